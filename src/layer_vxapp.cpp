@@ -1,0 +1,1 @@
+// Anchor of the vxapp layer; the layer's code lives in the subsystem folders.

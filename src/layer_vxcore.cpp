@@ -1,0 +1,1 @@
+// Anchor of the vxcore layer; the layer's code lives in the subsystem folders.

@@ -1,0 +1,1 @@
+// Anchor of the vxmidi layer; the layer's code lives in the subsystem folders.
