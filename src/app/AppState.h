@@ -8,12 +8,23 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "program/VX_Program.h"
+#include "params/VX_Module.h"
+#include "program/Copy_Module.h"
 
 namespace vx {
 
 struct AppState {
+    // The parameter model's controls read the selected model (VX_ARC) and the
+    // preferences (Pref_Control) of this state at every event, so the state
+    // is made in place and never copied or moved.
+    AppState() { VX.bindState(&VX_ARC, Pref_Control); }
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
     // The edit program, created at start-up and initialised from the factory data.
     VX_Program EVL_EDIT;
     // The bank mirror: slots 0-299 are programs 001-300, slot 300 is unused.
@@ -31,6 +42,91 @@ struct AppState {
     std::int64_t MIDI_CH = 0;   // the one MIDI channel 0-15
     bool GONOT = false;         // set while received data is applied: nothing is sent back
     bool PAR_SYNC = false;      // timbre A/B link
+    std::int64_t DispIndex = 0; // editor page last arranged (0 until the editor arranges one)
+
+    // The parameter model: program-parameter controls (ParV), short captions,
+    // group names and panel rectangles, global-parameter controls. Built by
+    // VX.Construct_Parameters() at start-up.
+    VX_Module VX;
+
+    // The editor's clipboards: COPY_Timbre (one timbre, empty until copied)
+    // and CopyCls (program sections). Both start empty at every start.
+    Copy_Module Copy;
+
+    // MIDI ports chosen last, kept in the settings files. Numbers are 0-based
+    // rows of the port lists, -1 for none; names are the ports' display names.
+    std::int64_t MIDI_IN_NUMBER = 0;
+    std::int64_t MIDI_OUT_NUMBER = 0;
+    std::int64_t MIDI_KBD_NUMBER = 0;
+    std::string MIDI_IN_STRING;
+    std::string MIDI_KBD_STRING;
+    std::string MIDI_OUT_STRING;
+    bool ClockOn = false;       // keyboard port passes clock and other system messages to the output
+    bool RealTmCnt = false;     // kept in the MIDI settings file only
+    bool XP_ON = false;         // kept in the MIDI settings file only
+
+    // Ports found by the last enumeration: element k + 1 names row k
+    // (k = 0 .. count - 1); element 0 is unused, room for 128 ports a direction.
+    std::array<std::string, 129> MIDIPORT_IN_NAME{};
+    std::array<std::string, 129> MIDIPORT_OUT_NAME{};
+    std::int64_t MIDIPORT_IN_COUNT = 0;
+    std::int64_t MIDIPORT_OUT_COUNT = 0;
+
+    // Notes played from the on-screen and computer keyboards.
+    std::int64_t MIDIVolume = 0;    // note-on velocity 1-127 (start-up sets 100)
+    std::int64_t octave = 0;        // note offset of computer-keyboard keys (start-up sets 36)
+
+    // Preferences: Pref_Control[0] mouse-wheel step (1 or -1), [1] knob drag
+    // mode (0 circular, 1 vertical, 2 vertical and horizontal), [2] sequencer
+    // start/stop method (0 song commands, 1 sysex); 3-20 carried unread.
+    // PrefColor 0-5 are carried from one run to the next unread.
+    std::array<std::int64_t, 21> Pref_Control{};
+    std::array<std::string, 21> PrefColor{};
+
+    // Lines of the main settings file as read; lines 0 and 1 are written back unchanged.
+    std::array<std::string, 101> ssA{};
+
+    bool LIVEEDIT = false;      // picking a program in a list also loads it into the editor
+    bool QUITED = false;        // the user confirmed quitting; never cleared
+    bool MIDI_DIS = false;      // drop the next request to the synthesizer once
+
+    // Window flags: tested by refreshes so that they never open a window.
+    bool Trn_ON = false;        // transmit window active
+    bool Win_Lib = false;       // bank manager window open
+    int Win_Main = 0;           // 1 while the global-parameters window is open
+    int Win_GENE = 0;           // 1 once the program-genetics panel opened (never cleared)
+    int Win_Open_SN = 0;        // 1 once the snapshot window opened (never cleared)
+    int Win_split = 0;          // 1 while the key picker is open
+    int OKSelect = 0;           // button that closed the question box; 1 confirms, 0 none
+
+    // MIDI engine: connection and receive state.
+    bool ON_LINE = false;           // the synthesizer answered since the last on-line check
+    std::int64_t Receive_TYPE = -1; // bank receive kind: 199 all, 299 user bank, 0 none (-1 at start-up)
+    bool Receive_ON = false;        // a bank receive is running (one program dump per request)
+    int Win_MIDI_IO = 0;            // 1 while the MIDI setup window is open
+    bool VPiano_Win = false;        // on-screen keyboard window open
+    bool WriteSnd_Win = false;      // the "Write Program" window waits for an acknowledgement
+    bool MACX = true;               // the CoreMIDI-shaped back end (true on every platform but Windows)
+    std::array<std::string, 128> CCCol{}; // MIDI controller names, filled at start-up (LoadLabels)
+
+    // The program clipboard: entries 0 .. COPY_PROG_COUNT-1 are in use.
+    std::vector<VX_Program> COPY_PRG;
+    std::int64_t COPY_PROG_COUNT = 0;
 };
+
+namespace Declaration_Module {
+// Program number n (0-299) as shown: n + 1 in decimal, at least three digits
+// ("001" for 0, "300" for 299, "1000" for 999).
+inline std::string FormatPrg(std::int64_t n)
+{
+    // Work in unsigned so that n + 1 cannot overflow.
+    const bool negative = n < -1;
+    const std::uint64_t shown = negative ? std::uint64_t(0) - (std::uint64_t(n) + 1u) : std::uint64_t(n) + 1u;
+    std::string digits = std::to_string(shown);
+    if (digits.size() < 3)
+        digits.insert(0, 3 - digits.size(), '0');
+    return negative ? "-" + digits : digits;
+}
+} // namespace Declaration_Module
 
 } // namespace vx

@@ -1,0 +1,274 @@
+#include "globals/GlbValueTexts.h"
+
+#include <array>
+#include <string_view>
+
+#include "params/ValueTexts.h"
+
+namespace vx::GlobalTexts {
+
+namespace {
+
+template <std::size_t N>
+std::string pick(const std::array<std::string_view, N>& table, std::int64_t value)
+{
+    if (value < 0 || static_cast<std::uint64_t>(value) >= N)
+        return {};
+    return std::string(table[static_cast<std::size_t>(value)]);
+}
+
+// A table whose last text stands for every value past its end (negative values too).
+template <std::size_t N>
+std::string pickOrLast(const std::array<std::string_view, N>& table, std::int64_t value)
+{
+    if (value < 0 || static_cast<std::uint64_t>(value) >= N)
+        return std::string(table[N - 1]);
+    return std::string(table[static_cast<std::size_t>(value)]);
+}
+
+std::string decimal(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+constexpr std::array<std::string_view, 2> kOffOn{"OFF", "ON"};
+constexpr std::array<std::string_view, 2> kAutoPowerOff{"Disable", "4 hours"};
+constexpr std::array<std::string_view, 4> kClock{"Auto", "Int", "Ext USB", "Ext MIDI"};
+constexpr std::array<std::string_view, 3> kCvMode{"Solotrend", "QT-40", "Custom"};
+constexpr std::array<std::string_view, 2> kGatePolarity{"-", "+"};
+constexpr std::array<std::string_view, 3> kCvRange{"Full", "Limit 8V", "Limit 5V"};
+constexpr std::array<std::string_view, 3> kCvType{"Octave / V", "Hz / V", " 2 Octaves / V"};
+constexpr std::array<std::string_view, 3> kKnobMode{"Jump", "Catch", "ValueScale"};
+constexpr std::array<std::string_view, 3> kMidiRouting{"MIDI+USB", "USB", "MIDI"};
+constexpr std::array<std::string_view, 2> kPosition{"PostKBD", "PreTG"};
+constexpr std::array<std::string_view, 2> kSwMode{"Momentary", "Latch"};
+constexpr std::array<std::string_view, 2> kPolarity{"+", "- / Varn"};
+constexpr std::array<std::string_view, 2> kAssignableType{"Pedal", "Switch"};
+
+constexpr std::array<std::string_view, 10> kScale{
+    "Equal Temp", "Pure Major", "Pure Minor", "Arabic", "Pythagorea",
+    "Werckmeist", "Kirnberger", "Slendoro", "Pelog", " UserKeyTune",
+};
+
+constexpr std::array<std::string_view, 12> kScaleKey{
+    "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B",
+};
+
+constexpr std::array<std::string_view, 3> kPowerSaveMode{"DisLow", "DispOff", "Disp&LEDOff"};
+
+constexpr std::array<std::string_view, 4> kPowerSaveTime{"30 sec", "1 min", "5 min", "15 min "};
+
+constexpr std::array<std::string_view, 9> kIlluminateMode{
+    "Off", " White", "Red", "Pink", " Blue", "Green", "Purple", "Gold", " Fickle",
+};
+
+constexpr std::array<std::string_view, 5> kMidiCtrlSpecial{
+    " #CC16+/-", "  #CC17+/-", "  #CC19+/-", " #CC20+/-", " #CC21+/-",
+};
+
+constexpr std::array<std::string_view, 7> kSwPedalFunc{
+    "Volume", "Exp.Pedal", "Panpot", "AfterTouch", "JS +Y", " JS -Y", "Foot Pedal ",
+};
+
+constexpr std::array<std::string_view, 11> kSwSwFunc{
+    "Program Up", "Program Down", "Octave Up", "Octave Down", "Portamento SW", " Arp SW",
+    "Arp Stop ", "Foot SW", " JS Lock X", " JS Lock Y", " JS Lock XY",
+};
+
+// EQ corner frequencies, no unit; values 14-19 read "10" to "18" (two digits).
+constexpr std::array<std::string_view, 34> kLowFreq{
+    "20",  "22",  "25",  "28",  "32",  "36",  "40",  "45",  "50",  "56",  "63",  "71",
+    "80",  "90",  "10",  "11",  "12",  "14",  "16",  "18",  "200", "224", "250", "280",
+    "315", "400", "450", "500", "560", "630", "710", "800", "900", "1000",
+};
+
+// The same list with a leading blank at values 9 and 27.
+constexpr std::array<std::string_view, 34> kHiFreq{
+    "20",  "22",  "25",  "28",  "32",  "36",  "40",  "45",  "50",  " 56", "63",  "71",
+    "80",  "90",  "10",  "11",  "12",  "14",  "16",  "18",  "200", "224", "250", "280",
+    "315", "400", "450", " 500", "560", "630", "710", "800", "900", "1000",
+};
+
+constexpr std::int64_t kBankSlots = 300;
+
+std::string favourite(std::int64_t value, const ProgramNameSource* names)
+{
+    if (value < 0 || value >= kBankSlots)
+        return {};
+    std::string s = std::to_string(value);
+    if (s.size() < 3)
+        s.insert(0, 3 - s.size(), '0');
+    s += ' ';
+    if (names)
+        s += names->programName(value);
+    return s;
+}
+
+} // namespace
+
+std::string Desc_MasterTune(std::int64_t value)
+{
+    if (value == 0)
+        return "440.0 Hz";
+    // 440 Hz + value tenths, in whole tenths so no binary fraction shows
+    // through; one decimal, none when the tenth is zero.
+    bool negative = false;
+    std::uint64_t tenths = 0;
+    if (value >= 0) {
+        tenths = static_cast<std::uint64_t>(value) + 4400u;
+    } else if (value >= -4400) {
+        tenths = static_cast<std::uint64_t>(value + 4400);
+    } else {
+        negative = true;
+        tenths = (std::uint64_t{0} - static_cast<std::uint64_t>(value)) - 4400u;
+    }
+    std::string s = negative ? "-" : "";
+    s += std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        s += '.';
+        s += static_cast<char>('0' + tenths % 10);
+    }
+    s += " Hz";
+    return s;
+}
+
+std::string Desc_Scale(std::int64_t value)
+{
+    return pick(kScale, value);
+}
+
+std::string Desc_ScaleKey(std::int64_t value)
+{
+    return pick(kScaleKey, value);
+}
+
+std::string Desc_PowerSaveMode(std::int64_t value)
+{
+    return pick(kPowerSaveMode, value);
+}
+
+std::string Desc_PowerSaveTime(std::int64_t value)
+{
+    return pickOrLast(kPowerSaveTime, value);
+}
+
+std::string Desc_IlluminateMode(std::int64_t value)
+{
+    return pickOrLast(kIlluminateMode, value);
+}
+
+std::string Desc_MIDICtrl(std::int64_t value)
+{
+    if (value == 0)
+        return "P.Bend";
+    if (value == 1)
+        return "A.Touch";
+    // The list skips controller numbers 96 to 102: after "CC#95" comes "CC#103".
+    if (value >= 2 && value <= 97)
+        return "CC#" + decimal(value - 2);
+    if (value >= 98 && value <= 115)
+        return "CC#" + decimal(value + 5);
+    if (value >= 116 && value <= 120)
+        return std::string(kMidiCtrlSpecial[static_cast<std::size_t>(value - 116)]);
+    return {};
+}
+
+std::string Desc_CtrlChangeType(std::int64_t value)
+{
+    if (value == -1)
+        return "Off";
+    return "CC# " + decimal(value);
+}
+
+std::string Desc_SwPedalFunc(std::int64_t value)
+{
+    return pick(kSwPedalFunc, value);
+}
+
+std::string Desc_SwSWFunc(std::int64_t value)
+{
+    return pick(kSwSwFunc, value);
+}
+
+std::string Desc_LowFreq(std::int64_t value)
+{
+    return pick(kLowFreq, value);
+}
+
+std::string Desc_HiFreq(std::int64_t value)
+{
+    return pick(kHiFreq, value);
+}
+
+std::string GlbValDes(std::int64_t kind, std::int64_t value, const ProgramNameSource* names)
+{
+    switch (kind) {
+    case 0:
+    case -10:
+    case -16:
+    case -20:
+        return decimal(value);
+    case 1:
+        return pick(kOffOn, value);
+    case -2:
+        return pick(kAutoPowerOff, value);
+    case -3:
+        return pick(kClock, value);
+    case -4:
+        return Desc_CtrlChangeType(value);
+    case -5:
+        return pickOrLast(kCvMode, value);
+    case -6:
+        return pickOrLast(kGatePolarity, value);
+    case -7:
+        return pickOrLast(kCvRange, value);
+    case -8:
+        return pickOrLast(kCvType, value);
+    case -11:
+        return ValueTexts::DecimalSum(value, 1);
+    case -12:
+        return Desc_HiFreq(value);
+    case -13:
+        return Desc_IlluminateMode(value);
+    case -14:
+        return pick(kKnobMode, value);
+    case -15:
+        return Desc_LowFreq(value);
+    case -17:
+        return Desc_MasterTune(value);
+    case -18:
+        return Desc_MIDICtrl(value);
+    case -19:
+        return pick(kMidiRouting, value);
+    case -21:
+        return pick(kPosition, value);
+    case -22:
+        return Desc_PowerSaveMode(value);
+    case -23:
+        return Desc_PowerSaveTime(value);
+    case -24:
+        return favourite(value, names);
+    case -25:
+        return Desc_Scale(value);
+    case -26:
+        return Desc_ScaleKey(value);
+    case -27:
+        return pickOrLast(kSwMode, value);
+    case -28:
+        return Desc_SwPedalFunc(value);
+    case -29:
+        return pickOrLast(kPolarity, value);
+    case -30:
+        return Desc_SwSWFunc(value);
+    case -31:
+        return pickOrLast(kAssignableType, value);
+    case -33:
+        return decimal(value) + " c";
+    case -34:
+        return value < 8 ? ValueTexts::DecimalSum(value, 1) : std::string("const64");
+    default:
+        return {};
+    }
+}
+
+} // namespace vx::GlobalTexts

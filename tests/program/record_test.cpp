@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "ProgramTestData.h"
+#include "params/ParamTable.h"
+#include "program/VX_Program.h"
+
+using namespace vx;
+namespace td = vx::testdata;
+
+namespace {
+
+VX_Program withRecord(const Block& record)
+{
+    VX_Program p;
+    p.SetData(record);
+    return p;
+}
+
+std::string bytes(const Block& b, std::size_t from, std::size_t count)
+{
+    return std::string(b.begin() + static_cast<std::ptrdiff_t>(from),
+                       b.begin() + static_cast<std::ptrdiff_t>(from + count));
+}
+
+} // namespace
+
+TEST(ProgramRecord, NewProgramAnswersItsDefaultsAndThenHoldsAnEmptyBlock)
+{
+    VX_Program p;
+    EXPECT_FALSE(p.Data.has_value());
+    EXPECT_EQ(p.Name(), "XXXXXX");
+    EXPECT_EQ(p.Cat(), 0);
+    EXPECT_FALSE(p.Arp_ON());
+    EXPECT_EQ(p.FX_PRE(), "");
+    EXPECT_EQ(p.FX_MOD(), "");
+    EXPECT_EQ(p.FX_REV(), "");
+    EXPECT_EQ(p.Arp_Tempo(), "");
+    EXPECT_FALSE(p.OK());
+    ASSERT_TRUE(p.Data.has_value());
+    EXPECT_TRUE(p.Data->empty());
+    // An empty block answers like no record at all.
+    EXPECT_EQ(p.Name(), "XXXXXX");
+    EXPECT_EQ(p.Cat(), 0);
+    EXPECT_FALSE(p.Arp_ON());
+    EXPECT_EQ(p.FX_REV(), "");
+}
+
+TEST(ProgramRecord, OperationsWithoutARecordChangeNothing)
+{
+    VX_Program p;
+    EXPECT_FALSE(p.SetName("ABC"));
+    EXPECT_FALSE(p.SetCat(3));
+    EXPECT_TRUE(p.GetData().empty());
+    EXPECT_FALSE(p.Data.has_value());
+}
+
+TEST(ProgramRecord, SetNamePadsWithBlanksAndCutsAtTwelveBytes)
+{
+    struct Case {
+        std::string text;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"ABC", "ABC         "},
+        {"", "            "},
+        {"FOURTEEN CHARS", "FOURTEEN CHA"},
+        {"TWELVE CHARS", "TWELVE CHARS"},
+        // Bytes given as bytes are stored as they are, also inside a character.
+        {"12345678901\xC3\xA9", "12345678901\xC3"},
+    };
+    for (const Case& c : cases) {
+        VX_Program p = withRecord(td::filledRecord(0xAA));
+        ASSERT_TRUE(p.SetName(c.text));
+        EXPECT_EQ(bytes(*p.Data, 0, 12), c.stored) << c.text;
+        EXPECT_EQ(p.Name(), c.stored);
+        for (std::size_t i = 12; i < kRecordSize; ++i)
+            ASSERT_EQ((*p.Data)[i], 0xAA) << "byte " << i << " touched";
+    }
+}
+
+TEST(ProgramRecord, NameKeepsEveryByteOfTheRecord)
+{
+    Block r(kRecordSize, 0);
+    const char raw[12] = {' ', 'A', '\0', 'B', ' ', ' ', 'C', '\x7F', 'D', ' ', ' ', ' '};
+    std::copy(std::begin(raw), std::end(raw), r.begin());
+    const VX_Program p = withRecord(r);
+    EXPECT_EQ(p.Name(), std::string(raw, 12));
+    EXPECT_EQ(withRecord(Block{'H', 'I'}).Name(), "HI");
+}
+
+TEST(ProgramRecord, NameFromTextKeepsPrintableAsciiOnly)
+{
+    VX_Program p = withRecord(td::filledRecord(0));
+    ASSERT_TRUE(p.SetNameText("Br\xC3\xA4ss\tPad\x01\x7F~"));
+    EXPECT_EQ(p.Name(), "BrssPad~    ");
+    EXPECT_EQ(VX_Program::printableName(" a/\\:~\x1F\x80"), " a/\\:~");
+}
+
+TEST(ProgramRecord, ShortRecordRefusesFixedBytes)
+{
+    VX_Program p = withRecord(Block(11, 0x41));
+    EXPECT_FALSE(p.SetName("ABC"));
+    EXPECT_EQ(*p.Data, Block(11, 0x41));
+    EXPECT_FALSE(p.SetCat(2));
+    EXPECT_EQ(p.Cat(), 0);
+    EXPECT_FALSE(p.Arp_ON());
+    EXPECT_EQ(p.Arp_Tempo(), "");
+    EXPECT_EQ(p.FX_PRE(), "");
+    EXPECT_EQ(*p.Data, Block(11, 0x41));
+}
+
+TEST(ProgramRecord, CategoryIsLimitedToEight)
+{
+    VX_Program p = withRecord(td::filledRecord(0));
+    (*p.Data)[12] = 9;
+    EXPECT_EQ(p.Cat(), 8);
+    EXPECT_EQ((*p.Data)[12], 8);
+
+    ASSERT_TRUE(p.SetCat(200));
+    EXPECT_EQ((*p.Data)[12], 8);
+    ASSERT_TRUE(p.SetCat(-1));
+    EXPECT_EQ((*p.Data)[12], 255);
+    EXPECT_EQ(p.Cat(), 8);
+    EXPECT_EQ((*p.Data)[12], 8);
+    ASSERT_TRUE(p.SetCat(5));
+    EXPECT_EQ(p.Cat(), 5);
+}
+
+TEST(ProgramRecord, CategoryLabelFollowsTheModel)
+{
+    VX_Program p = withRecord(td::filledRecord(0));
+    EXPECT_EQ(p.Category(false), "SYNTH");
+    EXPECT_EQ(p.Category(true), "SYNTH");
+    p.SetCat(3);
+    EXPECT_EQ(p.Category(false), "BRASS");
+    EXPECT_EQ(p.Category(true), "PAD/AIRY");
+    p.SetCat(8);
+    EXPECT_EQ(p.Category(false), "USER");
+    EXPECT_EQ(p.Category(true), "USER");
+}
+
+TEST(ProgramRecord, OkOnlyForExactly316Bytes)
+{
+    for (std::size_t size : {0u, 315u, 317u, 376u})
+        EXPECT_FALSE(withRecord(Block(size, 0)).OK()) << size;
+    EXPECT_TRUE(withRecord(Block(316, 0)).OK());
+}
+
+TEST(ProgramRecord, DataIsCopiedInAndOut)
+{
+    Block given = td::patternRecord();
+    VX_Program p;
+    p.SetData(given);
+    given[0] = 0xEE;
+    EXPECT_NE((*p.Data)[0], 0xEE);
+
+    Block out = p.GetData();
+    out[1] = 0xEE;
+    EXPECT_NE((*p.Data)[1], 0xEE);
+
+    VX_Program q;
+    ASSERT_TRUE(q.CopyFrom(p));
+    EXPECT_EQ(q.Data, p.Data);
+    (*q.Data)[2] = 0xEE;
+    EXPECT_NE((*p.Data)[2], 0xEE);
+
+    // A copied program is independent too.
+    VX_Program r = p;
+    (*r.Data)[3] = 0xEE;
+    EXPECT_NE((*p.Data)[3], 0xEE);
+}
+
+TEST(ProgramRecord, SetDataTakesAnyLength)
+{
+    VX_Program p;
+    p.SetData(Block(5, 1));
+    EXPECT_EQ(p.Data->size(), 5u);
+    p.SetData(Block(400, 1));
+    EXPECT_EQ(p.Data->size(), 400u);
+}
+
+TEST(ProgramRecord, CopyFromAProgramWithoutRecordKeepsOwnRecord)
+{
+    VX_Program p = withRecord(td::patternRecord());
+    const VX_Program empty;
+    EXPECT_FALSE(p.CopyFrom(empty));
+    EXPECT_EQ(*p.Data, td::patternRecord());
+    EXPECT_TRUE(p.CopyFrom(p));
+    EXPECT_EQ(*p.Data, td::patternRecord());
+}
+
+TEST(ProgramRecord, ArpeggiatorTexts)
+{
+    VX_Program p = withRecord(td::filledRecord(0));
+    (*p.Data)[296] = 44;
+    (*p.Data)[297] = 1;
+    EXPECT_EQ(p.Arp_Tempo(), "300 BPM");
+    (*p.Data)[296] = 20;
+    (*p.Data)[297] = 0;
+    EXPECT_EQ(p.Arp_Tempo(), "20 BPM");
+    (*p.Data)[296] = 120;
+    EXPECT_EQ(p.Arp_Tempo(), "120 BPM");
+
+    EXPECT_FALSE(p.Arp_ON());
+    (*p.Data)[298] = 2;
+    EXPECT_TRUE(p.Arp_ON());
+}
+
+TEST(ProgramRecord, EffectLabelsReadTheBytesTheTableNames)
+{
+    ASSERT_EQ(kProgramParams[176].Offset, 232);
+    ASSERT_EQ(kProgramParams[179].Offset, 235);
+    ASSERT_EQ(kProgramParams[183].Offset, 239);
+    struct Case {
+        std::size_t byte;
+        std::uint8_t value;
+        std::string pre, mod, rev;
+    };
+    const std::vector<std::string> pre = {"DIST", "DEC", "RMOD", "EP.A", "GT.A", "TONE"};
+    const std::vector<std::string> mod = {"FLAN", "CHOR", "UVIB", "TREM", "PHAS", "ROTR"};
+    const std::vector<std::string> rev = {"HALL", "ROOM", "PLAT", "TAPE", "MODD", "BPMD"};
+    for (std::uint8_t v = 0; v < 8; ++v) {
+        VX_Program p = withRecord(td::filledRecord(0));
+        (*p.Data)[232] = v;
+        (*p.Data)[235] = v;
+        (*p.Data)[239] = v;
+        EXPECT_EQ(p.FX_PRE(), v < 6 ? pre[v] : "");
+        EXPECT_EQ(p.FX_MOD(), v < 6 ? mod[v] : "");
+        EXPECT_EQ(p.FX_REV(), v < 6 ? rev[v] : "");
+    }
+}
+
+TEST(FactoryRecords, InitializeLoadsTheLastRecordOfTheSection)
+{
+    const Block image = td::factoryImage(300);
+    const FactorySource source = [&]() -> const Block& { return image; };
+    VX_Program p;
+    ASSERT_TRUE(p.INITIALIZE(source));
+    ASSERT_TRUE(p.OK());
+    EXPECT_EQ(p.Name(), "FACTORY 299 ");
+    EXPECT_EQ((*p.Data)[315], 299 & 0xFF);
+
+    VX_Program q;
+    ASSERT_TRUE(q.RESTORE_FACTORY(299, source));
+    EXPECT_EQ(q.Data, p.Data);
+    ASSERT_TRUE(q.RESTORE_FACTORY(0, source));
+    EXPECT_EQ(q.Name(), "FACTORY 000 ");
+    const Block expected0(image.begin() + 13, image.begin() + 13 + 316);
+    EXPECT_EQ(*q.Data, expected0);
+}
+
+TEST(FactoryRecords, RefusedWithoutAWholeRecordAndTheProgramKeepsItsOwn)
+{
+    const Block shortImage = td::factoryImage(100);
+    const Block noTags = Block(94800, 1);
+    const Block empty;
+    for (const Block* image : {&shortImage, &noTags, &empty}) {
+        const FactorySource source = [image]() -> const Block& { return *image; };
+        VX_Program p = withRecord(td::patternRecord());
+        EXPECT_FALSE(p.INITIALIZE(source));
+        EXPECT_EQ(*p.Data, td::patternRecord());
+    }
+    const Block image = td::factoryImage(300);
+    const FactorySource source = [&]() -> const Block& { return image; };
+    VX_Program p = withRecord(td::patternRecord());
+    EXPECT_FALSE(p.RESTORE_FACTORY(-1, source));
+    EXPECT_FALSE(p.RESTORE_FACTORY(300, source));
+    EXPECT_FALSE(p.RESTORE_FACTORY(0, FactorySource()));
+    EXPECT_EQ(*p.Data, td::patternRecord());
+}
+
+TEST(FactoryRecords, ShortSectionStillGivesTheRecordsItHolds)
+{
+    const Block image = td::factoryImage(100);
+    const FactorySource source = [&]() -> const Block& { return image; };
+    VX_Program p;
+    EXPECT_TRUE(p.RESTORE_FACTORY(99, source));
+    EXPECT_EQ(p.Name(), "FACTORY 099 ");
+    EXPECT_FALSE(p.RESTORE_FACTORY(100, source));
+}
