@@ -151,6 +151,34 @@ TEST_F(GlobalTableFixture, PlacesThatBreakTheGrid)
     }
 }
 
+// Controls of one panel never share pixels, except the two knobs of COMMON:
+// "Master Tune" reaches 10 pixels into "Transpose" (x 110 to 119), where the
+// panel's first-in-index-order hit test gives the point to entry 0.
+TEST_F(GlobalTableFixture, OnlyTheTwoCommonKnobsOverlap)
+{
+    struct Overlap {
+        int a, b;
+        std::int64_t left, right; // shared columns, right exclusive
+        bool operator==(const Overlap&) const = default;
+    };
+    std::vector<Overlap> found;
+    for (int a = 0; a < kGlobalEntryCount; ++a) {
+        for (int b = a + 1; b < kGlobalEntryCount; ++b) {
+            const QvzGlbCont& p = at(a);
+            const QvzGlbCont& q = at(b);
+            if (!p.Visible || !q.Visible || p.Group != q.Group)
+                continue;
+            const std::int64_t left = std::max(p.Left, q.Left);
+            const std::int64_t right = std::min(p.Left + p.Width, q.Left + q.Width);
+            const std::int64_t top = std::max(p.Top, q.Top);
+            const std::int64_t bottom = std::min(p.Top + p.Height, q.Top + q.Height);
+            if (left < right && top < bottom)
+                found.push_back({a, b, left, right});
+        }
+    }
+    EXPECT_EQ(found, (std::vector<Overlap>{{0, 1, 110, 120}}));
+}
+
 TEST_F(GlobalTableFixture, KindsCaptionOwnersAndCaptionLines)
 {
     int visible = 0;

@@ -104,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"effect bytes are unsigned", {{234, 255}}, 178, 255},
         DecodeCase{"virtual intensity B", {{230, 200}}, 175, -56},
         DecodeCase{"key response", {{312, 2}}, 233, 2},
-        DecodeCase{"steps", {{308, 255}}, 232, 255}));
+        DecodeCase{"steps", {{308, 255}}, 232, 255},
+        DecodeCase{"vocoder level is the byte after band 16", {{291, 0x01}, {292, 99}}, 217, 99},
+        DecodeCase{"band 16 high byte", {{291, 0x01}, {292, 99}}, 216, 256}));
 
 struct EncodeCase {
     const char* what;
@@ -139,6 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"tempo 20", 221, 20, {{296, 20}, {297, 0}}},
                       EncodeCase{"fc offset -1", 196, -1, {{253, 255}}},
                       EncodeCase{"fc offset -63", 196, -63, {{253, 193}}},
+                      EncodeCase{"transpose -48", 20, -48, {{20, 208}}},
+                      EncodeCase{"band 16 ends before the vocoder level", 216, 32767,
+                                 {{290, 0xFF}, {291, 0x7F}, {292, 0}}},
+                      EncodeCase{"key track of timbre B", 137, -1, {{174, 255}, {66, 0}}},
+                      EncodeCase{"last intensity of timbre B", 175, -56, {{230, 200}, {122, 0}}},
+                      EncodeCase{"key response after the arpeggiator", 233, 2, {{312, 2}, {308, 0}}},
                       // Outside the range: the low eight bits of the row's result.
                       EncodeCase{"category 300", 12, 300, {{12, 44}}},
                       EncodeCase{"tempo 600", 221, 600, {{296, 88}, {297, 1}}}));
