@@ -1,0 +1,218 @@
+#include "app/AppContext.h"
+
+#include <exception>
+
+#include "files/AppDataFile.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "params/ModelSelect.h"
+
+namespace vx {
+
+namespace {
+
+// The text settings files hold a few dozen short lines; anything near this
+// size is not one of them and is refused unread.
+constexpr qint64 kMaxSettingsFileBytes = qint64(1) * 1024 * 1024;
+
+// Runs one quit step so that a failure in it cannot keep the later steps from running.
+template <typename Step>
+bool runStep(Step&& step)
+{
+    try {
+        return step();
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+AppContext::AppContext(QString settingsFolder, std::filesystem::path resourcesFolder)
+    : m_store(std::move(settingsFolder))
+    , m_resources(std::move(resourcesFolder))
+    , m_engine(std::make_unique<Engine>(m_state, m_views))
+{
+    // The back end reads and writes the model's MIDI settings file through
+    // the engine at its start and close.
+    m_engine->setMidiSettingsHandler([this](bool write) { ReadWrite_MIDI(write ? 'W' : 'R'); });
+    // Edits on the parameter controls leave through the engine's senders.
+    m_state.VX.setParamSink(&m_engine->paramSink());
+    m_state.VX.setArpSink(&m_engine->arpSink());
+}
+
+AppContext::~AppContext()
+{
+    // The back end calls into the engine: it goes first.
+    m_engine->setBackend(nullptr);
+    m_backend.reset();
+}
+
+void AppContext::setMidiService(MidiService* service)
+{
+    m_engine->setBackend(nullptr);
+    m_backend.reset();
+    if (!service)
+        return;
+    m_backend = std::make_unique<MIDI_OSX_Module>(*service, m_state, *m_engine);
+    m_engine->setBackend(m_backend.get());
+}
+
+void AppContext::Open()
+{
+    m_parts->createDragCarrier();
+    m_parts->createLibrary();
+    m_parts->createPhantomBanks();
+    m_parts->createTransmitQueue();
+    m_parts->InitPics();
+    m_parts->MakePar_GBack();
+    m_state.VX.Construct_Parameters();
+    // Both clipboards start empty.
+    m_state.Copy.COPY_Timbre.clear();
+    m_state.Copy.CopyCls = Copy_Class();
+    // The queue of received parameter changes is the engine's, made with the context.
+
+    // The ARC model is in force until the main settings file says otherwise.
+    m_state.VX_ARC = true;
+    m_state.VX_ORG = false;
+    m_state.Pref_Control[0] = 1;   // scrolling down increases a value
+#ifdef _WIN32
+    m_state.MACX = false;
+#else
+    m_state.MACX = true;
+#endif
+    m_parts->showLoadingWindow();
+    m_state.Receive_TYPE = -1;
+    StartMeUp();
+    ModelSelect::Adjust_for_ARC(m_state.VX.ParV, m_state.VX_ARC);
+    m_state.EVL_EDIT.INITIALIZE([this]() -> const Block& { return m_resources.thevorta(); });
+    m_state.GlobalObj = Block(176, 0);
+    startMidi();
+}
+
+void AppContext::StartMeUp()
+{
+    m_state.MIDIVolume = kDefaultVelocity;
+    m_state.octave = 36;
+    m_state.LIVEEDIT = true;
+    ReadWrite_INI('R');
+    ReadWrite_PREF('R');
+}
+
+void AppContext::startMidi()
+{
+    // The MIDI engine starts from the MIDI settings of the model in force;
+    // the back end reads them itself as its first step.
+    if (m_backend)
+        m_backend->Initialize();
+    else
+        ReadWrite_MIDI('R');
+}
+
+void AppContext::closeMidi()
+{
+    // The MIDI settings are written first, then client and ports are closed
+    // (nothing to close when there is no client).
+    if (m_backend)
+        m_backend->Kill();
+    else
+        ReadWrite_MIDI('W');
+}
+
+bool AppContext::QuitApp()
+{
+    if (m_state.QUITED)
+        return false;
+    // Requests that the question's own activity would trigger are dropped
+    // while it is up.
+    m_state.MIDI_DIS = true;
+    const bool yes = m_question && m_question->askYesNo(QString::fromLatin1(kQuitQuestionText));
+    if (!yes) {
+        // Staying open drops no later request.
+        m_state.MIDI_DIS = false;
+        return true;
+    }
+    m_state.QUITED = true;
+    // File names follow the model selected now. Each step runs whatever the
+    // earlier ones did; the saves report their own failures.
+    runStep([&] { closeMidi(); return true; });
+    runStep([&] { return PreSave_App(); });
+    runStep([&] { return m_parts->PreSave_Lib(); });
+    runStep([&] { return ReadWrite_INI('W'); });
+    runStep([&] { return m_parts->PreSave_PHANTOM(); });
+    return false;
+}
+
+bool AppContext::PreSave_App()
+{
+    const std::span<const VX_Program> bank(m_state.EVL_PROG.data(), std::size_t(kBankProgramCount));
+    for (const VX_Program& program : bank) {
+        if (!program.Data || program.Data->size() != kRecordSize)
+            return false;
+    }
+    return m_store.Save_PREFER(Data_File_Name(), QXR_FileL_Module::dataFileImage(bank));
+}
+
+std::optional<Block> AppContext::readSettingsFile(std::string_view name) const
+{
+    return readWholeFile(m_store.filePath(name), kMaxSettingsFileBytes);
+}
+
+bool AppContext::ReadWrite_INI(char mode)
+{
+    // Every mode makes sure the settings folder exists first.
+    const bool folder = m_store.GET_FOLDER();
+    const std::string_view name = App_Module::FILE_Name_INI();
+    if (mode == 'R') {
+        const auto bytes = readSettingsFile(name);
+        if (!bytes)
+            return false;
+        const auto settings = parseMainSettings(*bytes);
+        if (!settings)
+            return false;
+        applyMainSettings(*settings, m_state);
+        return true;
+    }
+    if (mode == 'W')
+        return m_store.Save_PREFER(name, formatMainSettings(mainSettingsFrom(m_state)));
+    return folder;
+}
+
+bool AppContext::ReadWrite_MIDI(char mode)
+{
+    const bool folder = m_store.GET_FOLDER();
+    const std::string_view name = FILE_Name_MIDI();
+    if (mode == 'R') {
+        const auto bytes = readSettingsFile(name);
+        if (!bytes)
+            return false;
+        const auto settings = parseMidiSettings(*bytes);
+        if (!settings)
+            return false;
+        applyMidiSettings(*settings, m_state);
+        return true;
+    }
+    if (mode == 'W')
+        return m_store.Save_PREFER(name, formatMidiSettings(midiSettingsFrom(m_state)));
+    return folder;
+}
+
+bool AppContext::ReadWrite_PREF(char mode)
+{
+    const bool folder = m_store.GET_FOLDER();
+    const std::string_view name = App_Module::FILE_Name_PREF();
+    if (mode == 'R') {
+        const auto bytes = readSettingsFile(name);
+        if (!bytes)
+            return false;
+        const auto prefs = parsePreferences(*bytes);
+        if (!prefs)
+            return false;
+        applyPreferences(*prefs, m_state);
+        return true;
+    }
+    if (mode == 'W')
+        return m_store.Save_PREFER(name, formatPreferences(preferencesFrom(m_state)));
+    return folder;
+}
+
+} // namespace vx

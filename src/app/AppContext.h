@@ -1,0 +1,145 @@
+#pragma once
+// The application context: one object that owns the shared state, the
+// settings folder, the resource files, the parameter model (inside the state)
+// and the MIDI engine, and runs start-up and quit in their fixed order.
+//
+// Start-up (Open): drag carrier, library, phantom banks, transmit queue,
+// pictures, model background, parameter model, clipboards, received-change
+// queue; the ARC model in force; wheel step 1; the Loading window; velocity
+// 100, octave 36, live editing on; main settings then preferences read; the
+// oscillator-type range of the model; the edit program from the factory data;
+// a 176-byte global block of zeros; the MIDI engine started, which first reads
+// the MIDI settings of the model in force. The main window opens after Open.
+//
+// Quit (QuitApp): asked once; on Yes the MIDI settings are written and MIDI
+// is closed, then the bank mirror, the library, the main settings and the
+// phantom banks are saved, in that order. Every save step runs even when an
+// earlier one failed; failures reach the user through the save reporter.
+//
+// Objects that other subsystems own and that live outside this layer
+// (pictures, windows, library, phantom banks) are reached through AppParts,
+// whose do-nothing defaults let a context, and its tests, run without them.
+
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/AppState.h"
+#include "app/IniFiles.h"
+#include "app/Resources.h"
+#include "app/SettingsStore.h"
+#include "midi/Engine.h"
+#include "midi/EngineViews.h"
+#include "midi/MidiBackend.h"
+#include "midi/MidiService.h"
+
+namespace vx {
+
+// The start-up and quit work of objects owned elsewhere, called by the
+// context at its place in the order.
+class AppParts {
+public:
+    virtual ~AppParts() = default;
+
+    // Start-up, in this order (interleaved with the context's own steps).
+    virtual void createDragCarrier() {}        // the drag-and-drop carrier
+    virtual void createLibrary() {}            // the program library; loads "vx_QvzLib.ini"
+    virtual void createPhantomBanks() {}       // the phantom banks; loads "vxphantombanks.dat"
+    virtual void createTransmitQueue() {}      // the dump queue of program transmissions
+    virtual void InitPics() {}                 // knob strips, LED and effect-selector pictures
+    virtual void MakePar_GBack() {}            // the model's background picture
+    virtual void showLoadingWindow() {}        // "Loading", shown and hidden again at once
+
+    // Quit, in this order, after MIDI was closed and the bank mirror saved.
+    // Each returns false when it failed (and reported it itself).
+    virtual bool PreSave_Lib() { return true; }     // library file
+    virtual bool PreSave_PHANTOM() { return true; } // phantom-bank collection
+};
+
+// A modal Yes/No question. True only for Yes; Escape or closing the box is No.
+class YesNoQuestion {
+public:
+    virtual ~YesNoQuestion() = default;
+    virtual bool askYesNo(const QString& text) = 0;
+};
+
+inline constexpr const char* kQuitQuestionText = "Are you sure you want to exit?";
+
+class AppContext {
+public:
+    // A context over the given settings folder (tests pass a temporary one)
+    // and resources folder (empty: no resources, every file reads as empty).
+    explicit AppContext(QString settingsFolder = SettingsStore::defaultFolder(),
+                        std::filesystem::path resourcesFolder = {});
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    AppState& state() { return m_state; }
+    const AppState& state() const { return m_state; }
+    SettingsStore& store() { return m_store; }
+    const SettingsStore& store() const { return m_store; }
+    Resources& resources() { return m_resources; }
+    // The MIDI engine and the window interfaces it refreshes (fill the
+    // pointers as the windows come into being).
+    Engine& engine() { return *m_engine; }
+    EngineViews& views() { return m_views; }
+
+    // The system's MIDI service (ALSA in the program, the virtual service in
+    // tests); set before Open. Without one MIDI stays closed, and the MIDI
+    // settings are still read at start-up and written at quit.
+    void setMidiService(MidiService* service);
+    MidiBackend* midiBackend() { return m_backend.get(); }
+
+    // Not owned; each may be null (no parts: defaults; no question: quit is refused).
+    void setParts(AppParts* parts) { m_parts = parts ? parts : &m_noParts; }
+    void setQuitQuestion(YesNoQuestion* question) { m_question = question; }
+    void setFailureReporter(SaveFailureReporter* reporter) { m_store.setFailureReporter(reporter); }
+
+    // The start-up sequence.
+    void Open();
+    // Velocity 100, octave 36, live editing on; reads the main settings and the preferences.
+    void StartMeUp();
+
+    // True when the close is to be cancelled (the user said No), false when it
+    // may go on (confirmed now, or earlier).
+    bool QuitApp();
+
+    // The settings files. 'R' reads (true when a file was read and applied;
+    // a missing or refused file changes nothing), 'W' writes (true on
+    // success), any other mode only creates the settings folder.
+    bool ReadWrite_INI(char mode);
+    bool ReadWrite_MIDI(char mode);
+    bool ReadWrite_PREF(char mode);
+
+    // Writes programs 001-300 of the bank mirror as the data file of the
+    // model selected now. A mirror that does not hold all 300 records (never
+    // loaded) is not written, so it cannot replace the user's file with
+    // empty programs; false then.
+    bool PreSave_App();
+
+    // File names that follow the model selected at the moment of the call.
+    std::string_view FILE_Name_MIDI() const { return App_Module::FILE_Name_MIDI(m_state.VX_ARC); }
+    std::string_view Data_File_Name() const { return App_Module::Data_File_Name(m_state.VX_ARC); }
+
+private:
+    // Reads a settings file whole; nullopt when it is missing or unreadable.
+    std::optional<Block> readSettingsFile(std::string_view name) const;
+    void startMidi();
+    void closeMidi();
+
+    AppState m_state;
+    SettingsStore m_store;
+    Resources m_resources;
+    EngineViews m_views;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<MidiBackend> m_backend;
+    AppParts m_noParts;
+    AppParts* m_parts = &m_noParts;
+    YesNoQuestion* m_question = nullptr;
+};
+
+} // namespace vx

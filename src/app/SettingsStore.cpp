@@ -1,0 +1,140 @@
+#include "app/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace vx {
+
+std::optional<Block> readWholeFile(const QString& path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    // Only regular files: a device or a pipe has no length to check.
+    if (!info.isFile() || info.size() > maxBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // One byte more than the length found, so a file that grew past the cap
+    // since the check is still refused; the buffer never exceeds the cap + 1.
+    const QByteArray bytes = file.read(std::min(info.size(), maxBytes) + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
+        return std::nullopt;
+    return Block(bytes.begin(), bytes.end());
+}
+
+bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (size > 0 && file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        file.cancelWriting();
+        file.commit();   // discards the temporary file
+        return false;
+    }
+    return file.commit();
+}
+
+QString saveFailureMessage(const QString& path)
+{
+    return QStringLiteral("The file \"%1\" could not be saved. The previous version of the file was kept.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+namespace Migration_Module {
+
+QString GetFolderPath(const QFileInfo& item)
+{
+    if (item.filePath().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(item.absoluteFilePath());
+}
+
+bool GET_FOLDER(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.isDir();
+    return QDir().mkpath(path);
+}
+
+} // namespace Migration_Module
+
+namespace FileUtil_Module {
+
+bool Check_Path(const QFileInfo& item)
+{
+    return !item.filePath().isEmpty();
+}
+
+} // namespace FileUtil_Module
+
+QString SettingsStore::app_Pref_Path()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + Migration_Module::FILE_SEP();
+}
+
+QString SettingsStore::defaultFolder()
+{
+    return app_Pref_Path() + QStringLiteral("Vortalux Editor");
+}
+
+SettingsStore::SettingsStore(QString folder)
+    : m_folder(std::move(folder))
+{
+    while (m_folder.size() > 1 && m_folder.endsWith(QLatin1Char('/')))
+        m_folder.chop(1);
+}
+
+QString SettingsStore::FOLDER_PREFERENCE() const
+{
+    return m_folder + Migration_Module::FILE_SEP();
+}
+
+QString SettingsStore::filePath(std::string_view name) const
+{
+    return FOLDER_PREFERENCE() + QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+bool SettingsStore::GET_FOLDER() const
+{
+    return Migration_Module::GET_FOLDER(m_folder);
+}
+
+bool SettingsStore::isPlainFileName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (const char c : name) {
+        if (c == '/' || c == '\\' || c == '\0')
+            return false;
+    }
+    return true;
+}
+
+Block SettingsStore::Load_PREFER(std::string_view name) const
+{
+    if (!isPlainFileName(name))
+        return {};
+    return readWholeFile(filePath(name)).value_or(Block());
+}
+
+bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes) const
+{
+    const QString path = isPlainFileName(name) ? filePath(name) : FOLDER_PREFERENCE();
+    const bool ok = isPlainFileName(name) && GET_FOLDER() && writeWholeFileAtomic(path, bytes);
+    if (!ok && m_reporter)
+        m_reporter->reportSaveFailure(path);
+    return ok;
+}
+
+} // namespace vx

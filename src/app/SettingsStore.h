@@ -1,0 +1,97 @@
+#pragma once
+// The settings folder ("Vortalux Editor" in the user's configuration folder)
+// and the whole-file store every subsystem uses for the files it keeps there:
+// whole-file reads (capped) and atomic whole-file writes. A write goes to a
+// temporary file that replaces the old one only when complete, so a failed
+// save leaves the previous file as it was; the failure is returned and told
+// to the user through SaveFailureReporter.
+
+#include <QFileInfo>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "program/VX_Program.h"
+
+namespace vx {
+
+// Files read whole are refused beyond this size.
+inline constexpr qint64 kMaxWholeFileBytes = qint64(64) * 1024 * 1024;
+
+// Reads a regular file whole. Nullopt when it is missing, not a regular file,
+// unreadable or longer than maxBytes.
+std::optional<Block> readWholeFile(const QString& path, qint64 maxBytes = kMaxWholeFileBytes);
+
+// Writes the bytes as the whole file, atomically. False on any failure, the
+// old file (if any) then untouched.
+bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes);
+
+// The message that tells the user a file could not be saved.
+QString saveFailureMessage(const QString& path);
+
+// Tells the user that a save failed (a message box in the program, a
+// recorder in tests). Never asked anything back.
+class SaveFailureReporter {
+public:
+    virtual ~SaveFailureReporter() = default;
+    virtual void reportSaveFailure(const QString& path) = 0;
+};
+
+namespace Migration_Module {
+inline QString FILE_SEP() { return QStringLiteral("/"); }
+// The native path of a file or folder.
+QString GetFolderPath(const QFileInfo& item);
+// Makes sure a folder exists at the path (creating it and its parents when
+// nothing is there). False when it cannot, or a file stands in its place.
+bool GET_FOLDER(const QString& path);
+} // namespace Migration_Module
+
+namespace FileUtil_Module {
+// True when the item has a non-empty path.
+bool Check_Path(const QFileInfo& item);
+} // namespace FileUtil_Module
+
+class SettingsStore {
+public:
+    // The settings folder "Vortalux Editor" in the user's configuration folder.
+    static QString defaultFolder();
+    // The user's configuration folder followed by "/".
+    static QString app_Pref_Path();
+
+    // A store over the given folder (tests pass a temporary one).
+    explicit SettingsStore(QString folder = defaultFolder());
+
+    const QString& folder() const { return m_folder; }
+    // The settings folder followed by "/"; callers append a file name.
+    QString FOLDER_PREFERENCE() const;
+    // Full path of a file in the settings folder.
+    QString filePath(std::string_view name) const;
+
+    // Creates the settings folder when it is missing. False when it cannot.
+    bool GET_FOLDER() const;
+
+    // The whole content of a file of the settings folder; empty when the
+    // file is missing, empty, unreadable, too long or the name is not a
+    // plain file name. Never creates the folder.
+    Block Load_PREFER(std::string_view name) const;
+
+    // Writes the bytes as that file of the settings folder (creating the
+    // folder when missing), atomically. On failure the old file stays, the
+    // reporter is told, and false is returned.
+    bool Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes) const;
+
+    // The reporter of failed saves; none by default (then failures are only returned).
+    void setFailureReporter(SaveFailureReporter* reporter) { m_reporter = reporter; }
+
+    // A plain file name: not empty, no separator, not "." or "..".
+    static bool isPlainFileName(std::string_view name);
+
+private:
+    QString m_folder;
+    SaveFailureReporter* m_reporter = nullptr;
+};
+
+} // namespace vx

@@ -1,0 +1,30 @@
+#pragma once
+// The bank mirror and the application data file of the selected model in
+// the settings folder: loaded when the editor's bank pane opens and on every
+// model selection, saved at quit (and before the model is changed).
+
+#include "files/AppDataFile.h"
+#include "program/ProgramServices.h"
+#include "program/VX_Program.h"
+
+namespace vx {
+
+struct AppState;
+class SettingsStore;
+
+namespace QXR_FileL_Module {
+
+// Reads the selected model's data file ("thevorta.dat" or
+// "thevorta_arc.dat") and fills the bank mirror from it, or from the model's
+// factory data (asked for only then) when the file is missing or unusable;
+// then refreshes the bank views.
+BankSource PreLoad_App(AppState& app, const SettingsStore& store, const FactorySource& factory,
+                       ProgramDisplay& display);
+
+// Writes the bank mirror into the selected model's data file (94,852 bytes),
+// atomically, creating the settings folder when missing. On failure the old
+// file stays, the store's reporter is told, and false is returned.
+bool PreSave_App(const AppState& app, const SettingsStore& store);
+
+} // namespace QXR_FileL_Module
+} // namespace vx

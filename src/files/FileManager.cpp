@@ -1,0 +1,250 @@
+#include "files/FileManager.h"
+
+#include "app/AppState.h"
+#include "app/SettingsStore.h"
+#include "files/AppDataFile.h"
+#include "files/ProgramFiles.h"
+#include "files/WholeFile.h"
+
+namespace vx {
+
+namespace {
+
+using namespace FileDialogTitles;
+
+QString text(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+constexpr FileFilter kAllDataFilter{&VX_FileTypes::kVX_AllData, &VX_FileTypes::kRawSysex};
+constexpr FileFilter kUserBankFilter{&VX_FileTypes::kVX_UserBank, &VX_FileTypes::kRawSysex};
+constexpr FileFilter kProgramSaveFilter{&VX_FileTypes::kVX_SingleProgram, nullptr};
+constexpr FileFilter kProgramLoadFilter{&VX_FileTypes::kVX_SingleProgram, &VX_FileTypes::kRawSysex};
+constexpr FileFilter kProgramLibraryFilter{&VX_FileTypes::kVX_Library, nullptr};
+constexpr FileFilter kLibraryFilter{&VX_FileTypes::kVortaluxLibrary, nullptr};
+
+// A program-library file shorter than this is not looked at.
+constexpr std::size_t kMinSnapFileSize = 200;
+// A dropped file shorter than this is not looked at.
+constexpr std::size_t kMinDroppedFileSize = 10;
+
+} // namespace
+
+QString File_Manager::checkFileName(const QString& name)
+{
+    // The same rule as the byte version, on characters.
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F)
+            continue;
+        if (QStringView(u"/\\|.,:;").contains(c))
+            out.append(QLatin1Char(' '));
+        else
+            out.append(c);
+    }
+    qsizetype first = 0;
+    qsizetype last = out.size();
+    while (first < last && out.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && out.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return out.mid(first, last - first);
+}
+
+std::vector<Block> File_Manager::Sort_Sysex_File(std::span<const std::uint8_t> data)
+{
+    return QXR_FileL_Module::SortSysexFile(data);
+}
+
+File_Manager::File_Manager(AppState& app, FileManagerServices services)
+    : m_app(app), m_services(services)
+{
+}
+
+std::optional<Block> File_Manager::File_Load_As(const QString& title, const FileFilter& filter,
+                                                const QString& suggested)
+{
+    FILEMAN_FileName.clear();
+    if (!m_services.dialogs)
+        return Block();
+    const QString path = m_services.dialogs->openFile(title, filter, File_Manager::checkFileName(suggested));
+    if (path.isEmpty())
+        return Block();
+    FILEMAN_FileName = path;
+    return ZZZZZ::Open_File(path);
+}
+
+bool File_Manager::File_Save_As(std::span<const std::uint8_t> data, const QString& title,
+                                const FileFilter& filter, const QString& suggested)
+{
+    FILEMAN_FileName.clear();
+    if (!m_services.dialogs)
+        return false;
+    const QString path = m_services.dialogs->saveFile(title, filter, File_Manager::checkFileName(suggested));
+    if (path.isEmpty())
+        return false;
+    FILEMAN_FileName = path;
+    if (ZZZZZ::Save_File(path, data))
+        return true;
+    if (m_services.failures)
+        m_services.failures->reportSaveFailure(path);
+    return false;
+}
+
+bool File_Manager::Save_All_Data_As(const QString& name)
+{
+    const Block data = QXR_FileL_Module::SaveAllBanksasSysexFile(m_app.EVL_PROG, m_app.MIDI_CH);
+    return File_Save_As(data, text(kSaveAllData), kAllDataFilter, name);
+}
+
+bool File_Manager::Load_All_Data_As()
+{
+    const auto data = File_Load_As(text(kLoadAllData), kAllDataFilter, QString());
+    if (!data)
+        return false;
+    const auto records = QXR_FileL_Module::readAllDataFile(*data);
+    if (!records)
+        return false;
+    stage(*records);
+    if (m_services.bankLoader)
+        m_services.bankLoader->Show_PST(kBankLoaderAllData, 0, 299);
+    return true;
+}
+
+bool File_Manager::Save_User_Bank_As(std::int64_t first, std::int64_t last, const QString& name)
+{
+    const Block data = QXR_FileL_Module::Collect_Programs_Syx(m_app.EVL_PROG, first, last, m_app.MIDI_CH);
+    if (data.empty())
+        return false;
+    return File_Save_As(data, text(kSaveUserBank), kUserBankFilter, name);
+}
+
+bool File_Manager::Load_User_Bank_As()
+{
+    const auto data = File_Load_As(text(kLoadUserBank), kUserBankFilter, QString());
+    if (!data)
+        return false;
+    const auto records = QXR_FileL_Module::readUserBankFile(*data);
+    if (!records)
+        return false;
+    stage(*records);
+    if (m_services.bankLoader)
+        m_services.bankLoader->Show_PST(kBankLoaderUserBank, 0, 99);
+    return true;
+}
+
+bool File_Manager::Save_Single_Program_As(std::span<const std::uint8_t> data, const QString& name)
+{
+    FILEMAN_FileName.clear();
+    if (data.empty())
+        return false;
+    return File_Save_As(data, text(kSaveProgram), kProgramSaveFilter, name);
+}
+
+bool File_Manager::Save_Edit_Program()
+{
+    const Block dump = m_app.EVL_EDIT.Format_Program_EDIT(m_app.MIDI_CH);
+    const std::string name = m_app.EVL_EDIT.Name();
+    // Names are shown as Latin-1: any byte is one character.
+    return Save_Single_Program_As(dump, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+bool File_Manager::Load_RAM_Program_As()
+{
+    const auto data = File_Load_As(text(kLoadProgram), kProgramLoadFilter, QString());
+    if (!data)
+        return false;
+    return Load_Program_Single_File(*data);
+}
+
+bool File_Manager::Load_Program_Single_File(std::span<const std::uint8_t> data)
+{
+    const auto record = QXR_FileL_Module::singleProgramRecord(data);
+    if (!record)
+        return false;
+    VX_Program program;
+    program.SetData(*record);
+    if (m_services.sender && m_services.display) {
+        program.Send_To_Edit(true, m_app, *m_services.sender, *m_services.display);
+    } else {
+        m_app.EVL_EDIT.SetData(*record);
+        if (m_services.display)
+            m_services.display->Display_Sound(m_app.EVL_EDIT);
+    }
+    return true;
+}
+
+bool File_Manager::Load_Snap_Shots()
+{
+    const auto data = File_Load_As(text(kLoadPrograms), kProgramLibraryFilter, QString());
+    if (!data || data->size() < kMinSnapFileSize)
+        return false;
+    if (!m_services.snapshots)
+        return QXR_FileL_Module::readSnapFile(*data).has_value();
+    return QXR_FileL_Module::Load_Snap_File(*data, *m_services.snapshots);
+}
+
+bool File_Manager::Save_Snap_Shots(const QString& name)
+{
+    FILEMAN_FileName.clear();
+    const std::vector<VX_Program> programs =
+        m_services.snapshots ? m_services.snapshots->snapshots() : std::vector<VX_Program>();
+    if (programs.empty()) {
+        if (m_services.notices)
+            m_services.notices->showMessage(text(kNothingToSave));
+        return false;
+    }
+    const Block image = QXR_FileL_Module::snapFileImage(programs);
+    return File_Save_As(image, text(kSaveLibrary), kProgramLibraryFilter, name);
+}
+
+void File_Manager::Import_Vortalux_Lib()
+{
+    const auto data = File_Load_As(text(kLoadLibrary), kLibraryFilter, QString());
+    if (!data || !m_services.sysexLog)
+        return;
+    for (const Block& message : Sort_Sysex_File(*data))
+        m_services.sysexLog->PrintXR(message);
+}
+
+void File_Manager::Drop_File(const QString& path, const QString& kind)
+{
+    if (path.isEmpty())
+        return;
+    const auto data = ZZZZZ::Open_File(path);
+    if (!data || data->size() < kMinDroppedFileSize)
+        return;
+    if (kind == QLatin1String("ProgEdit")) {
+        Load_Program_Single_File(*data);
+    } else if (kind == QLatin1String("AllData")) {
+        if (QXR_FileL_Module::Load_Synth_All(m_app.EVL_PROG, *data) && m_services.display)
+            m_services.display->UpdateBanks(true);
+    }
+}
+
+void File_Manager::stage(const std::vector<Block>& records)
+{
+    for (std::size_t k = 0; k < records.size() && k < 300; ++k) {
+        VX_Program program;
+        program.SetData(records[k]);
+        OBJ_P[k] = std::move(program);
+    }
+}
+
+bool QXR_FileL_Module::Load_Snap_File(std::span<const std::uint8_t> data, SnapshotList& snapshots)
+{
+    const auto records = readSnapFile(data);
+    if (!records)
+        return false;
+    for (const Block& record : *records) {
+        VX_Program program;
+        program.SetData(record);
+        snapshots.AddSnapShot(program);
+    }
+    return true;
+}
+
+} // namespace vx

@@ -1,0 +1,107 @@
+#pragma once
+// The Bank Loader: the modal window through which the programs of a bank
+// file or an all-data file that has just been read reach the bank. It lists
+// the staged programs and, by mode:
+//   556 (all data, 300 programs): "Load" copies them into the bank mirror;
+//       "Load and Transmit" queues them for locations 001-300 and opens the
+//       transmit window, which writes them into the bank mirror as it starts;
+//   555 (user bank, 100 programs): "Load to:" 001-100, 101-200 or 201-300
+//       queues them for that device bank and opens the transmit window; the
+//       Bank Loader stays open for another bank.
+// A contextual click on a program's name offers Copy (the program becomes
+// the only one on the program clipboard) and Send (it becomes the edit
+// program and goes to the synthesizer's edit buffer).
+// Programs without a whole 316-byte record are never loaded, queued or sent.
+// The window only reads the staged programs.
+
+#include <QDialog>
+
+#include <array>
+
+#include "files/FileServices.h"
+#include "program/ProgramServices.h"
+#include "program/VX_Program.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace vx {
+
+struct AppState;
+class DUMP_Class;
+
+struct BankLoaderServices {
+    DUMP_Class* queue = nullptr;      // the shared transmit queue
+    SysexSender* sender = nullptr;    // for Send
+    ProgramDisplay* display = nullptr; // editor and bank views
+};
+
+class PstLoader : public QDialog {
+    Q_OBJECT
+public:
+    PstLoader(AppState& app, const std::array<VX_Program, 301>& staged, BankLoaderServices services,
+              QWidget* parent = nullptr);
+
+    // Fills the list with staged programs first..last and shows the mode's
+    // buttons, without showing the window.
+    void prepare(int mode, int first, int last);
+    // prepare(), then shows the window modally; returns when it has closed.
+    void Show_PST(int mode, int first, int last);
+
+    int LoadType = 0; // 556 all data, 555 user bank
+    int toSend = 0;   // row last offered in the pop-up
+
+    // The commands (also what the buttons do).
+    void ButAllL_Action();
+    void ButAllLT_Action();
+    void PushA_Action(int n);
+    void PushC_Action();
+    void PushS_Action();
+    // A contextual click on row `row` of the "Program" column.
+    bool PopUp(int row);
+
+    // Controls, for the tests and the layout.
+    QLabel* StaticText2 = nullptr;
+    QTreeWidget* LDbank = nullptr;
+    std::array<QPushButton*, 3> PushA{};
+    QPushButton* PushC = nullptr;
+    QPushButton* PushS = nullptr;
+    QPushButton* ButAllL = nullptr;
+    QPushButton* ButAllLT = nullptr;
+    QPushButton* ButClose = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ResizeMe();
+    // Queues the valid staged programs 0..count-1 for locations base + j, in
+    // consecutive slots from 0; the number queued.
+    int queuePrograms(int count, int base);
+    static bool valid(const VX_Program& program);
+
+    AppState& m_app;
+    const std::array<VX_Program, 301>& m_staged;
+    BankLoaderServices m_services;
+};
+
+// Opens a fresh Bank Loader for every showing, so each starts from its
+// initial state.
+class PstLoaderView final : public BankLoaderView {
+public:
+    PstLoaderView(AppState& app, const std::array<VX_Program, 301>& staged, BankLoaderServices services,
+                  QWidget* parent = nullptr)
+        : m_app(app), m_staged(staged), m_services(services), m_parent(parent)
+    {
+    }
+    void Show_PST(int mode, int first, int last) override;
+
+private:
+    AppState& m_app;
+    const std::array<VX_Program, 301>& m_staged;
+    BankLoaderServices m_services;
+    QWidget* m_parent;
+};
+
+} // namespace vx

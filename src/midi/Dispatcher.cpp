@@ -1,0 +1,209 @@
+#include "midi/Dispatcher.h"
+
+#include "app/AppState.h"
+#include "midi/ColClass.h"
+#include "midi/Dump_req_Module.h"
+#include "app/GonotGuard.h"
+#include "midi/EngineViews.h"
+#include "midi/SysexMessages.h"
+#include "midi/VX_MIDI_Module.h"
+#include "program/QXR_Zip.h"
+#include "program/VX_Program.h"
+
+namespace vx {
+
+namespace {
+constexpr std::int64_t kLastProgram = 299;
+constexpr std::int64_t kParamChangeKind = 65;
+} // namespace
+
+Program_Module::Program_Module(AppState& state, EngineViews& views, VX_MIDI_Module& midi,
+                               ColClass& queue, Dump_req_Module& requests, ApplyScheduler& scheduler)
+    : m_state(state), m_views(views), m_midi(midi), m_queue(queue), m_requests(requests),
+      m_scheduler(scheduler)
+{
+}
+
+void Program_Module::MIDIExclRec(std::span<const std::uint8_t> message)
+{
+    GonotGuard guard(m_state.GONOT);
+    if (sysex::isIdentityReply(message)) {
+        m_midi.DeviceInq(message);
+        return;
+    }
+    const auto function = sysex::functionByte(message);
+    if (!function)
+        return;   // another maker or model, or too short for a function byte
+    switch (*function) {
+    case sysex::kFuncProgramDump:
+        ROM_Dump(message);
+        break;
+    case sysex::kFuncCurrentDump:
+        m_state.ON_LINE = true;
+        Panel_Dump(message);
+        break;
+    case sysex::kFuncGlobalDump:
+        m_state.ON_LINE = true;
+        if (m_state.Win_MIDI_IO == 1 && m_views.midiSetup)
+            m_views.midiSetup->SetOnLine();
+        Global_Dump(message);
+        break;
+    case sysex::kFuncAck:
+        if (m_state.WriteSnd_Win && m_views.writeProgram)
+            m_views.writeProgram->startCloseTimer();
+        if (m_views.transmit && m_views.transmit->isActive())
+            m_views.transmit->ExecuteMe();
+        break;
+    case sysex::kFuncParamChange:
+        if (const auto r = sysex::parseParamChange(message)) {
+            m_queue.Add(kParamChangeKind, r->id, r->subId, r->value);
+            m_scheduler.paramChangesQueued();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Program_Module::Panel_Dump(std::span<const std::uint8_t> message)
+{
+    if (message.size() != sysex::kCurrentDumpSize)
+        return;
+    if (!m_state.EVL_EDIT.setSysexDat(message))
+        return;
+    Display_Sound(m_state.EVL_EDIT);
+    m_requests.completePending();
+}
+
+void Program_Module::ROM_Dump(std::span<const std::uint8_t> message)
+{
+    const auto number = sysex::programDumpNumber(message);
+    if (!number || *number > kLastProgram)
+        return;
+    const std::int64_t n = *number;
+    VX_Program& slot = m_state.EVL_PROG[static_cast<std::size_t>(n)];
+    if (m_state.Receive_ON) {
+        if (!slot.setSysexDat(message))
+            return;
+        Receiving_Programs(n);
+        return;
+    }
+    if (!m_state.EVL_EDIT.setSysexDat(message))
+        return;
+    m_state.CUR_PRG = n;
+    slot.setSysexDat(message);
+    UpdateBanks(true);
+    Display_Sound(m_state.EVL_EDIT);
+}
+
+void Program_Module::Receiving_Programs(std::int64_t n)
+{
+    UpdateBanks(true);
+    BankReceiveView* window = m_views.bankReceive;
+    if (window) {
+        if (m_state.Receive_TYPE == 299)
+            window->setProgress(n - 199);
+        else if (m_state.Receive_TYPE == 199)
+            window->setProgress(n + 1);
+    }
+    if (n >= kLastProgram) {
+        if (window) {
+            window->setStatus("Program Data Received.");
+            window->closeWindow();
+        }
+        // The window's close ends the receive; without a window it ends here.
+        m_state.Receive_ON = false;
+        m_state.Receive_TYPE = 0;
+        return;
+    }
+    if (window)
+        window->setStatus("Receiving Program Data : " + std::to_string(n + 1));
+    m_midi.Send_REQUEST(sysex::kReqProgram, n + 1);
+}
+
+void Program_Module::Global_Dump(std::span<const std::uint8_t> message)
+{
+    if (message.size() != sysex::kGlobalDumpSize)
+        return;
+    Block block = QXR_Zip::UnPackData_Glb(message.subspan(7, QXR_Zip::kPackedGlobalSize));
+    if (block.empty())
+        return;
+    m_state.GlobalObj = std::move(block);
+    if (m_views.globals)
+        m_views.globals->Display_Globals(m_state.GlobalObj);
+}
+
+void Program_Module::Select_Program(std::int64_t n, bool sendOnly, bool request)
+{
+    if (n < 0 || n > kLastProgram)
+        return;
+    const VX_Program& stored = m_state.EVL_PROG[static_cast<std::size_t>(n)];
+    if (sendOnly) {
+        stored.Send_To_Edit(true, m_state, m_midi, *this);
+        return;
+    }
+    m_state.CUR_PRG = n;
+    m_state.EVL_EDIT.CopyFrom(stored);
+    Display_Sound(m_state.EVL_EDIT);
+    m_midi.Send_BNPR(n);
+    if (request)
+        m_midi.Send_REQUEST(sysex::kReqProgram, n);
+    Highlight_program();
+}
+
+void Program_Module::UpdateBanks(bool select)
+{
+    auto refresh = [&](ProgramListView* list) {
+        if (!list)
+            return;
+        list->RefreshMe();
+        if (select)
+            list->setProgramListindex(m_state.CUR_PRG);
+    };
+    refresh(m_views.editorList);
+    if (m_state.Win_Lib)
+        refresh(m_views.bankManagerList);
+}
+
+void Program_Module::Highlight_program()
+{
+    if (m_state.CUR_PRG < 0 || m_state.CUR_PRG > kLastProgram)
+        return;
+    const std::int64_t category = m_state.EVL_PROG[static_cast<std::size_t>(m_state.CUR_PRG)].Cat();
+    auto highlight = [&](ProgramListView* list) {
+        if (!list)
+            return;
+        list->setProgramListindex(m_state.CUR_PRG);
+        list->selectVXCategory(category);
+    };
+    highlight(m_views.editorList);
+    if (m_state.Win_Lib)
+        highlight(m_views.bankManagerList);
+}
+
+std::int64_t Program_Module::PopMenu(const std::vector<std::string>& items, std::int64_t x,
+                                     std::int64_t y)
+{
+    if (!m_views.popups)
+        return -1;
+    std::vector<PopupEntry> entries;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i] == "-")
+            entries.push_back(PopupEntry{{}, 0, true});
+        else if (!items[i].empty())
+            entries.push_back(PopupEntry{items[i], static_cast<std::int64_t>(i) + 1, false});
+    }
+    const std::int64_t tag = m_views.popups->exec(entries, x, y);
+    if (tag <= 0 || tag > static_cast<std::int64_t>(items.size()))
+        return -1;
+    return tag - 1;
+}
+
+void Program_Module::Display_Sound(const VX_Program& program)
+{
+    GonotGuard guard(m_state.GONOT);
+    if (m_views.editor)
+        m_views.editor->Display_Sound(program);
+}
+
+} // namespace vx

@@ -1,0 +1,80 @@
+#pragma once
+// The exclusive dispatcher and the dump handlers, with the bank-list helpers
+// many windows share.
+//
+// Every complete exclusive message from the receive filter comes to
+// MIDIExclRec, which handles it whole inside the MIDI input event with the
+// echo guard set (cleared on every way out). An identity reply (byte 1 = 7E,
+// byte 3 = 06) goes to the identity check; any other message is taken only
+// with the synthesizer's header (bytes 1, 3, 4, 5 = 42 00 01 18; the channel
+// is not checked) and is routed by its function byte:
+//   4C  program dump, exactly 376 bytes: a step of a bank receive, or else the
+//       new current program (numbers above 299 are ignored)
+//   40  current-program dump, exactly 374 bytes: the edit program, shown, then
+//       the pending operations; marks the synthesizer on-line whatever its length
+//   51  global dump, exactly 264 bytes: the global block (224 bytes unpacked);
+//       marks the synthesizer on-line whatever its length
+//   23  acknowledgement: the transmit queue's next step
+//   41  parameter change, 15 bytes: queued; shown by the 10 ms apply timer
+// Anything else, and anything too short for the bytes its kind reads, changes
+// nothing. Messages are validated whole before any state changes.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "midi/DUMP_Class.h"
+#include "program/ProgramServices.h"
+
+namespace vx {
+
+struct AppState;
+struct EngineViews;
+class VX_MIDI_Module;
+class ColClass;
+class Dump_req_Module;
+
+// Told that parameter changes were queued (arms the 10 ms apply timer).
+class ApplyScheduler {
+public:
+    virtual ~ApplyScheduler() = default;
+    virtual void paramChangesQueued() = 0;
+};
+
+class Program_Module : public ProgramDisplay, public ProgramSelector {
+public:
+    Program_Module(AppState& state, EngineViews& views, VX_MIDI_Module& midi, ColClass& queue,
+                   Dump_req_Module& requests, ApplyScheduler& scheduler);
+
+    void MIDIExclRec(std::span<const std::uint8_t> message);
+    void Panel_Dump(std::span<const std::uint8_t> message);
+    void ROM_Dump(std::span<const std::uint8_t> message);
+    void Global_Dump(std::span<const std::uint8_t> message);
+    void Receiving_Programs(std::int64_t n);
+
+    // Program n (0-299; -1 and other numbers do nothing) becomes the current
+    // program: shown, selected on the synthesizer and, with request, asked
+    // for. With sendOnly the stored program only goes to the edit buffer.
+    void Select_Program(std::int64_t n, bool sendOnly, bool request) override;
+    // Repaints the bank lists; with select, selects the current program's row.
+    void UpdateBanks(bool select) override;
+    // Selects the current program's row and category in the bank lists.
+    void Highlight_program();
+    // A pop-up menu of the texts ("-" a separator, "" skipped): the index of
+    // the chosen text, -1 when nothing was chosen.
+    std::int64_t PopMenu(const std::vector<std::string>& items, std::int64_t x, std::int64_t y);
+
+    // Shows a program in the editor under the echo guard; sends nothing.
+    void Display_Sound(const VX_Program& program) override;
+
+private:
+    AppState& m_state;
+    EngineViews& m_views;
+    VX_MIDI_Module& m_midi;
+    ColClass& m_queue;
+    Dump_req_Module& m_requests;
+    ApplyScheduler& m_scheduler;
+};
+
+} // namespace vx

@@ -1,0 +1,112 @@
+#include "midi/Engine.h"
+
+#include "app/AppState.h"
+#include "app/GonotGuard.h"
+#include "midi/EngineViews.h"
+#include "midi/SysexMessages.h"
+#include "params/ParamTable.h"
+
+namespace vx {
+
+Engine::Engine(AppState& state, EngineViews& views)
+    : m_state(state), m_views(views), m_midi(state, views), m_requests(state, views, m_midi),
+      m_programs(state, views, m_midi, m_queue, m_requests, *this),
+      m_senders(state, views, m_midi, m_requests), m_filter(state, views, *this)
+{
+    m_applyTimer.setSingleShot(true);
+    m_applyTimer.setInterval(kApplyDelayMs);
+    m_applyTimer.callOnTimeout([this] { PArMIDITimer_Action(); });
+}
+
+Engine::~Engine() = default;
+
+void Engine::ReadWrite_MIDI(bool write)
+{
+    if (m_midiSettings)
+        m_midiSettings(write);
+}
+
+void Engine::showMessage(const QString& text)
+{
+    if (m_views.messages)
+        m_views.messages->message(text.toStdString());
+}
+
+void Engine::Trigger_OUT()
+{
+    if (m_views.lamps)
+        m_views.lamps->Trigger_OUT();
+}
+
+void Engine::Trigger_KBD()
+{
+    if (m_views.lamps)
+        m_views.lamps->Trigger_KBD();
+}
+
+bool Engine::VPiano_Win() const
+{
+    return m_state.VPiano_Win;
+}
+
+void Engine::NoteON_R(int note)
+{
+    if (m_state.VPiano_Win && m_views.piano)
+        m_views.piano->NoteON_R(note);
+}
+
+void Engine::NoteOFF_R(int note)
+{
+    if (m_state.VPiano_Win && m_views.piano)
+        m_views.piano->NoteOFF_R(note);
+}
+
+int Engine::programChannel() const
+{
+    return static_cast<int>(m_state.MIDI_CH & 0x0F);
+}
+
+void Engine::MIDIExclRec(std::span<const std::uint8_t> message)
+{
+    m_programs.MIDIExclRec(message);
+}
+
+void Engine::programChangeReceived()
+{
+    m_programChangePending = true;
+    m_applyTimer.start();
+}
+
+void Engine::paramChangesQueued()
+{
+    m_paramChangesPending = true;
+    m_applyTimer.start();
+}
+
+void Engine::PArMIDITimer_Action()
+{
+    m_applyTimer.stop();
+    if (m_programChangePending) {
+        m_programChangePending = false;
+        const std::int64_t n = m_filter.selectedProgram();
+        if (n >= 0) {
+            m_state.CUR_PRG = n;
+            m_state.EVL_EDIT.CopyFrom(m_state.EVL_PROG[static_cast<std::size_t>(n)]);
+            m_programs.Display_Sound(m_state.EVL_EDIT);
+            m_programs.Highlight_program();
+        }
+    }
+    if (m_paramChangesPending) {
+        m_paramChangesPending = false;
+        GonotGuard guard(m_state.GONOT);
+        while (m_queue.Count() > 0) {
+            const std::int64_t index = Get_Param_Index(m_queue.ID(0), m_queue.SID(0));
+            const std::int64_t value = sysex::signedValue(m_queue.VALX(0));
+            if (index >= 0)
+                m_senders.showParam(index, value);
+            m_queue.Remove();
+        }
+    }
+}
+
+} // namespace vx

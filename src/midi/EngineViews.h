@@ -1,0 +1,190 @@
+#pragma once
+// The windows and stores the MIDI engine refreshes or asks, each reached
+// through a small interface of its own. The engine holds them in one
+// EngineViews table of pointers; a null pointer is a window that does not
+// exist (yet), and the engine then leaves it alone. Whether an optional
+// window is open is still tested by the engine from the open flags in
+// AppState (Win_Lib, Win_MIDI_IO, Win_Main, VPiano_Win), so a refresh never
+// opens a window.
+//
+// Nothing here blocks: a view that asks the user (message boxes, pop-up
+// menus) answers through its own interface, and tests answer without a
+// nested event loop.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+class VX_Program;
+
+// The MIDI setup window's status (shown only while it is open).
+class MidiSetupView {
+public:
+    virtual ~MidiSetupView() = default;
+    virtual void SetOnLine() = 0;                      // "Vortalux ON-LINE"
+    virtual void SetOffLine() = 0;                     // "Not Connected"
+    virtual void setStatusText(const std::string&) = 0; // the status label StatC
+    virtual void showSetup() = 0;                      // opens the window
+};
+
+// The editor window's MIDI activity lamps (500 ms each).
+class ActivityLamps {
+public:
+    virtual ~ActivityLamps() = default;
+    virtual void Trigger_IN() = 0;
+    virtual void Trigger_OUT() = 0;
+    virtual void Trigger_KBD() = 0;
+};
+
+// The editor window's on-line indicator: repaints from AppState::ON_LINE,
+// "ON-LINE" when set and "OFF-LINE" when clear.
+class OnLineIndicator {
+public:
+    virtual ~OnLineIndicator() = default;
+    virtual void Status() = 0;
+};
+
+// The editor's view of the edit program. Both calls only show: they send
+// nothing and leave the edit program's record alone.
+class EditorView {
+public:
+    virtual ~EditorView() = default;
+    // One parameter (0-233) takes the value on screen.
+    virtual void SetParamChange(std::int64_t index, std::int64_t value) = 0;
+    // The whole program; called with the echo guard set.
+    virtual void Display_Sound(const VX_Program& program) = 0;
+    // Editor page 0-20 (buttons 1000-1020) and the empty "CHANGED" tab.
+    virtual void ArrangeMe(std::int64_t page) = 0;
+    virtual void LastChanged() = 0;
+};
+
+// A bank program list with its category buttons (the editor's bank pane, or
+// the bank manager's list while that window is open).
+class ProgramListView {
+public:
+    virtual ~ProgramListView() = default;
+    virtual void RefreshMe() = 0;
+    virtual void setProgramListindex(std::int64_t program) = 0;
+    virtual void selectVXCategory(std::int64_t category) = 0;
+};
+
+// The on-screen keyboard (shown only while open): notes from the synthesizer
+// (NoteON/NoteOFF) and from the keyboard port (NoteON_R/NoteOFF_R).
+class PianoView {
+public:
+    virtual ~PianoView() = default;
+    virtual void NoteON(std::int64_t note) = 0;
+    virtual void NoteOFF(std::int64_t note) = 0;
+    virtual void NoteON_R(std::int64_t note) = 0;
+    virtual void NoteOFF_R(std::int64_t note) = 0;
+};
+
+// The global parameters window. Display_Globals creates it on first use;
+// SetGlobalChange is called only while it is open.
+class GlobalsView {
+public:
+    virtual ~GlobalsView() = default;
+    virtual void Display_Globals(std::span<const std::uint8_t> block) = 0;
+    virtual void SetGlobalChange(std::int64_t index, std::int64_t value) = 0;
+};
+
+// The bank receive window's progress bar and status label. Closing it ends the
+// receive (the window clears Receive_ON and Receive_TYPE).
+class BankReceiveView {
+public:
+    virtual ~BankReceiveView() = default;
+    virtual void setProgress(std::int64_t value) = 0;
+    virtual void setStatus(const std::string& text) = 0;
+    virtual void closeWindow() = 0;
+};
+
+// The program dump transmit queue: an acknowledgement releases its next step.
+class TransmitQueue {
+public:
+    virtual ~TransmitQueue() = default;
+    virtual bool isActive() const = 0;
+    virtual void ExecuteMe() = 0;
+};
+
+// The "Write Program" dialog.
+class WriteProgramView {
+public:
+    virtual ~WriteProgramView() = default;
+    virtual void showWriteProgram() = 0;
+    // Starts the dialog's close timer (an acknowledgement arrived while it waited).
+    virtual void startCloseTimer() = 0;
+};
+
+// The bank manager's library list: files a 316-byte record under a category.
+class LibraryStore {
+public:
+    virtual ~LibraryStore() = default;
+    virtual void fun_Add_Program(std::span<const std::uint8_t> record, std::int64_t category) = 0;
+};
+
+// The phantom-bank collection: stores the edit program in the selected slot.
+class PhantomStore {
+public:
+    virtual ~PhantomStore() = default;
+    virtual bool EXE_AddCurrentProg(const std::string& name, std::int64_t category, bool ask) = 0;
+};
+
+// Message boxes with an OK button.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual void message(const std::string& text) = 0;
+};
+
+// Pop-up menus at the mouse. Each entry either is a separator or carries a
+// caption and a tag (> 0); exec answers the chosen entry's tag, 0 when the
+// menu was dismissed.
+struct PopupEntry {
+    std::string caption;
+    std::int64_t tag = 0;
+    bool separator = false;
+};
+class PopupMenus {
+public:
+    virtual ~PopupMenus() = default;
+    virtual std::int64_t exec(const std::vector<PopupEntry>& entries, std::int64_t x, std::int64_t y) = 0;
+    // The value list of program parameter index; -99999 or less when nothing is
+    // to be applied (dismissed, or a chooser that applies the value itself).
+    virtual std::int64_t Menu_Parameter(std::int64_t index) = 0;
+    // The same for global parameter index.
+    virtual std::int64_t Menu_Global(std::int64_t index) = 0;
+};
+
+// The windows that button commands open or act on.
+class CommandHost {
+public:
+    virtual ~CommandHost() = default;
+    // Named commands of the editor: "Send", "Banks", "Global", "Piano".
+    virtual void EditorsListMenu(const std::string& name) = 0;
+    // Feature windows: 503 genetics, 505 morpher, 508 phantom banks, 800 snapshot.
+    virtual void OpenByCode(std::int64_t code) = 0;
+};
+
+struct EngineViews {
+    MidiSetupView* midiSetup = nullptr;
+    ActivityLamps* lamps = nullptr;
+    OnLineIndicator* onLine = nullptr;
+    EditorView* editor = nullptr;
+    ProgramListView* editorList = nullptr;      // the editor's bank pane
+    ProgramListView* bankManagerList = nullptr; // P_BANK.PrgGrid, used while Win_Lib
+    PianoView* piano = nullptr;
+    GlobalsView* globals = nullptr;
+    BankReceiveView* bankReceive = nullptr;
+    TransmitQueue* transmit = nullptr;
+    WriteProgramView* writeProgram = nullptr;
+    LibraryStore* library = nullptr;
+    PhantomStore* phantom = nullptr;
+    MessageBoxes* messages = nullptr;
+    PopupMenus* popups = nullptr;
+    CommandHost* commands = nullptr;
+};
+
+} // namespace vx

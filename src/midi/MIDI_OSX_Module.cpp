@@ -1,0 +1,377 @@
+#include "midi/MIDI_OSX_Module.h"
+
+#include "app/AppState.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A short message the output may carry: a status byte (never the exclusive
+// start or end) followed by 7-bit data bytes.
+bool validShort(int status, std::initializer_list<int> data)
+{
+    if (status < 0x80 || status > 0xFF || status == 0xF0 || status == 0xF7)
+        return false;
+    return std::all_of(data.begin(), data.end(), [](int d) { return d >= 0 && d < 0x80; });
+}
+
+} // namespace
+
+MIDI_OSX_Module::MIDI_OSX_Module(MidiService& service, AppState& app, MidiBackendHost& host,
+                                 QObject* parent)
+    : QObject(parent)
+    , m_service(service)
+    , m_app(app)
+    , m_host(host)
+{
+    m_searchTimer.setSingleShot(true);
+    m_searchTimer.setInterval(kSearchDelayMs);
+    connect(&m_searchTimer, &QTimer::timeout, this, &MIDI_OSX_Module::SearchForIF_Action);
+}
+
+MIDI_OSX_Module::~MIDI_OSX_Module()
+{
+    // The service may outlive this module: its handlers must not reach us.
+    m_service.setEndpointsChangedHandler({});
+    if (m_portIn != kNoInputPort || m_portKbd != kNoInputPort || m_outport)
+        m_service.closeClient();
+}
+
+void MIDI_OSX_Module::Initialize_MIDI_OSX()
+{
+    m_host.ReadWrite_MIDI(false);
+
+    if (!m_service.openClient(QString::fromLatin1(kClientName))) {
+        // No MIDI service (no sequencer device): say so once and run off-line.
+        m_offline = true;
+        m_host.showMessage(QString::fromLatin1(kClientFailureText));
+        return;
+    }
+    m_offline = false;
+    m_service.setEndpointsChangedHandler([this] { emit devicesChanged(); });
+
+    m_outport = m_service.createOutputPort(QString::fromLatin1(kOutPortName));
+    if (!m_outport)
+        return;
+    m_portIn = m_service.createInputPort(
+        QString::fromLatin1(kInPortName),
+        [this](MidiEndpointRef, const MidiPacketList& packets) { MIDIInPortIn_Event_Read(packets); });
+    if (m_portIn == kNoInputPort)
+        return;
+    m_portKbd = m_service.createInputPort(
+        QString::fromLatin1(kInPortName),
+        [this](MidiEndpointRef, const MidiPacketList& packets) { MIDIInPortKbd_Event_Read(packets); });
+    if (m_portKbd == kNoInputPort)
+        return;
+
+    GetDeviceNamesOSX();
+
+    // Ports are found by their saved names only; of several equal names the
+    // last one in list order wins. An empty saved name matches nothing.
+    m_app.MIDI_IN_NUMBER = -1;
+    m_app.MIDI_OUT_NUMBER = -1;
+    m_app.MIDI_KBD_NUMBER = -1;
+    const QString savedIn = fromStd(m_app.MIDI_IN_STRING);
+    const QString savedKbd = fromStd(m_app.MIDI_KBD_STRING);
+    const QString savedOut = fromStd(m_app.MIDI_OUT_STRING);
+    for (std::int64_t i = 0; i < m_app.MIDIPORT_IN_COUNT; ++i) {
+        const QString name = fromStd(m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i + 1)]);
+        if (name.isEmpty())
+            continue;
+        if (sameName(savedIn, name))
+            m_app.MIDI_IN_NUMBER = i;
+        if (sameName(savedKbd, name))
+            m_app.MIDI_KBD_NUMBER = i;
+    }
+    for (std::int64_t j = 0; j < m_app.MIDIPORT_OUT_COUNT; ++j) {
+        const QString name = fromStd(m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j + 1)]);
+        if (!name.isEmpty() && sameName(savedOut, name))
+            m_app.MIDI_OUT_NUMBER = j;
+    }
+
+    if (m_app.MIDI_OUT_NUMBER >= 0)
+        MIDI_OUT_OSX_ACTIVATE();
+    if (m_app.MIDI_IN_NUMBER >= 0)
+        MIDI_IN_OSX_ACTIVATE();
+    if (m_app.MIDI_KBD_NUMBER >= 0)
+        MIDI_KBD_OSX_ACTIVATE();
+
+    m_searchTimer.start();
+}
+
+void MIDI_OSX_Module::KillMIDI_OSX()
+{
+    m_searchTimer.stop();
+    m_host.ReadWrite_MIDI(true);
+    if (!m_service.hasClient())
+        return;
+    m_service.closeClient();
+    m_outport = false;
+    m_portIn = kNoInputPort;
+    m_portKbd = kNoInputPort;
+    // After the close there is nothing left for the deactivations to undo.
+    MIDI_OUT_OSX_DEACTIVATE();
+    MIDI_IN_OSX_DEACTIVATE();
+    MIDI_KBD_OSX_DEACTIVATE();
+}
+
+bool MIDI_OSX_Module::DeviceListChanged() const
+{
+    return std::min(m_service.sourceCount(), kMaxPorts) != m_app.MIDIPORT_IN_COUNT
+        || std::min(m_service.destinationCount(), kMaxPorts) != m_app.MIDIPORT_OUT_COUNT;
+}
+
+void MIDI_OSX_Module::GetDeviceNamesOSX()
+{
+    MSBSetupDestinations();
+    MSBSetupSources();
+}
+
+// Names beyond the new count stay as earlier enumerations left them; readers
+// look only at elements 1 .. count.
+void MIDI_OSX_Module::MSBSetupDestinations()
+{
+    m_realDestinations.clear();
+    const int count = std::clamp(m_service.destinationCount(), 0, kMaxPorts);
+    m_app.MIDIPORT_OUT_COUNT = count;
+    for (int k = 0; k < count; ++k)
+        GetOSXDestination(k);
+}
+
+void MIDI_OSX_Module::MSBSetupSources()
+{
+    m_realSources.clear();
+    const int count = std::clamp(m_service.sourceCount(), 0, kMaxPorts);
+    m_app.MIDIPORT_IN_COUNT = count;
+    for (int k = 0; k < count; ++k)
+        GetOSXSource(k);
+}
+
+// Row k of the names and entry k of the endpoint list always describe the
+// same port: an endpoint that vanished meanwhile keeps its row, empty.
+void MIDI_OSX_Module::GetOSXDestination(int index)
+{
+    const MidiEndpointInfo info = m_service.destination(index);
+    m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(index + 1)] =
+        info.isValid() ? displayName(info).toStdString() : std::string();
+    m_realDestinations.push_back(info.ref);
+}
+
+void MIDI_OSX_Module::GetOSXSource(int index)
+{
+    const MidiEndpointInfo info = m_service.source(index);
+    m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(index + 1)] =
+        info.isValid() ? displayName(info).toStdString() : std::string();
+    m_realSources.push_back(info.ref);
+}
+
+QString MIDI_OSX_Module::MSBGetDeviceNames(const MidiEndpointInfo& endpoint)
+{
+    QStringList names;
+    for (const QString& n : endpoint.connectedDevices) {
+        if (!n.isEmpty())
+            names << n;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString MIDI_OSX_Module::displayName(const MidiEndpointInfo& endpoint)
+{
+    QString name = endpoint.model + QLatin1Char(':') + endpoint.name;
+    const QString devices = MSBGetDeviceNames(endpoint);
+    if (!devices.isEmpty())
+        name += QLatin1Char(':') + devices;
+    return name;
+}
+
+// Activations. The caller stores the row first; -1 chooses none. A row the
+// last enumeration does not hold is refused and changes nothing.
+void MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE()
+{
+    const std::int64_t row = m_app.MIDI_OUT_NUMBER;
+    if (row >= static_cast<std::int64_t>(m_realDestinations.size()))
+        return;
+    MIDI_OUT_OSX_DEACTIVATE();
+    if (row < 0) {
+        m_currentDest = kNoEndpoint;
+        m_app.MIDI_OUT_STRING.clear();
+        return;
+    }
+    m_currentDest = m_realDestinations[static_cast<std::size_t>(row)];
+    m_app.MIDI_OUT_STRING = m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(row + 1)];
+}
+
+void MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE()
+{
+    const std::int64_t row = m_app.MIDI_IN_NUMBER;
+    if (row >= static_cast<std::int64_t>(m_realSources.size()))
+        return;
+    MIDI_IN_OSX_DEACTIVATE();
+    if (row < 0) {
+        m_currentSource = kNoEndpoint;
+        m_app.MIDI_IN_STRING.clear();
+        return;
+    }
+    m_currentSource = m_realSources[static_cast<std::size_t>(row)];
+    m_service.connectSource(m_portIn, m_currentSource);
+    m_app.MIDI_IN_STRING = m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(row + 1)];
+}
+
+void MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE()
+{
+    const std::int64_t row = m_app.MIDI_KBD_NUMBER;
+    if (row >= static_cast<std::int64_t>(m_realSources.size()))
+        return;
+    MIDI_KBD_OSX_DEACTIVATE();
+    if (row < 0) {
+        m_currentSourceKBD = kNoEndpoint;
+        m_app.MIDI_KBD_STRING.clear();
+        return;
+    }
+    m_currentSourceKBD = m_realSources[static_cast<std::size_t>(row)];
+    m_service.connectSource(m_portKbd, m_currentSourceKBD);
+    m_app.MIDI_KBD_STRING = m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(row + 1)];
+}
+
+// The output keeps its destination: every send names it, so there is no
+// connection to drop.
+void MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE() {}
+
+void MIDI_OSX_Module::MIDI_IN_OSX_DEACTIVATE()
+{
+    if (m_currentSource != kNoEndpoint)
+        m_service.disconnectSource(m_portIn, m_currentSource);
+}
+
+void MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE()
+{
+    if (m_currentSourceKBD != kNoEndpoint)
+        m_service.disconnectSource(m_portKbd, m_currentSourceKBD);
+}
+
+// Every matching source is connected in turn (the last stays); the first
+// matching destination becomes the output and the synthesizer is asked to
+// identify itself.
+void MIDI_OSX_Module::SearchForIF_Action()
+{
+    const QString inName = QString::fromLatin1(kSynthSourceName);
+    const QString outName = QString::fromLatin1(kSynthDestinationName);
+    for (std::int64_t i = 1; i <= m_app.MIDIPORT_IN_COUNT; ++i) {
+        if (fromStd(m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]).toLower() == inName) {
+            m_app.MIDI_IN_NUMBER = i - 1;
+            MIDI_IN_OSX_ACTIVATE();
+        }
+    }
+    for (std::int64_t j = 1; j <= m_app.MIDIPORT_OUT_COUNT; ++j) {
+        if (fromStd(m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]).toLower() == outName) {
+            m_app.MIDI_OUT_NUMBER = j - 1;
+            MIDI_OUT_OSX_ACTIVATE();
+            m_host.Poll();
+            break;
+        }
+    }
+}
+
+bool MIDI_OSX_Module::sendSysex(std::span<const std::uint8_t> message)
+{
+    for (std::size_t pos = 0; pos < message.size(); pos += kSysexPieceSize) {
+        const std::size_t len = std::min(kSysexPieceSize, message.size() - pos);
+        if (!MSBMIDIActionOutSYX(message.subspan(pos, len)))
+            return false;
+    }
+    return true;
+}
+
+bool MIDI_OSX_Module::MSBMIDIActionOutSYX(std::span<const std::uint8_t> piece)
+{
+    MidiPacketList list(1);
+    list.front().bytes.assign(piece.begin(), piece.end());
+    if (!m_service.send(m_currentDest, list))
+        return false;
+    m_host.Trigger_OUT();
+    return true;
+}
+
+bool MIDI_OSX_Module::MSBMIDIActionOutCC(int status, int data1, int data2)
+{
+    if (!validShort(status, {data1, data2}))
+        return false;
+    MidiPacketList list(1);
+    list.front().bytes = {static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data1),
+                          static_cast<std::uint8_t>(data2)};
+    if (!m_service.send(m_currentDest, list))
+        return false;
+    m_host.Trigger_OUT();
+    return true;
+}
+
+bool MIDI_OSX_Module::MSBMIDIActionOutPR(int status, int data1)
+{
+    if (!validShort(status, {data1}))
+        return false;
+    MidiPacketList list(1);
+    list.front().bytes = {static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data1)};
+    if (!m_service.send(m_currentDest, list))
+        return false;
+    m_host.Trigger_OUT();
+    return true;
+}
+
+void MIDI_OSX_Module::MIDIInPortIn_Event_Read(const MidiPacketList& packets)
+{
+    for (const MidiPacket& p : packets)
+        m_host.SysexFilter(std::span<const std::uint8_t>(p.bytes));
+}
+
+// A packet from the keyboard port is judged by its first byte. Channel
+// messages pass on whole and alone (notes on the program channel light the
+// on-screen keys, the velocity not looked at); system messages pass only
+// with clock thru on; exclusive messages and the pieces that continue them
+// (packets starting with a data byte) never pass.
+void MIDI_OSX_Module::MIDIInPortKbd_Event_Read(const MidiPacketList& packets)
+{
+    for (const MidiPacket& p : packets) {
+        if (p.bytes.empty())
+            continue;
+        const int b = p.bytes.front();
+        if (b < 0x80)
+            continue;
+        if (b < 0xF0) {
+            const bool holdsExclusive = std::any_of(p.bytes.begin(), p.bytes.end(), [](std::uint8_t x) {
+                return x >= 0xF0 && x <= 0xF7;
+            });
+            if (holdsExclusive)
+                continue;
+            MSBMIDIActionTHRU(MidiPacketList{p});
+            const bool onChannel = m_host.VPiano_Win() && (b & 0x0F) == m_host.programChannel();
+            if (onChannel && p.bytes.size() >= 2) {
+                if (b <= 0x8F)
+                    m_host.NoteOFF_R(p.bytes[1]);
+                else if (b <= 0x9F)
+                    m_host.NoteON_R(p.bytes[1]);
+            }
+            m_host.Trigger_KBD();
+        } else if (b != 0xF0 && b != 0xF7 && m_app.ClockOn) {
+            MSBMIDIActionTHRU(MidiPacketList{p});
+        }
+    }
+}
+
+bool MIDI_OSX_Module::MSBMIDIActionTHRU(const MidiPacketList& packets)
+{
+    if (!m_service.send(m_currentDest, packets))
+        return false;
+    m_host.Trigger_OUT();
+    return true;
+}
+
+} // namespace vx

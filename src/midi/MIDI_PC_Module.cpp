@@ -1,0 +1,280 @@
+#include "midi/MIDI_PC_Module.h"
+
+#include "app/AppState.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+bool sameName(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool dataByte(int d) { return d >= 0 && d < 0x80; }
+
+} // namespace
+
+MIDI_PC_Module::MIDI_PC_Module(DeviceKit& kit, AppState& app, MidiBackendHost& host, QObject* parent)
+    : QObject(parent)
+    , m_kit(kit)
+    , m_app(app)
+    , m_host(host)
+{
+    m_idleTimer.setInterval(kIdleIntervalMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, &MIDI_PC_Module::WinMIDITimer_Action);
+    m_searchTimer.setSingleShot(true);
+    m_searchTimer.setInterval(kSearchDelayMs);
+    connect(&m_searchTimer, &QTimer::timeout, this, &MIDI_PC_Module::SearchForIF_Action);
+}
+
+MIDI_PC_Module::~MIDI_PC_Module() = default;
+
+void MIDI_PC_Module::Initialize_MIDI_PC()
+{
+    m_host.ReadWrite_MIDI(false);
+    m_idleTimer.start();
+    GetDeviceNamesPC();
+
+    // Devices are found by their saved names only; the last equal name wins,
+    // and one device may be both the synthesizer and the keyboard input.
+    m_app.MIDI_IN_NUMBER = -1;
+    m_app.MIDI_OUT_NUMBER = -1;
+    m_app.MIDI_KBD_NUMBER = -1;
+    for (std::int64_t k = 0; k < m_app.MIDIPORT_IN_COUNT; ++k) {
+        const QString name = fromStd(m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(k + 1)]);
+        if (sameName(fromStd(m_app.MIDI_IN_STRING), name))
+            m_app.MIDI_IN_NUMBER = k;
+        if (sameName(fromStd(m_app.MIDI_KBD_STRING), name))
+            m_app.MIDI_KBD_NUMBER = k;
+    }
+    for (std::int64_t k = 0; k < m_app.MIDIPORT_OUT_COUNT; ++k) {
+        const QString name = fromStd(m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(k + 1)]);
+        if (sameName(fromStd(m_app.MIDI_OUT_STRING), name))
+            m_app.MIDI_OUT_NUMBER = k;
+    }
+
+    // The output first: the keyboard input is connected to the output object
+    // of the moment it opens.
+    if (m_app.MIDI_OUT_NUMBER >= 0)
+        MIDI_OUT_PC_ACTIVATE();
+    MIDI_IN_PC_ACTIVATE();
+    MIDI_KBD_PC_ACTIVATE();
+    m_searchTimer.start();
+}
+
+void MIDI_PC_Module::KillMIDI_PC()
+{
+    m_searchTimer.stop();
+    m_idleTimer.stop();
+    m_host.ReadWrite_MIDI(true);
+    MIDI_IN_PC_DEACTIVATE();
+    MIDI_OUT_PC_DEACTIVATE();
+    MIDI_KBD_PC_DEACTIVATE();
+}
+
+void MIDI_PC_Module::WinMIDITimer_Action()
+{
+    if (m_client)
+        m_client->idle();
+}
+
+bool MIDI_PC_Module::DeviceListChanged() const
+{
+    if (!m_client)
+        return false;
+    return std::clamp(m_client->inputCount(), 0, kMaxDevices) != m_app.MIDIPORT_IN_COUNT
+        || std::clamp(m_client->outputCount(), 0, kMaxDevices) != m_app.MIDIPORT_OUT_COUNT;
+}
+
+// Names beyond the new counts keep what an earlier listing left; readers look
+// only at elements 1 .. count. A device whose name the kit cannot give keeps
+// its row with an empty name.
+void MIDI_PC_Module::GetDeviceNamesPC()
+{
+    m_client = m_kit.newClient();
+    const int inputs = std::clamp(m_client->inputCount(), 0, kMaxDevices);
+    m_app.MIDIPORT_IN_COUNT = inputs;
+    for (int k = 0; k < inputs; ++k) {
+        const auto name = m_client->inputName(k);
+        m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(k + 1)] = name ? name->toStdString() : std::string();
+    }
+    const int outputs = std::clamp(m_client->outputCount(), 0, kMaxDevices);
+    m_app.MIDIPORT_OUT_COUNT = outputs;
+    for (int k = 0; k < outputs; ++k) {
+        const auto name = m_client->outputName(k);
+        m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(k + 1)] = name ? name->toStdString() : std::string();
+    }
+}
+
+// A device number the last listing does not hold is refused before anything
+// is closed.
+void MIDI_PC_Module::MIDI_IN_PC_ACTIVATE()
+{
+    const std::int64_t number = m_app.MIDI_IN_NUMBER;
+    if (number >= m_app.MIDIPORT_IN_COUNT)
+        return;
+    MIDI_IN_PC_DEACTIVATE();
+    if (number < 0)
+        return;
+    m_input = m_kit.newInput();
+    m_input->setShortHandler([this](int s, int d1, int d2) { MyWindowsMIDIInput_ShortMessage(s, d1, d2); });
+    m_input->setLongHandler([this](std::span<const std::uint8_t> b) { MyWindowsMIDIInput_LongMessage(b); });
+    m_input->open(static_cast<int>(number), kInputBufferSize);
+    if (m_input->lastError() != 0)
+        return;
+    m_input->start();
+    if (m_input->lastError() == 0)
+        m_app.MIDI_IN_STRING = m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(number + 1)];
+}
+
+void MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE()
+{
+    const std::int64_t number = m_app.MIDI_KBD_NUMBER;
+    if (number < 0 || number == m_app.MIDI_IN_NUMBER || number >= m_app.MIDIPORT_IN_COUNT)
+        return;
+    MIDI_KBD_PC_DEACTIVATE();
+    m_keyboard = m_kit.newInput();
+    m_keyboard->setShortHandler([this](int s, int d1, int d2) { MyWindowsMIDIKeyboard_ShortMessage(s, d1, d2); });
+    m_keyboard->open(static_cast<int>(number), kKeyboardBufferSize);
+    m_keyboard->connect(m_output.get());
+    if (m_keyboard->lastError() != 0)
+        return;
+    m_keyboard->start();
+    if (m_keyboard->lastError() == 0)
+        m_app.MIDI_KBD_STRING = m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(number + 1)];
+}
+
+// After a failed open the new, unopened object stays: senders hand it their
+// messages and the kit drops them.
+void MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE()
+{
+    const std::int64_t number = m_app.MIDI_OUT_NUMBER;
+    if (number >= m_app.MIDIPORT_OUT_COUNT)
+        return;
+    MIDI_OUT_PC_DEACTIVATE();
+    if (number < 0)
+        return;
+    m_output = m_kit.newOutput();
+    m_output->open(static_cast<int>(number));
+    if (m_output->lastError() == 0)
+        m_app.MIDI_OUT_STRING = m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(number + 1)];
+}
+
+// Closing keeps the object (and the saved name).
+void MIDI_PC_Module::MIDI_IN_PC_DEACTIVATE()
+{
+    if (m_input)
+        m_input->close();
+}
+
+void MIDI_PC_Module::MIDI_KBD_PC_DEACTIVATE()
+{
+    if (m_keyboard)
+        m_keyboard->close();
+}
+
+void MIDI_PC_Module::MIDI_OUT_PC_DEACTIVATE()
+{
+    if (m_output)
+        m_output->close();
+}
+
+void MIDI_PC_Module::SearchForIF_Action()
+{
+    const QString inName = QString::fromLatin1(kSynthInputName);
+    const QString outName = QString::fromLatin1(kSynthOutputName);
+    for (std::int64_t i = 1; i <= m_app.MIDIPORT_IN_COUNT; ++i) {
+        if (fromStd(m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]).toLower() == inName) {
+            m_app.MIDI_IN_NUMBER = i - 1;
+            MIDI_IN_PC_ACTIVATE();
+        }
+    }
+    for (std::int64_t j = 1; j <= m_app.MIDIPORT_OUT_COUNT; ++j) {
+        if (fromStd(m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]).toLower() == outName) {
+            m_app.MIDI_OUT_NUMBER = j - 1;
+            MIDI_OUT_PC_ACTIVATE();
+            m_host.Poll();
+            break;
+        }
+    }
+}
+
+bool MIDI_PC_Module::sendSysex(std::span<const std::uint8_t> message)
+{
+    if (!m_output || message.empty())
+        return false;
+    if (message.size() <= kSysexWholeSize) {
+        m_output->sendLong(message);
+    } else {
+        for (std::size_t pos = 0; pos < message.size(); pos += kSysexBlockSize)
+            m_output->sendLong(message.subspan(pos, std::min(kSysexBlockSize, message.size() - pos)));
+    }
+    m_host.Trigger_OUT();
+    return true;
+}
+
+bool MIDI_PC_Module::sendCC(int status, int data1, int data2)
+{
+    if (!m_output || status < 0x80 || status > 0xEF || !dataByte(data1) || !dataByte(data2))
+        return false;
+    m_output->sendShort(status, data1, data2);
+    m_host.Trigger_OUT();
+    return true;
+}
+
+bool MIDI_PC_Module::sendPR(int status, int data1)
+{
+    if (!m_output || status < 0x80 || status > 0xEF || !dataByte(data1))
+        return false;
+    const std::uint8_t block[2] = {static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data1)};
+    m_output->sendLong(block);
+    m_host.Trigger_OUT();
+    return true;
+}
+
+// A short message reaches the receive filter as exactly three bytes,
+// whatever its own length.
+void MIDI_PC_Module::MyWindowsMIDIInput_ShortMessage(int status, int data1, int data2)
+{
+    const std::uint8_t block[3] = {static_cast<std::uint8_t>(status & 0xFF), static_cast<std::uint8_t>(data1 & 0xFF),
+                                   static_cast<std::uint8_t>(data2 & 0xFF)};
+    m_host.SysexFilter(block);
+}
+
+void MIDI_PC_Module::MyWindowsMIDIInput_LongMessage(std::span<const std::uint8_t> block)
+{
+    m_host.SysexFilter(block);
+}
+
+// Channel messages pass on to the output (notes on the program channel light
+// the on-screen keys, velocity not looked at); system messages other than
+// F0 and F7 pass only with clock thru on. Nothing with a data byte of 0x80 or
+// above is passed.
+void MIDI_PC_Module::MyWindowsMIDIKeyboard_ShortMessage(int status, int data1, int data2)
+{
+    if (status < 0x80 || status > 0xFF || !dataByte(data1) || !dataByte(data2))
+        return;
+    if (status < 0xF0) {
+        if (m_output) {
+            m_output->sendShort(status, data1, data2);
+            m_host.Trigger_OUT();
+        }
+        if (m_host.VPiano_Win() && (status & 0x0F) == m_host.programChannel()) {
+            if (status <= 0x8F)
+                m_host.NoteOFF_R(data1);
+            else if (status <= 0x9F)
+                m_host.NoteON_R(data1);
+        }
+        m_host.Trigger_KBD();
+        return;
+    }
+    if (status != 0xF0 && status != 0xF7 && m_app.ClockOn && m_output)
+        m_output->sendShort(status, data1, data2);
+}
+
+} // namespace vx

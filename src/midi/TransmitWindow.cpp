@@ -1,0 +1,174 @@
+#include "midi/TransmitWindow.h"
+
+#include "app/AppState.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace vx {
+
+namespace {
+
+QFont systemFont(int pixels, bool bold)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont helvetica(int pixels)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+void centreOnScreen(QWidget& w)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
+    }
+}
+
+} // namespace
+
+M_TRN::M_TRN(DUMP_Class& queue, AppState& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
+    , m_queue(queue)
+    , m_app(app)
+{
+    setWindowTitle(QStringLiteral("Transmit"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(kWidth, kHeight);
+
+    SType = new QLabel(QStringLiteral(":"), this);
+    SType->setGeometry(15, 4, 395, 25);
+    SType->setFont(systemFont(12, true));
+    SType->setAlignment(Qt::AlignCenter);
+
+    PBar = new QProgressBar(this);
+    PBar->setGeometry(15, 32, 395, 20);
+    PBar->setRange(0, 100);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+
+    Stat = new QLabel(QStringLiteral(":"), this);
+    Stat->setGeometry(15, 52, 395, 17);
+    Stat->setFont(helvetica(12));
+    Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Stat->setStyleSheet(QStringLiteral("color: black;"));
+
+    PushButton1 = new QPushButton(QStringLiteral("Close"), this);
+    PushButton1->setGeometry(216, 78, 86, 20);
+    PushButton1->setFont(systemFont(11, false));
+    PushButton1->setAutoDefault(false);
+
+    StartCom = new QPushButton(QStringLiteral("Start"), this);
+    StartCom->setGeometry(313, 78, 86, 20);
+    StartCom->setFont(systemFont(11, false));
+    StartCom->setDefault(true);
+
+    connect(PushButton1, &QPushButton::clicked, this, &QDialog::close);
+    connect(StartCom, &QPushButton::clicked, this, &M_TRN::StartCom_Click);
+    centreOnScreen(*this);
+}
+
+M_TRN::~M_TRN()
+{
+    if (!m_closed)
+        m_app.Trn_ON = false;
+}
+
+void M_TRN::ShowToTransmit(std::int64_t first, std::int64_t last, bool copy)
+{
+    ReloadROM = copy;
+    PBar->setVisible(true);
+    const std::int64_t count = last - first + 1;
+    PBar->setMaximum(count > 0 ? static_cast<int>(std::min<std::int64_t>(count, 1000)) : 1);
+    SType->setText(QStringLiteral("Sending to Program Locations: ")
+                   + QString::fromStdString(Declaration_Module::FormatPrg(first)) + QStringLiteral(" - ")
+                   + QString::fromStdString(Declaration_Module::FormatPrg(last)));
+}
+
+void M_TRN::StartCom_Click()
+{
+    if (!StartCom->isEnabled())
+        return;
+    Stat->setText(QStringLiteral("Check MIDI Communication"));
+    PBar->setValue(0);
+    // Disabled before the queue starts: a reply that arrives at once (and
+    // might even close this window) finds the run already under way.
+    StartCom->setEnabled(false);
+    Action();
+}
+
+void M_TRN::Action()
+{
+    m_queue.StartMe(ReloadROM);
+}
+
+void M_TRN::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_closed)
+        m_app.Trn_ON = true;
+}
+
+// Every way of closing (Close, the close box, Escape, the queue's end step)
+// ends here: the run the user closed sends nothing more, and the window is
+// discarded so the next run gets a fresh one.
+void M_TRN::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        m_app.Trn_ON = false;
+        deleteLater();
+    }
+    QDialog::done(result);
+}
+
+TransmitWindows::TransmitWindows(DUMP_Class& queue, AppState& app, ModalRunner& runner, QWidget* parent)
+    : m_queue(queue)
+    , m_app(app)
+    , m_runner(runner)
+    , m_parent(parent)
+{
+}
+
+TransmitWindows::~TransmitWindows()
+{
+    delete m_window.data();
+}
+
+void TransmitWindows::ShowToTransmit(std::int64_t first, std::int64_t last, bool copy)
+{
+    if (m_window)
+        m_window->done(QDialog::Rejected);
+    auto* w = new M_TRN(m_queue, m_app, m_parent);
+    m_window = w;
+    w->ShowToTransmit(first, last, copy);
+    m_runner.runModal(*w);
+}
+
+void TransmitWindows::advance(const std::string& status)
+{
+    if (!m_window || !m_app.Trn_ON)
+        return;
+    m_window->PBar->setValue(std::min(m_window->PBar->value() + 1, m_window->PBar->maximum()));
+    m_window->Stat->setText(QString::fromStdString(status));
+}
+
+void TransmitWindows::closeWindow()
+{
+    if (m_window)
+        m_window->close();
+}
+
+} // namespace vx

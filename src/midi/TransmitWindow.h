@@ -1,0 +1,90 @@
+#pragma once
+// The transmit window M_TRN: shows a window-driven run of the transmit queue
+// (the range of locations, Start, a progress bar and a status line that the
+// queue advances at every acknowledgement, Close). Every run gets a fresh
+// window, discarded when it closes. TransmitWindows is the queue's view of it.
+
+#include "midi/DUMP_Class.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace vx {
+
+struct AppState;
+
+// Shows a dialog modally. The application's runner blocks in exec() (MIDI
+// input and timers go on inside); tests use a runner that only shows it.
+class ModalRunner {
+public:
+    virtual ~ModalRunner() = default;
+    virtual void runModal(QDialog& dialog) = 0;
+};
+
+class ExecModalRunner : public ModalRunner {
+public:
+    void runModal(QDialog& dialog) override { dialog.exec(); }
+};
+
+class M_TRN : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 425;
+    static constexpr int kHeight = 107;
+
+    M_TRN(DUMP_Class& queue, AppState& app, QWidget* parent = nullptr);
+    ~M_TRN() override;
+
+    // Sets the window up for the range and the copy flag; the caller then
+    // shows it modally.
+    void ShowToTransmit(std::int64_t first, std::int64_t last, bool copy);
+    // Start: "Check MIDI Communication", bar to 0, the queue starts, Start disabled.
+    void StartCom_Click();
+    // Starts the queue with the window's copy flag.
+    void Action();
+
+    bool ReloadROM = false;
+    QLabel* SType = nullptr;
+    QProgressBar* PBar = nullptr;
+    QLabel* Stat = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    QPushButton* StartCom = nullptr;
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    DUMP_Class& m_queue;
+    AppState& m_app;
+    bool m_closed = false;
+};
+
+// The transmit window as the queue drives it: one window at a time, made
+// afresh for every run, shown through the modal runner.
+class TransmitWindows : public TransmitWindowView {
+public:
+    TransmitWindows(DUMP_Class& queue, AppState& app, ModalRunner& runner, QWidget* parent = nullptr);
+    ~TransmitWindows() override;
+
+    void ShowToTransmit(std::int64_t first, std::int64_t last, bool copy) override;
+    void advance(const std::string& status) override;
+    void closeWindow() override;
+
+    // The open window, or null.
+    M_TRN* window() const { return m_window.data(); }
+
+private:
+    DUMP_Class& m_queue;
+    AppState& m_app;
+    ModalRunner& m_runner;
+    QWidget* m_parent;
+    QPointer<M_TRN> m_window;
+};
+
+} // namespace vx

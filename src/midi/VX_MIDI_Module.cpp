@@ -1,0 +1,147 @@
+#include "midi/VX_MIDI_Module.h"
+
+#include "app/AppState.h"
+#include "midi/EngineViews.h"
+#include "midi/MidiBackend.h"
+#include "midi/SysexMessages.h"
+#include "params/ParamTable.h"
+
+namespace vx {
+
+VX_MIDI_Module::VX_MIDI_Module(AppState& state, EngineViews& views)
+    : m_state(state), m_views(views)
+{
+    m_onLineTimer.setSingleShot(true);
+    m_onLineTimer.setInterval(kOnLineCheckMs);
+    m_onLineTimer.callOnTimeout([this] { TimerONLINE_Action(); });
+}
+
+std::array<std::uint8_t, 6> VX_MIDI_Module::SHEAD() const
+{
+    return vx::SHEAD(m_state.MIDI_CH);
+}
+
+void VX_MIDI_Module::Poll()
+{
+    if (m_state.Win_MIDI_IO == 1 && m_views.midiSetup)
+        m_views.midiSetup->SetOffLine();
+    OnLine_test();
+    Send_sysex(sysex::identityRequest());
+}
+
+void VX_MIDI_Module::Send_REQUEST(std::int64_t type, std::int64_t n)
+{
+    if (m_state.MIDI_DIS) {
+        m_state.MIDI_DIS = false;
+        return;
+    }
+    const auto message = sysex::request(type, n, m_state.MIDI_CH);
+    if (!message)
+        return;
+    if (type == sysex::kReqCurrent || type == sysex::kReqGlobal)
+        OnLine_test();
+    Send_sysex(*message);
+}
+
+void VX_MIDI_Module::Send_Param(std::int64_t index, std::int64_t value)
+{
+    if (index < 0 || index >= kProgramParamCount)
+        return;
+    const ParamDescriptor& d = kProgramParams[static_cast<std::size_t>(index)];
+    Send_sysex(sysex::paramChange(d.mID, d.sID, value, m_state.MIDI_CH));
+}
+
+void VX_MIDI_Module::Send_GlobalParam(std::int64_t index, std::int64_t value)
+{
+    if (index < 0 || index > 175)
+        return;
+    const auto a = sysex::globalParamAddress(index);
+    Send_sysex(sysex::paramChange(a.id, a.subId, value, m_state.MIDI_CH));
+}
+
+void VX_MIDI_Module::Send_BNPR(std::int64_t n)
+{
+    if (n < 0 || n > 299)
+        return;
+    for (const auto& m : sysex::programSelect(n, m_state.MIDI_CH)) {
+        if (m.size == 3)
+            Send_CC(m.bytes[0], m.bytes[1], m.bytes[2]);
+        else
+            Send_PR(m.bytes[0], m.bytes[1]);
+    }
+}
+
+void VX_MIDI_Module::Send_CC(std::int64_t status, std::int64_t d1, std::int64_t d2)
+{
+    if (!m_backend || status < 0x80 || status > 0xEF || d1 < 0 || d1 > 127 || d2 < 0 || d2 > 127)
+        return;
+    m_backend->sendCC(static_cast<int>(status), static_cast<int>(d1), static_cast<int>(d2));
+}
+
+void VX_MIDI_Module::Send_PR(std::int64_t status, std::int64_t d1)
+{
+    if (!m_backend || status < 0x80 || status > 0xEF || d1 < 0 || d1 > 127)
+        return;
+    m_backend->sendPR(static_cast<int>(status), static_cast<int>(d1));
+}
+
+void VX_MIDI_Module::Send_sysex(const std::vector<std::uint8_t>& message)
+{
+    Send_sysex(std::span<const std::uint8_t>(message));
+}
+
+void VX_MIDI_Module::Send_sysex(std::span<const std::uint8_t> message)
+{
+    if (!m_backend || message.empty())
+        return;
+    m_backend->sendSysex(message);
+}
+
+void VX_MIDI_Module::Show_MIDI_Setup()
+{
+    if (m_views.midiSetup)
+        m_views.midiSetup->showSetup();
+}
+
+void VX_MIDI_Module::OnLine_test()
+{
+    m_state.ON_LINE = false;
+    m_onLineTimer.start();
+}
+
+void VX_MIDI_Module::TimerONLINE_Action()
+{
+    if (m_views.onLine)
+        m_views.onLine->Status();
+}
+
+void VX_MIDI_Module::DeviceInq(std::span<const std::uint8_t> message)
+{
+    const auto reply = sysex::parseIdentityReply(message);
+    if (!reply)
+        return;
+    const bool setupOpen = m_state.Win_MIDI_IO == 1 && m_views.midiSetup;
+    if (!reply->isVortalux) {
+        if (setupOpen)
+            m_views.midiSetup->setStatusText("Connected - Device Unknown");
+        return;
+    }
+    if (setupOpen)
+        m_views.midiSetup->SetOnLine();
+    if (reply->channel)
+        m_state.MIDI_CH = *reply->channel;
+    m_state.ON_LINE = true;
+}
+
+void VX_MIDI_Module::SetMidiChan(std::int64_t n)
+{
+    if (n < 0 || n > 16)
+        return;
+    const std::int64_t old = m_state.MIDI_CH & 0x0F;
+    if (n >= 1)
+        m_state.MIDI_CH = n - 1;
+    for (const auto& m : sysex::channelSetting(old, n))
+        Send_CC(m.bytes[0], m.bytes[1], m.bytes[2]);
+}
+
+} // namespace vx

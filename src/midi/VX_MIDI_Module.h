@@ -1,0 +1,83 @@
+#pragma once
+// The senders of every message that goes to the synthesizer, the on-line
+// check and the identity reply.
+//
+// Every message goes out at once, in call order, through the back end chosen
+// at start-up (the CoreMIDI-shaped one while AppState::MACX is set, the
+// Windows-shaped one otherwise), which cuts exclusive messages into the pieces
+// its ports carry and flashes the MIDI-out lamp: no output queue, no pacing,
+// no retry, and no sender waits for an answer (flows that expect a reply are
+// driven by the receive side). Without a back end nothing is sent.
+//
+// On-line state: a device inquiry and the current-program and global requests
+// clear AppState::ON_LINE and arm the 500 ms on-line timer; an accepted answer
+// sets the flag again, and when the timer fires the editor's indicator
+// repaints from it ("ON-LINE" or "OFF-LINE").
+
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "program/ProgramServices.h"
+
+namespace vx {
+
+struct AppState;
+struct EngineViews;
+class MidiBackend;
+
+class VX_MIDI_Module : public SysexSender {
+public:
+    static constexpr int kOnLineCheckMs = 500;
+
+    VX_MIDI_Module(AppState& state, EngineViews& views);
+
+    void setBackend(MidiBackend* backend) { m_backend = backend; }
+    MidiBackend* backend() const { return m_backend; }
+
+    // F0 42 3g 00 01 18 on the program channel.
+    std::array<std::uint8_t, 6> SHEAD() const;
+
+    // Device search: setup window off-line, on-line check, identity request.
+    void Poll();
+    // One request: 16 current program, 14 global data, 28 program n, 17 write
+    // n. The first request after MIDI_DIS was set is swallowed (and clears it).
+    void Send_REQUEST(std::int64_t type, std::int64_t n);
+    // Program parameter 0-233 (ids from the parameter table) and global
+    // parameter 0-175: one parameter-change message; other indexes send nothing.
+    void Send_Param(std::int64_t index, std::int64_t value);
+    void Send_GlobalParam(std::int64_t index, std::int64_t value);
+    // Selects program n (0-299): control change 0, control change 32, program change.
+    void Send_BNPR(std::int64_t n);
+    // Channel messages; a status outside 80-EF or a data byte outside 0-127 sends nothing.
+    void Send_CC(std::int64_t status, std::int64_t d1, std::int64_t d2);
+    void Send_PR(std::int64_t status, std::int64_t d1);
+    // A complete exclusive message.
+    void Send_sysex(const std::vector<std::uint8_t>& message) override;
+    void Send_sysex(std::span<const std::uint8_t> message);
+    void Show_MIDI_Setup();
+
+    // Clears the on-line flag and arms the 500 ms check.
+    void OnLine_test();
+    // The identity reply: a Vortalux answer sets the channel (device byte 0-15
+    // only) and the on-line flag; anything else shows "Connected - Device Unknown".
+    void DeviceInq(std::span<const std::uint8_t> message);
+    // The channel chooser's item n (0 "All Channels", 1-16): the program channel
+    // becomes n - 1 for 1-16, then the channel setting is sent.
+    void SetMidiChan(std::int64_t n);
+
+    // The on-line timer's action: the indicator repaints.
+    void TimerONLINE_Action();
+    QTimer& onLineTimer() { return m_onLineTimer; }
+
+private:
+    AppState& m_state;
+    EngineViews& m_views;
+    MidiBackend* m_backend = nullptr;
+    QTimer m_onLineTimer;
+};
+
+} // namespace vx

@@ -1,0 +1,96 @@
+#pragma once
+// Scripted answers to the file commands' dialogs and recorders of what the
+// commands hand to their neighbours.
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "../files/FilesTestData.h"
+#include "app/SettingsStore.h"
+#include "files/FileServices.h"
+
+namespace vx::filestest {
+
+class ScriptedDialogs : public FileDialogs {
+public:
+    struct Asked {
+        bool save;
+        QString title;
+        std::string filter;
+        QString suggested;
+    };
+    // The paths the next dialogs answer, in order; an empty path cancels.
+    std::deque<QString> answers;
+    std::vector<Asked> asked;
+
+    QString openFile(const QString& title, const FileFilter& filter, const QString& suggestedName) override
+    {
+        return answer(false, title, filter, suggestedName);
+    }
+    QString saveFile(const QString& title, const FileFilter& filter, const QString& suggestedName) override
+    {
+        return answer(true, title, filter, suggestedName);
+    }
+
+private:
+    QString answer(bool save, const QString& title, const FileFilter& filter, const QString& suggested)
+    {
+        asked.push_back({save, title, filter.text(), suggested});
+        if (answers.empty())
+            return {};
+        QString path = answers.front();
+        answers.pop_front();
+        return path;
+    }
+};
+
+class RecordingFailures : public SaveFailureReporter {
+public:
+    void reportSaveFailure(const QString& path) override { paths.push_back(path); }
+    std::vector<QString> paths;
+};
+
+class RecordingNotice : public MessageNotice {
+public:
+    void showMessage(const QString& text) override { messages.push_back(text); }
+    std::vector<QString> messages;
+};
+
+class RecordingBankLoader : public BankLoaderView {
+public:
+    struct Shown {
+        int mode, first, last;
+        bool operator==(const Shown&) const = default;
+    };
+    void Show_PST(int mode, int first, int last) override { shown.push_back({mode, first, last}); }
+    std::vector<Shown> shown;
+};
+
+class FakeSnapshots : public SnapshotList {
+public:
+    std::vector<VX_Program> list;
+    std::vector<VX_Program> snapshots() const override { return list; }
+    void AddSnapShot(const VX_Program& program) override { list.push_back(program); }
+};
+
+class RecordingLog : public SysexLog {
+public:
+    void PrintXR(const Block& message) override { lines.push_back(message); }
+    std::vector<Block> lines;
+};
+
+inline Block readFile(const QString& path)
+{
+    return readWholeFile(path).value_or(Block());
+}
+
+inline bool writeFile(const QString& path, const Block& bytes)
+{
+    return writeWholeFileAtomic(path, bytes);
+}
+
+} // namespace vx::filestest

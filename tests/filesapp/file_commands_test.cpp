@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "FilesAppFakes.h"
+#include "app/AppState.h"
+#include "files/FileManager.h"
+#include "files/ProgramFiles.h"
+#include "files/TaggedData.h"
+
+using namespace vx;
+namespace ft = vx::filestest;
+
+namespace {
+
+// A file manager over a bank mirror of distinct programs, with every
+// neighbour recorded and a temporary folder for the files.
+class FileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        app.EVL_PROG = ft::makeBank(1);
+        app.EVL_EDIT.SetData(ft::namedRecord(500, 1));
+        app.MIDI_CH = 2;
+        services = {&dialogs, &failures, &notices, &loader, &snaps, &log, &sender, &display};
+        files = std::make_unique<File_Manager>(app, services);
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    AppState app;
+    ft::ScriptedDialogs dialogs;
+    ft::RecordingFailures failures;
+    ft::RecordingNotice notices;
+    ft::RecordingBankLoader loader;
+    ft::FakeSnapshots snaps;
+    ft::RecordingLog log;
+    ft::RecordingSender sender;
+    ft::RecordingDisplay display;
+    FileManagerServices services;
+    std::unique_ptr<File_Manager> files;
+};
+
+} // namespace
+
+TEST_F(FileCommandsTest, AllDataRoundTripThroughTheBankLoader)
+{
+    const QString file = path("all.vxdat");
+    dialogs.answers = {file, file};
+    ASSERT_TRUE(files->Save_All_Data_As(QString()));
+    EXPECT_EQ(files->FILEMAN_FileName, file);
+    const Block written = ft::readFile(file);
+    ASSERT_EQ(written.size(), 112800u);
+    std::size_t messages = 0;
+    EXPECT_TRUE(ft::isPlainSysexFile(written, &messages));
+    EXPECT_EQ(messages, 300u);
+    EXPECT_EQ(written[2], 0x32) << "the channel in force";
+
+    ASSERT_TRUE(files->Load_All_Data_As());
+    EXPECT_EQ(loader.shown, (std::vector<ft::RecordingBankLoader::Shown>{{556, 0, 299}}));
+    for (std::size_t n = 0; n < 300; ++n)
+        ASSERT_EQ(files->OBJ_P[n].GetData(), app.EVL_PROG[n].GetData()) << n;
+
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_TRUE(dialogs.asked[0].save);
+    EXPECT_EQ(dialogs.asked[0].title, "Save Vortalux Data");
+    EXPECT_EQ(dialogs.asked[0].filter, "Vortalux  Banks Data (*.vxdat);;Raw Sysex Data (*.syx)");
+    EXPECT_EQ(dialogs.asked[1].title, "Load Vortalux Program Data");
+    EXPECT_EQ(dialogs.asked[1].suggested, "");
+    EXPECT_TRUE(sender.sent.empty()) << "a load sends nothing by itself";
+}
+
+TEST_F(FileCommandsTest, TheDataFileImageLoadsAsAllData)
+{
+    const QString file = path("bank.vxdat");
+    ASSERT_TRUE(ft::writeFile(file, QXR_FileL_Module::File_Collect_Programs(app.EVL_PROG, 0, 299)));
+    dialogs.answers = {file};
+    ASSERT_TRUE(files->Load_All_Data_As());
+    EXPECT_EQ(files->OBJ_P[299].GetData(), app.EVL_PROG[299].GetData());
+}
+
+TEST_F(FileCommandsTest, UserBankRoundTripKeepsTheOtherStagedSlots)
+{
+    const QString all = path("all.syx");
+    const QString bank = path("bank.vxubn");
+    dialogs.answers = {all, all};
+    files->Save_All_Data_As(QString());
+    files->Load_All_Data_As();
+
+    auto other = ft::makeBank(2);
+    app.EVL_PROG = other;
+    dialogs.answers = {bank, bank};
+    ASSERT_TRUE(files->Save_User_Bank_As(200, 299, QString::fromLatin1(kUserBankSuggestedName)));
+    EXPECT_EQ(dialogs.asked.back().suggested, "Vortalux User Bank");
+    EXPECT_EQ(dialogs.asked.back().title, "Save Vortalux Program Bank");
+    const Block written = ft::readFile(bank);
+    ASSERT_EQ(written.size(), 37600u);
+    EXPECT_EQ(written[7], 0x48);
+    EXPECT_EQ(written[8], 0x01);
+    EXPECT_TRUE(ft::isPlainSysexFile(written));
+
+    ASSERT_TRUE(files->Load_User_Bank_As());
+    EXPECT_EQ(loader.shown.back(), (ft::RecordingBankLoader::Shown{555, 0, 99}));
+    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux User Bank (*.vxubn);;Raw Sysex Data (*.syx)");
+    for (std::size_t k = 0; k < 100; ++k)
+        ASSERT_EQ(files->OBJ_P[k].GetData(), other[200 + k].GetData()) << k;
+    const auto first = ft::makeBank(1);
+    for (std::size_t k = 100; k < 300; ++k)
+        ASSERT_EQ(files->OBJ_P[k].GetData(), first[k].GetData()) << "slot " << k << " keeps the all-data program";
+}
+
+TEST_F(FileCommandsTest, RefusedOrCancelledLoadsChangeNothing)
+{
+    const auto bank = app.EVL_PROG;
+    const Block good = QXR_FileL_Module::SaveAllBanksasSysexFile(bank, 0);
+    Block truncated(good.begin(), good.end() - 1);
+    Block wrongHeader = good;
+    wrongHeader[376 * 3 + 5] = 0x19;
+    const Block cases[] = {{}, truncated, wrongHeader, Block(112800, 0x00), Block(37600, 0x20),
+                           QXR_FileL_Module::Collect_Programs_Syx(bank, 0, 99, 0)};
+    int k = 0;
+    for (const Block& content : cases) {
+        const QString file = path(QString("bad%1.vxdat").arg(k++));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(content.data()), static_cast<qint64>(content.size()));
+        f.close();
+        dialogs.answers = {file};
+        EXPECT_FALSE(files->Load_All_Data_As()) << k;
+        if (k != 6) {
+            dialogs.answers = {file};
+            EXPECT_FALSE(files->Load_User_Bank_As()) << k;
+        }
+    }
+    dialogs.answers = {QString()};
+    EXPECT_FALSE(files->Load_All_Data_As());
+    EXPECT_TRUE(files->FILEMAN_FileName.isEmpty());
+    dialogs.answers = {path("missing.vxdat")};
+    EXPECT_FALSE(files->Load_All_Data_As());
+
+    EXPECT_TRUE(loader.shown.empty());
+    for (const VX_Program& p : files->OBJ_P)
+        EXPECT_FALSE(p.Data.has_value());
+    EXPECT_TRUE(sender.sent.empty());
+    EXPECT_EQ(app.EVL_PROG, bank);
+}
+
+TEST_F(FileCommandsTest, SingleProgramSaveAndLoad)
+{
+    app.EVL_EDIT.SetName("Bright/Pad  ");
+    const QString file = path("one.vxprg");
+    dialogs.answers = {file};
+    ASSERT_TRUE(files->Save_Edit_Program());
+    EXPECT_EQ(dialogs.asked.back().title, "Save Vortalux Program");
+    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Program (*.vxprg)");
+    EXPECT_EQ(dialogs.asked.back().suggested, "Bright Pad");
+    const Block written = ft::readFile(file);
+    ASSERT_EQ(written.size(), 374u);
+    EXPECT_EQ(written[0], 0xF0);
+    EXPECT_EQ(written[1], 0x42);
+    EXPECT_EQ(written[6], 0x40);
+    EXPECT_TRUE(ft::isPlainSysexFile(written));
+
+    const Block saved = app.EVL_EDIT.GetData();
+    app.EVL_EDIT.SetData(ft::namedRecord(9, 9));
+    dialogs.answers = {file};
+    ASSERT_TRUE(files->Load_RAM_Program_As());
+    EXPECT_EQ(dialogs.asked.back().title, "Load Vortalux Program");
+    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Program (*.vxprg);;Raw Sysex Data (*.syx)");
+    EXPECT_EQ(app.EVL_EDIT.GetData(), saved);
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(sender.sent[0], written) << "the same program goes to the edit buffer";
+    ASSERT_EQ(display.shown.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, SingleProgramSizesAndHeaders)
+{
+    const Block record = ft::namedRecord(42, 3);
+    VX_Program p;
+    p.SetData(record);
+    Block edit = p.Format_Program_EDIT(0);
+    Block numbered = p.Format_Program_ROM(250, 0);
+    Block badHeader = edit;
+    badHeader[1] = 0x41;
+    Block withTail = edit;
+    withTail.push_back(0x00);
+    struct Case {
+        const char* what;
+        Block data;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"raw record", record, true},       {"zeros record", Block(316, 0), true},
+        {"edit dump", edit, true},          {"program dump", numbered, true},
+        {"375 bytes", withTail, false},     {"wrong maker", badHeader, false},
+        {"4 bytes", Block(4, 1), false},    {"318 bytes", Block(318, 1), false},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        const QString file = path(QString("p%1.vxprg").arg(k++));
+        ASSERT_TRUE(ft::writeFile(file, c.data) || c.data.empty());
+        const Block before = app.EVL_EDIT.GetData();
+        const std::size_t sentBefore = sender.sent.size();
+        dialogs.answers = {file};
+        EXPECT_EQ(files->Load_RAM_Program_As(), c.loads) << c.what;
+        if (c.loads) {
+            EXPECT_EQ(sender.sent.size(), sentBefore + 1) << c.what;
+            EXPECT_TRUE(QXR_FileL_Module::isEditDump(sender.sent.back()));
+        } else {
+            EXPECT_EQ(sender.sent.size(), sentBefore) << c.what;
+            EXPECT_EQ(app.EVL_EDIT.GetData(), before) << c.what;
+        }
+    }
+    // A 376-byte dump for program 250 goes to the edit buffer only.
+    EXPECT_EQ(app.EVL_PROG, ft::makeBank(1));
+}
+
+TEST_F(FileCommandsTest, SnapshotFiles)
+{
+    dialogs.answers = {path("never.vxlib")};
+    EXPECT_FALSE(files->Save_Snap_Shots(QString()));
+    EXPECT_EQ(notices.messages, std::vector<QString>{"Nothing to save."});
+    EXPECT_TRUE(dialogs.asked.empty()) << "no dialog for an empty list";
+
+    snaps.list.push_back(app.EVL_PROG[7]);
+    const QString file = path("snaps.vxlib");
+    dialogs.answers = {file};
+    ASSERT_TRUE(files->Save_Snap_Shots(QString()));
+    EXPECT_EQ(dialogs.asked.back().title, "Save Vortalux Program Library");
+    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Program Library (*.vxlib)");
+    const Block written = ft::readFile(file);
+    ASSERT_EQ(written.size(), 342u);
+
+    dialogs.answers = {file, file};
+    ASSERT_TRUE(files->Load_Snap_Shots());
+    ASSERT_TRUE(files->Load_Snap_Shots());
+    ASSERT_EQ(snaps.list.size(), 3u);
+    EXPECT_EQ(snaps.list[1].GetData(), app.EVL_PROG[7].GetData());
+    EXPECT_EQ(snaps.list[2].GetData(), app.EVL_PROG[7].GetData());
+    EXPECT_EQ(dialogs.asked.back().title, "Load Vortalux Programs");
+
+    const QString tiny = path("tiny.vxlib");
+    Block small;
+    ft::appendText(small, "VortaluxLibr>abc<VortaluxLibr");
+    ft::writeFile(tiny, small);
+    dialogs.answers = {tiny};
+    EXPECT_FALSE(files->Load_Snap_Shots()) << "under 200 bytes";
+    EXPECT_EQ(snaps.list.size(), 3u);
+}
+
+TEST_F(FileCommandsTest, LibraryImportOnlyListsTheMessages)
+{
+    const QString file = path("lib.vxlib");
+    Block data = {0xF0, 0x01, 0xF7, 0x02, 0xF0, 0x03, 0x04, 0xF7, 0x05};
+    ft::writeFile(file, data);
+    dialogs.answers = {file};
+    files->Import_Vortalux_Lib();
+    EXPECT_EQ(dialogs.asked.back().title, "Load Vortalux Library");
+    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Library (*.vxlib)");
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[1], (Block{0xF0, 0x03, 0x04, 0xF7}));
+    EXPECT_EQ(app.EVL_PROG, ft::makeBank(1));
+}
+
+TEST_F(FileCommandsTest, DroppedFiles)
+{
+    VX_Program p;
+    p.SetData(ft::namedRecord(77, 4));
+    const Block edit = p.Format_Program_EDIT(0);
+    Block withTail = edit;
+    withTail.push_back(0);
+    const QString one = path("one.vxprg"), tail = path("tail.vxprg"), tiny = path("tiny.vxprg");
+    ft::writeFile(one, edit);
+    ft::writeFile(tail, withTail);
+    ft::writeFile(tiny, Block(9, 0x20));
+
+    files->Drop_File(tail, "ProgEdit");
+    files->Drop_File(tiny, "ProgEdit");
+    files->Drop_File(QString(), "ProgEdit");
+    files->Drop_File(path("missing"), "ProgEdit");
+    EXPECT_TRUE(sender.sent.empty());
+    files->Drop_File(one, "ProgEdit");
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(app.EVL_EDIT.GetData(), p.GetData());
+
+    const auto other = ft::makeBank(3);
+    const QString image = path("bank.vxdat"), dumps = path("dumps.vxdat");
+    ft::writeFile(image, QXR_FileL_Module::File_Collect_Programs(other, 0, 299));
+    ft::writeFile(dumps, QXR_FileL_Module::SaveAllBanksasSysexFile(other, 0));
+    files->Drop_File(dumps, "AllData");
+    files->Drop_File(one, "AllData");
+    files->Drop_File(image, "Unknown");
+    EXPECT_EQ(app.EVL_PROG, ft::makeBank(1));
+    EXPECT_TRUE(display.updates.empty());
+    files->Drop_File(image, "AllData");
+    for (std::size_t n = 0; n < 300; ++n)
+        ASSERT_EQ(app.EVL_PROG[n].GetData(), other[n].GetData());
+    EXPECT_EQ(display.updates, std::vector<bool>{true});
+    EXPECT_EQ(sender.sent.size(), 1u) << "the synthesizer is not told";
+}
+
+TEST_F(FileCommandsTest, CancelledSavesWriteNothing)
+{
+    dialogs.answers = {QString()};
+    EXPECT_FALSE(files->Save_All_Data_As(QString()));
+    EXPECT_TRUE(files->FILEMAN_FileName.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(files->Save_User_Bank_As(5, 4, QString())) << "an empty range has nothing to save";
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+}

@@ -1,0 +1,323 @@
+// Saves are atomic and a failed save keeps the old file and says so. The
+// tests run as root, so permissions cannot make a write fail: the failures
+// are made with a path whose parent is a regular file, and with a file-size
+// limit that the new content exceeds.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "FilesAppFakes.h"
+#include "app/AppState.h"
+#include "app/IniFiles.h"
+#include "files/DataFileStore.h"
+#include "files/FileManager.h"
+#include "files/ProgramFiles.h"
+#include "files/SysexFileDialogs.h"
+#include "files/TaggedData.h"
+#include "files/WholeFile.h"
+
+using namespace vx;
+namespace ft = vx::filestest;
+
+namespace {
+
+// Lowers the largest file this process may write for the scope's lifetime.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = m_old;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+class SavingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        app.EVL_PROG = ft::makeBank(5);
+        services.dialogs = &dialogs;
+        services.failures = &failures;
+        files = std::make_unique<File_Manager>(app, services);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    AppState app;
+    ft::ScriptedDialogs dialogs;
+    ft::RecordingFailures failures;
+    FileManagerServices services;
+    std::unique_ptr<File_Manager> files;
+};
+
+} // namespace
+
+TEST_F(SavingTest, SavingOverAFileReplacesItWhole)
+{
+    const QString file = path("bank.vxubn");
+    ASSERT_TRUE(ft::writeFile(file, Block(200000, 0x77)));
+    dialogs.answers = {file};
+    ASSERT_TRUE(files->Save_User_Bank_As(0, 99, QString()));
+    EXPECT_EQ(ft::readFile(file), QXR_FileL_Module::Collect_Programs_Syx(app.EVL_PROG, 0, 99, 0));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bank.vxubn"})
+        << "no temporary file is left behind";
+    EXPECT_TRUE(failures.paths.empty());
+}
+
+TEST_F(SavingTest, AFolderThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
+{
+    const QString blocker = path("notafolder");
+    const Block old(123, 0x11);
+    ASSERT_TRUE(ft::writeFile(blocker, old));
+    const QString target = blocker + "/bank.vxdat";
+    dialogs.answers = {target};
+    EXPECT_FALSE(files->Save_All_Data_As(QString()));
+    EXPECT_EQ(failures.paths, std::vector<QString>{target});
+    EXPECT_EQ(ft::readFile(blocker), old);
+}
+
+TEST_F(SavingTest, AWriteThatFailsHalfwayLeavesTheOldFile)
+{
+    const QString file = path("all.vxdat");
+    const Block old(1000, 0x22);
+    ASSERT_TRUE(ft::writeFile(file, old));
+    dialogs.answers = {file};
+    bool saved = true;
+    {
+        FileSizeLimit limit(4096);
+        saved = files->Save_All_Data_As(QString());
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(failures.paths, std::vector<QString>{file});
+    EXPECT_EQ(ft::readFile(file), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"all.vxdat"});
+}
+
+TEST_F(SavingTest, SysexSaveWritesExactlyTheConfirmedPath)
+{
+    Files_Module sysex(app, &dialogs, &failures);
+    const QString file = path("everything.SYX");
+    dialogs.answers = {file};
+    ASSERT_TRUE(sysex.F_SAVE(kRawSysexType, QString()));
+    EXPECT_EQ(sysex.FILEMANFileName, file);
+    EXPECT_EQ(dialogs.asked.back().title, "Save Raw Sysex Data As");
+    EXPECT_EQ(dialogs.asked.back().filter, "Raw Sysex Data (*.syx)");
+    EXPECT_EQ(dialogs.asked.back().suggested, "");
+    const Block written = ft::readFile(file);
+    ASSERT_EQ(written.size(), 112800u);
+    EXPECT_TRUE(ft::isPlainSysexFile(written));
+    EXPECT_EQ(written[7], 0);
+    EXPECT_EQ(written[112800 - 376 + 7], 299 % 128);
+    EXPECT_EQ(written[112800 - 376 + 8], 299 / 128);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"everything.SYX"});
+
+    // Other types have no file type: no dialog, nothing written.
+    const std::size_t asked = dialogs.asked.size();
+    EXPECT_FALSE(sysex.F_SAVE(6, QString()));
+    sysex.F_LOAD(7, QString(), 98);
+    EXPECT_EQ(dialogs.asked.size(), asked);
+
+    // A failed sysex save is told too.
+    dialogs.answers = {path("notafile") + "/x.syx"};
+    ft::writeFile(path("notafile"), Block(3, 1));
+    EXPECT_FALSE(sysex.F_SAVE(kRawSysexType, QString()));
+    EXPECT_EQ(failures.paths.size(), 1u);
+}
+
+TEST_F(SavingTest, SysexLoadReadsTheFileWhole)
+{
+    Files_Module sysex(app, &dialogs, &failures);
+    const QString small = path("small.syx"), big = path("big.syx");
+    ft::writeFile(small, Block(9, 0x01));
+    const Block bank = QXR_FileL_Module::SaveAllBanksasSysexFile(app.EVL_PROG, 0);
+    ft::writeFile(big, bank);
+    dialogs.answers = {small, big};
+    sysex.F_LOAD(kRawSysexType, QString("ignored"), kSubModeLoadSysex);
+    EXPECT_EQ(dialogs.asked.back().title, "Load Raw Sysex Data");
+    EXPECT_EQ(dialogs.asked.back().suggested, "") << "the open dialog never has a suggested name";
+    EXPECT_EQ(sysex.FILEMANData.size(), 9u);
+    sysex.F_LOAD(kRawSysexType, QString(), kSubModeLibraryImport);
+    EXPECT_EQ(sysex.FILEMANData, bank);
+    EXPECT_EQ(app.EVL_PROG, ft::makeBank(5)) << "nothing consumes the bytes";
+}
+
+TEST(WholeFiles, ReadsAreCappedAndMissingFilesAreEmpty)
+{
+    QTemporaryDir dir;
+    const QString huge = dir.filePath("huge.syx");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(64) * 1024 * 1024 + 1)); // sparse: costs no disk
+    }
+    EXPECT_FALSE(ZZZZZ::Open_File(huge).has_value());
+    EXPECT_TRUE(FileH::Load_Binary_File(huge).empty());
+
+    const QString exact = dir.filePath("exact.syx");
+    {
+        QFile f(exact);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(64) * 1024 * 1024));
+    }
+    const auto whole = ZZZZZ::Open_File(exact);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->size(), std::size_t(64) * 1024 * 1024);
+
+    EXPECT_EQ(ZZZZZ::Open_File(dir.filePath("missing")), Block());
+    EXPECT_EQ(ZZZZZ::Open_File(QString()), Block());
+    EXPECT_FALSE(ZZZZZ::Open_File(dir.path()).has_value()) << "a folder is no file";
+}
+
+TEST(WholeFiles, QuestionBoxAnswerIsKept)
+{
+    struct Box : QuestionBox {
+        int answer = 0;
+        QString asked;
+        int askOkNo(const QString& text) override
+        {
+            asked = text;
+            return answer;
+        }
+    } box;
+    AppState app;
+    for (int answer : {1, 2, 0, 7, -1}) {
+        box.answer = answer;
+        ZZZZZ::MOKBox(app, box, "Data not received or received incomplete - request again?");
+        EXPECT_EQ(app.OKSelect, answer >= 0 && answer <= 2 ? answer : 0);
+    }
+    EXPECT_EQ(box.asked, "Data not received or received incomplete - request again?");
+}
+
+TEST(WholeFiles, LighterDialogHelpers)
+{
+    ft::ScriptedDialogs dialogs;
+    dialogs.answers = {"/a/b.vx_banks", QString()};
+    const FileFilter filter{&VX_FileTypes::BankCollection(), nullptr};
+    EXPECT_EQ(FileH::Dialog_Load(dialogs, "Load Program Banks Collection", filter, "a.b"), "/a/b.vx_banks");
+    EXPECT_EQ(dialogs.asked.back().suggested, "a.b") << "the open dialog's name is not cleaned";
+    EXPECT_EQ(FileH::Dialog_Save(dialogs, "Save Program Banks Collection", filter, " a.b "), "");
+    EXPECT_EQ(dialogs.asked.back().suggested, "a b");
+    EXPECT_EQ(File_Manager::checkFileName(QString::fromUtf8(" Pad\xC3\xA9/1 ")), QString::fromUtf8("Pad\xC3\xA9 1"));
+}
+
+// --- The application data file ---------------------------------------------
+
+namespace {
+
+class DataFileStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        factoryOrg = QXR_FileL_Module::File_Collect_Programs(ft::makeBank(10), 0, 299);
+        factoryArc = QXR_FileL_Module::File_Collect_Programs(ft::makeBank(11), 0, 299);
+        store.setFailureReporter(&failures);
+    }
+    FactorySource factory()
+    {
+        return [this]() -> const Block& {
+            ++factoryReads;
+            return app.VX_ARC ? factoryArc : factoryOrg;
+        };
+    }
+
+    QTemporaryDir root;
+    SettingsStore store{root.filePath("Vortalux Editor")};
+    ft::RecordingFailures failures;
+    AppState app;
+    Block factoryOrg, factoryArc;
+    int factoryReads = 0;
+    ft::RecordingDisplay display;
+};
+
+} // namespace
+
+TEST_F(DataFileStoreTest, FirstRunLoadsTheFactoryAndQuitWritesTheFile)
+{
+    EXPECT_EQ(QXR_FileL_Module::PreLoad_App(app, store, factory(), display), QXR_FileL_Module::BankSource::Factory);
+    EXPECT_EQ(factoryReads, 1);
+    const auto factoryBank = ft::makeBank(10);
+    for (std::size_t n = 0; n < 300; ++n)
+        ASSERT_EQ(app.EVL_PROG[n].GetData(), factoryBank[n].GetData());
+    EXPECT_FALSE(QDir(store.folder()).exists()) << "loading creates nothing";
+
+    app.EVL_PROG[17].SetName("CHANGED");
+    ASSERT_TRUE(QXR_FileL_Module::PreSave_App(app, store));
+    const Block written = ft::readFile(store.filePath("thevorta.dat"));
+    ASSERT_EQ(written.size(), 94852u);
+
+    AppState next;
+    EXPECT_EQ(QXR_FileL_Module::PreLoad_App(next, store, factory(), display), QXR_FileL_Module::BankSource::DataFile);
+    EXPECT_EQ(factoryReads, 1) << "the factory data is not asked for";
+    EXPECT_EQ(next.EVL_PROG[17].Name().substr(0, 7), "CHANGED");
+    ASSERT_TRUE(QXR_FileL_Module::PreSave_App(next, store));
+    EXPECT_EQ(ft::readFile(store.filePath("thevorta.dat")), written) << "byte for byte";
+}
+
+TEST_F(DataFileStoreTest, EachModelHasItsOwnFile)
+{
+    app.VX_ARC = true;
+    app.VX_ORG = false;
+    QXR_FileL_Module::PreLoad_App(app, store, factory(), display);
+    EXPECT_EQ(app.EVL_PROG[0].GetData(), ft::makeBank(11)[0].GetData());
+    ASSERT_TRUE(QXR_FileL_Module::PreSave_App(app, store));
+    EXPECT_TRUE(QFile::exists(store.filePath("thevorta_arc.dat")));
+    EXPECT_FALSE(QFile::exists(store.filePath("thevorta.dat")));
+}
+
+TEST_F(DataFileStoreTest, ADamagedFileIsPassedOverAndKeptUntilTheNextSave)
+{
+    ASSERT_TRUE(store.GET_FOLDER());
+    Block damaged = QXR_FileL_Module::File_Collect_Programs(ft::makeBank(12), 0, 299);
+    damaged.erase(damaged.begin() + 500);
+    ft::writeFile(store.filePath("thevorta.dat"), damaged);
+    EXPECT_EQ(QXR_FileL_Module::PreLoad_App(app, store, factory(), display), QXR_FileL_Module::BankSource::Factory);
+    EXPECT_EQ(ft::readFile(store.filePath("thevorta.dat")), damaged);
+}
+
+TEST_F(DataFileStoreTest, AFailedSaveKeepsTheOldFileAndSaysSo)
+{
+    // The settings folder's place is taken by a regular file: nothing can be
+    // written into it.
+    QTemporaryDir other;
+    const QString blocked = other.filePath("Vortalux Editor");
+    ft::writeFile(blocked, Block(5, 0x33));
+    SettingsStore badStore(blocked);
+    badStore.setFailureReporter(&failures);
+    QXR_FileL_Module::PreLoad_App(app, badStore, factory(), display);
+    EXPECT_FALSE(QXR_FileL_Module::PreSave_App(app, badStore));
+    EXPECT_EQ(failures.paths.size(), 1u);
+    EXPECT_EQ(ft::readFile(blocked), Block(5, 0x33));
+
+    // A write that fails halfway keeps the previous data file.
+    ASSERT_TRUE(QXR_FileL_Module::PreSave_App(app, store));
+    const Block before = ft::readFile(store.filePath("thevorta.dat"));
+    app.EVL_PROG[0].SetName("NEW");
+    bool saved = true;
+    {
+        FileSizeLimit limit(8192);
+        saved = QXR_FileL_Module::PreSave_App(app, store);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(failures.paths.size(), 2u);
+    EXPECT_EQ(ft::readFile(store.filePath("thevorta.dat")), before);
+}

@@ -1,0 +1,248 @@
+#include "app/AppState.h"
+#include "midi/DUMP_Class.h"
+#include "midi/EngineViews.h"
+#include "program/ProgramServices.h"
+#include "support/SimSynth.h"
+
+#include <gtest/gtest.h>
+
+namespace vx {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct RecordingSender : SysexSender {
+    std::vector<Bytes> sent;
+    void Send_sysex(const std::vector<std::uint8_t>& m) override { sent.push_back(m); }
+    // Locations of the numbered dumps sent, in order.
+    std::vector<int> locations() const
+    {
+        std::vector<int> out;
+        for (const Bytes& m : sent)
+            out.push_back(m[7] + 128 * m[8]);
+        return out;
+    }
+};
+
+struct RecordingDisplay : ProgramDisplay {
+    std::vector<bool> updates;
+    void Display_Sound(const VX_Program&) override {}
+    void UpdateBanks(bool select) override { updates.push_back(select); }
+};
+
+struct RecordingSelector : ProgramSelector {
+    std::vector<std::int64_t> selected;
+    void Select_Program(std::int64_t n, bool sendOnly, bool request) override
+    {
+        EXPECT_FALSE(sendOnly);
+        EXPECT_FALSE(request);
+        selected.push_back(n);
+    }
+};
+
+struct RecordingWindow : TransmitWindowView {
+    AppState* app = nullptr;
+    std::vector<std::string> statuses;
+    int shows = 0, closes = 0;
+    std::int64_t first = -1, last = -1;
+    bool copy = false;
+    void ShowToTransmit(std::int64_t f, std::int64_t l, bool c) override
+    {
+        ++shows;
+        first = f;
+        last = l;
+        copy = c;
+        app->Trn_ON = true;
+    }
+    void advance(const std::string& s) override { statuses.push_back(s); }
+    void closeWindow() override
+    {
+        ++closes;
+        app->Trn_ON = false;
+    }
+};
+
+class DumpQueue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 300; ++i)
+            app.EVL_PROG[static_cast<std::size_t>(i)].SetData(SimSynth::makeRecord(i));
+        window.app = &app;
+        queue.setTransmitWindow(&window);
+    }
+
+    VX_Program program(int seed)
+    {
+        VX_Program p;
+        p.SetData(SimSynth::makeRecord(seed));
+        return p;
+    }
+
+    void ack(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            queue.ExecuteMe();
+    }
+
+    AppState app;
+    RecordingSender sender;
+    RecordingDisplay display;
+    RecordingSelector selector;
+    RecordingWindow window;
+    DUMP_Class queue{app, sender, display, selector};
+};
+
+TEST_F(DumpQueue, AcknowledgementWhileIdleDoesNothing)
+{
+    ack(3);
+    EXPECT_TRUE(sender.sent.empty());
+    EXPECT_TRUE(selector.selected.empty());
+    EXPECT_FALSE(queue.engineQueue().isActive());
+}
+
+TEST_F(DumpQueue, PasteOneProgramWritesSendsAndSelectsIt)
+{
+    const VX_Program p = program(900);
+    ASSERT_TRUE(queue.add_Item(p, 57, 0));
+    EXPECT_TRUE(queue.Active);
+    queue.StartMe(true);
+    EXPECT_EQ(app.EVL_PROG[57].Data, p.Data);
+    EXPECT_EQ(display.updates, std::vector<bool>{false});
+    ASSERT_EQ(sender.locations(), std::vector<int>{57});
+    EXPECT_EQ(sender.sent.front().size(), 376u);
+    ack();
+    EXPECT_FALSE(queue.Active);
+    EXPECT_EQ(selector.selected, std::vector<std::int64_t>{57});
+    EXPECT_EQ(sender.sent.size(), 1u);
+}
+
+TEST_F(DumpQueue, QueuedCopyIsTakenWhenQueued)
+{
+    VX_Program p = program(1);
+    ASSERT_TRUE(queue.add_Item(p, 3, 0));
+    p.SetData(SimSynth::makeRecord(2));
+    queue.StartMe(true);
+    EXPECT_EQ(*app.EVL_PROG[3].Data, SimSynth::makeRecord(1));
+}
+
+TEST_F(DumpQueue, WithoutCopyTheMirrorsOwnProgramIsSent)
+{
+    ASSERT_TRUE(queue.add_Item(program(777), 4, 0));
+    queue.StartMe(false);
+    VX_Program expected = app.EVL_PROG[4];
+    EXPECT_EQ(sender.sent.front(), expected.Format_Program_ROM(4, 0));
+    EXPECT_TRUE(display.updates.empty());
+}
+
+TEST_F(DumpQueue, WindowRunAdvancesPerAcknowledgementAndClosesAtTheEnd)
+{
+    queue.Transmit_Bank(2);
+    EXPECT_EQ(window.shows, 1);
+    EXPECT_EQ(window.first, 200);
+    EXPECT_EQ(window.last, 299);
+    EXPECT_FALSE(window.copy);
+    EXPECT_TRUE(queue.Transmitting);
+    EXPECT_TRUE(sender.sent.empty());
+    queue.StartMe(false);
+    ack(99);
+    std::vector<int> expected(100);
+    for (int i = 0; i < 100; ++i)
+        expected[static_cast<std::size_t>(i)] = 200 + i;
+    EXPECT_EQ(sender.locations(), expected);
+    ASSERT_EQ(window.statuses.size(), 99u);
+    EXPECT_EQ(window.statuses.front(), transmitStatusText(201, trimName(app.EVL_PROG[201].Name())));
+    EXPECT_EQ(window.statuses.front().substr(0, 12), "Sending 202 ");
+    EXPECT_EQ(window.closes, 0);
+    ack();
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_EQ(display.updates, std::vector<bool>{false});
+    EXPECT_TRUE(selector.selected.empty());
+    EXPECT_EQ(sender.sent.size(), 100u);
+}
+
+TEST_F(DumpQueue, ClosedWindowStopsTheRun)
+{
+    queue.Transmit_All();
+    queue.StartMe(false);
+    ack(10);
+    window.closeWindow();
+    ack(5);
+    EXPECT_EQ(sender.sent.size(), 11u);
+    EXPECT_TRUE(queue.Active); // abandoned until the next run
+    // The next run replaces it whole.
+    ASSERT_TRUE(queue.add_Item(program(5), 7, 0));
+    queue.StartMe(false);
+    ack();
+    EXPECT_EQ(sender.locations().back(), 7);
+    EXPECT_FALSE(queue.Active);
+}
+
+TEST_F(DumpQueue, ShorterRunAfterALongOneUsesOnlyItsSlots)
+{
+    queue.Transmit_All();
+    queue.StartMe(false);
+    ack(300);
+    sender.sent.clear();
+    ASSERT_TRUE(queue.add_Item(program(1), 10, 0));
+    ASSERT_TRUE(queue.add_Item(program(2), 11, 1));
+    queue.StartMe(false);
+    ack(5);
+    EXPECT_EQ(sender.locations(), (std::vector<int>{10, 11}));
+    EXPECT_EQ(selector.selected.back(), 11);
+}
+
+TEST_F(DumpQueue, SlotsLeftOutOfARunAreSkippedNotSentStale)
+{
+    // An earlier run filled slots 0-4.
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(queue.add_Item(program(i), 100 + i, i));
+    queue.StartMe(false);
+    ack(5);
+    sender.sent.clear();
+    // A new run that skips slots 0 and 2 (records that could not be loaded).
+    ASSERT_TRUE(queue.add_Item(program(50), 201, 1));
+    ASSERT_TRUE(queue.add_Item(program(51), 203, 3));
+    queue.StartMe(true);
+    EXPECT_NE(*app.EVL_PROG[100].Data, SimSynth::makeRecord(50)); // stale slot 0 not written
+    ack(3);
+    EXPECT_EQ(sender.locations(), (std::vector<int>{201, 203}));
+    EXPECT_EQ(selector.selected.back(), 203);
+}
+
+TEST_F(DumpQueue, BadItemsAreRefusedAndChangeNothing)
+{
+    VX_Program none;
+    VX_Program shortRecord;
+    shortRecord.SetData(Bytes(100, 0));
+    struct Case {
+        const VX_Program* p;
+        std::int64_t location, slot;
+    };
+    const VX_Program good = program(1);
+    const Case cases[] = {{&good, -1, 0}, {&good, 300, 0},   {&good, 0, -1},
+                          {&good, 0, 1001}, {&none, 0, 0}, {&shortRecord, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_FALSE(queue.add_Item(*c.p, c.location, c.slot));
+    EXPECT_FALSE(queue.Active);
+    EXPECT_TRUE(queue.add_Item(good, 299, 1000));
+}
+
+TEST_F(DumpQueue, BankNumbersOutsideTheThreeBanksDoNothing)
+{
+    queue.Transmit_Bank(3);
+    queue.Transmit_Bank(-1);
+    EXPECT_EQ(window.shows, 0);
+    EXPECT_FALSE(queue.Active);
+}
+
+TEST(DumpQueueText, NamesAreTrimmedAndNumbersThreeDigits)
+{
+    EXPECT_EQ(trimName("  PAD  "), "PAD");
+    EXPECT_EQ(trimName("            "), "");
+    EXPECT_EQ(transmitStatusText(0, "A B"), "Sending 001 A B");
+    EXPECT_EQ(transmitStatusText(299, "X"), "Sending 300 X");
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,267 @@
+#pragma once
+// Recording stand-ins for the windows and the back end the MIDI engine talks
+// to, and a way to let the event loop run until something happened.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "support/SimEventLoop.h"
+#include "midi/EngineViews.h"
+#include "midi/MidiBackend.h"
+#include "program/VX_Program.h"
+
+namespace vxtest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// One application object for the whole test program.
+inline void ensureApp()
+{
+    vx::sim::ensureApp();
+}
+
+// Runs the event loop until the predicate holds or the deadline passes;
+// answers whether it held. Never sleeps blindly: it waits for events.
+inline bool runUntil(const std::function<bool()>& done, int timeoutMs = 3000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return done();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                        static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+    }
+    return true;
+}
+
+// Lets the event loop run for the given time (timers fire, nothing else waits).
+inline void runFor(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                        static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+}
+
+struct Sent {
+    enum Kind { Sysex, CC, PR } kind;
+    Bytes bytes;
+};
+
+class FakeBackend : public vx::MidiBackend {
+public:
+    std::vector<Sent> sent;
+    bool failSends = false;
+
+    std::vector<Bytes> sysex() const
+    {
+        std::vector<Bytes> out;
+        for (const auto& s : sent)
+            if (s.kind == Sent::Sysex)
+                out.push_back(s.bytes);
+        return out;
+    }
+
+    void Initialize() override {}
+    void Kill() override {}
+    void GetDeviceNames() override {}
+    bool DeviceListChanged() const override { return false; }
+    void MIDI_OUT_ACTIVATE() override {}
+    void MIDI_IN_ACTIVATE() override {}
+    void MIDI_KBD_ACTIVATE() override {}
+    void MIDI_OUT_DEACTIVATE() override {}
+    void MIDI_IN_DEACTIVATE() override {}
+    void MIDI_KBD_DEACTIVATE() override {}
+    void SearchForIF_Action() override {}
+    bool sendSysex(std::span<const std::uint8_t> message) override
+    {
+        sent.push_back({Sent::Sysex, Bytes(message.begin(), message.end())});
+        return !failSends;
+    }
+    bool sendCC(int status, int d1, int d2) override
+    {
+        sent.push_back({Sent::CC, Bytes{std::uint8_t(status), std::uint8_t(d1), std::uint8_t(d2)}});
+        return !failSends;
+    }
+    bool sendPR(int status, int d1) override
+    {
+        sent.push_back({Sent::PR, Bytes{std::uint8_t(status), std::uint8_t(d1)}});
+        return !failSends;
+    }
+    bool isOffline() const override { return false; }
+};
+
+// Every view, recording what it was asked in one journal of text lines.
+class FakeViews : public vx::MidiSetupView,
+                  public vx::ActivityLamps,
+                  public vx::OnLineIndicator,
+                  public vx::EditorView,
+                  public vx::PianoView,
+                  public vx::GlobalsView,
+                  public vx::BankReceiveView,
+                  public vx::TransmitQueue,
+                  public vx::WriteProgramView,
+                  public vx::LibraryStore,
+                  public vx::PhantomStore,
+                  public vx::MessageBoxes,
+                  public vx::PopupMenus,
+                  public vx::CommandHost {
+public:
+    explicit FakeViews(const bool* onLineFlag = nullptr) : m_onLineFlag(onLineFlag) {}
+
+    std::vector<std::string> log;
+    int lampsIn = 0;
+    int lampsOut = 0;
+    std::vector<std::string> indicator;     // what the on-line indicator painted
+    std::vector<std::pair<std::int64_t, std::int64_t>> shown;  // SetParamChange
+    std::vector<Bytes> displayed;           // records shown by Display_Sound
+    std::vector<Bytes> libraryAdds;
+    std::vector<std::string> messages;
+    std::int64_t progress = -1;
+    std::string receiveStatus;
+    bool transmitActive = false;
+    int executes = 0;
+    std::int64_t popupAnswer = -99999;
+    std::vector<vx::PopupEntry> lastPopup;
+    // Called from Display_Sound, to look at the state while a program is shown.
+    std::function<void()> onDisplay;
+
+    vx::EngineViews table(bool withLists = true)
+    {
+        vx::EngineViews v;
+        v.midiSetup = this;
+        v.lamps = this;
+        v.onLine = this;
+        v.editor = this;
+        v.editorList = withLists ? &editorList : nullptr;
+        v.bankManagerList = withLists ? &bankList : nullptr;
+        v.piano = this;
+        v.globals = this;
+        v.bankReceive = this;
+        v.transmit = this;
+        v.writeProgram = this;
+        v.library = this;
+        v.phantom = this;
+        v.messages = this;
+        v.popups = this;
+        v.commands = this;
+        return v;
+    }
+
+    struct List : vx::ProgramListView {
+        std::string name;
+        std::vector<std::string>* log = nullptr;
+        explicit List(std::string n) : name(std::move(n)) {}
+        void RefreshMe() override { log->push_back(name + ".RefreshMe"); }
+        void setProgramListindex(std::int64_t p) override
+        {
+            log->push_back(name + ".select " + std::to_string(p));
+        }
+        void selectVXCategory(std::int64_t c) override
+        {
+            log->push_back(name + ".category " + std::to_string(c));
+        }
+    };
+    List editorList{"pane"};
+    List bankList{"manager"};
+
+    void attachLists()
+    {
+        editorList.log = &log;
+        bankList.log = &log;
+    }
+
+    // MidiSetupView
+    void SetOnLine() override { log.push_back("setup.online"); }
+    void SetOffLine() override { log.push_back("setup.offline"); }
+    void setStatusText(const std::string& t) override { log.push_back("setup.status " + t); }
+    void showSetup() override { log.push_back("setup.show"); }
+    // ActivityLamps
+    void Trigger_IN() override { ++lampsIn; }
+    void Trigger_OUT() override { ++lampsOut; }
+    void Trigger_KBD() override {}
+    // OnLineIndicator
+    void Status() override
+    {
+        indicator.push_back(m_onLineFlag && *m_onLineFlag ? "ON-LINE" : "OFF-LINE");
+    }
+    // EditorView
+    void SetParamChange(std::int64_t index, std::int64_t value) override
+    {
+        shown.emplace_back(index, value);
+    }
+    void Display_Sound(const vx::VX_Program& p) override
+    {
+        displayed.push_back(p.Data.value_or(Bytes{}));
+        log.push_back("display");
+        if (onDisplay)
+            onDisplay();
+    }
+    void ArrangeMe(std::int64_t page) override { log.push_back("page " + std::to_string(page)); }
+    void LastChanged() override { log.push_back("lastchanged"); }
+    // PianoView
+    void NoteON(std::int64_t n) override { log.push_back("noteon " + std::to_string(n)); }
+    void NoteOFF(std::int64_t n) override { log.push_back("noteoff " + std::to_string(n)); }
+    void NoteON_R(std::int64_t) override {}
+    void NoteOFF_R(std::int64_t) override {}
+    // GlobalsView
+    void Display_Globals(std::span<const std::uint8_t> b) override
+    {
+        log.push_back("globals " + std::to_string(b.size()));
+    }
+    void SetGlobalChange(std::int64_t i, std::int64_t v) override
+    {
+        log.push_back("globalshow " + std::to_string(i) + "=" + std::to_string(v));
+    }
+    // BankReceiveView
+    void setProgress(std::int64_t v) override { progress = v; }
+    void setStatus(const std::string& t) override { receiveStatus = t; }
+    void closeWindow() override { log.push_back("receive.close"); }
+    // TransmitQueue
+    bool isActive() const override { return transmitActive; }
+    void ExecuteMe() override { ++executes; }
+    // WriteProgramView
+    void showWriteProgram() override { log.push_back("write.show"); }
+    void startCloseTimer() override { log.push_back("write.closetimer"); }
+    // LibraryStore
+    void fun_Add_Program(std::span<const std::uint8_t> r, std::int64_t c) override
+    {
+        libraryAdds.emplace_back(r.begin(), r.end());
+        log.push_back("library " + std::to_string(c));
+    }
+    // PhantomStore
+    bool EXE_AddCurrentProg(const std::string& name, std::int64_t c, bool ask) override
+    {
+        log.push_back("phantom " + name + " " + std::to_string(c) + (ask ? " ask" : ""));
+        return true;
+    }
+    // MessageBoxes
+    void message(const std::string& t) override
+    {
+        messages.push_back(t);
+        log.push_back("message " + t);
+    }
+    // PopupMenus
+    std::int64_t exec(const std::vector<vx::PopupEntry>& e, std::int64_t, std::int64_t) override
+    {
+        lastPopup = e;
+        return popupAnswer;
+    }
+    std::int64_t Menu_Parameter(std::int64_t) override { return popupAnswer; }
+    std::int64_t Menu_Global(std::int64_t) override { return popupAnswer; }
+    // CommandHost
+    void EditorsListMenu(const std::string& n) override { log.push_back("named " + n); }
+    void OpenByCode(std::int64_t c) override { log.push_back("open " + std::to_string(c)); }
+
+private:
+    const bool* m_onLineFlag;
+};
+
+} // namespace vxtest

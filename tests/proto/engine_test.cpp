@@ -1,0 +1,655 @@
+#include <gtest/gtest.h>
+
+#include "ProtoFakes.h"
+#include "app/AppState.h"
+#include "midi/Engine.h"
+#include "midi/SysexMessages.h"
+#include "params/ParamTable.h"
+#include "program/VX_Program.h"
+
+using vxtest::Bytes;
+
+namespace {
+
+Bytes header(std::uint8_t function, std::uint8_t channel = 0)
+{
+    return {0xF0, 0x42, std::uint8_t(0x30 | channel), 0x00, 0x01, 0x18, function};
+}
+
+Bytes record(std::uint8_t fill, const std::string& name = "TEST PROGRAM")
+{
+    Bytes r(316, fill & 0x3F);
+    for (std::size_t i = 0; i < 12 && i < name.size(); ++i)
+        r[i] = std::uint8_t(name[i]);
+    r[12] = 3;   // category
+    return r;
+}
+
+Bytes editDump(const Bytes& rec)
+{
+    vx::VX_Program p;
+    p.Data = rec;
+    return p.Format_Program_EDIT(0);
+}
+
+Bytes programDump(const Bytes& rec, std::int64_t n)
+{
+    vx::VX_Program p;
+    p.Data = rec;
+    return p.Format_Program_ROM(n, 0);
+}
+
+Bytes paramMessage(std::int64_t id, std::int64_t sid, std::int64_t value)
+{
+    return vx::sysex::paramChange(id, sid, value, 0);
+}
+
+Bytes globalDump(std::uint8_t fill)
+{
+    Bytes m = header(0x51);
+    for (int i = 0; i < 256; ++i)
+        m.push_back(i % 8 == 0 ? 0 : fill);
+    m.push_back(0xF7);
+    return m;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vxtest::ensureApp();
+        fakes.attachLists();
+        engine.setBackend(&backend);
+    }
+
+    void feed(const Bytes& packet) { engine.SysexFilter(packet); }
+
+    vx::AppState state;
+    vxtest::FakeViews fakes{&state.ON_LINE};
+    vx::EngineViews views = fakes.table();
+    vxtest::FakeBackend backend;
+    vx::Engine engine{state, views};
+};
+
+} // namespace
+
+// --- Senders ---------------------------------------------------------------
+
+TEST_F(EngineTest, RequestsClearTheOnLineFlagOnlyForCurrentAndGlobal)
+{
+    state.ON_LINE = true;
+    engine.midi().Send_REQUEST(28, 5);
+    EXPECT_TRUE(state.ON_LINE);
+    EXPECT_FALSE(engine.midi().onLineTimer().isActive());
+    engine.midi().Send_REQUEST(16, 0);
+    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_TRUE(engine.midi().onLineTimer().isActive());
+    state.ON_LINE = true;
+    engine.midi().Send_REQUEST(14, 0);
+    EXPECT_FALSE(state.ON_LINE);
+    engine.midi().Send_REQUEST(99, 0);
+    ASSERT_EQ(backend.sysex().size(), 3u);
+    EXPECT_EQ(backend.sysex()[0], (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x1C, 0x05, 0x00, 0xF7}));
+}
+
+TEST_F(EngineTest, TheRequestAfterQuitWasRefusedIsSwallowedOnce)
+{
+    state.MIDI_DIS = true;
+    engine.midi().Send_REQUEST(16, 0);
+    EXPECT_TRUE(backend.sent.empty());
+    EXPECT_FALSE(state.MIDI_DIS);
+    engine.midi().Send_REQUEST(16, 0);
+    EXPECT_EQ(backend.sent.size(), 1u);
+}
+
+TEST_F(EngineTest, ParameterSendersUseTheTableAndTheChannel)
+{
+    state.MIDI_CH = 2;
+    const auto& d = vx::kProgramParams[20];
+    engine.midi().Send_Param(20, -24);
+    engine.midi().Send_Param(234, 1);
+    engine.midi().Send_Param(-1, 1);
+    engine.midi().Send_GlobalParam(176, 1);
+    engine.midi().Send_GlobalParam(3, 300);
+    const auto s = backend.sysex();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0], vx::sysex::paramChange(d.mID, d.sID, -24, 2));
+    EXPECT_EQ(s[1], (Bytes{0xF0, 0x42, 0x32, 0x00, 0x01, 0x18, 0x41, 0x09, 0x00, 0x03, 0x00, 0x2C, 0x02, 0x00, 0xF7}));
+}
+
+TEST_F(EngineTest, ProgramSelectionAndChannelMessagesKeepDataBytesBelow80)
+{
+    engine.midi().Send_BNPR(299);
+    engine.midi().Send_BNPR(300);
+    engine.midi().Send_CC(0xB0, 0x80, 0);
+    engine.midi().Send_CC(0x40, 0, 0);
+    engine.midi().Send_PR(0xC0, 200);
+    ASSERT_EQ(backend.sent.size(), 3u);
+    EXPECT_EQ(backend.sent[0].bytes, (Bytes{0xB0, 0x00, 0x00}));
+    EXPECT_EQ(backend.sent[1].bytes, (Bytes{0xB0, 0x20, 0x02}));
+    EXPECT_EQ(backend.sent[2].bytes, (Bytes{0xC0, 0x64}));
+}
+
+TEST_F(EngineTest, TheChannelChooserSetsTheChannelItTellsTheSynthesizer)
+{
+    state.MIDI_CH = 4;
+    engine.midi().SetMidiChan(16);
+    EXPECT_EQ(state.MIDI_CH, 15);
+    ASSERT_EQ(backend.sent.size(), 36u);
+    EXPECT_EQ(backend.sent[0].bytes, (Bytes{0xB4, 0x63, 0x03}));
+    backend.sent.clear();
+    engine.midi().SetMidiChan(0);   // "All Channels" leaves the channel
+    EXPECT_EQ(state.MIDI_CH, 15);
+    EXPECT_EQ(backend.sent.size(), 38u);
+    backend.sent.clear();
+    engine.midi().SetMidiChan(17);
+    EXPECT_TRUE(backend.sent.empty());
+}
+
+TEST_F(EngineTest, PollMarksOffLineAndSendsTheIdentityRequest)
+{
+    state.Win_MIDI_IO = 1;
+    state.ON_LINE = true;
+    engine.midi().Poll();
+    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"setup.offline"}));
+    ASSERT_EQ(backend.sysex().size(), 1u);
+    EXPECT_EQ(backend.sysex()[0], (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
+}
+
+// --- Identity reply ---------------------------------------------------------
+
+TEST_F(EngineTest, AnIdentityReplyFromTheSynthesizerSetsChannelAndOnLine)
+{
+    state.Win_MIDI_IO = 1;
+    feed(Bytes{0xF0, 0x7E, 0x05, 0x06, 0x02, 0x42, 0x18, 0x00, 0x01, 0x00, 0xF7});
+    EXPECT_EQ(state.MIDI_CH, 5);
+    EXPECT_TRUE(state.ON_LINE);
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"setup.online"}));
+    EXPECT_FALSE(state.GONOT);
+}
+
+TEST_F(EngineTest, AnIdentityReplyWithADeviceNumberAbove15KeepsTheChannel)
+{
+    state.MIDI_CH = 2;
+    feed(Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x42, 0x18, 0xF7});
+    EXPECT_EQ(state.MIDI_CH, 2);
+    EXPECT_TRUE(state.ON_LINE);
+}
+
+TEST_F(EngineTest, AnIdentityReplyFromAnotherDeviceOnlySaysSo)
+{
+    state.Win_MIDI_IO = 1;
+    feed(Bytes{0xF0, 0x7E, 0x05, 0x06, 0x02, 0x41, 0x18, 0xF7});
+    EXPECT_EQ(state.MIDI_CH, 0);
+    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"setup.status Connected - Device Unknown"}));
+    fakes.log.clear();
+    feed(Bytes{0xF0, 0x7E, 0x05, 0x06, 0xF7});   // too short to check
+    EXPECT_TRUE(fakes.log.empty());
+}
+
+TEST_F(EngineTest, TheIndicatorShowsOffLine500msAfterAnUnansweredRequest)
+{
+    state.ON_LINE = true;
+    engine.midi().Send_REQUEST(16, 0);
+    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.indicator.empty(); }, 2000));
+    EXPECT_EQ(fakes.indicator, (std::vector<std::string>{"OFF-LINE"}));
+}
+
+TEST_F(EngineTest, TheIndicatorShowsOnLineWhenTheAnswerCameInTime)
+{
+    engine.midi().Send_REQUEST(16, 0);
+    feed(editDump(record(1)));
+    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.indicator.empty(); }, 2000));
+    EXPECT_EQ(fakes.indicator, (std::vector<std::string>{"ON-LINE"}));
+}
+
+// --- Dispatcher ---------------------------------------------------------------
+
+TEST_F(EngineTest, ACurrentProgramDumpIsLoadedShownAndMarksOnLine)
+{
+    const Bytes rec = record(7);
+    bool guardDuringDisplay = false;
+    fakes.onDisplay = [&] { guardDuringDisplay = state.GONOT; };
+    feed(editDump(rec));
+    EXPECT_EQ(state.EVL_EDIT.Data, rec);
+    EXPECT_TRUE(state.ON_LINE);
+    ASSERT_EQ(fakes.displayed.size(), 1u);
+    EXPECT_TRUE(guardDuringDisplay);
+    EXPECT_FALSE(state.GONOT);
+}
+
+TEST_F(EngineTest, ACurrentProgramDumpOfTheWrongLengthOnlyMarksOnLine)
+{
+    engine.requests().WRITE_ADD_toLIB = true;
+    for (std::size_t size : {373u, 375u}) {
+        state.ON_LINE = false;
+        Bytes m = header(0x40);
+        m.resize(size - 1, 0);
+        m.push_back(0xF7);
+        feed(m);
+        EXPECT_TRUE(state.ON_LINE);
+    }
+    EXPECT_FALSE(state.EVL_EDIT.Data.has_value());
+    EXPECT_TRUE(fakes.displayed.empty());
+    EXPECT_TRUE(engine.requests().WRITE_ADD_toLIB);
+}
+
+TEST_F(EngineTest, AProgramDumpOutsideAReceiveBecomesTheCurrentProgram)
+{
+    state.Win_Lib = true;
+    const Bytes rec = record(9);
+    feed(programDump(rec, 57));
+    EXPECT_EQ(state.CUR_PRG, 57);
+    EXPECT_EQ(state.EVL_PROG[57].Data, rec);
+    EXPECT_EQ(state.EVL_EDIT.Data, rec);
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"pane.RefreshMe", "pane.select 57", "manager.RefreshMe",
+                                                   "manager.select 57", "display"}));
+    EXPECT_FALSE(state.ON_LINE);
+}
+
+TEST_F(EngineTest, AProgramDumpAbove299ChangesNothing)
+{
+    Bytes m = programDump(record(9), 0);
+    m[7] = 0x2C;   // 300
+    m[8] = 0x02;
+    feed(m);
+    m[7] = 0x7F;   // 16383
+    m[8] = 0x7F;
+    feed(m);
+    EXPECT_EQ(state.CUR_PRG, 0);
+    EXPECT_FALSE(state.EVL_EDIT.Data.has_value());
+    EXPECT_FALSE(state.EVL_PROG[300].Data.has_value());
+    EXPECT_TRUE(fakes.log.empty());
+}
+
+TEST_F(EngineTest, AUserBankReceiveStepsByTheDumpsProgramNumber)
+{
+    state.Receive_ON = true;
+    state.Receive_TYPE = 299;
+    feed(programDump(record(1), 200));
+    EXPECT_EQ(fakes.progress, 1);
+    EXPECT_EQ(fakes.receiveStatus, "Receiving Program Data : 201");
+    ASSERT_EQ(backend.sysex().size(), 1u);
+    EXPECT_EQ(backend.sysex()[0], (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x1C, 0x49, 0x01, 0xF7}));
+    EXPECT_EQ(state.CUR_PRG, 0);
+    EXPECT_TRUE(fakes.displayed.empty());
+
+    feed(programDump(record(2), 299));
+    EXPECT_EQ(fakes.progress, 100);
+    EXPECT_EQ(fakes.receiveStatus, "Program Data Received.");
+    EXPECT_EQ(fakes.log.back(), "receive.close");
+    EXPECT_FALSE(state.Receive_ON);
+    EXPECT_EQ(backend.sysex().size(), 1u);
+    EXPECT_EQ(state.EVL_PROG[299].Data, record(2));
+}
+
+TEST_F(EngineTest, AReceiveOfAllProgramsFollowsAnUnexpectedNumber)
+{
+    state.Receive_ON = true;
+    state.Receive_TYPE = 199;
+    feed(programDump(record(1), 150));
+    EXPECT_EQ(fakes.progress, 151);
+    EXPECT_EQ(backend.sysex().back(), (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x1C, 0x17, 0x01, 0xF7}));
+}
+
+TEST_F(EngineTest, AnAcknowledgementReleasesOnlyAnActiveTransmission)
+{
+    feed(header(0x23));
+    EXPECT_EQ(fakes.executes, 0);
+    fakes.transmitActive = true;
+    Bytes ack = header(0x23);
+    ack.push_back(0xF7);
+    feed(ack);
+    EXPECT_EQ(fakes.executes, 1);
+    state.WriteSnd_Win = true;
+    feed(ack);
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"write.closetimer"}));
+}
+
+TEST_F(EngineTest, AParameterChangeIsQueuedWithItsRawValue)
+{
+    feed(Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x41, 0x03, 0x00, 0x05, 0x01, 0x7F, 0x7F, 0x7F, 0xF7});
+    ASSERT_EQ(engine.PRMC().Count(), 1);
+    EXPECT_EQ(engine.PRMC().ID(0), 3);
+    EXPECT_EQ(engine.PRMC().SID(0), 133);
+    EXPECT_EQ(engine.PRMC().VALX(0), 2097151);
+    EXPECT_TRUE(engine.applyTimer().isActive());
+    EXPECT_FALSE(state.GONOT);
+}
+
+TEST_F(EngineTest, AGlobalDumpReplacesTheGlobalBlock)
+{
+    state.Win_MIDI_IO = 1;
+    feed(globalDump(0x22));
+    EXPECT_EQ(state.GlobalObj.size(), 224u);
+    EXPECT_EQ(state.GlobalObj[0], 0x22);
+    EXPECT_TRUE(state.ON_LINE);
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"setup.online", "globals 224"}));
+}
+
+TEST_F(EngineTest, MessagesOfAnotherMakerOrModelAreIgnored)
+{
+    for (std::size_t byte : {1u, 3u, 4u, 5u}) {
+        Bytes g = globalDump(0x22);
+        g[byte] ^= 0x01;
+        feed(g);
+        Bytes e = editDump(record(5));
+        e[byte] ^= 0x01;
+        feed(e);
+    }
+    EXPECT_EQ(state.GlobalObj, vx::Block(176, 0));
+    EXPECT_FALSE(state.EVL_EDIT.Data.has_value());
+    EXPECT_FALSE(state.ON_LINE);
+    // The channel nibble is not checked.
+    Bytes other = editDump(record(5));
+    other[2] = 0x3B;
+    feed(other);
+    EXPECT_EQ(state.EVL_EDIT.Data, record(5));
+}
+
+TEST_F(EngineTest, ShortAndUnknownMessagesLeaveEverythingAndClearTheGuard)
+{
+    for (const Bytes& m : {Bytes{0xF0, 0xF7}, Bytes{0xF0, 0x42, 0x30, 0xF7}, header(0x7A),
+                           Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x41, 0x02, 0xF7}}) {
+        feed(m);
+        Bytes closed = m;
+        closed.push_back(0xF7);
+        feed(closed);
+        EXPECT_FALSE(state.GONOT);
+    }
+    EXPECT_EQ(engine.PRMC().Count(), 0);
+    EXPECT_TRUE(fakes.log.empty());
+}
+
+// --- Program selection and lists -------------------------------------------------
+
+TEST_F(EngineTest, SelectingAProgramShowsSelectsAndRequestsIt)
+{
+    state.EVL_PROG[150].Data = record(4);
+    engine.programs().Select_Program(150, false, true);
+    EXPECT_EQ(state.CUR_PRG, 150);
+    EXPECT_EQ(state.EVL_EDIT.Data, record(4));
+    ASSERT_EQ(backend.sent.size(), 4u);
+    EXPECT_EQ(backend.sent[1].bytes, (Bytes{0xB0, 0x20, 0x01}));
+    EXPECT_EQ(backend.sent[2].bytes, (Bytes{0xC0, 51}));
+    EXPECT_EQ(backend.sent[3].bytes, (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x1C, 0x16, 0x01, 0xF7}));
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"display", "pane.select 150", "pane.category 3"}));
+}
+
+TEST_F(EngineTest, SelectingMinusOneOrOutsideTheBankDoesNothing)
+{
+    for (std::int64_t n : {-1, 300, 1000}) {
+        engine.programs().Select_Program(n, false, true);
+        engine.programs().Select_Program(n, true, true);
+    }
+    EXPECT_TRUE(backend.sent.empty());
+    EXPECT_TRUE(fakes.log.empty());
+}
+
+TEST_F(EngineTest, SelectingWithSendOnlySendsTheStoredProgramToTheEditBuffer)
+{
+    state.CUR_PRG = 7;
+    state.EVL_PROG[20].Data = record(6);
+    engine.programs().Select_Program(20, true, true);
+    EXPECT_EQ(state.CUR_PRG, 7);
+    ASSERT_EQ(backend.sysex().size(), 1u);
+    EXPECT_EQ(backend.sysex()[0], editDump(record(6)));
+    EXPECT_EQ(state.EVL_EDIT.Data, record(6));
+}
+
+TEST_F(EngineTest, UpdateBanksTouchesTheBankManagerOnlyWhileItIsOpen)
+{
+    engine.programs().UpdateBanks(false);
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"pane.RefreshMe"}));
+}
+
+TEST_F(EngineTest, PopMenuCountsSeparatorsAndSkippedTextsInTheIndex)
+{
+    fakes.popupAnswer = 4;
+    EXPECT_EQ(engine.programs().PopMenu({"Copy", "-", "", "Paste"}, 0, 0), 3);
+    ASSERT_EQ(fakes.lastPopup.size(), 3u);
+    EXPECT_EQ(fakes.lastPopup[0].caption, "Copy");
+    EXPECT_TRUE(fakes.lastPopup[1].separator);
+    EXPECT_EQ(fakes.lastPopup[2].caption, "Paste");
+    fakes.popupAnswer = 0;
+    EXPECT_EQ(engine.programs().PopMenu({"Copy", "-", "", "Paste"}, 0, 0), -1);
+    fakes.popupAnswer = 99;
+    EXPECT_EQ(engine.programs().PopMenu({"Copy"}, 0, 0), -1);
+}
+
+// --- Apply timer --------------------------------------------------------------------
+
+TEST_F(EngineTest, ReceivedChangesAreShownInOrderByTheApplyTimer)
+{
+    state.EVL_EDIT.Data = record(0);
+    const auto& d = vx::kProgramParams[26];   // PORTAMENTO TIME 0-127
+    for (int v : {10, 20, 30})
+        feed(paramMessage(d.mID, d.sID, v));
+    feed(paramMessage(7, 99, 5));   // no such parameter
+    EXPECT_TRUE(fakes.shown.empty());
+    ASSERT_TRUE(vxtest::runUntil([&] { return fakes.shown.size() == 3; }));
+    EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{26, 10}, {26, 20}, {26, 30}}));
+    EXPECT_EQ((*state.EVL_EDIT.Data)[26], 30);
+    EXPECT_EQ(engine.PRMC().Count(), 0);
+    EXPECT_FALSE(state.GONOT);
+    EXPECT_TRUE(backend.sent.empty());
+}
+
+TEST_F(EngineTest, ReceivedValuesKeepTheirSignRule)
+{
+    const auto& band = vx::kProgramParams[201];
+    const auto& tr = vx::kProgramParams[20];
+    feed(paramMessage(band.mID, band.sID, 1024));
+    feed(paramMessage(band.mID, band.sID, 32767));
+    feed(paramMessage(tr.mID, tr.sID, -24));
+    engine.PArMIDITimer_Action();
+    EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{201, 1024}, {201, 32767}, {20, -24}}));
+}
+
+TEST_F(EngineTest, AProgramChangeAndParameterChangesTogetherAreBothApplied)
+{
+    state.EVL_PROG[104].Data = record(2);
+    const auto& d = vx::kProgramParams[26];
+    feed(paramMessage(d.mID, d.sID, 55));
+    feed(Bytes{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x01, 0xC0, 0x05});
+    feed(paramMessage(d.mID, d.sID, 66));
+    ASSERT_TRUE(vxtest::runUntil([&] { return fakes.shown.size() == 2; }));
+    EXPECT_EQ(state.CUR_PRG, 104);
+    ASSERT_FALSE(fakes.log.empty());
+    EXPECT_EQ(fakes.log.front(), "display");
+    EXPECT_EQ(fakes.displayed.front(), record(2));
+    EXPECT_EQ(fakes.shown.back(), (std::pair<std::int64_t, std::int64_t>{26, 66}));
+    EXPECT_EQ((*state.EVL_EDIT.Data)[26], 66);
+    EXPECT_FALSE(state.GONOT);
+}
+
+TEST_F(EngineTest, AProgramChangeNamingNoProgramChangesNothing)
+{
+    feed(Bytes{0xC0, 0x00});
+    engine.PArMIDITimer_Action();
+    EXPECT_EQ(state.CUR_PRG, 0);
+    EXPECT_TRUE(fakes.log.empty());
+}
+
+// --- Pending operations ---------------------------------------------------------------
+
+TEST_F(EngineTest, OneReplyCompletesLibraryThenWriteAndASecondOnlyLoads)
+{
+    engine.requests().req_DUMP_toWRITE();
+    engine.requests().req_DUMP_toLIB();
+    ASSERT_EQ(backend.sysex().size(), 2u);
+    EXPECT_EQ(backend.sysex()[0], (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x10, 0xF7}));
+    feed(editDump(record(8, "FROM SYNTH")));
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"display", "library 3", "write.show"}));
+    ASSERT_EQ(fakes.libraryAdds.size(), 1u);
+    EXPECT_EQ(fakes.libraryAdds[0], record(8, "FROM SYNTH"));
+    fakes.log.clear();
+    feed(editDump(record(9)));
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"display"}));
+    // The time-out still fires and finds nothing pending.
+    vxtest::runFor(1200);
+    EXPECT_TRUE(fakes.messages.empty());
+}
+
+TEST_F(EngineTest, ThePhantomStoreGetsNameAndCategoryAndAsks)
+{
+    engine.requests().req_DUMP_toPhan();
+    feed(editDump(record(8, "PHANTOM ONE ")));
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"display", "phantom PHANTOM ONE  3 ask"}));
+}
+
+TEST_F(EngineTest, WithNoReplyTheUserIsToldToCheckTheConnection)
+{
+    state.EVL_EDIT.Data = record(1);
+    engine.requests().req_DUMP_toLIB();
+    engine.requests().req_DUMP_toPhan();
+    engine.requests().req_DUMP_toWRITE();
+    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.messages.empty(); }, 3000));
+    vxtest::runFor(50);
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"message Check connection.", "message Check connection.",
+                                                   "write.show"}));
+    EXPECT_TRUE(fakes.libraryAdds.empty());
+    EXPECT_FALSE(engine.requests().WRITE_ADD_toLIB || engine.requests().WRITE_ADD_toPHAN
+                 || engine.requests().WRITE_ADD_toWRITE);
+    fakes.log.clear();
+    feed(editDump(record(2)));   // late: only loads
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"display"}));
+}
+
+TEST_F(EngineTest, ASwallowedRequestEndsWithCheckConnection)
+{
+    state.MIDI_DIS = true;
+    engine.requests().req_DUMP_toLIB();
+    EXPECT_TRUE(backend.sent.empty());
+    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.messages.empty(); }, 3000));
+    EXPECT_EQ(fakes.messages, (std::vector<std::string>{"Check connection."}));
+}
+
+// --- Parameter senders and commands -------------------------------------------------------
+
+TEST_F(EngineTest, ALinkedChangeSendsTheParameterThenItsTwin)
+{
+    state.PAR_SYNC = true;
+    struct Case { std::int64_t index, twin; };
+    for (const Case c : {Case{20, 100}, Case{100, 20}, Case{95, 175}, Case{175, 95}, Case{96, 16}, Case{16, 96}}) {
+        backend.sent.clear();
+        fakes.shown.clear();
+        engine.senders().SendParamChange(1, c.index, 5);
+        const auto& a = vx::kProgramParams[std::size_t(c.index)];
+        const auto& b = vx::kProgramParams[std::size_t(c.twin)];
+        ASSERT_EQ(backend.sysex().size(), 2u) << c.index;
+        EXPECT_EQ(backend.sysex()[0], vx::sysex::paramChange(a.mID, a.sID, 5, 0));
+        EXPECT_EQ(backend.sysex()[1], vx::sysex::paramChange(b.mID, b.sID, 5, 0));
+        EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{c.index, 5}, {c.twin, 5}}));
+    }
+    for (std::int64_t single : {0, 15, 176, 233}) {
+        backend.sent.clear();
+        engine.senders().SendParamChange(1, single, 1);
+        EXPECT_EQ(backend.sysex().size(), 1u) << single;
+    }
+}
+
+TEST_F(EngineTest, TheEchoGuardShowsButSendsNothingAndHidesTheTwin)
+{
+    state.PAR_SYNC = true;
+    state.GONOT = true;
+    engine.senders().SendParamChange(1, 20, 5);
+    EXPECT_TRUE(backend.sent.empty());
+    EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{20, 5}}));
+}
+
+TEST_F(EngineTest, AnEditIsKeptInTheEditProgramsRecord)
+{
+    state.EVL_EDIT.Data = record(0);
+    engine.senders().SendParamChange(1, 26, 99);
+    EXPECT_EQ((*state.EVL_EDIT.Data)[26], 99);
+    EXPECT_EQ(engine.senders().CurParNo, vx::kProgramParams[26].Group);
+}
+
+TEST_F(EngineTest, APopUpChangeUsesTheChosenValueOrNothing)
+{
+    fakes.popupAnswer = -99999;
+    engine.senders().SendParamChange(99, 26, 127);
+    EXPECT_TRUE(backend.sent.empty());
+    EXPECT_TRUE(fakes.shown.empty());
+    fakes.popupAnswer = -9999999;
+    engine.senders().SendParamChange(99, 28, 127);
+    EXPECT_TRUE(backend.sent.empty());
+    fakes.popupAnswer = 42;
+    engine.senders().SendParamChange(99, 26, 127);
+    EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{26, 42}}));
+    EXPECT_EQ(backend.sysex().size(), 1u);
+}
+
+TEST_F(EngineTest, AnArpeggiatorStepSendsOnlyThatStep)
+{
+    engine.senders().SendArpChange(0, 0x80, 1);
+    engine.senders().SendArpChange(7, 0x80, 0);
+    engine.senders().SendArpChange(8, 0, 0);
+    ASSERT_EQ(backend.sysex().size(), 2u);
+    EXPECT_EQ(backend.sysex()[0], (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x41, 0x08, 0x00, 0x0B, 0x00, 0x01, 0x00, 0x00, 0xF7}));
+    EXPECT_EQ(backend.sysex()[1], (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x41, 0x08, 0x00, 0x12, 0x00, 0x00, 0x00, 0x00, 0xF7}));
+    EXPECT_EQ(fakes.shown.front(), (std::pair<std::int64_t, std::int64_t>{232, 0x80}));
+}
+
+TEST_F(EngineTest, AGlobalChangeIsShownOnlyInAnOpenWindowAndSentUnlessGuarded)
+{
+    engine.senders().SendGlobalChange(1, 3, 7);
+    EXPECT_TRUE(fakes.log.empty());
+    EXPECT_EQ(backend.sysex().size(), 1u);
+    state.Win_Main = 1;
+    state.GONOT = true;
+    engine.senders().SendGlobalChange(1, 3, 8);
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"globalshow 3=8"}));
+    EXPECT_EQ(backend.sysex().size(), 1u);
+}
+
+TEST_F(EngineTest, ButtonCommandsRunTheirAction)
+{
+    struct Case { std::int64_t command; std::vector<std::string> log; std::size_t sent; };
+    const Case cases[] = {
+        {1003, {"page 3"}, 0}, {1000, {"page 0"}, 0}, {1021, {}, 0}, {776, {"lastchanged"}, 0},
+        {99, {}, 0}, {70, {"named Send"}, 0}, {106, {"named Global"}, 0}, {200, {"named Piano"}, 0},
+        {503, {"open 503"}, 0}, {800, {"open 800"}, 0}, {71, {}, 1}, {104, {}, 1}, {9999, {}, 0},
+    };
+    for (const auto& c : cases) {
+        fakes.log.clear();
+        backend.sent.clear();
+        engine.senders().SendCommandMessage(0, c.command);
+        EXPECT_EQ(fakes.log, c.log) << c.command;
+        EXPECT_EQ(backend.sent.size(), c.sent) << c.command;
+    }
+    EXPECT_TRUE(engine.requests().WRITE_ADD_toWRITE);
+}
+
+TEST_F(EngineTest, IndexesOutsideTheTablesAreRefused)
+{
+    state.EVL_EDIT.Data = record(0);
+    const auto before = state.EVL_EDIT.Data;
+    for (std::int64_t index : {std::int64_t{-1}, std::int64_t{234}, std::int64_t{301}, std::int64_t{1} << 40}) {
+        engine.senders().SendParamChange(1, index, 1);
+        engine.senders().Execute_Param_Send(index, 1);
+        engine.senders().SendGlobalChange(1, index < 0 ? index : index + 200, 1);
+    }
+    EXPECT_TRUE(backend.sent.empty());
+    EXPECT_TRUE(fakes.shown.empty());
+    EXPECT_EQ(state.EVL_EDIT.Data, before);
+}
+
+TEST(EngineWithoutBackend, SendsNothingAndStillKeepsItsState)
+{
+    vxtest::ensureApp();
+    vx::AppState state;
+    vx::EngineViews views;   // no window exists yet
+    vx::Engine engine{state, views};
+    engine.midi().Send_REQUEST(16, 0);
+    engine.midi().Send_BNPR(5);
+    engine.paramSink().SendParamChange(1, 26, 3);
+    engine.senders().SendCommandMessage(0, 1003);
+    engine.SysexFilter(editDump(record(1)));
+    EXPECT_EQ(state.EVL_EDIT.Data, record(1));
+    EXPECT_TRUE(state.ON_LINE);
+    EXPECT_FALSE(state.GONOT);
+}

@@ -1,0 +1,210 @@
+// The settings folder and its whole-file store: reads, atomic writes and
+// failed writes that keep the old file.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/SettingsStore.h"
+
+namespace vx {
+namespace {
+
+class RecordingReporter final : public SaveFailureReporter {
+public:
+    void reportSaveFailure(const QString& path) override { paths << path; }
+    QStringList paths;
+};
+
+Block bytesOf(std::string_view text) { return Block(text.begin(), text.end()); }
+
+Block fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = f.readAll();
+    return Block(data.begin(), data.end());
+}
+
+void writeFile(const QString& path, std::string_view text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(text.data(), qint64(text.size())), qint64(text.size()));
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_tmp.isValid());
+        m_store.setFailureReporter(&m_reporter);
+    }
+    QString folder() const { return m_tmp.path() + "/Vortalux Editor"; }
+
+    QTemporaryDir m_tmp;
+    SettingsStore m_store{m_tmp.path() + "/Vortalux Editor"};
+    RecordingReporter m_reporter;
+};
+
+TEST(SettingsFolder, IsVortaluxEditorInTheUsersConfigurationFolder)
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    EXPECT_EQ(SettingsStore::defaultFolder(), config + "/Vortalux Editor");
+    EXPECT_EQ(SettingsStore::app_Pref_Path(), config + "/");
+    EXPECT_EQ(SettingsStore().FOLDER_PREFERENCE(), config + "/Vortalux Editor/");
+}
+
+TEST_F(SettingsStoreTest, PathsJoinTheFolderAndTheName)
+{
+    EXPECT_EQ(m_store.FOLDER_PREFERENCE(), folder() + "/");
+    EXPECT_EQ(m_store.filePath("tq48rf.ini"), folder() + "/tq48rf.ini");
+    EXPECT_EQ(SettingsStore(folder() + "/").FOLDER_PREFERENCE(), folder() + "/");
+    EXPECT_EQ(Migration_Module::FILE_SEP(), "/");
+}
+
+TEST_F(SettingsStoreTest, LoadingAMissingOrEmptyFileGivesNothingAndCreatesNoFolder)
+{
+    EXPECT_TRUE(m_store.Load_PREFER("qvzvxpro.ini").empty());
+    EXPECT_FALSE(QFileInfo::exists(folder()));
+    ASSERT_TRUE(m_store.GET_FOLDER());
+    writeFile(folder() + "/empty.dat", "");
+    EXPECT_TRUE(m_store.Load_PREFER("empty.dat").empty());
+}
+
+TEST_F(SettingsStoreTest, SavingCreatesTheFolderAndLoadingGivesTheSameBytes)
+{
+    Block all(256);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<std::uint8_t>(i);   // zero bytes and bytes above 127 included
+    ASSERT_TRUE(m_store.Save_PREFER("thevorta.dat", all));
+    EXPECT_TRUE(QFileInfo(folder()).isDir());
+    EXPECT_EQ(m_store.Load_PREFER("thevorta.dat"), all);
+    EXPECT_TRUE(m_reporter.paths.isEmpty());
+}
+
+TEST_F(SettingsStoreTest, SavingReplacesTheWholeFile)
+{
+    ASSERT_TRUE(m_store.Save_PREFER("x.dat", bytesOf("a long first content")));
+    ASSERT_TRUE(m_store.Save_PREFER("x.dat", bytesOf("short")));
+    EXPECT_EQ(fileBytes(folder() + "/x.dat"), bytesOf("short"));
+}
+
+TEST_F(SettingsStoreTest, SavingAnEmptyBlockMakesAnEmptyFile)
+{
+    ASSERT_TRUE(m_store.Save_PREFER("empty.dat", {}));
+    EXPECT_TRUE(QFileInfo(folder() + "/empty.dat").isFile());
+    EXPECT_EQ(QFileInfo(folder() + "/empty.dat").size(), 0);
+}
+
+TEST_F(SettingsStoreTest, SavingOverADirectoryFailsAndIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(folder() + "/qvzvxpro.ini"));
+    EXPECT_FALSE(m_store.Save_PREFER("qvzvxpro.ini", bytesOf("1\n")));
+    EXPECT_TRUE(QFileInfo(folder() + "/qvzvxpro.ini").isDir());
+    ASSERT_EQ(m_reporter.paths.size(), 1);
+    EXPECT_EQ(m_reporter.paths[0], folder() + "/qvzvxpro.ini");
+    EXPECT_TRUE(saveFailureMessage(m_reporter.paths[0]).contains("qvzvxpro.ini"));
+}
+
+TEST_F(SettingsStoreTest, SavingWhereTheFolderIsARegularFileFails)
+{
+    writeFile(folder(), "not a folder");
+    EXPECT_FALSE(m_store.Save_PREFER("tq48rf.ini", bytesOf("1\n")));
+    EXPECT_EQ(fileBytes(folder()), bytesOf("not a folder"));
+    EXPECT_EQ(m_reporter.paths.size(), 1);
+    EXPECT_TRUE(m_store.Load_PREFER("tq48rf.ini").empty());
+    EXPECT_FALSE(m_store.GET_FOLDER());
+}
+
+TEST_F(SettingsStoreTest, SavingUnderAParentThatIsAFileFails)
+{
+    writeFile(m_tmp.path() + "/blocker", "x");
+    SettingsStore store(m_tmp.path() + "/blocker/Vortalux Editor");
+    EXPECT_FALSE(store.Save_PREFER("tq48rf.ini", bytesOf("1\n")));
+}
+
+// A write that fails half-way (here: the process may not write files that
+// long, which holds for root too) leaves the previous file byte for byte.
+TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileIntact)
+{
+    const Block old = bytesOf("the previous content");
+    ASSERT_TRUE(m_store.Save_PREFER("vx_QvzLib.ini", old));
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* const previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool ok = m_store.Save_PREFER("vx_QvzLib.ini", Block(64 * 1024, 0x55));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(fileBytes(folder() + "/vx_QvzLib.ini"), old);
+    EXPECT_EQ(m_reporter.paths, QStringList{folder() + "/vx_QvzLib.ini"});
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"vx_QvzLib.ini"});
+}
+
+TEST_F(SettingsStoreTest, NamesThatAreNotPlainFileNamesAreRefused)
+{
+    for (const std::string_view name : {"", ".", "..", "../escape.ini", "sub/file.ini", "a\\b"}) {
+        EXPECT_FALSE(m_store.Save_PREFER(name, bytesOf("x"))) << name;
+        EXPECT_TRUE(m_store.Load_PREFER(name).empty()) << name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_tmp.path() + "/escape.ini"));
+    EXPECT_EQ(m_reporter.paths.size(), 6);
+}
+
+TEST_F(SettingsStoreTest, FilesBeyondTheCapAreRefusedUnread)
+{
+    ASSERT_TRUE(m_store.GET_FOLDER());
+    const QString path = folder() + "/huge.dat";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxWholeFileBytes + 1));   // sparse: costs no disk
+    }
+    EXPECT_TRUE(m_store.Load_PREFER("huge.dat").empty());
+    EXPECT_FALSE(readWholeFile(path));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(10));
+    }
+    EXPECT_EQ(readWholeFile(path)->size(), 10u);
+    EXPECT_FALSE(readWholeFile(path, 9));
+}
+
+TEST_F(SettingsStoreTest, OnlyRegularFilesAreRead)
+{
+    ASSERT_TRUE(QDir().mkpath(folder() + "/adir"));
+    EXPECT_FALSE(readWholeFile(folder() + "/adir"));
+    EXPECT_FALSE(readWholeFile(QString()));
+    EXPECT_FALSE(readWholeFile("/dev/zero"));
+}
+
+TEST_F(SettingsStoreTest, FolderItems)
+{
+    EXPECT_TRUE(FileUtil_Module::Check_Path(QFileInfo(folder())));
+    EXPECT_FALSE(FileUtil_Module::Check_Path(QFileInfo()));
+    EXPECT_EQ(Migration_Module::GetFolderPath(QFileInfo()), QString());
+    EXPECT_EQ(Migration_Module::GetFolderPath(QFileInfo(folder())), QDir::toNativeSeparators(folder()));
+    EXPECT_TRUE(Migration_Module::GET_FOLDER(folder() + "/a/b"));
+    EXPECT_TRUE(QFileInfo(folder() + "/a/b").isDir());
+    EXPECT_TRUE(Migration_Module::GET_FOLDER(folder() + "/a/b"));   // already there
+    EXPECT_FALSE(Migration_Module::GET_FOLDER(QString()));
+}
+
+} // namespace
+} // namespace vx

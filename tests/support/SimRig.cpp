@@ -1,0 +1,45 @@
+#include "support/SimRig.h"
+
+#include "midi/EngineViews.h"
+
+namespace vx::sim {
+
+void SimRig::fillMirror(AppState& app, int seedBase)
+{
+    for (int i = 0; i < 300; ++i)
+        app.EVL_PROG[static_cast<std::size_t>(i)].SetData(SimSynth::makeRecord(seedBase + i));
+    app.EVL_EDIT.SetData(SimSynth::makeRecord(seedBase + 999));
+}
+
+SimRig::SimRig()
+{
+    fillMirror(app);
+    engine = std::make_unique<Engine>(app, views);
+    backend = std::make_unique<MIDI_OSX_Module>(service, app, *engine);
+    engine->midi().setBackend(backend.get());
+    selector = std::make_unique<ProgramSelectorOf<Program_Module>>(engine->programs());
+    queue = std::make_unique<DUMP_Class>(app, engine->sysexSender(), engine->display(), *selector);
+    transmitWindows = std::make_unique<TransmitWindows>(*queue, app, runner);
+    queue->setTransmitWindow(transmitWindows.get());
+    receiveWindows = std::make_unique<BankReceiveWindows>(app, engine->midi());
+    views.transmit = &queue->engineQueue();
+    views.bankReceive = &receiveWindows->view();
+
+    backend->Initialize();
+    backend->SearchForIF().stop();
+    backend->SearchForIF_Action(); // what the one-second search does
+}
+
+SimRig::~SimRig()
+{
+    views = EngineViews{};
+    receiveWindows.reset();
+    transmitWindows.reset();
+    queue.reset();
+    if (backend)
+        backend->Kill();
+    backend.reset();
+    engine.reset();
+}
+
+} // namespace vx::sim
