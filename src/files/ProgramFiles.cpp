@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/TaggedData.h"
+#include "midi/SysexMessages.h"
 #include "program/QXR_Zip.h"
 
 namespace vx {
@@ -11,17 +12,17 @@ namespace {
 
 constexpr std::uint8_t kSysexStart = 0xF0;
 constexpr std::uint8_t kSysexEnd = 0xF7;
-constexpr std::uint8_t kFunctionEditDump = 0x40;
-constexpr std::uint8_t kFunctionProgramDump = 0x4C;
+constexpr std::uint8_t kFunctionEditDump = sysex::kFuncCurrentDump;
+constexpr std::uint8_t kFunctionProgramDump = sysex::kFuncProgramDump;
 constexpr std::size_t kFunctionByte = 6;
 constexpr std::size_t kEditPackedStart = 7;
 constexpr std::size_t kProgramPackedStart = 9;
 
 // F0 42 3x 00 01 18 and a function byte at 6: a message of the synthesizer.
+// Files are stricter than the receive filter: the status nibble must be 3.
 bool hasVortaluxHeader(std::span<const std::uint8_t> m)
 {
-    return m.size() > kFunctionByte && m[0] == kSysexStart && m[1] == 0x42 && (m[2] & 0xF0) == 0x30
-        && m[3] == 0x00 && m[4] == 0x01 && m[5] == 0x18;
+    return m[0] == kSysexStart && (m[2] & 0xF0) == 0x30 && sysex::hasSynthHeader(m);
 }
 
 // Every byte between the first and the last is a 7-bit data byte.

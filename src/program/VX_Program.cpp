@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "files/TaggedData.h"
 #include "library/CatLabel.h"
+#include "midi/SysexMessages.h"
 #include "params/ParamTable.h"
 #include "params/VX_Module.h"
 #include "program/ParamCodec.h"
@@ -26,15 +27,14 @@ constexpr std::int64_t kMaxCategory = 8;
 constexpr std::size_t kTimbreAStart = 16;
 constexpr std::size_t kTimbreBStart = 124;
 
-constexpr std::uint8_t kFunctionEditDump = 0x40;
-constexpr std::uint8_t kFunctionProgramDump = 0x4C;
+constexpr std::uint8_t kFunctionEditDump = sysex::kFuncCurrentDump;
+constexpr std::uint8_t kFunctionProgramDump = sysex::kFuncProgramDump;
 
 // F0 42 3g 00 01 18: the header of every exclusive message to the synthesizer.
 void appendHeader(Block& message, std::int64_t channel)
 {
-    const auto g = static_cast<std::uint8_t>(channel & 0x0F);
-    const std::uint8_t header[] = {0xF0, 0x42, static_cast<std::uint8_t>(0x30 | g), 0x00, 0x01, 0x18};
-    message.insert(message.end(), std::begin(header), std::end(header));
+    const auto header = SHEAD(channel);
+    message.insert(message.end(), header.begin(), header.end());
 }
 
 // The short effect-type label of the byte that parameter `param` names.
