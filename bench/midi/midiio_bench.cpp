@@ -2,6 +2,8 @@
 // answering simulated synthesizer, and the sysex reassembly over a stream of
 // program dumps cut into packets.
 
+#include "BenchApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -18,16 +20,6 @@
 #include <memory>
 
 namespace {
-
-void ensureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "bench_midi";
-    static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-}
 
 // The engine and the back end on the virtual service, connected to the
 // simulated synthesizer by the port search.
@@ -58,7 +50,7 @@ struct ReceiveRig {
 // (what the receive window's Start sets off).
 void BM_ReceiveWholeBank(benchmark::State& st)
 {
-    ensureApp();
+    vx::bench::ensureCoreApp();
     ReceiveRig rig;
     for (auto _ : st) {
         rig.synth.programRequestOrder.clear();

@@ -2,6 +2,8 @@
 // the receive road (the receive filter and the dispatcher over a stream of
 // sysex), measured on the virtual MIDI service.
 
+#include "BenchApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -19,16 +21,6 @@
 #include "program/VX_Program.h"
 
 namespace {
-
-void ensureCoreApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "bench_midi";
-    static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-}
 
 // The engine wired to the CoreMIDI-shaped back end over the virtual service,
 // its output connected to a destination that only counts bytes.
@@ -60,7 +52,7 @@ struct EditRoad {
 
 void BM_SendParam(benchmark::State& st)
 {
-    ensureCoreApp();
+    vx::bench::ensureCoreApp();
     EditRoad road;
     std::int64_t v = 0;
     for (auto _ : st) {
@@ -75,7 +67,7 @@ BENCHMARK(BM_SendParam);
 // The whole edit road: shown, kept in the record, sent, and the twin too.
 void BM_SendParamChangeWithTwin(benchmark::State& st)
 {
-    ensureCoreApp();
+    vx::bench::ensureCoreApp();
     EditRoad road;
     road.state.PAR_SYNC = true;
     std::int64_t v = 0;
@@ -112,7 +104,7 @@ std::vector<vx::Bytes> receiveStream()
 // parameter changes queued (the apply timer empties the queue between runs).
 void BM_ReceiveRoad(benchmark::State& st)
 {
-    ensureCoreApp();
+    vx::bench::ensureCoreApp();
     vx::AppState state;
     vx::EngineViews views;
     vx::Engine engine{state, views};

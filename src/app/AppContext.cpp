@@ -157,62 +157,46 @@ std::optional<Block> AppContext::readSettingsFile(std::string_view name) const
     return readWholeFile(m_store.filePath(name), kMaxSettingsFileBytes);
 }
 
-bool AppContext::ReadWrite_INI(char mode)
+template <typename Settings>
+bool AppContext::readWriteSettings(char mode, std::string_view name,
+                                   std::optional<Settings> (*parse)(std::span<const std::uint8_t>),
+                                   Block (*format)(const Settings&),
+                                   void (*apply)(const Settings&, AppState&),
+                                   Settings (*collect)(const AppState&))
 {
     // Every mode makes sure the settings folder exists first.
     const bool folder = m_store.GET_FOLDER();
-    const std::string_view name = App_Module::FILE_Name_INI();
     if (mode == 'R') {
         const auto bytes = readSettingsFile(name);
         if (!bytes)
             return false;
-        const auto settings = parseMainSettings(*bytes);
+        const auto settings = parse(*bytes);
         if (!settings)
             return false;
-        applyMainSettings(*settings, m_state);
+        apply(*settings, m_state);
         return true;
     }
     if (mode == 'W')
-        return m_store.Save_PREFER(name, formatMainSettings(mainSettingsFrom(m_state)));
+        return m_store.Save_PREFER(name, format(collect(m_state)));
     return folder;
+}
+
+bool AppContext::ReadWrite_INI(char mode)
+{
+    return readWriteSettings(mode, App_Module::FILE_Name_INI(), parseMainSettings, formatMainSettings,
+                             applyMainSettings, mainSettingsFrom);
 }
 
 bool AppContext::ReadWrite_MIDI(char mode)
 {
-    const bool folder = m_store.GET_FOLDER();
-    const std::string_view name = FILE_Name_MIDI();
-    if (mode == 'R') {
-        const auto bytes = readSettingsFile(name);
-        if (!bytes)
-            return false;
-        const auto settings = parseMidiSettings(*bytes);
-        if (!settings)
-            return false;
-        applyMidiSettings(*settings, m_state);
-        return true;
-    }
-    if (mode == 'W')
-        return m_store.Save_PREFER(name, formatMidiSettings(midiSettingsFrom(m_state)));
-    return folder;
+    return readWriteSettings(mode, FILE_Name_MIDI(), parseMidiSettings, formatMidiSettings, applyMidiSettings,
+                             midiSettingsFrom);
 }
 
 bool AppContext::ReadWrite_PREF(char mode)
 {
-    const bool folder = m_store.GET_FOLDER();
-    const std::string_view name = App_Module::FILE_Name_PREF();
-    if (mode == 'R') {
-        const auto bytes = readSettingsFile(name);
-        if (!bytes)
-            return false;
-        const auto prefs = parsePreferences(*bytes);
-        if (!prefs)
-            return false;
-        applyPreferences(*prefs, m_state);
-        return true;
-    }
-    if (mode == 'W')
-        return m_store.Save_PREFER(name, formatPreferences(preferencesFrom(m_state)));
-    return folder;
+    return readWriteSettings(mode, App_Module::FILE_Name_PREF(), parsePreferences, formatPreferences,
+                             applyPreferences, preferencesFrom);
 }
 
 } // namespace vx

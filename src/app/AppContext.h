@@ -128,6 +128,13 @@ public:
 private:
     // Reads a settings file whole; nullopt when it is missing or unreadable.
     std::optional<Block> readSettingsFile(std::string_view name) const;
+    // One settings file read, written or its folder made, as ReadWrite_*
+    // describe, through the file's own parse, format, apply and collect.
+    template <typename Settings>
+    bool readWriteSettings(char mode, std::string_view name,
+                           std::optional<Settings> (*parse)(std::span<const std::uint8_t>),
+                           Block (*format)(const Settings&), void (*apply)(const Settings&, AppState&),
+                           Settings (*collect)(const AppState&));
     void startMidi();
     void closeMidi();
 

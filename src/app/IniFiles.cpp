@@ -23,6 +23,105 @@ std::int64_t integerOr(std::string_view line, std::int64_t min, std::int64_t max
 
 const char* onOff(bool on) { return on ? "on" : "off"; }
 
+// A whole-number line of a settings file: its range and default, the field of
+// the file's values it fills and the field of the shared state that field
+// feeds. Reading, writing, applying and collecting all run over one table, so
+// a line's number, range and destination are stated once.
+template <typename Settings>
+struct NumberLine {
+    std::size_t line;
+    std::int64_t min;
+    std::int64_t max;
+    std::int64_t fallback;
+    std::int64_t Settings::*value;
+    std::int64_t AppState::*state;
+};
+
+// A text line carried as it is.
+template <typename Settings>
+struct TextLine {
+    std::size_t line;
+    std::string Settings::*value;
+    std::string AppState::*state;
+};
+
+template <typename Settings, std::size_t N>
+void readLines(const std::array<NumberLine<Settings>, N>& table, std::span<const std::string> lines, Settings& s)
+{
+    for (const NumberLine<Settings>& f : table)
+        s.*f.value = integerOr(lineAt(lines, f.line), f.min, f.max, f.fallback);
+}
+
+template <typename Settings, std::size_t N>
+void readLines(const std::array<TextLine<Settings>, N>& table, std::span<const std::string> lines, Settings& s)
+{
+    for (const TextLine<Settings>& f : table)
+        s.*f.value = std::string(lineAt(lines, f.line));
+}
+
+template <typename Settings, std::size_t N>
+void writeLines(const std::array<NumberLine<Settings>, N>& table, const Settings& s, std::span<std::string> out)
+{
+    for (const NumberLine<Settings>& f : table)
+        out[f.line] = numberLine(s.*f.value);
+}
+
+template <typename Settings, std::size_t N>
+void writeLines(const std::array<TextLine<Settings>, N>& table, const Settings& s, std::span<std::string> out)
+{
+    for (const TextLine<Settings>& f : table)
+        out[f.line] = s.*f.value;
+}
+
+template <typename Field, std::size_t N, typename Settings>
+void toState(const std::array<Field, N>& table, const Settings& s, AppState& state)
+{
+    for (const Field& f : table)
+        state.*f.state = s.*f.value;
+}
+
+template <typename Field, std::size_t N, typename Settings>
+void fromState(const std::array<Field, N>& table, const AppState& state, Settings& s)
+{
+    for (const Field& f : table)
+        s.*f.value = state.*f.state;
+}
+
+// Main settings: the three port numbers, the channel and the velocity.
+constexpr std::array<NumberLine<MainSettings>, 5> kMainNumbers{{
+    {2, kPortNumberMin, kPortNumberMax, 0, &MainSettings::MIDI_IN_NUMBER, &AppState::MIDI_IN_NUMBER},
+    {3, kPortNumberMin, kPortNumberMax, 0, &MainSettings::MIDI_OUT_NUMBER, &AppState::MIDI_OUT_NUMBER},
+    {4, kPortNumberMin, kPortNumberMax, 0, &MainSettings::MIDI_KBD_NUMBER, &AppState::MIDI_KBD_NUMBER},
+    {29, 0, 15, 0, &MainSettings::MIDI_CH, &AppState::MIDI_CH},
+    {32, 1, 127, kDefaultVelocity, &MainSettings::MIDIVolume, &AppState::MIDIVolume},
+}};
+
+// MIDI settings: the three port numbers and the three port names.
+constexpr std::array<NumberLine<MidiSettings>, 3> kMidiNumbers{{
+    {0, kPortNumberMin, kPortNumberMax, 0, &MidiSettings::MIDI_IN_NUMBER, &AppState::MIDI_IN_NUMBER},
+    {1, kPortNumberMin, kPortNumberMax, 0, &MidiSettings::MIDI_OUT_NUMBER, &AppState::MIDI_OUT_NUMBER},
+    {2, kPortNumberMin, kPortNumberMax, 0, &MidiSettings::MIDI_KBD_NUMBER, &AppState::MIDI_KBD_NUMBER},
+}};
+
+constexpr std::array<TextLine<MidiSettings>, 3> kMidiTexts{{
+    {3, &MidiSettings::MIDI_IN_STRING, &AppState::MIDI_IN_STRING},
+    {4, &MidiSettings::MIDI_KBD_STRING, &AppState::MIDI_KBD_STRING},
+    {5, &MidiSettings::MIDI_OUT_STRING, &AppState::MIDI_OUT_STRING},
+}};
+
+// Every line a table names lies within the lines its file is written with.
+template <typename Table>
+constexpr bool linesWithin(const Table& table, std::size_t lineCount)
+{
+    for (const auto& f : table)
+        if (f.line >= lineCount)
+            return false;
+    return true;
+}
+static_assert(linesWithin(kMainNumbers, kMainSettingsLineCount));
+static_assert(linesWithin(kMidiNumbers, kMidiSettingsLineCount));
+static_assert(linesWithin(kMidiTexts, kMidiSettingsLineCount));
+
 } // namespace
 
 std::optional<std::vector<std::string>> splitSettingsLines(std::span<const std::uint8_t> bytes,
@@ -139,11 +238,7 @@ std::optional<MainSettings> parseMainSettings(std::span<const std::uint8_t> byte
     MainSettings s;
     std::copy(lines->begin(), lines->end(), s.lines.begin());
     const std::span<const std::string> l(s.lines);
-    s.MIDI_IN_NUMBER = integerOr(lineAt(l, 2), kPortNumberMin, kPortNumberMax, 0);
-    s.MIDI_OUT_NUMBER = integerOr(lineAt(l, 3), kPortNumberMin, kPortNumberMax, 0);
-    s.MIDI_KBD_NUMBER = integerOr(lineAt(l, 4), kPortNumberMin, kPortNumberMax, 0);
-    s.MIDI_CH = integerOr(lineAt(l, 29), 0, 15, 0);
-    s.MIDIVolume = integerOr(lineAt(l, 32), 1, 127, kDefaultVelocity);
+    readLines(kMainNumbers, l, s);
     s.reserved = integerOr(lineAt(l, 33), INT64_MIN, INT64_MAX, 0);
     // The model compares the value before truncation: "0.5" selects ARC.
     s.VX_ARC = leadingNumber(lineAt(l, 34)).value_or(0.0) > 0.0;
@@ -155,11 +250,7 @@ Block formatMainSettings(const MainSettings& s)
     std::array<std::string, kMainSettingsLineCount> out{};
     out[0] = s.lines[0];
     out[1] = s.lines[1];
-    out[2] = numberLine(s.MIDI_IN_NUMBER);
-    out[3] = numberLine(s.MIDI_OUT_NUMBER);
-    out[4] = numberLine(s.MIDI_KBD_NUMBER);
-    out[29] = numberLine(s.MIDI_CH);
-    out[32] = numberLine(s.MIDIVolume);
+    writeLines(kMainNumbers, s, out);
     out[33] = numberLine(s.reserved);
     out[34] = s.VX_ARC ? "1" : "0";
     return joinSettingsLines(out);
@@ -168,11 +259,7 @@ Block formatMainSettings(const MainSettings& s)
 void applyMainSettings(const MainSettings& s, AppState& state)
 {
     state.ssA = s.lines;
-    state.MIDI_IN_NUMBER = s.MIDI_IN_NUMBER;
-    state.MIDI_OUT_NUMBER = s.MIDI_OUT_NUMBER;
-    state.MIDI_KBD_NUMBER = s.MIDI_KBD_NUMBER;
-    state.MIDI_CH = s.MIDI_CH;
-    state.MIDIVolume = s.MIDIVolume;
+    toState(kMainNumbers, s, state);
     state.VX_ARC = s.VX_ARC;
     state.VX_ORG = !s.VX_ARC;
 }
@@ -181,11 +268,7 @@ MainSettings mainSettingsFrom(const AppState& state)
 {
     MainSettings s;
     s.lines = state.ssA;
-    s.MIDI_IN_NUMBER = state.MIDI_IN_NUMBER;
-    s.MIDI_OUT_NUMBER = state.MIDI_OUT_NUMBER;
-    s.MIDI_KBD_NUMBER = state.MIDI_KBD_NUMBER;
-    s.MIDI_CH = state.MIDI_CH;
-    s.MIDIVolume = state.MIDIVolume;
+    fromState(kMainNumbers, state, s);
     s.reserved = integerOr(state.ssA[33], INT64_MIN, INT64_MAX, 0);
     s.VX_ARC = state.VX_ARC;
     return s;
@@ -200,12 +283,8 @@ std::optional<MidiSettings> parseMidiSettings(std::span<const std::uint8_t> byte
         return std::nullopt;
     const std::span<const std::string> l(*lines);
     MidiSettings s;
-    s.MIDI_IN_NUMBER = integerOr(lineAt(l, 0), kPortNumberMin, kPortNumberMax, 0);
-    s.MIDI_OUT_NUMBER = integerOr(lineAt(l, 1), kPortNumberMin, kPortNumberMax, 0);
-    s.MIDI_KBD_NUMBER = integerOr(lineAt(l, 2), kPortNumberMin, kPortNumberMax, 0);
-    s.MIDI_IN_STRING = std::string(lineAt(l, 3));
-    s.MIDI_KBD_STRING = std::string(lineAt(l, 4));
-    s.MIDI_OUT_STRING = std::string(lineAt(l, 5));
+    readLines(kMidiNumbers, l, s);
+    readLines(kMidiTexts, l, s);
     s.ClockOn = lineAt(l, 6) == "on";
     s.RealTmCnt = lineAt(l, 7) != "off";
     s.XP_ON = lineAt(l, 9) == "on";
@@ -214,23 +293,20 @@ std::optional<MidiSettings> parseMidiSettings(std::span<const std::uint8_t> byte
 
 Block formatMidiSettings(const MidiSettings& s)
 {
-    const std::array<std::string, kMidiSettingsLineCount> out{
-        numberLine(s.MIDI_IN_NUMBER), numberLine(s.MIDI_OUT_NUMBER), numberLine(s.MIDI_KBD_NUMBER),
-        s.MIDI_IN_STRING,             s.MIDI_KBD_STRING,             s.MIDI_OUT_STRING,
-        onOff(s.ClockOn),             onOff(s.RealTmCnt),            onOff(false),
-        onOff(s.XP_ON),
-    };
+    std::array<std::string, kMidiSettingsLineCount> out{};
+    writeLines(kMidiNumbers, s, out);
+    writeLines(kMidiTexts, s, out);
+    out[6] = onOff(s.ClockOn);
+    out[7] = onOff(s.RealTmCnt);
+    out[8] = onOff(false);
+    out[9] = onOff(s.XP_ON);
     return joinSettingsLines(out);
 }
 
 void applyMidiSettings(const MidiSettings& s, AppState& state)
 {
-    state.MIDI_IN_NUMBER = s.MIDI_IN_NUMBER;
-    state.MIDI_OUT_NUMBER = s.MIDI_OUT_NUMBER;
-    state.MIDI_KBD_NUMBER = s.MIDI_KBD_NUMBER;
-    state.MIDI_IN_STRING = s.MIDI_IN_STRING;
-    state.MIDI_KBD_STRING = s.MIDI_KBD_STRING;
-    state.MIDI_OUT_STRING = s.MIDI_OUT_STRING;
+    toState(kMidiNumbers, s, state);
+    toState(kMidiTexts, s, state);
     // The clock line can only switch the option on; "off" keeps what was set.
     if (s.ClockOn)
         state.ClockOn = true;
@@ -241,12 +317,8 @@ void applyMidiSettings(const MidiSettings& s, AppState& state)
 MidiSettings midiSettingsFrom(const AppState& state)
 {
     MidiSettings s;
-    s.MIDI_IN_NUMBER = state.MIDI_IN_NUMBER;
-    s.MIDI_OUT_NUMBER = state.MIDI_OUT_NUMBER;
-    s.MIDI_KBD_NUMBER = state.MIDI_KBD_NUMBER;
-    s.MIDI_IN_STRING = state.MIDI_IN_STRING;
-    s.MIDI_KBD_STRING = state.MIDI_KBD_STRING;
-    s.MIDI_OUT_STRING = state.MIDI_OUT_STRING;
+    fromState(kMidiNumbers, state, s);
+    fromState(kMidiTexts, state, s);
     s.ClockOn = state.ClockOn;
     s.RealTmCnt = state.RealTmCnt;
     s.XP_ON = state.XP_ON;

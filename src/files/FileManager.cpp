@@ -102,16 +102,8 @@ bool File_Manager::Save_All_Data_As(const QString& name)
 
 bool File_Manager::Load_All_Data_As()
 {
-    const auto data = File_Load_As(text(kLoadAllData), kAllDataFilter, QString());
-    if (!data)
-        return false;
-    const auto records = QXR_FileL_Module::readAllDataFile(*data);
-    if (!records)
-        return false;
-    stage(*records);
-    if (m_services.bankLoader)
-        m_services.bankLoader->Show_PST(kBankLoaderAllData, 0, 299);
-    return true;
+    return loadBankFile(text(kLoadAllData), kAllDataFilter, QXR_FileL_Module::readAllDataFile, kBankLoaderAllData,
+                        299);
 }
 
 bool File_Manager::Save_User_Bank_As(std::int64_t first, std::int64_t last, const QString& name)
@@ -124,15 +116,23 @@ bool File_Manager::Save_User_Bank_As(std::int64_t first, std::int64_t last, cons
 
 bool File_Manager::Load_User_Bank_As()
 {
-    const auto data = File_Load_As(text(kLoadUserBank), kUserBankFilter, QString());
+    return loadBankFile(text(kLoadUserBank), kUserBankFilter, QXR_FileL_Module::readUserBankFile,
+                        kBankLoaderUserBank, 99);
+}
+
+bool File_Manager::loadBankFile(const QString& title, const FileFilter& filter,
+                                std::optional<std::vector<Block>> (*read)(std::span<const std::uint8_t>),
+                                int loaderKind, int lastSlot)
+{
+    const auto data = File_Load_As(title, filter, QString());
     if (!data)
         return false;
-    const auto records = QXR_FileL_Module::readUserBankFile(*data);
+    const auto records = read(*data);
     if (!records)
         return false;
     stage(*records);
     if (m_services.bankLoader)
-        m_services.bankLoader->Show_PST(kBankLoaderUserBank, 0, 99);
+        m_services.bankLoader->Show_PST(loaderKind, 0, lastSlot);
     return true;
 }
 

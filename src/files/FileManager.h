@@ -121,6 +121,12 @@ public:
 private:
     // Puts new programs with the records into OBJ_P from slot 0 on.
     void stage(const std::vector<Block>& records);
+    // A bank file chosen in the open dialog, read whole by `read`, staged and
+    // shown in the Bank Loader as `loaderKind` over slots 0-lastSlot. False
+    // when cancelled or refused (nothing staged then).
+    bool loadBankFile(const QString& title, const FileFilter& filter,
+                      std::optional<std::vector<Block>> (*read)(std::span<const std::uint8_t>), int loaderKind,
+                      int lastSlot);
 
     AppState& m_app;
     FileManagerServices m_services;

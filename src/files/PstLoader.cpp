@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
+#include "app/UiFonts.h"
 #include "midi/DUMP_Class.h"
 
 namespace vx {
@@ -23,13 +24,6 @@ constexpr int kRowHeight = 18;
 const QColor kCellBack(0x00, 0x00, 0x00);
 const QColor kTextColour(0xF5, 0xF5, 0xF5);
 const QColor kCategoryColour(0x60, 0x98, 0xD7);
-
-QFont systemFont(int pixels)
-{
-    QFont f;
-    f.setPixelSize(pixels);
-    return f;
-}
 
 // Name bytes are shown as Latin-1 characters.
 QString latin1(const std::string& s)
@@ -72,9 +66,7 @@ PstLoader::PstLoader(AppState& app, const std::array<VX_Program, 301>& staged,
 
     LDbank = new QTreeWidget(this);
     LDbank->setGeometry(32, 24, 330, 300);
-    QFont listFont(QStringLiteral("Liberation Sans"));
-    listFont.setPixelSize(12);
-    LDbank->setFont(listFont);
+    LDbank->setFont(helveticaFont(12));
     LDbank->setColumnCount(3);
     LDbank->setHeaderLabels({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
     LDbank->setColumnWidth(0, 50);

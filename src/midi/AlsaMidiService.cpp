@@ -1,7 +1,6 @@
 #include "midi/AlsaMidiService.h"
 
 #include <QLoggingCategory>
-#include <QMetaObject>
 #include <QSocketNotifier>
 
 #include <poll.h>
@@ -226,7 +225,7 @@ bool AlsaMidiService::send(MidiEndpointRef destination, const MidiPacketList& pa
 
 void AlsaMidiService::setEndpointsChangedHandler(ChangeHandler handler)
 {
-    m_changed = std::move(handler);
+    m_changeNotice.setHandler(std::move(handler));
 }
 
 // Reads everything the sequencer holds now; each MIDI event is handed to its
@@ -244,7 +243,7 @@ void AlsaMidiService::readEvents()
         if (r < 0 || !ev)
             break;
         if (ev->dest.port == m_announcePort || ev->source.client == SND_SEQ_CLIENT_SYSTEM) {
-            handleAnnouncement();
+            m_changeNotice.post();
             continue;
         }
         const std::vector<std::uint8_t> bytes = m_codec.decode(*ev);
@@ -260,21 +259,6 @@ void AlsaMidiService::readEvents()
             break;
         }
     }
-}
-
-void AlsaMidiService::handleAnnouncement()
-{
-    if (m_changePosted)
-        return;
-    m_changePosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_changePosted = false;
-            if (m_changed)
-                m_changed();
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace vx

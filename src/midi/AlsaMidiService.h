@@ -13,6 +13,7 @@
 // machines) openClient answers false and the service stays inert.
 
 #include "midi/AlsaEventCodec.h"
+#include "midi/EndpointsChangedNotice.h"
 #include "midi/MidiService.h"
 
 #include <QObject>
@@ -58,7 +59,6 @@ private:
 
     std::vector<MidiEndpointInfo> listEndpoints(bool sources) const;
     void readEvents();
-    void handleAnnouncement();
 
     QString m_sequencerName;
     std::unique_ptr<snd_seq_t, SeqCloser> m_owner;
@@ -70,8 +70,7 @@ private:
     std::vector<QSocketNotifier*> m_notifiers;
     alsa::EventCodec m_codec;
     MidiInputGate m_gate;
-    ChangeHandler m_changed;
-    bool m_changePosted = false;
+    EndpointsChangedNotice m_changeNotice{this};
 };
 
 } // namespace vx

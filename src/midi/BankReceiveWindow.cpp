@@ -1,38 +1,21 @@
 #include "midi/BankReceiveWindow.h"
 
 #include "app/AppState.h"
+#include "app/UiFonts.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
 namespace vx {
 
 namespace {
-
-QFont systemFont(int pixels, bool bold)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QFont helvetica(int pixels)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixels);
-    return f;
-}
 
 class ReceiveView : public BankReceiveView {
 public:
@@ -60,53 +43,19 @@ private:
 } // namespace
 
 M_REC::M_REC(AppState& app, VX_MIDI_Module& midi, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
+    : TransferWindow(QStringLiteral("Receive"),
+                     {QSize(kWidth, kHeight), QRect(8, 2, 405, 20), QRect(13, 28, 395, 20), 128,
+                      QRect(16, 46, 390, 20), QRect(217, 78, 86, 20), QRect(315, 78, 86, 20)},
+                     parent)
     , m_app(app)
     , m_midi(midi)
 {
-    setWindowTitle(QStringLiteral("Receive"));
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(kWidth, kHeight);
-
-    SType = new QLabel(QStringLiteral(":"), this);
-    SType->setGeometry(8, 2, 405, 20);
-    SType->setFont(systemFont(12, true));
-    SType->setAlignment(Qt::AlignCenter);
-
-    PBar = new QProgressBar(this);
-    PBar->setGeometry(13, 28, 395, 20);
-    PBar->setRange(0, 128);
-    PBar->setValue(0);
-    PBar->setTextVisible(false);
-
-    Stat = new QLabel(QStringLiteral(":"), this);
-    Stat->setGeometry(16, 46, 390, 20);
-    Stat->setFont(helvetica(12));
-    Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
     SSPanel1 = new QLabel(QStringLiteral(":"), this);
     SSPanel1->setGeometry(111, 81, 86, 13);
-    SSPanel1->setFont(helvetica(12));
+    SSPanel1->setFont(helveticaFont(12));
     SSPanel1->setWordWrap(true);
 
-    PushButton1 = new QPushButton(QStringLiteral("Close"), this);
-    PushButton1->setGeometry(217, 78, 86, 20);
-    PushButton1->setFont(systemFont(11, false));
-    PushButton1->setAutoDefault(false);
-
-    StartCom = new QPushButton(QStringLiteral("Start"), this);
-    StartCom->setGeometry(315, 78, 86, 20);
-    StartCom->setFont(systemFont(11, false));
-    StartCom->setDefault(true);
-
-    connect(PushButton1, &QPushButton::clicked, this, &QDialog::close);
     connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(kWidth / 2, kHeight / 2));
-    }
 }
 
 M_REC::~M_REC()

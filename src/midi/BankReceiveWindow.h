@@ -7,15 +7,14 @@
 // 300. Closing the window, by whatever way, ends the receive. Showing it does
 // not block. One window at a time, made afresh when first needed after a close.
 
-#include <QDialog>
+#include "midi/TransferWindow.h"
+
 #include <QPointer>
 
 #include <cstdint>
 #include <memory>
 
 class QLabel;
-class QProgressBar;
-class QPushButton;
 
 namespace vx {
 
@@ -23,7 +22,7 @@ struct AppState;
 class VX_MIDI_Module;
 class BankReceiveView;
 
-class M_REC : public QDialog {
+class M_REC : public TransferWindow {
     Q_OBJECT
 public:
     static constexpr int kWidth = 423;
@@ -41,12 +40,7 @@ public:
     // SType follows the receive kind.
     void Event_Activate();
 
-    QLabel* SType = nullptr;
-    QProgressBar* PBar = nullptr;
-    QLabel* Stat = nullptr;
     QLabel* SSPanel1 = nullptr;
-    QPushButton* PushButton1 = nullptr;
-    QPushButton* StartCom = nullptr;
 
     void done(int result) override;
 

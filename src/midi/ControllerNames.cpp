@@ -21,10 +21,7 @@ constexpr std::pair<int, std::string_view> kNamed[] = {
 void LoadCCLabels(ControllerNameTable& table)
 {
     for (int n = 0; n < 128; ++n) {
-        std::string digits = std::to_string(n);
-        if (digits.size() < 2)
-            digits.insert(0, "0");
-        table[static_cast<std::size_t>(n)] = "CC# " + digits;
+        table[static_cast<std::size_t>(n)] = (n < 10 ? "CC# 0" : "CC# ") + std::to_string(n);
     }
     for (const auto& [n, name] : kNamed)
         table[static_cast<std::size_t>(n)] = std::string(name);

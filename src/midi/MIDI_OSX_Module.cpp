@@ -1,6 +1,7 @@
 #include "midi/MIDI_OSX_Module.h"
 
 #include "app/AppState.h"
+#include "midi/PortSearch.h"
 
 #include <algorithm>
 
@@ -212,34 +213,28 @@ void MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE()
 
 void MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE()
 {
-    const std::int64_t row = m_app.MIDI_IN_NUMBER;
-    if (row >= static_cast<std::int64_t>(m_realSources.size()))
-        return;
-    MIDI_IN_OSX_DEACTIVATE();
-    if (row < 0) {
-        m_currentSource = kNoEndpoint;
-        m_app.MIDI_IN_STRING.clear();
-        return;
-    }
-    m_currentSource = m_realSources[static_cast<std::size_t>(row)];
-    m_service.connectSource(m_portIn, m_currentSource);
-    m_app.MIDI_IN_STRING = m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(row + 1)];
+    connectInput(m_app.MIDI_IN_NUMBER, m_portIn, m_currentSource, m_app.MIDI_IN_STRING);
 }
 
 void MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE()
 {
-    const std::int64_t row = m_app.MIDI_KBD_NUMBER;
+    connectInput(m_app.MIDI_KBD_NUMBER, m_portKbd, m_currentSourceKBD, m_app.MIDI_KBD_STRING);
+}
+
+void MIDI_OSX_Module::connectInput(std::int64_t row, MidiInputPortId port, MidiEndpointRef& current,
+                                   std::string& name)
+{
     if (row >= static_cast<std::int64_t>(m_realSources.size()))
         return;
-    MIDI_KBD_OSX_DEACTIVATE();
+    disconnectInput(port, current);
     if (row < 0) {
-        m_currentSourceKBD = kNoEndpoint;
-        m_app.MIDI_KBD_STRING.clear();
+        current = kNoEndpoint;
+        name.clear();
         return;
     }
-    m_currentSourceKBD = m_realSources[static_cast<std::size_t>(row)];
-    m_service.connectSource(m_portKbd, m_currentSourceKBD);
-    m_app.MIDI_KBD_STRING = m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(row + 1)];
+    current = m_realSources[static_cast<std::size_t>(row)];
+    m_service.connectSource(port, current);
+    name = m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(row + 1)];
 }
 
 // The output keeps its destination: every send names it, so there is no
@@ -248,14 +243,18 @@ void MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE() {}
 
 void MIDI_OSX_Module::MIDI_IN_OSX_DEACTIVATE()
 {
-    if (m_currentSource != kNoEndpoint)
-        m_service.disconnectSource(m_portIn, m_currentSource);
+    disconnectInput(m_portIn, m_currentSource);
 }
 
 void MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE()
 {
-    if (m_currentSourceKBD != kNoEndpoint)
-        m_service.disconnectSource(m_portKbd, m_currentSourceKBD);
+    disconnectInput(m_portKbd, m_currentSourceKBD);
+}
+
+void MIDI_OSX_Module::disconnectInput(MidiInputPortId port, MidiEndpointRef current)
+{
+    if (current != kNoEndpoint)
+        m_service.disconnectSource(port, current);
 }
 
 // Every matching source is connected in turn (the last stays); the first
@@ -263,22 +262,9 @@ void MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE()
 // identify itself.
 void MIDI_OSX_Module::SearchForIF_Action()
 {
-    const QString inName = QString::fromLatin1(kSynthSourceName);
-    const QString outName = QString::fromLatin1(kSynthDestinationName);
-    for (std::int64_t i = 1; i <= m_app.MIDIPORT_IN_COUNT; ++i) {
-        if (fromStd(m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]).toLower() == inName) {
-            m_app.MIDI_IN_NUMBER = i - 1;
-            MIDI_IN_OSX_ACTIVATE();
-        }
-    }
-    for (std::int64_t j = 1; j <= m_app.MIDIPORT_OUT_COUNT; ++j) {
-        if (fromStd(m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]).toLower() == outName) {
-            m_app.MIDI_OUT_NUMBER = j - 1;
-            MIDI_OUT_OSX_ACTIVATE();
-            m_host.Poll();
-            break;
-        }
-    }
+    if (openSynthPorts(m_app, QString::fromLatin1(kSynthSourceName), QString::fromLatin1(kSynthDestinationName),
+                       [this] { MIDI_IN_OSX_ACTIVATE(); }, [this] { MIDI_OUT_OSX_ACTIVATE(); }))
+        m_host.Poll();
 }
 
 bool MIDI_OSX_Module::sendSysex(std::span<const std::uint8_t> message)

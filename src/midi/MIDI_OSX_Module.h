@@ -17,6 +17,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vx {
@@ -104,6 +106,11 @@ signals:
     void devicesChanged();
 
 private:
+    // One of the two input ports: the source of the row connected to it, and
+    // its display name kept (row from MIDI_IN_NUMBER or MIDI_KBD_NUMBER).
+    void connectInput(std::int64_t row, MidiInputPortId port, MidiEndpointRef& current, std::string& name);
+    void disconnectInput(MidiInputPortId port, MidiEndpointRef current);
+
     MidiService& m_service;
     AppState& m_app;
     MidiBackendHost& m_host;

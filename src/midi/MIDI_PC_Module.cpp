@@ -1,6 +1,7 @@
 #include "midi/MIDI_PC_Module.h"
 
 #include "app/AppState.h"
+#include "midi/PortSearch.h"
 
 #include <algorithm>
 
@@ -186,22 +187,9 @@ void MIDI_PC_Module::MIDI_OUT_PC_DEACTIVATE()
 
 void MIDI_PC_Module::SearchForIF_Action()
 {
-    const QString inName = QString::fromLatin1(kSynthInputName);
-    const QString outName = QString::fromLatin1(kSynthOutputName);
-    for (std::int64_t i = 1; i <= m_app.MIDIPORT_IN_COUNT; ++i) {
-        if (fromStd(m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]).toLower() == inName) {
-            m_app.MIDI_IN_NUMBER = i - 1;
-            MIDI_IN_PC_ACTIVATE();
-        }
-    }
-    for (std::int64_t j = 1; j <= m_app.MIDIPORT_OUT_COUNT; ++j) {
-        if (fromStd(m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]).toLower() == outName) {
-            m_app.MIDI_OUT_NUMBER = j - 1;
-            MIDI_OUT_PC_ACTIVATE();
-            m_host.Poll();
-            break;
-        }
-    }
+    if (openSynthPorts(m_app, QString::fromLatin1(kSynthInputName), QString::fromLatin1(kSynthOutputName),
+                       [this] { MIDI_IN_PC_ACTIVATE(); }, [this] { MIDI_OUT_PC_ACTIVATE(); }))
+        m_host.Poll();
 }
 
 bool MIDI_PC_Module::sendSysex(std::span<const std::uint8_t> message)

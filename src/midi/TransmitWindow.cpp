@@ -2,82 +2,24 @@
 
 #include "app/AppState.h"
 
-#include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
+
+#include <algorithm>
 
 namespace vx {
 
-namespace {
-
-QFont systemFont(int pixels, bool bold)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QFont helvetica(int pixels)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixels);
-    return f;
-}
-
-void centreOnScreen(QWidget& w)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
-    }
-}
-
-} // namespace
-
 M_TRN::M_TRN(DUMP_Class& queue, AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
+    : TransferWindow(QStringLiteral("Transmit"),
+                     {QSize(kWidth, kHeight), QRect(15, 4, 395, 25), QRect(15, 32, 395, 20), 100,
+                      QRect(15, 52, 395, 17), QRect(216, 78, 86, 20), QRect(313, 78, 86, 20)},
+                     parent)
     , m_queue(queue)
     , m_app(app)
 {
-    setWindowTitle(QStringLiteral("Transmit"));
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(kWidth, kHeight);
-
-    SType = new QLabel(QStringLiteral(":"), this);
-    SType->setGeometry(15, 4, 395, 25);
-    SType->setFont(systemFont(12, true));
-    SType->setAlignment(Qt::AlignCenter);
-
-    PBar = new QProgressBar(this);
-    PBar->setGeometry(15, 32, 395, 20);
-    PBar->setRange(0, 100);
-    PBar->setValue(0);
-    PBar->setTextVisible(false);
-
-    Stat = new QLabel(QStringLiteral(":"), this);
-    Stat->setGeometry(15, 52, 395, 17);
-    Stat->setFont(helvetica(12));
-    Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Stat->setStyleSheet(QStringLiteral("color: black;"));
-
-    PushButton1 = new QPushButton(QStringLiteral("Close"), this);
-    PushButton1->setGeometry(216, 78, 86, 20);
-    PushButton1->setFont(systemFont(11, false));
-    PushButton1->setAutoDefault(false);
-
-    StartCom = new QPushButton(QStringLiteral("Start"), this);
-    StartCom->setGeometry(313, 78, 86, 20);
-    StartCom->setFont(systemFont(11, false));
-    StartCom->setDefault(true);
-
-    connect(PushButton1, &QPushButton::clicked, this, &QDialog::close);
     connect(StartCom, &QPushButton::clicked, this, &M_TRN::StartCom_Click);
-    centreOnScreen(*this);
 }
 
 M_TRN::~M_TRN()

@@ -5,13 +5,9 @@
 // window, discarded when it closes. TransmitWindows is the queue's view of it.
 
 #include "midi/DUMP_Class.h"
+#include "midi/TransferWindow.h"
 
-#include <QDialog>
 #include <QPointer>
-
-class QLabel;
-class QProgressBar;
-class QPushButton;
 
 namespace vx {
 
@@ -30,7 +26,7 @@ public:
     void runModal(QDialog& dialog) override { dialog.exec(); }
 };
 
-class M_TRN : public QDialog {
+class M_TRN : public TransferWindow {
     Q_OBJECT
 public:
     static constexpr int kWidth = 425;
@@ -48,11 +44,6 @@ public:
     void Action();
 
     bool ReloadROM = false;
-    QLabel* SType = nullptr;
-    QProgressBar* PBar = nullptr;
-    QLabel* Stat = nullptr;
-    QPushButton* PushButton1 = nullptr;
-    QPushButton* StartCom = nullptr;
 
     void done(int result) override;
 

@@ -111,7 +111,7 @@ bool VirtualMidiService::send(MidiEndpointRef destination, const MidiPacketList&
 
 void VirtualMidiService::setEndpointsChangedHandler(ChangeHandler handler)
 {
-    m_changed = std::move(handler);
+    m_changeNotice.setHandler(std::move(handler));
 }
 
 MidiEndpointRef VirtualMidiService::addSource(const QString& model, const QString& name,
@@ -120,7 +120,7 @@ MidiEndpointRef VirtualMidiService::addSource(const QString& model, const QStrin
     Endpoint e;
     e.info = MidiEndpointInfo{m_nextRef++, name, model, connectedDevices};
     m_sources.push_back(std::move(e));
-    notifyChanged();
+    m_changeNotice.post();
     return m_sources.back().info.ref;
 }
 
@@ -132,7 +132,7 @@ MidiEndpointRef VirtualMidiService::addDestination(const QString& model, const Q
     e.info = MidiEndpointInfo{m_nextRef++, name, model, connectedDevices};
     e.receiver = std::move(receiver);
     m_destinations.push_back(std::move(e));
-    notifyChanged();
+    m_changeNotice.post();
     return m_destinations.back().info.ref;
 }
 
@@ -163,7 +163,7 @@ bool VirtualMidiService::removeEndpoint(MidiEndpointRef ref)
     m_inbox.erase(std::remove_if(m_inbox.begin(), m_inbox.end(),
                                  [ref](const InboxItem& i) { return i.source == ref; }),
                   m_inbox.end());
-    notifyChanged();
+    m_changeNotice.post();
     return true;
 }
 
@@ -230,21 +230,6 @@ void VirtualMidiService::flush()
         if (m_client)
             deliverNow(item);
     }
-}
-
-void VirtualMidiService::notifyChanged()
-{
-    if (m_changePosted)
-        return;
-    m_changePosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_changePosted = false;
-            if (m_changed)
-                m_changed();
-        },
-        Qt::QueuedConnection);
 }
 
 std::vector<std::uint8_t> VirtualMidiService::sentBytes(MidiEndpointRef destination) const

@@ -5,6 +5,7 @@
 // loop, one packet list at a time, never re-entrantly - and adds what tests
 // need: hot-plug, a record of what was sent, and injected faults.
 
+#include "midi/EndpointsChangedNotice.h"
 #include "midi/MidiService.h"
 
 #include <QObject>
@@ -110,7 +111,6 @@ private:
     const Endpoint* findEndpoint(MidiEndpointRef ref) const;
     void deliverNow(const InboxItem& item);
     void deliverPending();
-    void notifyChanged();
 
     std::vector<Endpoint> m_sources;
     std::vector<Endpoint> m_destinations;
@@ -118,7 +118,7 @@ private:
     std::deque<InboxItem> m_inbox;
     std::vector<SentRecord> m_sent;
     MidiInputGate m_gate;
-    ChangeHandler m_changed;
+    EndpointsChangedNotice m_changeNotice{this};
     QString m_clientName;
     MidiEndpointRef m_nextRef = 1;
     Delivery m_delivery = Delivery::Queued;
@@ -130,7 +130,6 @@ private:
     bool m_sendFails = false;
     bool m_recordSent = true;
     bool m_deliveryPosted = false;
-    bool m_changePosted = false;
 };
 
 } // namespace vx

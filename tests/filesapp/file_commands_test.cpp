@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "FileManagerFixture.h"
 #include "FilesAppFakes.h"
 #include "app/AppState.h"
 #include "files/FileManager.h"
@@ -15,34 +16,23 @@ namespace ft = vx::filestest;
 
 namespace {
 
-// A file manager over a bank mirror of distinct programs, with every
-// neighbour recorded and a temporary folder for the files.
-class FileCommandsTest : public ::testing::Test {
+// The file manager with every neighbour recorded.
+class FileCommandsTest : public ft::FileManagerFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        app.EVL_PROG = ft::makeBank(1);
         app.EVL_EDIT.SetData(ft::namedRecord(500, 1));
         app.MIDI_CH = 2;
         services = {&dialogs, &failures, &notices, &loader, &snaps, &log, &sender, &display};
-        files = std::make_unique<File_Manager>(app, services);
+        start(1);
     }
 
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
-    AppState app;
-    ft::ScriptedDialogs dialogs;
-    ft::RecordingFailures failures;
     ft::RecordingNotice notices;
     ft::RecordingBankLoader loader;
     ft::FakeSnapshots snaps;
     ft::RecordingLog log;
     ft::RecordingSender sender;
     ft::RecordingDisplay display;
-    FileManagerServices services;
-    std::unique_ptr<File_Manager> files;
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "FileManagerFixture.h"
 #include "FilesAppFakes.h"
 #include "app/AppState.h"
 #include "app/IniFiles.h"
@@ -49,24 +50,9 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
-class SavingTest : public ::testing::Test {
+class SavingTest : public ft::FileManagerFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        app.EVL_PROG = ft::makeBank(5);
-        services.dialogs = &dialogs;
-        services.failures = &failures;
-        files = std::make_unique<File_Manager>(app, services);
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
-    AppState app;
-    ft::ScriptedDialogs dialogs;
-    ft::RecordingFailures failures;
-    FileManagerServices services;
-    std::unique_ptr<File_Manager> files;
+    void SetUp() override { start(5); }
 };
 
 } // namespace

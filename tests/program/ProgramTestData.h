@@ -27,6 +27,14 @@ inline Block randomRecord(std::uint32_t seed, std::size_t size = kRecordSize)
     return b;
 }
 
+// A program holding the record.
+inline VX_Program withRecord(const Block& record)
+{
+    VX_Program p;
+    p.SetData(record);
+    return p;
+}
+
 // A record whose every byte tells its own position: byte i = (i * 7 + 3) mod 256.
 inline Block patternRecord()
 {

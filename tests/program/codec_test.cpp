@@ -12,15 +12,9 @@
 
 using namespace vx;
 namespace td = vx::testdata;
+using td::withRecord;
 
 namespace {
-
-VX_Program withRecord(const Block& record)
-{
-    VX_Program p;
-    p.SetData(record);
-    return p;
-}
 
 bool isCtrl(int i)
 {

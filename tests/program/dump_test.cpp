@@ -7,15 +7,9 @@
 
 using namespace vx;
 namespace td = vx::testdata;
+using td::withRecord;
 
 namespace {
-
-VX_Program withRecord(const Block& record)
-{
-    VX_Program p;
-    p.SetData(record);
-    return p;
-}
 
 // The packed data of an all-0xFF record, written out from the layout.
 Block packedAllFF()

@@ -6,15 +6,9 @@
 
 using namespace vx;
 namespace td = vx::testdata;
+using td::withRecord;
 
 namespace {
-
-VX_Program withRecord(const Block& record)
-{
-    VX_Program p;
-    p.SetData(record);
-    return p;
-}
 
 std::string bytes(const Block& b, std::size_t from, std::size_t count)
 {

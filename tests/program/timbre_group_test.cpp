@@ -9,15 +9,9 @@
 
 using namespace vx;
 namespace td = vx::testdata;
+using td::withRecord;
 
 namespace {
-
-VX_Program withRecord(const Block& record)
-{
-    VX_Program p;
-    p.SetData(record);
-    return p;
-}
 
 // Every byte differs from the pattern record's.
 Block otherRecord()

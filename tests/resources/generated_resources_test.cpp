@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -205,15 +206,22 @@ protected:
     {
         return strip.copy(pitch * n, 0, size, size);
     }
+
+    // The two knob strips built at start-up, with the layout each follows.
+    struct KnobStrip {
+        const QImage* strip;
+        vx::KnobStripLayout layout;
+    };
+    static std::array<KnobStrip, 2> knobStrips()
+    {
+        return {{{&pictures().Vortalux_Knob_SM, vx::Basicrez::kSmallStrip},
+                 {&pictures().Vortalux_Knob_LG, vx::Basicrez::kLargeStrip}}};
+    }
 };
 
 TEST_F(StartupPictures, KnobStripsHoldFiftyFiveDistinctFrames)
 {
-    const struct {
-        const QImage* strip;
-        vx::KnobStripLayout layout;
-    } strips[] = {{&pictures().Vortalux_Knob_SM, vx::Basicrez::kSmallStrip},
-                  {&pictures().Vortalux_Knob_LG, vx::Basicrez::kLargeStrip}};
+    const auto strips = knobStrips();
     for (const auto& s : strips) {
         ASSERT_EQ(s.strip->size(), QSize(s.layout.width(), s.layout.height()));
         for (int n = 1; n < vx::Basicrez::kKnobFrames; ++n) {
@@ -241,11 +249,7 @@ TEST_F(StartupPictures, FrameZeroIsTheMinimumAndTheLastFrameTheMaximum)
 {
     // The accent arc runs from the minimum to the value: nothing lit at
     // frame 0, more at every later frame sampled.
-    const struct {
-        const QImage* strip;
-        vx::KnobStripLayout layout;
-    } strips[] = {{&pictures().Vortalux_Knob_SM, vx::Basicrez::kSmallStrip},
-                  {&pictures().Vortalux_Knob_LG, vx::Basicrez::kLargeStrip}};
+    const auto strips = knobStrips();
     for (const auto& s : strips) {
         int previous = -1;
         // Frames 0, 6, ... 54: the last one sampled is the maximum.

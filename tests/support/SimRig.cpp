@@ -17,13 +17,7 @@ SimRig::SimRig()
     engine = std::make_unique<Engine>(app, views);
     backend = std::make_unique<MIDI_OSX_Module>(service, app, *engine);
     engine->midi().setBackend(backend.get());
-    selector = std::make_unique<ProgramSelectorOf<Program_Module>>(engine->programs());
-    queue = std::make_unique<DUMP_Class>(app, engine->sysexSender(), engine->display(), *selector);
-    transmitWindows = std::make_unique<TransmitWindows>(*queue, app, runner);
-    queue->setTransmitWindow(transmitWindows.get());
-    receiveWindows = std::make_unique<BankReceiveWindows>(app, engine->midi());
-    views.transmit = &queue->engineQueue();
-    views.bankReceive = &receiveWindows->view();
+    wire(app, *engine, views, runner);
 
     backend->Initialize();
     backend->SearchForIF().stop();
@@ -32,10 +26,8 @@ SimRig::SimRig()
 
 SimRig::~SimRig()
 {
+    unwire(views);
     views = EngineViews{};
-    receiveWindows.reset();
-    transmitWindows.reset();
-    queue.reset();
     if (backend)
         backend->Kill();
     backend.reset();

@@ -6,6 +6,7 @@
 // with clicks and event-loop turns.
 
 #include "app/AppState.h"
+#include "app/VortaluxApp.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
 #include "midi/Dispatcher.h"
@@ -31,7 +32,9 @@ public:
     int shown = 0;
 };
 
-struct SimRig {
+// The transmit queue and the transfer windows (queue, transmitWindows,
+// receiveWindows) come from the program's own wiring.
+struct SimRig : MidiTransfers {
     // Fills the bank mirror with records unlike the synthesizer's.
     static void fillMirror(AppState& app, int seedBase = 5000);
 
@@ -44,11 +47,7 @@ struct SimRig {
     EngineViews views;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<MIDI_OSX_Module> backend;
-    std::unique_ptr<ProgramSelectorOf<Program_Module>> selector;
-    std::unique_ptr<DUMP_Class> queue;
     ShowOnlyRunner runner;
-    std::unique_ptr<TransmitWindows> transmitWindows;
-    std::unique_ptr<BankReceiveWindows> receiveWindows;
 };
 
 } // namespace vx::sim

@@ -1,0 +1,33 @@
+#pragma once
+// The fonts the fixed-layout windows use. Point sizes of the original layouts
+// are taken as pixel sizes, so the layouts fit at any screen resolution.
+
+#include <QFont>
+#include <QString>
+
+namespace vx {
+
+// The platform's default UI font at a pixel size.
+inline QFont systemFont(int pixels)
+{
+    QFont f;
+    f.setPixelSize(pixels);
+    return f;
+}
+
+inline QFont systemFont(int pixels, bool bold)
+{
+    QFont f = systemFont(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// "Helvetica" and "Arial" of the layouts: Liberation Sans at a pixel size.
+inline QFont helveticaFont(int pixels)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+} // namespace vx

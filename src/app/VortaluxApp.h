@@ -1,0 +1,182 @@
+#pragma once
+// The running program: one object that owns every application-wide part in
+// the order they depend on each other, starts them through the application
+// context and takes them down again.
+//
+// Owned, first made first: the program's own answers to blocking questions
+// (message boxes, file dialogs, the modal runner of the transfer windows),
+// the ALSA MIDI service, the application context (state, settings folder,
+// resources, MIDI engine), the pictures, the transmit queue with its
+// transmit and bank receive windows, the file commands with the Bank Loader.
+// Destroyed in the reverse order, so nothing outlives what it points at.
+//
+// Open runs the context's start-up (the transmit queue and the pictures at
+// their place in it), makes the file commands, then selects the model the
+// settings left, which loads that model's bank mirror from its data file in
+// the settings folder, or from the factory data when that file is unusable.
+//
+// Every outside thing can be replaced through AppServices (tests give the
+// virtual MIDI service and scripted answers); a member left null takes the
+// program's own.
+
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/AppContext.h"
+#include "app/Pictures.h"
+#include "files/AppDataFile.h"
+#include "files/FileManager.h"
+#include "files/FileServices.h"
+#include "files/PstLoader.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/DUMP_Class.h"
+#include "midi/EngineViews.h"
+#include "midi/TransmitWindow.h"
+#include "params/ModelSelect.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace vx {
+
+class AlsaMidiService;
+class Engine;
+class MidiService;
+
+// The transmit queue and the two transfer windows, wired into the engine's
+// views: acknowledgements reach the queue, bank-receive progress reaches the
+// receive window. The program and the test rig wire them the same way.
+class MidiTransfers {
+public:
+    MidiTransfers() = default;
+    ~MidiTransfers();
+    MidiTransfers(const MidiTransfers&) = delete;
+    MidiTransfers& operator=(const MidiTransfers&) = delete;
+
+    // Makes the queue and the windows (replacing any made before) and hooks
+    // them into the views. The runner shows the modal transmit window; it and
+    // the engine must outlive the wiring.
+    void wire(AppState& app, Engine& engine, EngineViews& views, ModalRunner& runner,
+              QWidget* parent = nullptr);
+    // Unhooks them from the views and discards windows, then queue.
+    void unwire(EngineViews& views);
+
+    // Null until wired.
+    std::unique_ptr<DUMP_Class> queue;
+    std::unique_ptr<TransmitWindows> transmitWindows;
+    std::unique_ptr<BankReceiveWindows> receiveWindows;
+};
+
+// A window that tells the user where the program stands; shown modally until
+// the user closes it. The text is asked again while it is shown, so a change
+// (the synthesizer coming on-line) shows without reopening it.
+class StatusWindow {
+public:
+    virtual ~StatusWindow() = default;
+    virtual void showStatus(const std::function<QString()>& text) = 0;
+};
+
+// The status window as a plain message box with one Close button.
+class MessageBoxStatusWindow final : public StatusWindow {
+public:
+    // How often the text is asked again while the box is up (milliseconds).
+    static constexpr int kRefreshMs = 500;
+
+    void showStatus(const std::function<QString()>& text) override;
+    // The box as shown, without showing it.
+    static std::unique_ptr<QMessageBox> makeBox(const QString& text);
+};
+
+// Replacements for what the program talks to; null: the program's own.
+struct AppServices {
+    MidiService* midi = nullptr;              // ALSA sequencer
+    ModalRunner* modalRunner = nullptr;       // QDialog::exec
+    YesNoQuestion* quitQuestion = nullptr;    // question box
+    SaveFailureReporter* saveFailures = nullptr; // warning box
+    MessageBoxes* messages = nullptr;         // message box (the engine's notices)
+    FileDialogs* fileDialogs = nullptr;       // Qt file dialogs
+    MessageNotice* notices = nullptr;         // message box (the file commands' notices)
+    BankLoaderView* bankLoader = nullptr;     // the Bank Loader window
+    StatusWindow* statusWindow = nullptr;     // message box
+};
+
+class VortaluxApp final : private AppParts, private ModelSelect::ModelSwitchHost {
+public:
+    static constexpr const char* kProgramName = "Vortalux Editor";
+    static constexpr const char* kVersion = "1.0.0";
+
+    // The program over the user's settings folder and the resources beside
+    // the executable.
+    VortaluxApp();
+    // The program over the given folders (tests pass temporary ones).
+    VortaluxApp(QString settingsFolder, std::filesystem::path resourcesFolder, AppServices services = {});
+    ~VortaluxApp() override;
+    VortaluxApp(const VortaluxApp&) = delete;
+    VortaluxApp& operator=(const VortaluxApp&) = delete;
+
+    // Start-up: the context's sequence, then the file commands and the bank
+    // mirror of the selected model. Runs once; later calls do nothing.
+    void Open();
+    // Open, then the status window until the user confirms quitting; the
+    // process's exit code (0).
+    int run();
+    // The quit question and, on Yes, the ordered saves. True when the user
+    // answered No (the program stays).
+    bool QuitApp() { return m_context.QuitApp(); }
+
+    // The status window's text for the present state.
+    QString statusText();
+
+    AppContext& context() { return m_context; }
+    AppState& state() { return m_context.state(); }
+    const AppState& state() const { return m_context.state(); }
+    Pictures& pictures() { return m_pictures; }
+    MidiTransfers& transfers() { return m_transfers; }
+    // Null before Open.
+    File_Manager* fileManager() { return m_files.get(); }
+    // What the Bank Loader windows are given (queue, sender, display).
+    BankLoaderServices bankLoaderServices();
+
+    // Where the bank mirror came from at start-up; nothing before Open.
+    std::optional<QXR_FileL_Module::BankSource> bankSource() const { return m_bankSource; }
+    // Bank mirror slots 0-299 that hold a whole program.
+    int bankProgramCount() const;
+
+private:
+    // AppParts: the steps of the start-up that live in this layer.
+    void createTransmitQueue() override;
+    void InitPics() override;
+    void showLoadingWindow() override;
+
+    // ModelSwitchHost: what selecting a model asks of the program.
+    bool saveBankMirror() override;
+    void loadBankMirror() override;
+    void setModelTicks(bool, bool) override {}
+    void adjustForArc(bool arc) override;
+    void makeBackground(bool) override {}
+
+    // The factory data of the model selected now.
+    const Block& factoryData();
+
+    // The program's own answers, used where AppServices leaves a member null.
+    struct OwnServices;
+    std::unique_ptr<OwnServices> m_own;
+    AppServices m_services;
+    std::unique_ptr<AlsaMidiService> m_alsa;
+
+    AppContext m_context;
+    Pictures m_pictures;
+    MidiTransfers m_transfers;
+    std::unique_ptr<File_Manager> m_files;
+    std::unique_ptr<PstLoaderView> m_bankLoader;
+    std::unique_ptr<QWidget> m_loadingWindow;
+    std::optional<QXR_FileL_Module::BankSource> m_bankSource;
+    bool m_opened = false;
+};
+
+} // namespace vx

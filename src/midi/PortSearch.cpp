@@ -1,0 +1,44 @@
+#include "midi/PortSearch.h"
+
+#include "app/AppState.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+// The last row a list may name: its count, within the list's own size.
+template <typename Names>
+std::int64_t lastRow(const Names& names, std::int64_t count)
+{
+    return std::min<std::int64_t>(count, static_cast<std::int64_t>(names.size()) - 1);
+}
+
+bool named(const std::string& name, const QString& lowerName)
+{
+    return QString::fromStdString(name).toLower() == lowerName;
+}
+
+} // namespace
+
+bool openSynthPorts(AppState& app, const QString& inName, const QString& outName,
+                    const std::function<void()>& openInput, const std::function<void()>& openOutput)
+{
+    for (std::int64_t i = 1; i <= lastRow(app.MIDIPORT_IN_NAME, app.MIDIPORT_IN_COUNT); ++i) {
+        if (named(app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)], inName)) {
+            app.MIDI_IN_NUMBER = i - 1;
+            openInput();
+        }
+    }
+    for (std::int64_t j = 1; j <= lastRow(app.MIDIPORT_OUT_NAME, app.MIDIPORT_OUT_COUNT); ++j) {
+        if (named(app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)], outName)) {
+            app.MIDI_OUT_NUMBER = j - 1;
+            openOutput();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace vx
