@@ -252,7 +252,7 @@ Block formatMainSettings(const MainSettings& s)
     out[1] = s.lines[1];
     writeLines(kMainNumbers, s, out);
     out[33] = numberLine(s.reserved);
-    out[34] = s.VX_ARC ? "1" : "0";
+    out[34].assign(1, s.VX_ARC ? '1' : '0');
     return joinSettingsLines(out);
 }
 
