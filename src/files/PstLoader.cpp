@@ -96,16 +96,13 @@ PstLoader::PstLoader(AppState& app, const std::array<VX_Program, 301>& staged,
     const char* ranges[] = {"Load to:   001 - 100", "Load to:   101 - 200", "Load to:   201 - 300"};
     for (int n = 0; n < 3; ++n) {
         PushA[static_cast<std::size_t>(n)] = button(this, QString::fromLatin1(ranges[n]), QRect(386, 26 + 28 * n, 143, 18));
-        PushA[static_cast<std::size_t>(n)]->setFlat(true);
         PushA[static_cast<std::size_t>(n)]->hide();
         connect(PushA[static_cast<std::size_t>(n)], &QPushButton::clicked, this, [this, n] { PushA_Action(n); });
     }
     PushC = button(this, QStringLiteral("-"), QRect(386, 130, 143, 18));
-    PushC->setFlat(true);
     PushC->hide();
     connect(PushC, &QPushButton::clicked, this, &PstLoader::PushC_Action);
     PushS = button(this, QStringLiteral("-"), QRect(386, 154, 143, 18));
-    PushS->setFlat(true);
     PushS->setToolTip(QStringLiteral("Send to Edit Buffer"));
     PushS->hide();
     connect(PushS, &QPushButton::clicked, this, &PstLoader::PushS_Action);
@@ -240,6 +237,11 @@ void PstLoader::ResizeMe()
 {
     ButClose->move(ButClose->x(), height() - 40);
     LDbank->resize(LDbank->width(), height() - LDbank->y() - 20);
+    // "Load" and "Load and Transmit" keep their distance above Close (at the
+    // first height exactly where they were placed), so a shorter window
+    // never pushes them under Close or out of sight.
+    ButAllL->move(ButAllL->x(), ButClose->y() - 66);
+    ButAllLT->move(ButAllLT->x(), ButClose->y() - 38);
 }
 
 void PstLoaderView::Show_PST(int mode, int first, int last)

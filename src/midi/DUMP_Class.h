@@ -42,21 +42,6 @@ public:
     virtual void Select_Program(std::int64_t n, bool sendOnly, bool request) = 0;
 };
 
-// A ProgramSelector over anything with a Select_Program of that shape (the
-// engine's Program_Module).
-template <class Programs>
-class ProgramSelectorOf : public ProgramSelector {
-public:
-    explicit ProgramSelectorOf(Programs& programs) : m_programs(programs) {}
-    void Select_Program(std::int64_t n, bool sendOnly, bool request) override
-    {
-        m_programs.Select_Program(n, sendOnly, request);
-    }
-
-private:
-    Programs& m_programs;
-};
-
 // The transmit window, as the queue drives it. ShowToTransmit makes a fresh
 // window for the range and shows it modally: it returns when the window has
 // closed. The window calls DUMP_Class::StartMe from its Start button and

@@ -18,7 +18,10 @@ M_TRN::M_TRN(DUMP_Class& queue, AppState& app, QWidget* parent)
     , m_queue(queue)
     , m_app(app)
 {
-    Stat->setStyleSheet(QStringLiteral("color: black;"));
+    // The status line is black on the window's light background; on a dark
+    // one black could not be read, and it keeps the window's text colour.
+    if (palette().color(QPalette::Window).lightness() >= 128)
+        Stat->setStyleSheet(QStringLiteral("color: black;"));
     connect(StartCom, &QPushButton::clicked, this, &M_TRN::StartCom_Click);
 }
 
