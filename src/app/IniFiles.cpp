@@ -124,22 +124,31 @@ static_assert(linesWithin(kMidiTexts, kMidiSettingsLineCount));
 
 } // namespace
 
-std::optional<std::vector<std::string>> splitSettingsLines(std::span<const std::uint8_t> bytes,
-                                                           std::size_t maxLines)
+namespace {
+
+// The lines of a settings file, at most maxLines of them; `overflowed` tells
+// whether the file held more.
+std::vector<std::string> firstSettingsLines(std::span<const std::uint8_t> bytes, std::size_t maxLines,
+                                            bool& overflowed)
 {
+    overflowed = false;
     std::vector<std::string> lines;
     std::size_t start = 0;
     std::size_t i = 0;
     const std::size_t n = bytes.size();
     auto push = [&](std::size_t end) {
+        if (lines.size() == maxLines) {
+            overflowed = true;
+            return false;
+        }
         lines.emplace_back(reinterpret_cast<const char*>(bytes.data()) + start, end - start);
-        return lines.size() <= maxLines;
+        return true;
     };
     while (i < n) {
         const std::uint8_t c = bytes[i];
         if (c == '\n' || c == '\r') {
             if (!push(i))
-                return std::nullopt;
+                return lines;
             i += (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ? 2 : 1;
             start = i;
         } else {
@@ -148,10 +157,20 @@ std::optional<std::vector<std::string>> splitSettingsLines(std::span<const std::
     }
     // The last line has no terminator, or the file is empty: either way one
     // more line, unless a terminator ended the file.
-    if (start < n || n == 0) {
-        if (!push(n))
-            return std::nullopt;
-    }
+    if (start < n || n == 0)
+        push(n);
+    return lines;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> splitSettingsLines(std::span<const std::uint8_t> bytes,
+                                                           std::size_t maxLines)
+{
+    bool overflowed = false;
+    std::vector<std::string> lines = firstSettingsLines(bytes, maxLines, overflowed);
+    if (overflowed)
+        return std::nullopt;
     return lines;
 }
 
@@ -232,11 +251,15 @@ Block joinSettingsLines(std::span<const std::string> lines)
 
 std::optional<MainSettings> parseMainSettings(std::span<const std::uint8_t> bytes)
 {
-    const auto lines = splitSettingsLines(bytes, kMainSettingsMaxLines);
-    if (!lines)
-        return std::nullopt;
+    bool overflowed = false;
+    const std::vector<std::string> lines = firstSettingsLines(bytes, kMainSettingsMaxLines, overflowed);
     MainSettings s;
-    std::copy(lines->begin(), lines->end(), s.lines.begin());
+    std::copy(lines.begin(), lines.end(), s.lines.begin());
+    if (overflowed) {
+        // Lines 0-100 stay in the line buffer; no value is taken from them.
+        s.overflowed = true;
+        return s;
+    }
     const std::span<const std::string> l(s.lines);
     readLines(kMainNumbers, l, s);
     s.reserved = integerOr(lineAt(l, 33), INT64_MIN, INT64_MAX, 0);
@@ -259,6 +282,8 @@ Block formatMainSettings(const MainSettings& s)
 void applyMainSettings(const MainSettings& s, AppState& state)
 {
     state.ssA = s.lines;
+    if (s.overflowed)
+        return;
     toState(kMainNumbers, s, state);
     state.VX_ARC = s.VX_ARC;
     state.VX_ORG = !s.VX_ARC;

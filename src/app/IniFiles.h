@@ -82,8 +82,14 @@ struct MainSettings {
     std::int64_t MIDIVolume = kDefaultVelocity;
     std::int64_t reserved = 0;
     bool VX_ARC = true;
+    // The file ran past the 101 lines of the line buffer: the buffer keeps
+    // lines 0-100 (so lines 0 and 1 are still written back) and nothing else
+    // is applied.
+    bool overflowed = false;
 };
 
+// The values of a main settings file. A file of more than 101 lines gives
+// its first 101 lines and `overflowed`, and no value.
 std::optional<MainSettings> parseMainSettings(std::span<const std::uint8_t> bytes);
 Block formatMainSettings(const MainSettings& settings);
 // The values of a read put into the shared state (line buffer included).

@@ -76,9 +76,11 @@ Block Collect_Programs(std::span<const VX_Program> bank, std::int64_t first, std
 
 Block File_Collect_Programs(std::span<const VX_Program> bank, std::int64_t first, std::int64_t last)
 {
-    if (!validRange(bank, first, last))
+    // An empty range (first > last) still gives the four tags, with no record
+    // between them; a range that leaves the bank gives nothing.
+    if (first <= last && !validRange(bank, first, last))
         return {};
-    const bool wholeBank = last - first > 100;
+    const bool wholeBank = first <= last && last - first > 100;
     const std::string_view start = wholeBank ? kDataStartTag : kBankStartTag;
     const std::string_view end = wholeBank ? kDataEndTag : kBankEndTag;
     Block image = taggedSection(start, end, Collect_Programs(bank, first, last));

@@ -53,7 +53,8 @@ Block Collect_Programs(std::span<const VX_Program> bank, std::int64_t first, std
 
 // The tagged image of bank programs first..last: "VortaluxData" tags when the
 // range spans more than 101 programs (last - first > 100), else
-// "VortaluxBank". Empty when the range is refused as above.
+// "VortaluxBank". An empty range (first > last) gives the four tags alone
+// (52 bytes, "VortaluxBank"); a range that leaves the bank gives nothing.
 Block File_Collect_Programs(std::span<const VX_Program> bank, std::int64_t first, std::int64_t last);
 
 // start tag + payload + end tag.

@@ -62,11 +62,67 @@ TEST(TaggedImage, TagWordFollowsTheRangeSize)
 TEST(TaggedImage, RefusedRangesGiveNothing)
 {
     const auto bank = ft::makeBank(3);
-    const std::pair<std::int64_t, std::int64_t> ranges[] = {{10, 9}, {-1, 5}, {0, 300}, {0, 301}, {299, 301}, {400, 500}};
+    const std::pair<std::int64_t, std::int64_t> ranges[] = {{-1, 5}, {0, 300}, {0, 301}, {299, 301}, {400, 500}};
     for (const auto& [first, last] : ranges) {
         EXPECT_TRUE(Collect_Programs(bank, first, last).empty()) << first << "-" << last;
         EXPECT_TRUE(File_Collect_Programs(bank, first, last).empty()) << first << "-" << last;
     }
+}
+
+TEST(TaggedImage, EmptyRangeGivesTheFourTagsAlone)
+{
+    const auto bank = ft::makeBank(3);
+    for (const auto& [first, last] : {std::pair<std::int64_t, std::int64_t>{10, 9}, {299, 0}, {1, 0}, {INT64_MAX, INT64_MIN}}) {
+        EXPECT_TRUE(Collect_Programs(bank, first, last).empty()) << first << "-" << last;
+        const Block image = File_Collect_Programs(bank, first, last);
+        EXPECT_EQ(std::string(image.begin(), image.end()),
+                  "VortaluxBank><VortaluxBankVortaluxBank><VortaluxBank")
+            << first << "-" << last;
+        // The empty section at offset 0 pairs its start tag with the second end tag.
+        const Block out = GET_DATA_FROM_FILE(kBankStartTag, kBankEndTag, image);
+        EXPECT_EQ(std::string(out.begin(), out.end()), "<VortaluxBankVortaluxBank>");
+    }
+}
+
+TEST(TaggedReader, FindsTheFirstSectionByItsExactTags)
+{
+    struct Case {
+        const char* what;
+        std::string data;
+        std::string_view start, end;
+        std::string expected;
+    };
+    const std::string pad(20, '.');
+    const Case cases[] = {
+        {"no start tag", pad + "abc<VortaluxBank", kBankStartTag, kBankEndTag, ""},
+        {"no end tag", "VortaluxBank>abc", kBankStartTag, kBankEndTag, ""},
+        {"other bytes before the start tag", pad + "VortaluxBank>abc<VortaluxBank", kBankStartTag, kBankEndTag,
+         "abc"},
+        {"an end tag between byte 14 and the start tag", pad + "<VortaluxBank" + pad
+             + "VortaluxBank>abc<VortaluxBank",
+         kBankStartTag, kBankEndTag, ""},
+        {"tags in another letter case", "vortaluxbank>abc<vortaluxbank", kBankStartTag, kBankEndTag, ""},
+        {"two sections: the first", "VortaluxBank>first<VortaluxBankVortaluxBank>second<VortaluxBank",
+         kBankStartTag, kBankEndTag, "first"},
+        {"other tag words", "VortaluxData>abc<VortaluxData", kBankStartTag, kBankEndTag, ""},
+        {"single-byte tags, no end tag from byte 14 on", "\x01\xF0\x42\x30\xF7\xF0\x05\xF7", "\xF0", "\xF7", ""},
+        {"too short for any end tag", "VortaluxBank><", kBankStartTag, kBankEndTag, ""},
+    };
+    for (const Case& c : cases) {
+        const Block data(c.data.begin(), c.data.end());
+        const Block out = GET_DATA_FROM_FILE(c.start, c.end, data);
+        EXPECT_EQ(std::string(out.begin(), out.end()), c.expected) << c.what;
+    }
+}
+
+TEST(TaggedReader, SingleByteTagsGiveTheInnerBytesOfAnEditDump)
+{
+    // The end tag is looked for from byte 14, so a dump's first F7 is found.
+    Block dump(374, 0x11);
+    dump.front() = 0xF0;
+    dump.back() = 0xF7;
+    const Block out = GET_DATA_FROM_FILE("\xF0", "\xF7", dump);
+    EXPECT_EQ(out, Block(dump.begin() + 1, dump.end() - 1));
 }
 
 TEST(TaggedImage, EmptySectionAtTheStartIsPairedWithTheNextEndTag)

@@ -178,6 +178,8 @@ TEST_F(FileCommandsTest, SingleProgramSizesAndHeaders)
     badHeader[1] = 0x41;
     Block withTail = edit;
     withTail.push_back(0x00);
+    Block numberedWithTail = numbered;
+    numberedWithTail.push_back(0xF7);
     struct Case {
         const char* what;
         Block data;
@@ -188,6 +190,8 @@ TEST_F(FileCommandsTest, SingleProgramSizesAndHeaders)
         {"edit dump", edit, true},          {"program dump", numbered, true},
         {"375 bytes", withTail, false},     {"wrong maker", badHeader, false},
         {"4 bytes", Block(4, 1), false},    {"318 bytes", Block(318, 1), false},
+        {"317 bytes", Block(317, 1), false}, {"377 bytes", numberedWithTail, false},
+        {"empty", Block(), false},
     };
     int k = 0;
     for (const Case& c : cases) {

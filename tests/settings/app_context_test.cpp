@@ -299,7 +299,8 @@ TEST_F(AppContextTest, AnOversizedSettingsFileChangesNothing)
     EXPECT_TRUE(m_ctx.state().VX_ARC);
     EXPECT_EQ(m_ctx.state().Pref_Control[0], 1);
     EXPECT_EQ(m_ctx.state().MIDI_IN_STRING, "");
-    EXPECT_TRUE(m_ctx.state().ssA[29].empty());
+    // The main file's first 101 lines stay in the line buffer, unapplied.
+    EXPECT_EQ(m_ctx.state().ssA[29], "9");
 }
 
 TEST_F(AppContextTest, EachSettingsFileRoundTripsThroughTheFolder)

@@ -269,10 +269,38 @@ TEST(MainSettingsFile, CrlfAndCrFilesReadAlike)
     }
 }
 
-TEST(MainSettingsFile, MoreThanOneHundredAndOneLinesIsRefusedWhole)
+TEST(MainSettingsFile, MoreThanOneHundredAndOneLinesAppliesNothingButKeepsTheBuffer)
 {
-    EXPECT_TRUE(parseMainSettings(bytesOf(fileWithLines(101, {{29, "3"}}))));
-    EXPECT_FALSE(parseMainSettings(bytesOf(fileWithLines(102, {{29, "3"}}))));
+    const std::initializer_list<std::pair<std::size_t, std::string>> values = {
+        {0, "first"}, {1, "second"}, {2, "4"}, {29, "3"}, {32, "50"}, {34, "0"}, {100, "last kept"}};
+    struct Case {
+        std::size_t lineCount;
+        bool applied;
+    };
+    for (const Case c : {Case{101, true}, Case{102, false}, Case{500, false}}) {
+        const auto s = parseMainSettings(bytesOf(fileWithLines(c.lineCount, values)));
+        ASSERT_TRUE(s) << c.lineCount;
+        EXPECT_EQ(s->overflowed, !c.applied) << c.lineCount;
+        AppState state;
+        state.MIDI_IN_NUMBER = 9;
+        state.MIDI_CH = 11;
+        state.MIDIVolume = 100;
+        state.VX_ARC = true;
+        state.VX_ORG = false;
+        applyMainSettings(*s, state);
+        EXPECT_EQ(state.ssA[0], "first") << c.lineCount;
+        EXPECT_EQ(state.ssA[1], "second") << c.lineCount;
+        EXPECT_EQ(state.ssA[100], "last kept") << c.lineCount;
+        EXPECT_EQ(state.MIDI_IN_NUMBER, c.applied ? 4 : 9) << c.lineCount;
+        EXPECT_EQ(state.MIDI_CH, c.applied ? 3 : 11) << c.lineCount;
+        EXPECT_EQ(state.MIDIVolume, c.applied ? 50 : 100) << c.lineCount;
+        EXPECT_EQ(state.VX_ARC, !c.applied) << c.lineCount;
+        // The next write carries lines 0 and 1 of the buffer either way.
+        const auto written = splitSettingsLines(formatMainSettings(mainSettingsFrom(state)), 101);
+        ASSERT_TRUE(written);
+        EXPECT_EQ((*written)[0], "first");
+        EXPECT_EQ((*written)[1], "second");
+    }
 }
 
 TEST(MainSettingsFile, ApplyAndCollectThroughTheSharedState)
