@@ -143,7 +143,9 @@ BankReceiveWindows::~BankReceiveWindows()
 
 vx::M_REC& BankReceiveWindows::M_REC()
 {
-    if (!m_window)
+    // A window that closed in this same turn of the event loop is still
+    // there until it is discarded; it is never shown again.
+    if (!window())
         m_window = new vx::M_REC(m_app, m_midi, m_parent);
     return *m_window;
 }

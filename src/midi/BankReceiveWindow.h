@@ -43,6 +43,8 @@ public:
     QLabel* SSPanel1 = nullptr;
 
     void done(int result) override;
+    // True once the window has closed (it is then discarded).
+    bool isClosed() const { return m_closed; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,8 +67,8 @@ public:
 
     // The open window, created when there is none.
     vx::M_REC& M_REC();
-    // The open window, or null.
-    vx::M_REC* window() const { return m_window.data(); }
+    // The open window, or null (also while a closed one waits to be discarded).
+    vx::M_REC* window() const { return m_window && !m_window->isClosed() ? m_window.data() : nullptr; }
     void ShowMe(std::int64_t kind) { M_REC().ShowMe(kind); }
 
     // For the dispatcher (EngineViews::bankReceive).

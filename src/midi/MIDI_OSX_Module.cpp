@@ -318,28 +318,27 @@ void MIDI_OSX_Module::MIDIInPortIn_Event_Read(const MidiPacketList& packets)
         m_host.SysexFilter(std::span<const std::uint8_t>(p.bytes));
 }
 
-// A packet from the keyboard port is judged by its first byte. Channel
-// messages pass on whole and alone (notes on the program channel light the
-// on-screen keys, the velocity not looked at); system messages pass only
-// with clock thru on; exclusive messages and the pieces that continue them
-// (packets starting with a data byte) never pass.
+// A packet from the keyboard port is judged by its first byte. Below F0 (a
+// channel message, or a piece that continues an exclusive message) it lights
+// the keyboard lamp, and a note on the program channel lights or darkens its
+// on-screen key (the velocity not looked at); it passes on whole and alone
+// unless it carries any part of an exclusive message, which never reaches the
+// synthesizer from this port. System messages pass only with clock thru on,
+// and light no keyboard lamp.
 void MIDI_OSX_Module::MIDIInPortKbd_Event_Read(const MidiPacketList& packets)
 {
     for (const MidiPacket& p : packets) {
         if (p.bytes.empty())
             continue;
         const int b = p.bytes.front();
-        if (b < 0x80)
-            continue;
         if (b < 0xF0) {
-            const bool holdsExclusive = std::any_of(p.bytes.begin(), p.bytes.end(), [](std::uint8_t x) {
-                return x >= 0xF0 && x <= 0xF7;
-            });
-            if (holdsExclusive)
-                continue;
-            MSBMIDIActionTHRU(MidiPacketList{p});
-            const bool onChannel = m_host.VPiano_Win() && (b & 0x0F) == m_host.programChannel();
-            if (onChannel && p.bytes.size() >= 2) {
+            const bool exclusivePiece = b < 0x80
+                || std::any_of(p.bytes.begin(), p.bytes.end(),
+                               [](std::uint8_t x) { return x >= 0xF0 && x <= 0xF7; });
+            if (!exclusivePiece)
+                MSBMIDIActionTHRU(MidiPacketList{p});
+            const bool onChannel = b >= 0x80 && m_host.VPiano_Win() && (b & 0x0F) == m_host.programChannel();
+            if (onChannel && p.bytes.size() >= 2 && p.bytes[1] < 0x80) {
                 if (b <= 0x8F)
                     m_host.NoteOFF_R(p.bytes[1]);
                 else if (b <= 0x9F)

@@ -143,6 +143,8 @@ void MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE()
     m_keyboard->setShortHandler([this](int s, int d1, int d2) { MyWindowsMIDIKeyboard_ShortMessage(s, d1, d2); });
     m_keyboard->open(static_cast<int>(number), kKeyboardBufferSize);
     m_keyboard->connect(m_output.get());
+    m_keyboardTarget = m_output.get();
+    m_keyboardOutput.reset();   // no keyboard port is connected to it any more
     if (m_keyboard->lastError() != 0)
         return;
     m_keyboard->start();
@@ -160,6 +162,8 @@ void MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE()
     MIDI_OUT_PC_DEACTIVATE();
     if (number < 0)
         return;
+    if (m_output && m_output.get() == m_keyboardTarget)
+        m_keyboardOutput = std::move(m_output);
     m_output = m_kit.newOutput();
     m_output->open(static_cast<int>(number));
     if (m_output->lastError() == 0)

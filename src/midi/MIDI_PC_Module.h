@@ -82,10 +82,17 @@ private:
     DeviceKit& m_kit;
     AppState& m_app;
     MidiBackendHost& m_host;
+    // Outputs before inputs: the keyboard port, connected to an output
+    // object, goes first when the module ends.
     std::unique_ptr<DeviceKitClient> m_client;
+    std::unique_ptr<DeviceKitOutput> m_output;
+    // An output object replaced by a later activation while the keyboard
+    // port stays connected to it: kept (closed) until the keyboard port is
+    // replaced, so the kit never forwards to a destroyed object.
+    std::unique_ptr<DeviceKitOutput> m_keyboardOutput;
+    DeviceKitOutput* m_keyboardTarget = nullptr;
     std::unique_ptr<DeviceKitInput> m_input;
     std::unique_ptr<DeviceKitInput> m_keyboard;
-    std::unique_ptr<DeviceKitOutput> m_output;
     QTimer m_idleTimer;
     QTimer m_searchTimer;
 };

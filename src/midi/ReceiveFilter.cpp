@@ -33,12 +33,16 @@ void ReceiveFilter::SysexFilter(std::span<const std::uint8_t> packet)
         if (packet.size() > 3) {
             SepMess(packet);
             lamp = false;
-        } else if (packet.size() == 3 && packet[1] < 0x80 && packet[2] < 0x80) {
-            if (packet[1] == 32)
-                midi_sBn = packet[2];
-        } else {
+        } else if (packet.size() < 2) {
             lamp = false;   // truncated
+        } else if (packet[1] == 32) {
+            // The bank: a control change 32 without its value is refused.
+            if (packet.size() == 3 && packet[2] < 0x80)
+                midi_sBn = packet[2];
+            else
+                lamp = false;
         }
+        // Every other controller is ignored (the lamp still lights).
     } else if (s >= 0xC0 && s <= 0xCF) {
         if (packet.size() >= 2 && packet[1] < 0x80)
             programChange(packet[1]);

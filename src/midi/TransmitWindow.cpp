@@ -107,7 +107,9 @@ void TransmitWindows::advance(const std::string& status)
     if (!m_window || !m_app.Trn_ON)
         return;
     m_window->PBar->setValue(std::min(m_window->PBar->value() + 1, m_window->PBar->maximum()));
-    m_window->Stat->setText(QString::fromStdString(status));
+    // The name comes straight from the program record: its bytes are shown
+    // as Latin-1, whatever they are.
+    m_window->Stat->setText(QString::fromLatin1(status.data(), static_cast<qsizetype>(status.size())));
 }
 
 void TransmitWindows::closeWindow()

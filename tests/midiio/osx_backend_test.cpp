@@ -299,8 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
         ThruCase{"start, thru on", {0xFA}, true, true, 0, -1, -1},
         ThruCase{"exclusive start never", {0xF0, 0x42, 0xF7}, true, false, 0, -1, -1},
         ThruCase{"exclusive end never", {0xF7}, true, false, 0, -1, -1},
-        ThruCase{"exclusive piece never", {0x10, 0x20, 0x30}, true, false, 0, -1, -1},
-        ThruCase{"channel message holding exclusive bytes", {0x90, 60, 0xF0}, true, false, 0, -1, -1}));
+        // A piece of an exclusive message is never passed, but it is activity
+        // on the keyboard port all the same.
+        ThruCase{"exclusive piece never, lamp lit", {0x10, 0x20, 0x30}, true, false, 1, -1, -1},
+        ThruCase{"channel message holding exclusive bytes", {0x90, 60, 0xF0}, true, false, 1, -1, -1},
+        ThruCase{"note holding exclusive bytes: key only", {0x93, 62, 0xF7}, true, false, 1, 62, -1}));
 
 TEST_F(OsxBackend, ThreeNotesInOneListLeaveOneByOne)
 {

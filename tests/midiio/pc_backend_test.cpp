@@ -89,6 +89,30 @@ TEST_F(PcBackend, KeyboardEqualToTheSynthesizerInputIsNotOpened)
     EXPECT_EQ(kit.startedInputs(2), 1);
 }
 
+TEST_F(PcBackend, TheKeyboardKeepsTheOutputItWasConnectedToAlive)
+{
+    app.MIDI_KBD_STRING = "USB Keys";
+    app.MIDI_OUT_STRING = "Wavetable";
+    backend.Initialize();
+    const DeviceKitOutput* first = backend.MIDI_PC_OUTPUT_OUT();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(kit.connectedOutput(0), first);
+    // A later output is a new object; the keyboard port stays connected to
+    // the old one, which must still exist (closed) for the kit to use.
+    app.MIDI_OUT_NUMBER = 1;
+    backend.MIDI_OUT_ACTIVATE();
+    ASSERT_NE(backend.MIDI_PC_OUTPUT_OUT(), first);
+    const DeviceKitOutput* kept = kit.connectedOutput(0);
+    ASSERT_EQ(kept, first);
+    EXPECT_EQ(kept->lastError(), 0);   // read through it: never a freed object
+    app.MIDI_OUT_NUMBER = 0;
+    backend.MIDI_OUT_ACTIVATE();       // and again: still the first one
+    EXPECT_EQ(kit.connectedOutput(0)->lastError(), 0);
+    // A keyboard port opened anew connects to the output of that moment.
+    backend.MIDI_KBD_ACTIVATE();
+    EXPECT_EQ(kit.connectedOutput(0), backend.MIDI_PC_OUTPUT_OUT());
+}
+
 TEST_F(PcBackend, FailedOpenLeavesTheSavedNameAndSendsNothing)
 {
     kit.openFails = {1};

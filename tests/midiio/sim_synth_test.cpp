@@ -125,6 +125,32 @@ TEST_F(SimSynthTest, ProgramSelectionLoadsTheEditBuffer)
     EXPECT_EQ(synth.editBuffer.Data, synth.programs[209].Data);
 }
 
+TEST_F(SimSynthTest, TheChannelSettingMovesItToTheChosenChannel)
+{
+    struct Case { int from; std::int64_t item; int to; };
+    // Chooser item n: 1-16 is channel n - 1; "All Channels" (0) leaves it.
+    for (const Case c : {Case{0, 6, 5}, Case{4, 1, 0}, Case{2, 16, 15}, Case{3, 0, 3}}) {
+        synth.channel = c.from;
+        for (const auto& m : sysex::channelSetting(c.from, c.item)) {
+            const auto v = m.view();
+            send(Bytes(v.begin(), v.end()));
+        }
+        EXPECT_EQ(synth.channel, c.to) << "item " << c.item;
+    }
+    // A data entry without the channel parameter selected changes nothing.
+    synth.channel = 0;
+    send(Bytes{0xB0, 0x63, 0x01});
+    send(Bytes{0xB0, 0x26, 0x07});
+    EXPECT_EQ(synth.channel, 0);
+    // It answers on its new channel only.
+    synth.channel = 5;
+    send(*sysex::request(sysex::kReqCurrent, 0, 0));
+    send(*sysex::request(sysex::kReqCurrent, 0, 5));
+    ASSERT_TRUE(waitPackets(1));
+    EXPECT_EQ(packets.front()[2], 0x35);
+    EXPECT_EQ(synth.counters.currentRequests, 1);
+}
+
 TEST_F(SimSynthTest, SplitsAndGathersAnswersOnRequest)
 {
     synth.options.splitSize = 7;

@@ -41,6 +41,24 @@ TEST_F(TransferWindows, TransmitWindowLayout)
     EXPECT_FALSE(w->grab().isNull());
 }
 
+TEST_F(TransferWindows, TheStatusLineNamesEachProgramAsItsBytesRead)
+{
+    // Names from files may hold any byte; the status line shows them as Latin-1.
+    Block record = rig->app.EVL_PROG[201].GetData();
+    ASSERT_EQ(record.size(), 316u);
+    const std::uint8_t name[12] = {' ', 'C', 'a', 'f', 0xE9, ' ', 'P', 'a', 'd', ' ', ' ', ' '};
+    std::copy(std::begin(name), std::end(name), record.begin());
+    rig->app.EVL_PROG[201].SetData(record);
+    rig->queue->Transmit_Bank(2);
+    M_TRN* w = rig->transmitWindows->window();
+    ASSERT_NE(w, nullptr);
+    w->StartCom_Click();
+    rig->queue->ExecuteMe();   // the acknowledgement of location 200 releases 201
+    EXPECT_EQ(w->Stat->text(), QStringLiteral("Sending 202 Caf") + QChar(0xE9) + QStringLiteral(" Pad"));
+    EXPECT_EQ(w->PBar->value(), 1);
+    w->close();
+}
+
 TEST_F(TransferWindows, ReturnPressesStartOnce)
 {
     rig->queue->Transmit_Bank(1);
@@ -88,6 +106,34 @@ TEST_F(TransferWindows, ReceiveWindowLayoutAndFreshness)
     EXPECT_EQ(rig->app.Receive_TYPE, 0);
     sim::drainEvents();
     EXPECT_EQ(rig->receiveWindows->window(), nullptr);
+}
+
+TEST_F(TransferWindows, ReopeningTheReceiveWindowAtOnceGivesAFreshOne)
+{
+    // The receive of the whole bank ends with program 300 and the window
+    // closes inside that input event; asked for again before the event loop
+    // has discarded it, the getter must not hand back the closed window.
+    rig->receiveWindows->ShowMe(199);
+    M_REC* first = rig->receiveWindows->window();
+    ASSERT_NE(first, nullptr);
+    first->StartCom->click();
+    first->Stat->setText(QStringLiteral("Program Data Received."));
+    first->PBar->setValue(300);
+    first->close();
+    EXPECT_EQ(rig->receiveWindows->window(), nullptr);
+    rig->receiveWindows->ShowMe(299);
+    M_REC* second = rig->receiveWindows->window();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->Stat->text(), ":");
+    EXPECT_EQ(second->PBar->value(), 0);
+    EXPECT_EQ(second->PBar->maximum(), 128);
+    EXPECT_EQ(rig->app.Receive_TYPE, 299);
+    EXPECT_FALSE(rig->app.Receive_ON);
+    sim::drainEvents();
+    EXPECT_EQ(rig->receiveWindows->window(), second);   // the discarded one took nothing with it
+    EXPECT_EQ(rig->app.Receive_TYPE, 299);
+    second->close();
 }
 
 TEST_F(TransferWindows, ReceiveViewWithoutAWindowDoesNothing)

@@ -161,6 +161,30 @@ TEST_F(ReceiveFilterTest, TruncatedChannelMessagesChangeNothingAndLightNoLamp)
     EXPECT_EQ(fakes.lampsIn, 0);
 }
 
+TEST_F(ReceiveFilterTest, ControlChangesOtherThanTheBankAreIgnoredButLightTheLamp)
+{
+    struct Case { Bytes packet; int lamps; std::int64_t bank; };
+    const Case cases[] = {
+        {{0xB0, 0x07, 0x64}, 1, 0},   // volume: ignored
+        {{0xB0, 0x07}, 1, 0},         // another controller, short: nothing read past byte 1
+        {{0xB0, 0x00, 0x01}, 1, 0},   // control change 0 is not the bank
+        {{0xB5, 0x20, 0x02}, 1, 2},   // control change 32 on any channel
+        {{0xB0, 0x20, 0x80}, 0, 0},   // a value that is no data byte
+        {{0xB0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        vx::AppState s;
+        vxtest::FakeViews f;
+        vx::EngineViews v = f.table();
+        Client cl;
+        vx::ReceiveFilter rf{s, v, cl};
+        rf.SysexFilter(c.packet);
+        EXPECT_EQ(f.lampsIn, c.lamps) << testing::PrintToString(c.packet);
+        EXPECT_EQ(rf.midi_sBn, c.bank) << testing::PrintToString(c.packet);
+        EXPECT_EQ(cl.programChanges, 0);
+    }
+}
+
 TEST_F(ReceiveFilterTest, NotesReachTheKeyboardOnlyWhenOpenAndOnTheProgramChannel)
 {
     state.MIDI_CH = 3;

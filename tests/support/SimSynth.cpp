@@ -141,8 +141,26 @@ void SimSynth::hearChannel(std::span<const std::uint8_t> bytes)
             return;
         const bool mine = (status & 0x0F) == channel;
         const std::uint8_t kind = status & 0xF0;
-        if (mine && kind == 0xB0 && bytes[pos + 1] == 0x20) {
-            m_bank = bytes[pos + 2];
+        if (mine && kind == 0xB0) {
+            const std::uint8_t value = bytes[pos + 2];
+            switch (bytes[pos + 1]) {
+            case 0x20:
+                m_bank = value;
+                break;
+            case 0x63:
+                m_nrpnMsb = value;
+                break;
+            case 0x62:
+                m_nrpnLsb = value;
+                break;
+            case 0x26:
+                // Data entry of the MIDI channel parameter (3, 2): channel n - 1.
+                if (m_nrpnMsb == 3 && m_nrpnLsb == 2 && value >= 1 && value <= 16)
+                    channel = value - 1;
+                break;
+            default:
+                break;
+            }
         } else if (mine && kind == 0xC0) {
             ++counters.programChanges;
             const int n = m_bank * 100 + bytes[pos + 1] - 1;

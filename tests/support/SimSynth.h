@@ -13,6 +13,8 @@
 //   ... 4C nl nh <366> F7       program dump      -> stored, acknowledged (23)
 //   ... 41 il ih sl sh vl vm vh parameter change  -> applied to the edit buffer
 //   Bx 20 bank, Cx prog         program selection -> program loaded into the edit buffer
+//   Bx 63 03, Bx 62 02, ... Bx 26 n  MIDI channel n (1-16) -> listens and answers on n - 1
+//                               ("All Channels", n = 0, leaves its channel)
 // Exclusive messages of its own protocol are taken only on its channel.
 //
 // Options shape how it answers: a delay (a QTimer, never a wait), no answer
@@ -122,6 +124,8 @@ private:
     MidiEndpointRef m_destination = kNoEndpoint;
     SysexAssembler m_assembler;
     int m_bank = 0;
+    int m_nrpnMsb = -1;   // the parameter number selected by control changes 99 and 98
+    int m_nrpnLsb = -1;
     bool m_gathering = false;
     std::vector<std::uint8_t> m_gathered;
 };
