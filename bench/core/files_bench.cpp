@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/Resources.h"
 #include "files/AppDataFile.h"
 #include "files/ProgramFiles.h"
 #include "files/TaggedData.h"
@@ -41,17 +42,6 @@ std::filesystem::path benchFolder()
     return dir;
 }
 
-vx::Block readWhole(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::size_t>(in.tellg());
-    in.seekg(0);
-    vx::Block data(size);
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size));
-    return data;
-}
-
 bool writeAtomic(const std::filesystem::path& path, const vx::Block& bytes)
 {
     const std::filesystem::path temp = path.string() + ".tmp";
@@ -75,7 +65,7 @@ void BM_OpenAllDataSysexFile(benchmark::State& state)
                                                     static_cast<std::streamsize>(file.size()));
     }
     for (auto _ : state) {
-        const vx::Block data = readWhole(path);
+        const vx::Block data = vx::Resources::readWholeFile(path);
         auto records = vx::QXR_FileL_Module::readAllDataFile(data);
         if (!records || records->size() != 300)
             state.SkipWithError("file refused");

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "files/AppDataFile.h"
+#include "files/DataFileStore.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "params/ModelSelect.h"
 
@@ -144,17 +144,7 @@ bool AppContext::QuitApp()
 
 bool AppContext::PreSave_App()
 {
-    const std::span<const VX_Program> bank(m_state.EVL_PROG.data(), std::size_t(kBankProgramCount));
-    for (const VX_Program& program : bank) {
-        if (!program.Data || program.Data->size() != kRecordSize)
-            return false;
-    }
-    return m_store.Save_PREFER(Data_File_Name(), QXR_FileL_Module::dataFileImage(bank));
-}
-
-std::optional<Block> AppContext::readSettingsFile(std::string_view name) const
-{
-    return readWholeFile(m_store.filePath(name), kMaxSettingsFileBytes);
+    return QXR_FileL_Module::PreSave_App(m_state, m_store);
 }
 
 template <typename Settings>
@@ -167,7 +157,7 @@ bool AppContext::readWriteSettings(char mode, std::string_view name,
     // Every mode makes sure the settings folder exists first.
     const bool folder = m_store.GET_FOLDER();
     if (mode == 'R') {
-        const auto bytes = readSettingsFile(name);
+        const auto bytes = readWholeFile(m_store.filePath(name), kMaxSettingsFileBytes);
         if (!bytes)
             return false;
         const auto settings = parse(*bytes);

@@ -126,8 +126,6 @@ public:
     std::string_view Data_File_Name() const { return App_Module::Data_File_Name(m_state.VX_ARC); }
 
 private:
-    // Reads a settings file whole; nullopt when it is missing or unreadable.
-    std::optional<Block> readSettingsFile(std::string_view name) const;
     // One settings file read, written or its folder made, as ReadWrite_*
     // describe, through the file's own parse, format, apply and collect.
     template <typename Settings>

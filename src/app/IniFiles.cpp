@@ -122,10 +122,6 @@ static_assert(linesWithin(kMainNumbers, kMainSettingsLineCount));
 static_assert(linesWithin(kMidiNumbers, kMidiSettingsLineCount));
 static_assert(linesWithin(kMidiTexts, kMidiSettingsLineCount));
 
-} // namespace
-
-namespace {
-
 // The lines of a settings file, at most maxLines of them; `overflowed` tells
 // whether the file held more.
 std::vector<std::string> firstSettingsLines(std::span<const std::uint8_t> bytes, std::size_t maxLines,

@@ -44,20 +44,10 @@ inline constexpr std::string_view basicrez = "basicrez";
 inline constexpr std::string_view readme = "README.md";
 } // namespace ResourceFile
 
-// The tagged program files among the resources. Factory data: "VortaluxData>",
-// 300 records of 316 bytes, "<VortaluxData" and an empty trailing pair (94,852
-// bytes). Sound sets: the same with "VortaluxBank" tags and 100 records
-// (31,652 bytes). Readers take the payload between the first pair of tags.
-namespace ResourceSection {
-inline constexpr std::string_view kDataStart = "VortaluxData>";
-inline constexpr std::string_view kDataEnd = "<VortaluxData";
-inline constexpr std::string_view kBankStart = "VortaluxBank>";
-inline constexpr std::string_view kBankEnd = "<VortaluxBank";
-inline constexpr std::size_t kFactoryRecords = 300;
-inline constexpr std::size_t kSoundSetRecords = 100;
-inline constexpr std::size_t kFactoryPayload = 94800;   // 300 x 316
-inline constexpr std::size_t kSoundSetPayload = 31600;  // 100 x 316
-} // namespace ResourceSection
+// The program files among the resources are tagged images (see
+// files/TaggedData.h): the factory data holds a "VortaluxData" section of 300
+// records (94,852 bytes), each sound set a "VortaluxBank" section of 100
+// records (31,652 bytes).
 
 // A stretch of bytes inside a file: offset and length, both in bytes.
 struct ByteRange {

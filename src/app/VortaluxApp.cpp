@@ -209,7 +209,7 @@ int VortaluxApp::bankProgramCount() const
     int count = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(kBankProgramCount); ++i) {
         const VX_Program& program = state().EVL_PROG[i];
-        if (program.Data && program.Data->size() == kRecordSize)
+        if (program.hasWholeRecord())
             ++count;
     }
     return count;
@@ -237,7 +237,7 @@ QString VortaluxApp::statusText()
         const std::string_view name = App_Module::Data_File_Name(app.VX_ARC);
         text += QStringLiteral("The bank holds %1 programs from the data file \"%2\".")
                     .arg(programs)
-                    .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+                    .arg(QString::fromLatin1(name));
     } else {
         text += QStringLiteral("The bank holds %1 programs from the %2 factory data.").arg(programs).arg(model);
     }

@@ -19,8 +19,12 @@ BankSource PreLoad_App(AppState& app, const SettingsStore& store, const FactoryS
 
 bool PreSave_App(const AppState& app, const SettingsStore& store)
 {
-    const Block image = dataFileImage(app.EVL_PROG);
-    return store.Save_PREFER(App_Module::Data_File_Name(app.VX_ARC), image);
+    const std::span<const VX_Program> bank(app.EVL_PROG.data(), std::size_t(kBankProgramCount));
+    for (const VX_Program& program : bank) {
+        if (!program.hasWholeRecord())
+            return false;
+    }
+    return store.Save_PREFER(App_Module::Data_File_Name(app.VX_ARC), dataFileImage(bank));
 }
 
 } // namespace vx::QXR_FileL_Module

@@ -23,7 +23,10 @@ BankSource PreLoad_App(AppState& app, const SettingsStore& store, const FactoryS
 
 // Writes the bank mirror into the selected model's data file (94,852 bytes),
 // atomically, creating the settings folder when missing. On failure the old
-// file stays, the store's reporter is told, and false is returned.
+// file stays, the store's reporter is told, and false is returned. A mirror
+// that does not hold all 300 whole records (never loaded) is not written, so
+// it cannot replace the user's file with empty programs; false then, with
+// nothing reported.
 bool PreSave_App(const AppState& app, const SettingsStore& store);
 
 } // namespace QXR_FileL_Module

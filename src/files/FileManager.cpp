@@ -33,25 +33,9 @@ constexpr std::size_t kMinDroppedFileSize = 10;
 
 QString File_Manager::checkFileName(const QString& name)
 {
-    // The same rule as the byte version, on characters.
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F)
-            continue;
-        if (QStringView(u"/\\|.,:;").contains(c))
-            out.append(QLatin1Char(' '));
-        else
-            out.append(c);
-    }
-    qsizetype first = 0;
-    qsizetype last = out.size();
-    while (first < last && out.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && out.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return out.mid(first, last - first);
+    // UTF-8 keeps every character the rule looks at as one byte of its own
+    // (all of them ASCII) and puts no byte below 0x80 inside another character.
+    return QString::fromStdString(QXR_FileL_Module::checkFileName(name.toStdString()));
 }
 
 std::vector<Block> File_Manager::Sort_Sysex_File(std::span<const std::uint8_t> data)
@@ -149,7 +133,7 @@ bool File_Manager::Save_Edit_Program()
     const Block dump = m_app.EVL_EDIT.Format_Program_EDIT(m_app.MIDI_CH);
     const std::string name = m_app.EVL_EDIT.Name();
     // Names are shown as Latin-1: any byte is one character.
-    return Save_Single_Program_As(dump, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    return Save_Single_Program_As(dump, QString::fromLatin1(name));
 }
 
 bool File_Manager::Load_RAM_Program_As()

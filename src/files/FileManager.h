@@ -24,10 +24,6 @@ namespace vx {
 struct AppState;
 class SaveFailureReporter;
 
-// Bank Loader modes.
-inline constexpr int kBankLoaderUserBank = 555; // 100 staged programs, 0-99
-inline constexpr int kBankLoaderAllData = 556;  // 300 staged programs, 0-299
-
 // The neighbours the commands call. Any may be null: the step that needs it
 // is then left out (a load without a Bank Loader stages and shows nothing,
 // a single program without a sender becomes the edit program unsent).

@@ -42,8 +42,13 @@ public:
     virtual int askOkNo(const QString& text) = 0;
 };
 
+// Bank Loader modes.
+inline constexpr int kBankLoaderUserBank = 555; // 100 staged programs, 0-99
+inline constexpr int kBankLoaderAllData = 556;  // 300 staged programs, 0-299
+
 // The Bank Loader window shown modally over staged programs first..last:
-// mode 556 for an all-data file (0-299), 555 for a user bank (0-99).
+// mode kBankLoaderAllData for an all-data file (0-299), kBankLoaderUserBank
+// for a user bank (0-99).
 class BankLoaderView {
 public:
     virtual ~BankLoaderView() = default;

@@ -12,17 +12,17 @@ namespace {
 
 constexpr std::uint8_t kSysexStart = 0xF0;
 constexpr std::uint8_t kSysexEnd = 0xF7;
-constexpr std::uint8_t kFunctionEditDump = sysex::kFuncCurrentDump;
-constexpr std::uint8_t kFunctionProgramDump = sysex::kFuncProgramDump;
 constexpr std::size_t kFunctionByte = 6;
 constexpr std::size_t kEditPackedStart = 7;
 constexpr std::size_t kProgramPackedStart = 9;
 
 // F0 42 3x 00 01 18 and a function byte at 6: a message of the synthesizer.
 // Files are stricter than the receive filter: the status nibble must be 3.
+// The shared header check comes first: it refuses a message too short to
+// hold bytes 0-6 before any of them is read.
 bool hasVortaluxHeader(std::span<const std::uint8_t> m)
 {
-    return m[0] == kSysexStart && (m[2] & 0xF0) == 0x30 && sysex::hasSynthHeader(m);
+    return sysex::hasSynthHeader(m) && m[0] == kSysexStart && (m[2] & 0xF0) == 0x30;
 }
 
 // Every byte between the first and the last is a 7-bit data byte.
@@ -72,12 +72,12 @@ namespace QXR_FileL_Module {
 
 bool isEditDump(std::span<const std::uint8_t> message)
 {
-    return isDump(message, kEditDumpSize, kFunctionEditDump);
+    return isDump(message, kEditDumpSize, sysex::kFuncCurrentDump);
 }
 
 bool isProgramDump(std::span<const std::uint8_t> message)
 {
-    return isDump(message, kNumberedDumpSize, kFunctionProgramDump);
+    return isDump(message, kNumberedDumpSize, sysex::kFuncProgramDump);
 }
 
 std::optional<Block> singleProgramRecord(std::span<const std::uint8_t> data)
@@ -127,7 +127,7 @@ std::optional<std::vector<Block>> programDumpsOf(std::span<const std::uint8_t> d
             return std::nullopt;
         const auto message = data.subspan(i, j - i + 1);
         i = j + 1;
-        if (!hasVortaluxHeader(message) || message[kFunctionByte] != kFunctionProgramDump)
+        if (!hasVortaluxHeader(message) || message[kFunctionByte] != sysex::kFuncProgramDump)
             continue; // not ours, or not a program dump: skipped
         if (!isProgramDump(message))
             return std::nullopt;

@@ -28,7 +28,7 @@ const QColor kCategoryColour(0x60, 0x98, 0xD7);
 // Name bytes are shown as Latin-1 characters.
 QString latin1(const std::string& s)
 {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    return QString::fromLatin1(s);
 }
 
 QString trimmedName(const VX_Program& program)
@@ -120,7 +120,7 @@ PstLoader::PstLoader(AppState& app, const std::array<VX_Program, 301>& staged,
 
 bool PstLoader::valid(const VX_Program& program)
 {
-    return program.Data && program.Data->size() == kRecordSize;
+    return program.hasWholeRecord();
 }
 
 void PstLoader::prepare(int mode, int first, int last)
@@ -143,7 +143,7 @@ void PstLoader::prepare(int mode, int first, int last)
         rows.append(item);
     }
     LDbank->addTopLevelItems(rows);
-    const bool userBank = mode == 555;
+    const bool userBank = mode == kBankLoaderUserBank;
     for (QPushButton* b : PushA)
         b->setVisible(userBank);
     ButAllL->setVisible(!userBank);

@@ -8,20 +8,15 @@ namespace vx {
 
 namespace {
 
-QString qText(std::string_view s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QString runDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
                   const FileFilter& filter, const QString& suggestedName)
 {
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters(qText(filter.text()).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    dialog.setNameFilters(QString::fromLatin1(filter.text()).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
     if (mode == QFileDialog::AcceptSave && filter.first)
-        dialog.setDefaultSuffix(qText(filter.first->suffix()));
+        dialog.setDefaultSuffix(QString::fromLatin1(filter.first->suffix()));
     if (!suggestedName.isEmpty())
         dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted)

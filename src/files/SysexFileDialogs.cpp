@@ -18,11 +18,6 @@ const FileType* fileTypeOf(int type)
     return type == kRawSysexType ? &VX_FileTypes::RawSysex() : nullptr;
 }
 
-QString nameOf(const FileType& type)
-{
-    return QString::fromLatin1(type.name.data(), static_cast<qsizetype>(type.name.size()));
-}
-
 } // namespace
 
 Files_Module::Files_Module(AppState& app, FileDialogs* dialogs, SaveFailureReporter* failures)
@@ -62,7 +57,7 @@ bool Files_Module::SetFileDial(int type, int mode, const QString& name)
     FILEMANFileName = name;
     const FileFilter filter{fileType, nullptr};
     if (mode == 2) {
-        FILEMANDialogTitle = QStringLiteral("Save ") + nameOf(*fileType) + QStringLiteral(" As");
+        FILEMANDialogTitle = QStringLiteral("Save ") + QString::fromLatin1(fileType->name) + QStringLiteral(" As");
         if (!m_dialogs)
             return false;
         const QString path = m_dialogs->saveFile(FILEMANDialogTitle, filter, name);
@@ -76,7 +71,7 @@ bool Files_Module::SetFileDial(int type, int mode, const QString& name)
         return false;
     }
     if (mode == 1) {
-        FILEMANDialogTitle = QStringLiteral("Load ") + nameOf(*fileType);
+        FILEMANDialogTitle = QStringLiteral("Load ") + QString::fromLatin1(fileType->name);
         FILEMANData.clear();
         if (!m_dialogs)
             return false;

@@ -61,5 +61,4 @@ Block Load_Binary_File(const QString& path)
 
 } // namespace FileH
 
-
 } // namespace vx

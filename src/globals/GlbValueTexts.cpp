@@ -4,18 +4,14 @@
 #include <string_view>
 
 #include "params/ValueTexts.h"
+#include "program/VX_Program.h"
 
 namespace vx::GlobalTexts {
 
 namespace {
 
-template <std::size_t N>
-std::string pick(const std::array<std::string_view, N>& table, std::int64_t value)
-{
-    if (value < 0 || static_cast<std::uint64_t>(value) >= N)
-        return {};
-    return std::string(table[static_cast<std::size_t>(value)]);
-}
+using ValueTexts::Decimal;
+using ValueTexts::tableText;
 
 // A table whose last text stands for every value past its end (negative values too).
 template <std::size_t N>
@@ -24,11 +20,6 @@ std::string pickOrLast(const std::array<std::string_view, N>& table, std::int64_
     if (value < 0 || static_cast<std::uint64_t>(value) >= N)
         return std::string(table[N - 1]);
     return std::string(table[static_cast<std::size_t>(value)]);
-}
-
-std::string decimal(std::int64_t value)
-{
-    return std::to_string(value);
 }
 
 constexpr std::array<std::string_view, 2> kOffOn{"OFF", "ON"};
@@ -89,11 +80,9 @@ constexpr std::array<std::string_view, 34> kHiFreq{
     "315", "400", "450", " 500", "560", "630", "710", "800", "900", "1000",
 };
 
-constexpr std::int64_t kBankSlots = 300;
-
 std::string favourite(std::int64_t value, const ProgramNameSource* names)
 {
-    if (value < 0 || value >= kBankSlots)
+    if (value < 0 || value >= kBankProgramCount)
         return {};
     std::string s = std::to_string(value);
     if (s.size() < 3)
@@ -134,17 +123,17 @@ std::string Desc_MasterTune(std::int64_t value)
 
 std::string Desc_Scale(std::int64_t value)
 {
-    return pick(kScale, value);
+    return tableText(kScale, value);
 }
 
 std::string Desc_ScaleKey(std::int64_t value)
 {
-    return pick(kScaleKey, value);
+    return tableText(kScaleKey, value);
 }
 
 std::string Desc_PowerSaveMode(std::int64_t value)
 {
-    return pick(kPowerSaveMode, value);
+    return tableText(kPowerSaveMode, value);
 }
 
 std::string Desc_PowerSaveTime(std::int64_t value)
@@ -165,9 +154,9 @@ std::string Desc_MIDICtrl(std::int64_t value)
         return "A.Touch";
     // The list skips controller numbers 96 to 102: after "CC#95" comes "CC#103".
     if (value >= 2 && value <= 97)
-        return "CC#" + decimal(value - 2);
+        return "CC#" + Decimal(value - 2);
     if (value >= 98 && value <= 115)
-        return "CC#" + decimal(value + 5);
+        return "CC#" + Decimal(value + 5);
     if (value >= 116 && value <= 120)
         return std::string(kMidiCtrlSpecial[static_cast<std::size_t>(value - 116)]);
     return {};
@@ -177,27 +166,27 @@ std::string Desc_CtrlChangeType(std::int64_t value)
 {
     if (value == -1)
         return "Off";
-    return "CC# " + decimal(value);
+    return "CC# " + Decimal(value);
 }
 
 std::string Desc_SwPedalFunc(std::int64_t value)
 {
-    return pick(kSwPedalFunc, value);
+    return tableText(kSwPedalFunc, value);
 }
 
 std::string Desc_SwSWFunc(std::int64_t value)
 {
-    return pick(kSwSwFunc, value);
+    return tableText(kSwSwFunc, value);
 }
 
 std::string Desc_LowFreq(std::int64_t value)
 {
-    return pick(kLowFreq, value);
+    return tableText(kLowFreq, value);
 }
 
 std::string Desc_HiFreq(std::int64_t value)
 {
-    return pick(kHiFreq, value);
+    return tableText(kHiFreq, value);
 }
 
 std::string GlbValDes(std::int64_t kind, std::int64_t value, const ProgramNameSource* names)
@@ -207,13 +196,13 @@ std::string GlbValDes(std::int64_t kind, std::int64_t value, const ProgramNameSo
     case -10:
     case -16:
     case -20:
-        return decimal(value);
+        return Decimal(value);
     case 1:
-        return pick(kOffOn, value);
+        return tableText(kOffOn, value);
     case -2:
-        return pick(kAutoPowerOff, value);
+        return tableText(kAutoPowerOff, value);
     case -3:
-        return pick(kClock, value);
+        return tableText(kClock, value);
     case -4:
         return Desc_CtrlChangeType(value);
     case -5:
@@ -231,7 +220,7 @@ std::string GlbValDes(std::int64_t kind, std::int64_t value, const ProgramNameSo
     case -13:
         return Desc_IlluminateMode(value);
     case -14:
-        return pick(kKnobMode, value);
+        return tableText(kKnobMode, value);
     case -15:
         return Desc_LowFreq(value);
     case -17:
@@ -239,9 +228,9 @@ std::string GlbValDes(std::int64_t kind, std::int64_t value, const ProgramNameSo
     case -18:
         return Desc_MIDICtrl(value);
     case -19:
-        return pick(kMidiRouting, value);
+        return tableText(kMidiRouting, value);
     case -21:
-        return pick(kPosition, value);
+        return tableText(kPosition, value);
     case -22:
         return Desc_PowerSaveMode(value);
     case -23:
@@ -263,7 +252,7 @@ std::string GlbValDes(std::int64_t kind, std::int64_t value, const ProgramNameSo
     case -31:
         return pickOrLast(kAssignableType, value);
     case -33:
-        return decimal(value) + " c";
+        return Decimal(value) + " c";
     case -34:
         return value < 8 ? ValueTexts::DecimalSum(value, 1) : std::string("const64");
     default:

@@ -94,17 +94,17 @@ const std::array<GlobalDescriptor, kGlobalSettingCount> kGlobalParams{{
     {2, "Voc. Resonance", -1, 119},                 // 86
     {2, "Voc. Fc Mod.Int", -1, 119},                // 87
     {2, "Voc. E.F. Sens", -1, 119},                 // 88
-    {-1, "D", 0, 100},                              // 89
-    {-1, "D", 0, 100},                              // 90
-    {-1, "D", 0, 100},                              // 91
+    {kNoGlobalGroup, "D", 0, 100},                  // 89
+    {kNoGlobalGroup, "D", 0, 100},                  // 90
+    {kNoGlobalGroup, "D", 0, 100},                  // 91
     {3, "Damper Polarity", 0, 1},                   // 92
     {3, "Assignable Type", 0, 1},                   // 93
     {3, "Assig. Pedal Func.", 0, 6},                // 94
     {3, "Assig. SW Func.", 0, 10},                  // 95
     {3, "Assig. SW Polarity", 0, 1},                // 96
     {3, "Assig. SW Mode", 0, 1},                    // 97
-    {-1, "D", 0, 100},                              // 98
-    {-1, "D", 0, 100},                              // 99
+    {kNoGlobalGroup, "D", 0, 100},                  // 98
+    {kNoGlobalGroup, "D", 0, 100},                  // 99
     {4, "C", -99, 99},                              // 100
     {4, "C#", -99, 99},                             // 101
     {4, "D", -99, 99},                              // 102
@@ -118,21 +118,21 @@ const std::array<GlobalDescriptor, kGlobalSettingCount> kGlobalParams{{
     {4, "A#", -99, 99},                             // 110
     {4, "B", -99, 99},                              // 111
     {5, "Low Freq", 0, 33},                         // 112
-    {-1, "D", 0, 100},                              // 113
+    {kNoGlobalGroup, "D", 0, 100},                  // 113
     {5, "Hi Freq", 0, 25},                          // 114
-    {-1, "D", 0, 100},                              // 115
+    {kNoGlobalGroup, "D", 0, 100},                  // 115
     {6, "Tube SW", 0, 1},                           // 116
     {6, "Boost SW", 0, 1},                          // 117
-    {-1, "D", 0, 100},                              // 118
-    {-1, "D", 0, 100},                              // 119
+    {kNoGlobalGroup, "D", 0, 100},                  // 118
+    {kNoGlobalGroup, "D", 0, 100},                  // 119
     {7, "Mode", 0, 99},                             // 120
     {7, "CV Type", 0, 99},                          // 121
     {7, "CV Range", 0, 99},                         // 122
     {7, "Gate Polarity", 0, 99},                    // 123
-    {-1, "D", 0, 100},                              // 124
-    {-1, "D", 0, 100},                              // 125
-    {-1, "D", 0, 100},                              // 126
-    {-1, "D", 0, 100},                              // 127
+    {kNoGlobalGroup, "D", 0, 100},                  // 124
+    {kNoGlobalGroup, "D", 0, 100},                  // 125
+    {kNoGlobalGroup, "D", 0, 100},                  // 126
+    {kNoGlobalGroup, "D", 0, 100},                  // 127
 }};
 
 const std::array<std::string_view, kGlobalGroupCount> kGlobalGroupNames{

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "globals/GlbValueTexts.h"
+#include "params/KnobFrame.h"
 
 namespace vx {
 
@@ -81,20 +82,7 @@ void QvzGlbCont::Set_Controls(std::int64_t left, std::int64_t top, std::int64_t 
 
 std::int64_t QvzGlbCont::GetValueK_sm(std::int64_t value) const
 {
-    if (Range <= 0)
-        return 0;
-    // k, s and f are held as single-precision numbers while the arithmetic runs
-    // in double precision; the frame boundaries depend on that rounding
-    // (range -12..12 gives 0, 2, 4, 6, 9, ...).
-    const float k = static_cast<float>(290.0 / static_cast<double>(Range));
-    const double offset = static_cast<double>(value) - static_cast<double>(Min);
-    const float s = static_cast<float>(290.0 - (static_cast<double>(Range) - offset) * static_cast<double>(k));
-    float f = static_cast<float>(static_cast<double>(s) / 5.3);
-    if (f > static_cast<float>(kLastKnobFrame))
-        f = static_cast<float>(kLastKnobFrame);
-    if (!(f >= 0.0f))
-        f = 0.0f;
-    return static_cast<std::int64_t>(f);
+    return knobFrame(Range, Min, value);
 }
 
 void QvzGlbCont::setValue(std::int64_t value, bool send)

@@ -20,8 +20,6 @@ public:
     static constexpr std::int64_t kLedSwitch = 1;
     static constexpr std::int64_t kSmallKnob = 3;
     static constexpr std::int64_t kFavouriteLabel = 91;
-    // Frames of the small knob strip: 0 .. kLastKnobFrame.
-    static constexpr std::int64_t kLastKnobFrame = 54;
 
     std::int64_t Group = 0;      // group panel 0-8; -1 for an entry that stands for no parameter
     std::string Caption;         // upper case

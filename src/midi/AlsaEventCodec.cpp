@@ -102,9 +102,8 @@ EventCodec::EventCodec()
     snd_midi_event_t* dev = nullptr;
     if (snd_midi_event_new(kDecodeRoom, &dev) < 0 || !dev)
         return;
-    m_dev = dev;
-    m_owner.reset(dev);
-    snd_midi_event_no_status(m_dev, 1);
+    m_dev.reset(dev);
+    snd_midi_event_no_status(dev, 1);
 }
 
 EventCodec::~EventCodec() = default;
@@ -120,8 +119,8 @@ std::vector<std::uint8_t> EventCodec::decode(const snd_seq_event_t& event)
     if (!m_dev)
         return {};
     unsigned char buf[kDecodeRoom];
-    snd_midi_event_reset_decode(m_dev);
-    const long n = snd_midi_event_decode(m_dev, buf, kDecodeRoom, &event);
+    snd_midi_event_reset_decode(m_dev.get());
+    const long n = snd_midi_event_decode(m_dev.get(), buf, kDecodeRoom, &event);
     if (n <= 0)
         return {};
     return std::vector<std::uint8_t>(buf, buf + n);
@@ -138,8 +137,8 @@ bool EventCodec::encode(const OutgoingPiece& piece, snd_seq_event_t& event)
     }
     if (!m_dev)
         return false;
-    snd_midi_event_reset_encode(m_dev);
-    const long used = snd_midi_event_encode(m_dev, piece.bytes.data(),
+    snd_midi_event_reset_encode(m_dev.get());
+    const long used = snd_midi_event_encode(m_dev.get(), piece.bytes.data(),
                                             static_cast<long>(piece.bytes.size()), &event);
     return used == static_cast<long>(piece.bytes.size()) && event.type != SND_SEQ_EVENT_NONE;
 }

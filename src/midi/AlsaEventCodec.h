@@ -75,8 +75,7 @@ private:
     struct Deleter {
         void operator()(snd_midi_event_t* dev) const { snd_midi_event_free(dev); }
     };
-    snd_midi_event_t* m_dev = nullptr;
-    std::unique_ptr<snd_midi_event_t, Deleter> m_owner;
+    std::unique_ptr<snd_midi_event_t, Deleter> m_dev;
 };
 
 } // namespace vx::alsa

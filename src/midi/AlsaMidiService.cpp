@@ -51,8 +51,7 @@ bool AlsaMidiService::openClient(const QString& name)
     if (count > 0)
         snd_seq_poll_descriptors(seq, fds.data(), static_cast<unsigned int>(count), POLLIN);
 
-    m_owner = std::move(owner);
-    m_seq = seq;
+    m_seq = std::move(owner);
     m_clientId = clientId;
     m_announcePort = announce;
     for (const pollfd& p : fds) {
@@ -76,8 +75,7 @@ void AlsaMidiService::closeClient()
     m_outPort = -1;
     m_announcePort = -1;
     m_clientId = -1;
-    m_seq = nullptr;
-    m_owner.reset(); // closing the client ends its ports and subscriptions
+    m_seq.reset(); // closing the client ends its ports and subscriptions
 }
 
 bool AlsaMidiService::createOutputPort(const QString& name)
@@ -88,7 +86,7 @@ bool AlsaMidiService::createOutputPort(const QString& name)
         return true;
     const QByteArray n = name.toUtf8();
     // Readable by us only: no SUBS_READ, so nobody else subscribes to it.
-    const int port = snd_seq_create_simple_port(m_seq, n.constData(), SND_SEQ_PORT_CAP_READ,
+    const int port = snd_seq_create_simple_port(m_seq.get(), n.constData(), SND_SEQ_PORT_CAP_READ,
                                                 SND_SEQ_PORT_TYPE_MIDI_GENERIC
                                                     | SND_SEQ_PORT_TYPE_APPLICATION);
     if (port < 0)
@@ -103,7 +101,7 @@ MidiInputPortId AlsaMidiService::createInputPort(const QString& name, ReadHandle
         return kNoInputPort;
     const QByteArray n = name.toUtf8();
     const int port = snd_seq_create_simple_port(
-        m_seq, n.constData(), SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
+        m_seq.get(), n.constData(), SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
         SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     if (port < 0)
         return kNoInputPort;
@@ -121,14 +119,14 @@ std::vector<MidiEndpointInfo> AlsaMidiService::listEndpoints(bool sources) const
     snd_seq_client_info_alloca(&cinfo);
     snd_seq_port_info_alloca(&pinfo);
     snd_seq_client_info_set_client(cinfo, -1);
-    while (snd_seq_query_next_client(m_seq, cinfo) >= 0) {
+    while (snd_seq_query_next_client(m_seq.get(), cinfo) >= 0) {
         const int client = snd_seq_client_info_get_client(cinfo);
         if (client == SND_SEQ_CLIENT_SYSTEM || client == m_clientId)
             continue;
         const QString clientName = QString::fromUtf8(snd_seq_client_info_get_name(cinfo));
         snd_seq_port_info_set_client(pinfo, client);
         snd_seq_port_info_set_port(pinfo, -1);
-        while (snd_seq_query_next_port(m_seq, pinfo) >= 0) {
+        while (snd_seq_query_next_port(m_seq.get(), pinfo) >= 0) {
             const unsigned int caps = snd_seq_port_info_get_capability(pinfo);
             if (sources ? !alsa::isSourcePort(caps) : !alsa::isDestinationPort(caps))
                 continue;
@@ -176,7 +174,7 @@ bool AlsaMidiService::connectSource(MidiInputPortId port, MidiEndpointRef source
     const auto addr = alsa::endpointAddress(source);
     if (!addr)
         return false;
-    return snd_seq_connect_from(m_seq, m_inputs[static_cast<std::size_t>(port)].alsaPort,
+    return snd_seq_connect_from(m_seq.get(), m_inputs[static_cast<std::size_t>(port)].alsaPort,
                                 addr->first, addr->second) >= 0;
 }
 
@@ -187,7 +185,7 @@ void AlsaMidiService::disconnectSource(MidiInputPortId port, MidiEndpointRef sou
     const auto addr = alsa::endpointAddress(source);
     if (!addr)
         return;
-    snd_seq_disconnect_from(m_seq, m_inputs[static_cast<std::size_t>(port)].alsaPort, addr->first,
+    snd_seq_disconnect_from(m_seq.get(), m_inputs[static_cast<std::size_t>(port)].alsaPort, addr->first,
                             addr->second);
 }
 
@@ -216,7 +214,7 @@ bool AlsaMidiService::send(MidiEndpointRef destination, const MidiPacketList& pa
             snd_seq_ev_set_source(&ev, m_outPort);
             snd_seq_ev_set_dest(&ev, addr->first, addr->second);
             snd_seq_ev_set_direct(&ev);
-            if (snd_seq_event_output_direct(m_seq, &ev) < 0)
+            if (snd_seq_event_output_direct(m_seq.get(), &ev) < 0)
                 return false;
         }
     }
@@ -234,13 +232,10 @@ void AlsaMidiService::readEvents()
 {
     while (m_seq) {
         snd_seq_event_t* ev = nullptr;
-        const int r = snd_seq_event_input(m_seq, &ev);
-        if (r == -EAGAIN || r == -ENOSPC) {
-            if (r == -ENOSPC)
-                continue; // input overran: what was lost is lost; read on
-            break;
-        }
-        if (r < 0 || !ev)
+        const int r = snd_seq_event_input(m_seq.get(), &ev);
+        if (r == -ENOSPC)
+            continue; // input overran: what was lost is lost; read on
+        if (r < 0 || !ev) // -EAGAIN: nothing more to read now
             break;
         if (ev->dest.port == m_announcePort || ev->source.client == SND_SEQ_CLIENT_SYSTEM) {
             m_changeNotice.post();

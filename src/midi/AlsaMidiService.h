@@ -61,8 +61,7 @@ private:
     void readEvents();
 
     QString m_sequencerName;
-    std::unique_ptr<snd_seq_t, SeqCloser> m_owner;
-    snd_seq_t* m_seq = nullptr;
+    std::unique_ptr<snd_seq_t, SeqCloser> m_seq;
     int m_clientId = -1;
     int m_outPort = -1;
     int m_announcePort = -1;

@@ -7,6 +7,7 @@
 // 300. Closing the window, by whatever way, ends the receive. Showing it does
 // not block. One window at a time, made afresh when first needed after a close.
 
+#include "midi/EngineViews.h"
 #include "midi/TransferWindow.h"
 
 #include <QPointer>
@@ -20,15 +21,14 @@ namespace vx {
 
 struct AppState;
 class VX_MIDI_Module;
-class BankReceiveView;
 
 class M_REC : public TransferWindow {
     Q_OBJECT
 public:
     static constexpr int kWidth = 423;
     static constexpr int kHeight = 106;
-    static constexpr std::int64_t kReceiveAll = 199;
-    static constexpr std::int64_t kReceiveUser = 299;
+    static constexpr std::int64_t kReceiveAll = BankReceiveView::kReceiveAll;
+    static constexpr std::int64_t kReceiveUser = BankReceiveView::kReceiveUser;
 
     M_REC(AppState& app, VX_MIDI_Module& midi, QWidget* parent = nullptr);
     ~M_REC() override;

@@ -50,7 +50,7 @@ bool DUMP_Class::add_Item(const VX_Program& program, std::int64_t location, std:
 {
     if (slot < 0 || slot >= static_cast<std::int64_t>(kSlots) || location < 0 || location > kLastLocation)
         return false;
-    if (!program.Data || program.Data->size() != kRecordSize)
+    if (!program.hasWholeRecord())
         return false;
     if (!m_collecting) {
         // The first item of a new run: nothing of an earlier run is sent again.

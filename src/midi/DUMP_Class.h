@@ -59,7 +59,7 @@ public:
 class DUMP_Class {
 public:
     static constexpr std::size_t kSlots = 1001;
-    static constexpr std::int64_t kLastLocation = 299;
+    static constexpr std::int64_t kLastLocation = kBankProgramCount - 1;
 
     DUMP_Class(AppState& app, SysexSender& sender, ProgramDisplay& display, ProgramSelector& selector);
     ~DUMP_Class();

@@ -4,6 +4,20 @@
 
 namespace vx {
 
+namespace {
+
+// Why device number `device` of a list of `count` devices cannot be opened; 0 when it can.
+int openError(int device, std::size_t count, const std::set<int>& openFails)
+{
+    if (device < 0 || device >= static_cast<int>(count))
+        return VirtualDeviceKit::kErrorNoDevice;
+    if (openFails.count(device))
+        return VirtualDeviceKit::kErrorAllocated;
+    return 0;
+}
+
+} // namespace
+
 class VirtualDeviceKit::Client : public DeviceKitClient {
 public:
     explicit Client(VirtualDeviceKit& kit) : m_kit(kit) {}
@@ -36,16 +50,9 @@ public:
     explicit Output(VirtualDeviceKit& kit) : m_kit(kit) {}
     void open(int device) override
     {
-        if (device < 0 || device >= static_cast<int>(m_kit.outputs.size())) {
-            setLastError(kErrorNoDevice);
-            return;
-        }
-        if (m_kit.openFails.count(device)) {
-            setLastError(kErrorAllocated);
-            return;
-        }
-        m_device = device;
-        setLastError(0);
+        setLastError(openError(device, m_kit.outputs.size(), m_kit.openFails));
+        if (lastError() == 0)
+            m_device = device;
     }
     void close() override { m_device = -1; }
     void sendShort(int status, int data1, int data2) override
@@ -84,16 +91,9 @@ public:
     }
     void open(int device, int /*bufferSize*/) override
     {
-        if (device < 0 || device >= static_cast<int>(m_kit.inputs.size())) {
-            setLastError(kErrorNoDevice);
-            return;
-        }
-        if (m_kit.openFails.count(device)) {
-            setLastError(kErrorAllocated);
-            return;
-        }
-        m_device = device;
-        setLastError(0);
+        setLastError(openError(device, m_kit.inputs.size(), m_kit.openFails));
+        if (lastError() == 0)
+            m_device = device;
     }
     void start() override
     {

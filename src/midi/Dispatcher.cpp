@@ -13,7 +13,7 @@
 namespace vx {
 
 namespace {
-constexpr std::int64_t kLastProgram = 299;
+constexpr std::int64_t kLastProgram = kBankProgramCount - 1;
 constexpr std::int64_t kParamChangeKind = 65;
 } // namespace
 
@@ -101,9 +101,9 @@ void Program_Module::Receiving_Programs(std::int64_t n)
     UpdateBanks(true);
     BankReceiveView* window = m_views.bankReceive;
     if (window) {
-        if (m_state.Receive_TYPE == 299)
+        if (m_state.Receive_TYPE == BankReceiveView::kReceiveUser)
             window->setProgress(n - 199);
-        else if (m_state.Receive_TYPE == 199)
+        else if (m_state.Receive_TYPE == BankReceiveView::kReceiveAll)
             window->setProgress(n + 1);
     }
     if (n >= kLastProgram) {

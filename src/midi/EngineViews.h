@@ -95,6 +95,11 @@ public:
 // receive (the window clears Receive_ON and Receive_TYPE).
 class BankReceiveView {
 public:
+    // AppState::Receive_TYPE of a receive: all 300 programs, or the user bank
+    // (programs 201-300).
+    static constexpr std::int64_t kReceiveAll = 199;
+    static constexpr std::int64_t kReceiveUser = 299;
+
     virtual ~BankReceiveView() = default;
     virtual void setProgress(std::int64_t value) = 0;
     virtual void setStatus(const std::string& text) = 0;

@@ -2,19 +2,13 @@
 
 #include "app/AppState.h"
 #include "midi/PortSearch.h"
+#include "midi/SysexMessages.h"
 
 #include <algorithm>
 
 namespace vx {
 
 namespace {
-
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
-bool sameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // A short message the output may carry: a status byte (never the exclusive
 // start or end) followed by 7-bit data bytes.
@@ -75,29 +69,7 @@ void MIDI_OSX_Module::Initialize_MIDI_OSX()
         return;
 
     GetDeviceNamesOSX();
-
-    // Ports are found by their saved names only; of several equal names the
-    // last one in list order wins. An empty saved name matches nothing.
-    m_app.MIDI_IN_NUMBER = -1;
-    m_app.MIDI_OUT_NUMBER = -1;
-    m_app.MIDI_KBD_NUMBER = -1;
-    const QString savedIn = fromStd(m_app.MIDI_IN_STRING);
-    const QString savedKbd = fromStd(m_app.MIDI_KBD_STRING);
-    const QString savedOut = fromStd(m_app.MIDI_OUT_STRING);
-    for (std::int64_t i = 0; i < m_app.MIDIPORT_IN_COUNT; ++i) {
-        const QString name = fromStd(m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i + 1)]);
-        if (name.isEmpty())
-            continue;
-        if (sameName(savedIn, name))
-            m_app.MIDI_IN_NUMBER = i;
-        if (sameName(savedKbd, name))
-            m_app.MIDI_KBD_NUMBER = i;
-    }
-    for (std::int64_t j = 0; j < m_app.MIDIPORT_OUT_COUNT; ++j) {
-        const QString name = fromStd(m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j + 1)]);
-        if (!name.isEmpty() && sameName(savedOut, name))
-            m_app.MIDI_OUT_NUMBER = j;
-    }
+    findSavedPorts(m_app);
 
     if (m_app.MIDI_OUT_NUMBER >= 0)
         MIDI_OUT_OSX_ACTIVATE();
@@ -269,9 +241,8 @@ void MIDI_OSX_Module::SearchForIF_Action()
 
 bool MIDI_OSX_Module::sendSysex(std::span<const std::uint8_t> message)
 {
-    for (std::size_t pos = 0; pos < message.size(); pos += kSysexPieceSize) {
-        const std::size_t len = std::min(kSysexPieceSize, message.size() - pos);
-        if (!MSBMIDIActionOutSYX(message.subspan(pos, len)))
+    for (const auto piece : sysex::pieces(message, sysex::kPieceSize)) {
+        if (!MSBMIDIActionOutSYX(piece))
             return false;
     }
     return true;
@@ -279,37 +250,22 @@ bool MIDI_OSX_Module::sendSysex(std::span<const std::uint8_t> message)
 
 bool MIDI_OSX_Module::MSBMIDIActionOutSYX(std::span<const std::uint8_t> piece)
 {
-    MidiPacketList list(1);
-    list.front().bytes.assign(piece.begin(), piece.end());
-    if (!m_service.send(m_currentDest, list))
-        return false;
-    m_host.Trigger_OUT();
-    return true;
+    return MSBMIDIActionTHRU({MidiPacket{0, {piece.begin(), piece.end()}}});
 }
 
 bool MIDI_OSX_Module::MSBMIDIActionOutCC(int status, int data1, int data2)
 {
     if (!validShort(status, {data1, data2}))
         return false;
-    MidiPacketList list(1);
-    list.front().bytes = {static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data1),
-                          static_cast<std::uint8_t>(data2)};
-    if (!m_service.send(m_currentDest, list))
-        return false;
-    m_host.Trigger_OUT();
-    return true;
+    return MSBMIDIActionTHRU({MidiPacket{0, {static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data1),
+                                             static_cast<std::uint8_t>(data2)}}});
 }
 
 bool MIDI_OSX_Module::MSBMIDIActionOutPR(int status, int data1)
 {
     if (!validShort(status, {data1}))
         return false;
-    MidiPacketList list(1);
-    list.front().bytes = {static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data1)};
-    if (!m_service.send(m_currentDest, list))
-        return false;
-    m_host.Trigger_OUT();
-    return true;
+    return MSBMIDIActionTHRU({MidiPacket{0, {static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data1)}}});
 }
 
 void MIDI_OSX_Module::MIDIInPortIn_Event_Read(const MidiPacketList& packets)

@@ -39,7 +39,6 @@ public:
     static constexpr const char* kSynthDestinationName = "vortalux:sound";
     static constexpr int kMaxPorts = 128;
     static constexpr int kSearchDelayMs = 1000;
-    static constexpr std::size_t kSysexPieceSize = 256;
 
     MIDI_OSX_Module(MidiService& service, AppState& app, MidiBackendHost& host,
                     QObject* parent = nullptr);
@@ -79,7 +78,7 @@ public:
     void MIDI_IN_OSX_DEACTIVATE();
     void MIDI_KBD_OSX_DEACTIVATE();
 
-    // One piece (at most 256 bytes) of an exclusive message, as one packet.
+    // One piece (at most sysex::kPieceSize bytes) of an exclusive message, as one packet.
     bool MSBMIDIActionOutSYX(std::span<const std::uint8_t> piece);
     bool MSBMIDIActionOutCC(int status, int data1, int data2);
     bool MSBMIDIActionOutPR(int status, int data1);
@@ -87,7 +86,8 @@ public:
     // Read handlers of the two input ports.
     void MIDIInPortIn_Event_Read(const MidiPacketList& packets);
     void MIDIInPortKbd_Event_Read(const MidiPacketList& packets);
-    // The keyboard thru: the packet list, unchanged, to the current destination.
+    // The keyboard thru: the packet list, unchanged, to the current destination;
+    // the MIDI-out lamp lights when it left. Every sender ends here.
     bool MSBMIDIActionTHRU(const MidiPacketList& packets);
 
     // What the module holds (read by the setup window and tests).
@@ -97,9 +97,6 @@ public:
     const std::vector<MidiEndpointRef>& realDestinations() const { return m_realDestinations; }
     const std::vector<MidiEndpointRef>& realSources() const { return m_realSources; }
     QTimer& SearchForIF() { return m_searchTimer; }
-    // The system's present numbers of sources and destinations.
-    int presentSourceCount() const { return m_service.sourceCount(); }
-    int presentDestinationCount() const { return m_service.destinationCount(); }
 
 signals:
     // The system's sources or destinations changed (a device plugged in or out).

@@ -2,19 +2,13 @@
 
 #include "app/AppState.h"
 #include "midi/PortSearch.h"
+#include "midi/SysexMessages.h"
 
 #include <algorithm>
 
 namespace vx {
 
 namespace {
-
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
-bool sameName(const QString& a, const QString& b)
-{
-    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 bool dataByte(int d) { return d >= 0 && d < 0x80; }
 
@@ -40,24 +34,7 @@ void MIDI_PC_Module::Initialize_MIDI_PC()
     m_host.ReadWrite_MIDI(false);
     m_idleTimer.start();
     GetDeviceNamesPC();
-
-    // Devices are found by their saved names only; the last equal name wins,
-    // and one device may be both the synthesizer and the keyboard input.
-    m_app.MIDI_IN_NUMBER = -1;
-    m_app.MIDI_OUT_NUMBER = -1;
-    m_app.MIDI_KBD_NUMBER = -1;
-    for (std::int64_t k = 0; k < m_app.MIDIPORT_IN_COUNT; ++k) {
-        const QString name = fromStd(m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(k + 1)]);
-        if (sameName(fromStd(m_app.MIDI_IN_STRING), name))
-            m_app.MIDI_IN_NUMBER = k;
-        if (sameName(fromStd(m_app.MIDI_KBD_STRING), name))
-            m_app.MIDI_KBD_NUMBER = k;
-    }
-    for (std::int64_t k = 0; k < m_app.MIDIPORT_OUT_COUNT; ++k) {
-        const QString name = fromStd(m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(k + 1)]);
-        if (sameName(fromStd(m_app.MIDI_OUT_STRING), name))
-            m_app.MIDI_OUT_NUMBER = k;
-    }
+    findSavedPorts(m_app);
 
     // The output first: the keyboard input is connected to the output object
     // of the moment it opens.
@@ -200,12 +177,9 @@ bool MIDI_PC_Module::sendSysex(std::span<const std::uint8_t> message)
 {
     if (!m_output || message.empty())
         return false;
-    if (message.size() <= kSysexWholeSize) {
-        m_output->sendLong(message);
-    } else {
-        for (std::size_t pos = 0; pos < message.size(); pos += kSysexBlockSize)
-            m_output->sendLong(message.subspan(pos, std::min(kSysexBlockSize, message.size() - pos)));
-    }
+    const std::size_t block = message.size() <= kSysexWholeSize ? message.size() : kSysexBlockSize;
+    for (const auto piece : sysex::pieces(message, block))
+        m_output->sendLong(piece);
     m_host.Trigger_OUT();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "midi/ModuleNew.h"
 
 #include "app/AppState.h"
+#include "globals/GlobalParams.h"
 #include "midi/Dump_req_Module.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
@@ -124,7 +125,7 @@ void ModuleNew::SendArpChange(std::int64_t step, std::int64_t mask, std::int64_t
 
 void ModuleNew::SendGlobalChange(std::int64_t kind, std::int64_t index, std::int64_t value)
 {
-    if (index < 0 || index > 175)
+    if (index < 0 || index >= kGlobalEntryCount)
         return;
     if (kind == kPopupKind) {
         if (!m_views.popups)

@@ -20,7 +20,33 @@ bool named(const std::string& name, const QString& lowerName)
     return QString::fromStdString(name).toLower() == lowerName;
 }
 
+// Names saved and listed are equal without regard to letter case; an empty
+// one equals nothing.
+bool sameName(const std::string& saved, const std::string& listed)
+{
+    return !saved.empty() && !listed.empty()
+        && QString::fromStdString(saved).compare(QString::fromStdString(listed), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
+
+void findSavedPorts(AppState& app)
+{
+    app.MIDI_IN_NUMBER = -1;
+    app.MIDI_OUT_NUMBER = -1;
+    app.MIDI_KBD_NUMBER = -1;
+    for (std::int64_t i = 1; i <= lastRow(app.MIDIPORT_IN_NAME, app.MIDIPORT_IN_COUNT); ++i) {
+        const std::string& name = app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)];
+        if (sameName(app.MIDI_IN_STRING, name))
+            app.MIDI_IN_NUMBER = i - 1;
+        if (sameName(app.MIDI_KBD_STRING, name))
+            app.MIDI_KBD_NUMBER = i - 1;
+    }
+    for (std::int64_t j = 1; j <= lastRow(app.MIDIPORT_OUT_NAME, app.MIDIPORT_OUT_COUNT); ++j) {
+        if (sameName(app.MIDI_OUT_STRING, app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]))
+            app.MIDI_OUT_NUMBER = j - 1;
+    }
+}
 
 bool openSynthPorts(AppState& app, const QString& inName, const QString& outName,
                     const std::function<void()>& openInput, const std::function<void()>& openOutput)

@@ -65,12 +65,11 @@ void ReceiveFilter::SysexFilter(std::span<const std::uint8_t> packet)
     } else if (s == 0xFC) {
         Seq_Start_Stop(10);
     } else if (s == 0xF0 || s < 0x80 || s == 0xF7) {
-        if (s == 0xF0) {
-            m_assembler.reset();
+        // F0 starts afresh inside the assembler, whatever was unfinished.
+        if (s == 0xF0)
             m_exclusiveSeen = true;
-        } else if (!m_exclusiveSeen) {
+        else if (!m_exclusiveSeen)
             return;   // nothing was ever begun: ignored, no lamp
-        }
         m_assembler.feed(packet, [this](std::span<const std::uint8_t> message) {
             m_client.MIDIExclRec(message);
         });

@@ -1,6 +1,7 @@
 #include "midi/VX_MIDI_Module.h"
 
 #include "app/AppState.h"
+#include "globals/GlobalParams.h"
 #include "midi/EngineViews.h"
 #include "midi/MidiBackend.h"
 #include "midi/SysexMessages.h"
@@ -53,7 +54,7 @@ void VX_MIDI_Module::Send_Param(std::int64_t index, std::int64_t value)
 
 void VX_MIDI_Module::Send_GlobalParam(std::int64_t index, std::int64_t value)
 {
-    if (index < 0 || index > 175)
+    if (index < 0 || index >= kGlobalEntryCount)
         return;
     const auto a = sysex::globalParamAddress(index);
     Send_sysex(sysex::paramChange(a.id, a.subId, value, m_state.MIDI_CH));

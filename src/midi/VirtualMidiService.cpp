@@ -62,24 +62,15 @@ MidiEndpointInfo VirtualMidiService::destination(int index) const
     return m_destinations[static_cast<std::size_t>(index)].info;
 }
 
-const VirtualMidiService::Endpoint* VirtualMidiService::findEndpoint(MidiEndpointRef ref) const
+bool VirtualMidiService::isSource(MidiEndpointRef ref) const
 {
-    for (const auto* list : {&m_sources, &m_destinations}) {
-        for (const Endpoint& e : *list) {
-            if (e.info.ref == ref)
-                return &e;
-        }
-    }
-    return nullptr;
+    return std::any_of(m_sources.begin(), m_sources.end(),
+                       [ref](const Endpoint& e) { return e.info.ref == ref; });
 }
 
 bool VirtualMidiService::connectSource(MidiInputPortId port, MidiEndpointRef source)
 {
-    if (!m_client || m_connectFails || port < 0 || port >= inputPortCount())
-        return false;
-    const bool known = std::any_of(m_sources.begin(), m_sources.end(),
-                                   [source](const Endpoint& e) { return e.info.ref == source; });
-    if (!known)
+    if (!m_client || m_connectFails || port < 0 || port >= inputPortCount() || !isSource(source))
         return false;
     m_ports[static_cast<std::size_t>(port)].sources.insert(source);
     return true;
@@ -136,15 +127,6 @@ MidiEndpointRef VirtualMidiService::addDestination(const QString& model, const Q
     return m_destinations.back().info.ref;
 }
 
-void VirtualMidiService::setDestinationReceiver(MidiEndpointRef destination,
-                                                DestinationReceiver receiver)
-{
-    for (Endpoint& e : m_destinations) {
-        if (e.info.ref == destination)
-            e.receiver = std::move(receiver);
-    }
-}
-
 bool VirtualMidiService::removeEndpoint(MidiEndpointRef ref)
 {
     auto drop = [ref](std::vector<Endpoint>& list) {
@@ -169,9 +151,7 @@ bool VirtualMidiService::removeEndpoint(MidiEndpointRef ref)
 
 bool VirtualMidiService::sourceSend(MidiEndpointRef source, const MidiPacketList& packets)
 {
-    const bool known = std::any_of(m_sources.begin(), m_sources.end(),
-                                   [source](const Endpoint& e) { return e.info.ref == source; });
-    if (!known)
+    if (!isSource(source))
         return false;
     if (m_delivery == Delivery::Immediate) {
         deliverNow(InboxItem{source, packets});

@@ -58,7 +58,6 @@ public:
     MidiEndpointRef addDestination(const QString& model, const QString& name,
                                    DestinationReceiver receiver = {},
                                    const QStringList& connectedDevices = {});
-    void setDestinationReceiver(MidiEndpointRef destination, DestinationReceiver receiver);
     // Unplugs an endpoint: its connections go with it. False when unknown.
     bool removeEndpoint(MidiEndpointRef ref);
 
@@ -108,7 +107,7 @@ private:
         MidiPacketList packets;
     };
 
-    const Endpoint* findEndpoint(MidiEndpointRef ref) const;
+    bool isSource(MidiEndpointRef ref) const;
     void deliverNow(const InboxItem& item);
     void deliverPending();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "params/KnobFrame.h"
 #include "params/ValueTexts.h"
 #include "program/ProgramServices.h"
 
@@ -118,10 +119,7 @@ std::string QvzVirCont::valueText(std::int64_t value) const
 void QvzVirCont::setValue(std::int64_t value, bool send)
 {
     const std::int64_t v = clamped(value);
-    xValue = v;
-    if (isKnob())
-        KnobIndex = GetValueK_sm(v);
-    xCaption = valueText(v);
+    ValueChanging(v, valueText(v));
     if (send)
         sendChange(kChangeApply, v);
 }
@@ -159,20 +157,7 @@ void QvzVirCont::Send_Change()
 
 std::int64_t QvzVirCont::GetValueK_sm(std::int64_t value) const
 {
-    // 55 frames over a 290-degree turn, 5.3 degrees a frame, in the single
-    // precision the strip was made for. A range of 0 or less has no turn.
-    if (Range <= 0)
-        return 0;
-    const auto range = static_cast<double>(Range);
-    const float s = static_cast<float>(290.0 / range);
-    const double fromMin = static_cast<double>(value) - static_cast<double>(Min);
-    const float t = static_cast<float>(290.0 - (range - fromMin) * static_cast<double>(s));
-    const float frame = static_cast<float>(static_cast<double>(t) / 5.3);
-    if (!(frame > 0.0f)) // also catches NaN
-        return 0;
-    if (frame >= static_cast<float>(kKnobFrames - 1))
-        return kKnobFrames - 1;
-    return static_cast<std::int64_t>(frame);
+    return knobFrame(Range, Min, value);
 }
 
 bool QvzVirCont::KnobImg_Turn(std::int64_t x, std::int64_t y, std::int64_t c, std::int64_t& offset) const

@@ -51,10 +51,6 @@ public:
     static constexpr std::int64_t kSwitchPair = 102;
     static constexpr std::int64_t kStepGrid = 202;
 
-    // Value-text kind of the six oscillator-type controls.
-    static constexpr std::int64_t kOscTypeText = 60;
-    // Number of frames of the small knob strip (0-54 over a 290-degree turn).
-    static constexpr std::int64_t kKnobFrames = 55;
     // Width of one step column of the arpeggiator grid, in pixels.
     static constexpr std::int64_t kStepColumnWidth = 40;
 
@@ -101,7 +97,7 @@ public:
     // Slider thumb (kind 4 only, which no program parameter has).
     void MoveSlider(std::int64_t value);
 
-    // Knob frame 0-54 of a value over the fixed Range; 0 when Range <= 0.
+    // Knob frame 0-54 of a value over the fixed Range (knobFrame); 0 when Range <= 0.
     std::int64_t GetValueK_sm(std::int64_t value) const;
     std::int64_t GetValueK_lg(std::int64_t value) const { return GetValueK_sm(value); }
     // Circular drag: pointer (x, y) around the centre (c, c) as an offset
@@ -112,9 +108,6 @@ public:
     std::int64_t GetArpStep(std::int64_t k) const;
     // The current value with step k set to b; 0 for other k. xValue unchanged.
     std::int64_t SetArpStep(std::int64_t k, std::int64_t b) const;
-
-    const ControlServices* services() const { return m_services; }
-    void setServices(const ControlServices* services) { m_services = services; }
 
     // The display text of a value under this control's value-text kind.
     std::string valueText(std::int64_t value) const;
@@ -131,7 +124,7 @@ public:
     std::string xCaption;            // value text shown by the control
     KnobStrip KnobFilmImage = KnobStrip::None;
     std::string Caption;             // descriptor caption
-    std::int64_t Param = 0;          // value-text kind; 60 = oscillator type
+    std::int64_t Param = 0;          // value-text kind; kOscTypeValueKind = oscillator type
     std::int64_t xValue = 0;         // current value
     std::int64_t CallType = 0;       // last interaction: 1 sent, 99 list, 2 entered, 3 left
     std::int64_t xIndex = 0;         // parameter number 0-233

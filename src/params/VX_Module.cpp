@@ -1,5 +1,7 @@
 #include "params/VX_Module.h"
 
+#include <utility>
+
 #include "params/ControlLayout.h"
 #include "params/GroupRects.h"
 #include "params/ValueTexts.h"
@@ -82,9 +84,7 @@ std::string VX_Module::SndValDes(std::int64_t kind, std::int64_t value) const
 
 QvzVirCont* VX_Module::control(std::int64_t index)
 {
-    if (index < 0 || index >= kProgramParamCount || static_cast<std::size_t>(index) >= ParV.size())
-        return nullptr;
-    return &ParV[static_cast<std::size_t>(index)];
+    return const_cast<QvzVirCont*>(std::as_const(*this).control(index));
 }
 
 const QvzVirCont* VX_Module::control(std::int64_t index) const

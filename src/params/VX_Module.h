@@ -62,8 +62,6 @@ public:
     const QvzVirCont* control(std::int64_t index) const;
 
     // Attaching what the controls call out to.
-    ControlServices& services() { return *m_services; }
-    const ControlServices& services() const { return *m_services; }
     void setParamSink(ParamChangeSink* sink) { m_services->paramSink = sink; }
     void setArpSink(ArpChangeSink* sink) { m_services->arpSink = sink; }
     // The selected-model flag and the control preferences the controls read

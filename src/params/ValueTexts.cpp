@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace vx {
 
@@ -46,14 +47,7 @@ std::string text(Wide w)
     return s;
 }
 
-// Text of table[value], or the empty text for a value outside the table.
-template <std::size_t N>
-std::string pick(const std::array<std::string_view, N>& table, std::int64_t value)
-{
-    if (value < 0 || static_cast<std::uint64_t>(value) >= N)
-        return {};
-    return std::string(table[static_cast<std::size_t>(value)]);
-}
+using ValueTexts::tableText;
 
 constexpr std::array<std::string_view, 5> kLfoWave{"Saw", "Square", "Triangle", "S/H", "Random"};
 
@@ -243,19 +237,18 @@ std::string Desc_Panpot(std::int64_t value)
 
 std::string Desc_LFOwave(std::int64_t value)
 {
-    return pick(kLfoWave, value);
+    return tableText(kLfoWave, value);
 }
 
 std::string Desc_LFOfrq(std::int64_t value)
 {
-    if (value < 0 || value >= static_cast<std::int64_t>(kLfoFrequency.size()))
-        return {};
-    return withSuffix(std::string(kLfoFrequency[static_cast<std::size_t>(value)]), " kHz");
+    std::string rate = tableText(kLfoFrequency, value);
+    return rate.empty() ? rate : withSuffix(std::move(rate), " kHz");
 }
 
 std::string Desc_KeyResponse(std::int64_t value)
 {
-    return pick(kKeyResponse, value);
+    return tableText(kKeyResponse, value);
 }
 
 std::string Desc_CTRL1(std::int64_t value)
@@ -270,52 +263,52 @@ std::string Desc_CTRL2(std::int64_t value)
 
 std::string Desc_FilterType(std::int64_t value)
 {
-    return pick(kFilterType, value);
+    return tableText(kFilterType, value);
 }
 
 std::string Desc_LFOkeysync(std::int64_t value)
 {
-    return pick(kLfoKeySync, value);
+    return tableText(kLfoKeySync, value);
 }
 
 std::string Desc_LFOSyncNote(std::int64_t value)
 {
-    return pick(kLfoSyncNote, value);
+    return tableText(kLfoSyncNote, value);
 }
 
 std::string Desc_VPSource(std::int64_t value)
 {
-    return pick(kVpSource, value);
+    return tableText(kVpSource, value);
 }
 
 std::string Desc_VPDestin(std::int64_t value)
 {
-    return pick(kVpDestination, value);
+    return tableText(kVpDestination, value);
 }
 
 std::string Desc_Voice_Mode(std::int64_t value)
 {
-    return pick(kVoiceMode, value);
+    return tableText(kVoiceMode, value);
 }
 
 std::string Desc_PreFXType(std::int64_t value)
 {
-    return pick(kPreFxType, value);
+    return tableText(kPreFxType, value);
 }
 
 std::string Desc_PreFXSW(std::int64_t value)
 {
-    return pick(kFxSwitch, value);
+    return tableText(kFxSwitch, value);
 }
 
 std::string Desc_ModFXType(std::int64_t value)
 {
-    return pick(kModFxType, value);
+    return tableText(kModFxType, value);
 }
 
 std::string Desc_RevDlyType(std::int64_t value)
 {
-    return pick(kRevDlyType, value);
+    return tableText(kRevDlyType, value);
 }
 
 std::string Desc_FormantoShift(std::int64_t value)
@@ -330,12 +323,12 @@ std::string Desc_TimbreAssign(std::int64_t value)
 
 std::string Desc_ArpType(std::int64_t value)
 {
-    return pick(kArpType, value);
+    return tableText(kArpType, value);
 }
 
 std::string Desc_ArpResolution(std::int64_t value)
 {
-    return pick(kArpResolution, value);
+    return tableText(kArpResolution, value);
 }
 
 std::string SndValDes(std::int64_t kind, std::int64_t value, bool arc)
@@ -349,13 +342,13 @@ std::string SndValDes(std::int64_t kind, std::int64_t value, bool arc)
     case 24:
         return Decimal(value);
     case 1:
-        return pick(kOffOn, value);
+        return tableText(kOffOn, value);
     case 2:
         return CaptionModule::KeyListCol(value);
     case 6:
         return withSuffix(Decimal(value), " bpm");
     case 7:
-        return pick(kVoiceAssign, value);
+        return tableText(kVoiceAssign, value);
     case 10:
         return Desc_2400cent(value);
     case 12:

@@ -8,8 +8,10 @@
 // synthesizer's panel spells them, trailing and leading blanks included.
 // All functions are pure; the selected model is passed in explicitly.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vx {
 
@@ -21,6 +23,15 @@ std::string KeyListCol(std::int64_t key);
 } // namespace CaptionModule
 
 namespace ValueTexts {
+
+// The text of table[value]; the empty text for a value outside the table.
+template <std::size_t N>
+std::string tableText(const std::array<std::string_view, N>& table, std::int64_t value)
+{
+    if (value < 0 || static_cast<std::uint64_t>(value) >= N)
+        return {};
+    return std::string(table[static_cast<std::size_t>(value)]);
+}
 
 // The text of `value` under value-text kind `kind`; `arc` selects the
 // Vortalux ARC oscillator-type names (kind 60), otherwise the first model's.

@@ -128,13 +128,10 @@ bool oscCtrlIsSigned(int ctrl, std::int64_t type)
 
 int oscCtrlNumber(int paramIndex)
 {
-    for (std::size_t k = 0; k < kOscTypeParams.size(); ++k) {
-        if (kOscCtrl1Params[k] == paramIndex)
-            return 1;
-        if (kOscCtrl2Params[k] == paramIndex)
-            return 2;
-    }
-    return 0;
+    const int slot = oscSlotOfCtrlParam(paramIndex);
+    if (slot < 0)
+        return 0;
+    return kOscCtrl1Params[static_cast<std::size_t>(slot)] == paramIndex ? 1 : 2;
 }
 
 int oscTypeParamOfCtrl(int paramIndex)

@@ -16,12 +16,9 @@ enum class Row : std::uint8_t {
     Signed127,   // signed above 127 when Min < 0
     OscCtrl,     // signed above 63 when the oscillator type says so
     TwoByte,     // vocoder bands: low + 256 * high
-    Tempo,       // fixed bytes 296/297, high byte 0 or 1
+    Tempo,       // two bytes like TwoByte, but the high byte is 0 or 1
     Outside,     // a table position outside the record: never touched
 };
-
-constexpr std::size_t kTempoLow = 296;
-constexpr std::size_t kTempoHigh = 297;
 
 constexpr Row rowOf(int i)
 {
@@ -52,9 +49,8 @@ const std::array<Entry, kValueCount>& entries()
         for (std::size_t i = 0; i < kValueCount; ++i) {
             const ParamDescriptor& d = kProgramParams[i];
             const Row row = rowOf(static_cast<int>(i));
-            const std::int64_t width = row == Row::TwoByte ? 2 : 1;
-            const bool inside = row == Row::Tempo
-                || (d.Offset >= 0 && d.Offset + width <= static_cast<std::int64_t>(kRecordSize));
+            const std::int64_t width = row == Row::TwoByte || row == Row::Tempo ? 2 : 1;
+            const bool inside = d.Offset >= 0 && d.Offset + width <= static_cast<std::int64_t>(kRecordSize);
             t[i] = {inside ? row : Row::Outside, d.Min < 0, inside ? static_cast<std::size_t>(d.Offset) : 0};
         }
         return t;
@@ -77,9 +73,8 @@ std::int64_t decodeOne(std::span<const std::uint8_t> record, std::size_t i, cons
     case Row::OscCtrl:
         return (b > 63 && oscCtrlParamIsSigned(static_cast<int>(i), record)) ? b - 256 : b;
     case Row::TwoByte:
-        return b + 256 * static_cast<std::int64_t>(record[e.offset + 1]);
     case Row::Tempo:
-        return record[kTempoLow] + 256 * static_cast<std::int64_t>(record[kTempoHigh]);
+        return b + 256 * static_cast<std::int64_t>(record[e.offset + 1]);
     }
     return b;
 }
@@ -110,11 +105,11 @@ void encodeOne(std::span<std::uint8_t> record, const Entry& e, std::int64_t v)
         return;
     case Row::Tempo:
         if (v > 255) {
-            record[kTempoLow] = low8(v - 256);
-            record[kTempoHigh] = 1;
+            record[e.offset] = low8(v - 256);
+            record[e.offset + 1] = 1;
         } else {
-            record[kTempoLow] = low8(v);
-            record[kTempoHigh] = 0;
+            record[e.offset] = low8(v);
+            record[e.offset + 1] = 0;
         }
         return;
     }

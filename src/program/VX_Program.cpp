@@ -27,9 +27,6 @@ constexpr std::int64_t kMaxCategory = 8;
 constexpr std::size_t kTimbreAStart = 16;
 constexpr std::size_t kTimbreBStart = 124;
 
-constexpr std::uint8_t kFunctionEditDump = sysex::kFuncCurrentDump;
-constexpr std::uint8_t kFunctionProgramDump = sysex::kFuncProgramDump;
-
 // F0 42 3g 00 01 18: the header of every exclusive message to the synthesizer.
 void appendHeader(Block& message, std::int64_t channel)
 {
@@ -149,7 +146,7 @@ bool VX_Program::SetNameText(std::string_view text)
 
 std::int64_t VX_Program::Cat()
 {
-    if (!hasRecord() || !holds(kCategoryByte))
+    if (!holds(kCategoryByte))
         return 0;
     if ((*Data)[kCategoryByte] > kMaxCategory)
         (*Data)[kCategoryByte] = kMaxCategory;
@@ -173,7 +170,7 @@ bool VX_Program::OK()
 {
     if (!Data)
         Data.emplace();
-    return Data->size() == kRecordSize;
+    return hasWholeRecord();
 }
 
 Block VX_Program::GetData() const
@@ -250,7 +247,7 @@ Block VX_Program::Format_Program_EDIT(std::int64_t channel) const
     Block message;
     message.reserve(kEditDumpSize);
     appendHeader(message, channel);
-    message.push_back(kFunctionEditDump);
+    message.push_back(sysex::kFuncCurrentDump);
     message.insert(message.end(), packed.begin(), packed.end());
     message.push_back(0xF7);
     return message;
@@ -266,7 +263,7 @@ Block VX_Program::Format_Program_ROM(std::int64_t n, std::int64_t channel) const
     Block message;
     message.reserve(kNumberedDumpSize);
     appendHeader(message, channel);
-    message.push_back(kFunctionProgramDump);
+    message.push_back(sysex::kFuncProgramDump);
     message.push_back(static_cast<std::uint8_t>(n % 128));
     message.push_back(static_cast<std::uint8_t>(n / 128));
     message.insert(message.end(), packed.begin(), packed.end());

@@ -29,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "midi/SysexMessages.h"
+
 namespace vx {
 
 struct AppState;
@@ -39,8 +41,8 @@ class VX_Module;
 using Block = std::vector<std::uint8_t>;
 
 inline constexpr std::size_t kRecordSize = 316;
-inline constexpr std::size_t kEditDumpSize = 374;     // F0 .. F7, function 0x40
-inline constexpr std::size_t kNumberedDumpSize = 376; // F0 .. F7, function 0x4C
+inline constexpr std::size_t kEditDumpSize = sysex::kCurrentDumpSize;     // F0 .. F7, function 0x40
+inline constexpr std::size_t kNumberedDumpSize = sysex::kProgramDumpSize; // F0 .. F7, function 0x4C
 inline constexpr std::int64_t kBankProgramCount = 300;
 inline constexpr std::int64_t kInitialProgramRecord = 299;
 inline constexpr std::size_t kTimbreSize = 108;       // bytes of one timbre in the record
@@ -87,6 +89,8 @@ public:
     // True exactly when the record is 316 bytes. A program without a record
     // is first given an empty one.
     bool OK();
+    // The same test without giving a program a record: a whole 316-byte record.
+    bool hasWholeRecord() const { return Data.has_value() && Data->size() == kRecordSize; }
     // A copy of the record (empty when there is none).
     Block GetData() const;
     // Replaces the record by a copy of the block, whatever its length.

@@ -228,6 +228,21 @@ TEST(BankFiles, ForeignMessagesBetweenTheDumpsAreSkipped)
     EXPECT_EQ(readUserBankFile(mixedBank), ft::recordsOf(bank, 100, 199));
 }
 
+TEST(BankFiles, AnEmptyMessageAtTheVeryEndIsSkippedUnread)
+{
+    // "F0 F7" is too short to hold a header: nothing past its F7 is looked at.
+    const Block empty = bytes({0xF0, 0xF7});
+    const auto none = programDumpsOf(empty);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->empty());
+
+    const auto bank = ft::makeBank(11);
+    Block all = SaveAllBanksasSysexFile(bank, 0);
+    ft::appendBlock(all, empty);
+    all.shrink_to_fit();
+    EXPECT_EQ(readAllDataFile(all), ft::recordsOf(bank, 0, 299));
+}
+
 TEST(BankFiles, DumpsArePlacedByTheirOrderNotTheirNumber)
 {
     const auto bank = ft::makeBank(11);

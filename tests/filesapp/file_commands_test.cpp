@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "FileManagerFixture.h"
@@ -115,10 +114,7 @@ TEST_F(FileCommandsTest, RefusedOrCancelledLoadsChangeNothing)
     int k = 0;
     for (const Block& content : cases) {
         const QString file = path(QString("bad%1.vxdat").arg(k++));
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(reinterpret_cast<const char*>(content.data()), static_cast<qint64>(content.size()));
-        f.close();
+        ASSERT_TRUE(ft::writeFile(file, content));
         dialogs.answers = {file};
         EXPECT_FALSE(files->Load_All_Data_As()) << k;
         if (k != 6) {

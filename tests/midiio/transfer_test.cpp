@@ -27,12 +27,7 @@ protected:
 
     void TearDown() override { rig.reset(); sim::drainEvents(); }
 
-    // Lets everything that is on its way arrive.
-    void settle()
-    {
-        sim::processUntil([&] { return !rig->service.hasPendingInput(); });
-        sim::drainEvents();
-    }
+    void settle() { rig->settle(); }
 
     static std::vector<int> range(int first, int count)
     {

@@ -70,8 +70,7 @@ TEST_F(TransferWindows, ReturnPressesStartOnce)
     EXPECT_EQ(w->Stat->text(), "Check MIDI Communication");
     QCoreApplication::sendEvent(w, &press);
     w->StartCom_Click(); // a disabled Start starts nothing twice
-    sim::processUntil([&] { return !rig->service.hasPendingInput(); });
-    sim::drainEvents();
+    rig->settle();
     EXPECT_EQ(rig->synth.storedOrder, std::vector<int>{100});
 }
 

@@ -1,10 +1,6 @@
 #pragma once
 // Recording stand-ins for the windows and the back end the MIDI engine talks
-// to, and a way to let the event loop run until something happened.
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
+// to (the event-loop helpers are support/SimEventLoop.h).
 
 #include <cstdint>
 #include <functional>
@@ -20,35 +16,6 @@
 namespace vxtest {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// One application object for the whole test program.
-inline void ensureApp()
-{
-    vx::sim::ensureApp();
-}
-
-// Runs the event loop until the predicate holds or the deadline passes;
-// answers whether it held. Never sleeps blindly: it waits for events.
-inline bool runUntil(const std::function<bool()>& done, int timeoutMs = 3000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return done();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
-                                        static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
-    }
-    return true;
-}
-
-// Lets the event loop run for the given time (timers fire, nothing else waits).
-inline void runFor(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
-                                        static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
-}
 
 struct Sent {
     enum Kind { Sysex, CC, PR } kind;

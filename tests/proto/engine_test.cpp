@@ -57,7 +57,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vxtest::ensureApp();
+        vx::sim::ensureApp();
         fakes.attachLists();
         engine.setBackend(&backend);
     }
@@ -193,7 +193,7 @@ TEST_F(EngineTest, TheIndicatorShowsOffLine500msAfterAnUnansweredRequest)
 {
     state.ON_LINE = true;
     engine.midi().Send_REQUEST(16, 0);
-    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.indicator.empty(); }, 2000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.indicator.empty(); }, 2000));
     EXPECT_EQ(fakes.indicator, (std::vector<std::string>{"OFF-LINE"}));
 }
 
@@ -201,7 +201,7 @@ TEST_F(EngineTest, TheIndicatorShowsOnLineWhenTheAnswerCameInTime)
 {
     engine.midi().Send_REQUEST(16, 0);
     feed(editDump(record(1)));
-    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.indicator.empty(); }, 2000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.indicator.empty(); }, 2000));
     EXPECT_EQ(fakes.indicator, (std::vector<std::string>{"ON-LINE"}));
 }
 
@@ -429,7 +429,7 @@ TEST_F(EngineTest, ReceivedChangesAreShownInOrderByTheApplyTimer)
         feed(paramMessage(d.mID, d.sID, v));
     feed(paramMessage(7, 99, 5));   // no such parameter
     EXPECT_TRUE(fakes.shown.empty());
-    ASSERT_TRUE(vxtest::runUntil([&] { return fakes.shown.size() == 3; }));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return fakes.shown.size() == 3; }));
     EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{26, 10}, {26, 20}, {26, 30}}));
     EXPECT_EQ((*state.EVL_EDIT.Data)[26], 30);
     EXPECT_EQ(engine.PRMC().Count(), 0);
@@ -455,7 +455,7 @@ TEST_F(EngineTest, AProgramChangeAndParameterChangesTogetherAreBothApplied)
     feed(paramMessage(d.mID, d.sID, 55));
     feed(Bytes{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x01, 0xC0, 0x05});
     feed(paramMessage(d.mID, d.sID, 66));
-    ASSERT_TRUE(vxtest::runUntil([&] { return fakes.shown.size() == 2; }));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return fakes.shown.size() == 2; }));
     EXPECT_EQ(state.CUR_PRG, 104);
     ASSERT_FALSE(fakes.log.empty());
     EXPECT_EQ(fakes.log.front(), "display");
@@ -489,7 +489,7 @@ TEST_F(EngineTest, OneReplyCompletesLibraryThenWriteAndASecondOnlyLoads)
     feed(editDump(record(9)));
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"display"}));
     // The time-out still fires and finds nothing pending.
-    vxtest::runFor(1200);
+    vx::sim::processFor(1200);
     EXPECT_TRUE(fakes.messages.empty());
 }
 
@@ -506,8 +506,8 @@ TEST_F(EngineTest, WithNoReplyTheUserIsToldToCheckTheConnection)
     engine.requests().req_DUMP_toLIB();
     engine.requests().req_DUMP_toPhan();
     engine.requests().req_DUMP_toWRITE();
-    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.messages.empty(); }, 3000));
-    vxtest::runFor(50);
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messages.empty(); }, 3000));
+    vx::sim::processFor(50);
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"message Check connection.", "message Check connection.",
                                                    "write.show"}));
     EXPECT_TRUE(fakes.libraryAdds.empty());
@@ -523,7 +523,7 @@ TEST_F(EngineTest, ASwallowedRequestEndsWithCheckConnection)
     state.MIDI_DIS = true;
     engine.requests().req_DUMP_toLIB();
     EXPECT_TRUE(backend.sent.empty());
-    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.messages.empty(); }, 3000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messages.empty(); }, 3000));
     EXPECT_EQ(fakes.messages, (std::vector<std::string>{"Check connection."}));
 }
 
@@ -640,7 +640,7 @@ TEST_F(EngineTest, IndexesOutsideTheTablesAreRefused)
 
 TEST(EngineWithoutBackend, SendsNothingAndStillKeepsItsState)
 {
-    vxtest::ensureApp();
+    vx::sim::ensureApp();
     vx::AppState state;
     vx::EngineViews views;   // no window exists yet
     vx::Engine engine{state, views};

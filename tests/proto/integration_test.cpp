@@ -42,7 +42,7 @@ class SynthSession : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vxtest::ensureApp();
+        vx::sim::ensureApp();
         fakes.attachLists();
         sim = std::make_unique<vx::SimSynth>(svc);
         sim->fillDistinctPrograms();
@@ -57,7 +57,7 @@ protected:
     {
         backend->SearchForIF_Action();
         ASSERT_NE(backend->currentDest(), vx::kNoEndpoint);
-        ASSERT_TRUE(vxtest::runUntil([&] { return state.ON_LINE; }));
+        ASSERT_TRUE(vx::sim::processUntil([&] { return state.ON_LINE; }));
     }
 
     int heardParamChanges() const { return sim->counters.paramChanges; }
@@ -80,31 +80,31 @@ TEST_F(SynthSession, TheDeviceInquiryBringsTheSynthesizerOnLineOnItsChannel)
     EXPECT_EQ(state.MIDI_CH, 6);
     EXPECT_GT(fakes.lampsOut, 0);
     EXPECT_GT(fakes.lampsIn, 0);
-    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.indicator.empty(); }));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.indicator.empty(); }));
     EXPECT_EQ(fakes.indicator, (std::vector<std::string>{"ON-LINE"}));
 }
 
 TEST_F(SynthSession, AnUnansweredRequestShowsOffLineHalfASecondLater)
 {
     connect();
-    vxtest::runUntil([&] { return !fakes.indicator.empty(); });
+    vx::sim::processUntil([&] { return !fakes.indicator.empty(); });
     fakes.indicator.clear();
     sim->options.noReply = true;
     engine.midi().Send_REQUEST(vx::sysex::kReqCurrent, 0);
     EXPECT_FALSE(state.ON_LINE);
     EXPECT_TRUE(fakes.indicator.empty());
-    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.indicator.empty(); }, 3000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.indicator.empty(); }, 3000));
     EXPECT_EQ(fakes.indicator, (std::vector<std::string>{"OFF-LINE"}));
 }
 
 TEST_F(SynthSession, AGlobalRequestAnsweredInTimeShowsOnLine)
 {
     connect();
-    vxtest::runUntil([&] { return !fakes.indicator.empty(); });
+    vx::sim::processUntil([&] { return !fakes.indicator.empty(); });
     fakes.indicator.clear();
     sim->options.replyDelayMs = 20;
     engine.midi().Send_REQUEST(vx::sysex::kReqGlobal, 0);
-    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.indicator.empty(); }, 3000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.indicator.empty(); }, 3000));
     EXPECT_EQ(fakes.indicator, (std::vector<std::string>{"ON-LINE"}));
     EXPECT_EQ(state.GlobalObj, sim->globals);
 }
@@ -115,7 +115,7 @@ TEST_F(SynthSession, AnEditReachesTheSynthesizerAsOneParameterChange)
     state.EVL_EDIT = sim->editBuffer;
     const std::size_t before = sim->heardMessages.size();
     engine.paramSink().SendParamChange(1, 26, 77);
-    ASSERT_TRUE(vxtest::runUntil([&] { return heardParamChanges() == 1; }));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return heardParamChanges() == 1; }));
     ASSERT_EQ(sim->heardMessages.size(), before + 1);
     const auto& d = vx::kProgramParams[26];
     EXPECT_EQ(sim->heardMessages.back(), vx::sysex::paramChange(d.mID, d.sID, 77, 6));
@@ -129,7 +129,7 @@ TEST_F(SynthSession, WithTimbreSyncTheTwinFollows)
     state.EVL_EDIT = sim->editBuffer;
     state.PAR_SYNC = true;
     engine.paramSink().SendParamChange(1, 20, -7);   // TRANSPOSE of timbre A
-    ASSERT_TRUE(vxtest::runUntil([&] { return heardParamChanges() == 2; }));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return heardParamChanges() == 2; }));
     const auto& a = vx::kProgramParams[20];
     const auto& b = vx::kProgramParams[100];
     const auto n = sim->heardMessages.size();
@@ -168,8 +168,8 @@ TEST_F(SynthSession, AKnobTurnedOnTheSynthesizerIsShownAndNotSentBack)
     sim->turnKnob(26, 33);
     sim->turnKnob(26, 34);
     sim->turnKnob(20, -5);
-    ASSERT_TRUE(vxtest::runUntil([&] { return echo.shown.size() >= 6; }));
-    vxtest::runFor(50);
+    ASSERT_TRUE(vx::sim::processUntil([&] { return echo.shown.size() >= 6; }));
+    vx::sim::processFor(50);
     // Each value shown, then once more by the control's own report; never a twin.
     EXPECT_EQ(echo.shown, (Shown{{26, 33}, {26, 33}, {26, 34}, {26, 34}, {20, -5}, {20, -5}}));
     EXPECT_EQ(state.EVL_EDIT.Data, sim->editBuffer.Data);
@@ -178,7 +178,7 @@ TEST_F(SynthSession, AKnobTurnedOnTheSynthesizerIsShownAndNotSentBack)
     // Edits made afterwards are sent again (with their twin).
     views.editor = &fakes;
     engine.paramSink().SendParamChange(1, 26, 1);
-    ASSERT_TRUE(vxtest::runUntil([&] { return heardParamChanges() == 2; }));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return heardParamChanges() == 2; }));
 }
 
 TEST_F(SynthSession, APendingOperationRunsOnTheEditBufferReply)
@@ -191,7 +191,7 @@ TEST_F(SynthSession, APendingOperationRunsOnTheEditBufferReply)
     engine.requests().req_DUMP_toPhan();
     // Three requests, three replies: the first carries every operation out,
     // in the order library, phantom bank, write dialog; the others only load.
-    ASSERT_TRUE(vxtest::runUntil([&] { return fakes.log.size() >= 6; }));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return fakes.log.size() >= 6; }));
     EXPECT_EQ(fakes.log[0], "display");
     EXPECT_EQ(fakes.log[1].rfind("library ", 0), 0u);
     EXPECT_EQ(fakes.log[2].rfind("phantom ", 0), 0u);
@@ -202,7 +202,7 @@ TEST_F(SynthSession, APendingOperationRunsOnTheEditBufferReply)
     EXPECT_EQ(fakes.libraryAdds[0], *sim->editBuffer.Data);
     EXPECT_EQ(state.EVL_EDIT.Data, sim->editBuffer.Data);
     // The other two replies only load the program; the time-out finds nothing.
-    vxtest::runFor(1300);
+    vx::sim::processFor(1300);
     EXPECT_TRUE(fakes.messages.empty());
     EXPECT_EQ(fakes.libraryAdds.size(), 1u);
 }
@@ -213,9 +213,9 @@ TEST_F(SynthSession, WithoutAReplyTheUserIsToldAfterOneSecond)
     sim->options.noReply = true;
     const auto before = state.EVL_EDIT.Data;
     engine.requests().req_DUMP_toLIB();
-    vxtest::runFor(300);
+    vx::sim::processFor(300);
     EXPECT_TRUE(fakes.messages.empty());
-    ASSERT_TRUE(vxtest::runUntil([&] { return !fakes.messages.empty(); }, 3000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messages.empty(); }, 3000));
     EXPECT_EQ(fakes.messages, (std::vector<std::string>{"Check connection."}));
     EXPECT_TRUE(fakes.libraryAdds.empty());
     EXPECT_EQ(state.EVL_EDIT.Data, before);
@@ -231,11 +231,11 @@ TEST_F(SynthSession, TheWholeBankArrivesOneRequestPerReply)
     ASSERT_NE(windows.window(), nullptr);
     QProgressBarProbe probe(windows.window()->PBar);
     windows.window()->StartCom_Action();
-    ASSERT_TRUE(vxtest::runUntil([&] { return !state.Receive_ON; }, 30000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !state.Receive_ON; }, 30000));
     EXPECT_EQ(probe.last, 300);
     EXPECT_EQ(probe.maximum, 300);
     EXPECT_EQ(state.Receive_TYPE, 0);
-    vxtest::runUntil([&] { return windows.window() == nullptr; }, 2000);
+    vx::sim::processUntil([&] { return windows.window() == nullptr; }, 2000);
     EXPECT_EQ(windows.window(), nullptr);
     std::vector<int> expected(300);
     for (int i = 0; i < 300; ++i)
@@ -257,7 +257,7 @@ TEST_F(SynthSession, TheUserBankArrivesInSmallPiecesFromProgram200On)
     windows.ShowMe(vx::M_REC::kReceiveUser);
     QProgressBarProbe probe(windows.window()->PBar);
     windows.window()->StartCom_Action();
-    ASSERT_TRUE(vxtest::runUntil([&] { return !state.Receive_ON; }, 30000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !state.Receive_ON; }, 30000));
     EXPECT_EQ(probe.last, 100);
     ASSERT_EQ(sim->programRequestOrder.size(), 100u);
     EXPECT_EQ(sim->programRequestOrder.front(), 200);
@@ -276,7 +276,7 @@ TEST_F(SynthSession, AProgramChosenOnThePanelBecomesTheCurrentProgram)
     for (std::size_t i = 0; i < 300; ++i)
         state.EVL_PROG[i] = sim->programs[i];
     sim->selectProgramOnPanel(209);
-    ASSERT_TRUE(vxtest::runUntil([&] { return state.CUR_PRG == 209; }));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return state.CUR_PRG == 209; }));
     EXPECT_EQ(state.EVL_EDIT.Data, state.EVL_PROG[209].Data);
 }
 
@@ -294,7 +294,7 @@ TEST_F(SynthSession, MessagesOfAnotherMakerOrModelAreIgnored)
     Bytes dump = p.Format_Program_EDIT(6);
     dump[4] = 0x02;
     sim->sendInOnePacket({roland, otherModel, dump});
-    vxtest::runFor(50);
+    vx::sim::processFor(50);
     EXPECT_EQ(state.EVL_EDIT.Data, edit);
     EXPECT_EQ(state.GlobalObj, globals);
 }
@@ -306,7 +306,7 @@ TEST_F(SynthSession, SeveralRepliesInOnePacketAreAllTakenIn)
     const auto& d = vx::kProgramParams[26];
     sim->sendInOnePacket({vx::sysex::paramChange(d.mID, d.sID, 11, 6), vx::sysex::paramChange(d.mID, d.sID, 12, 6),
                           sim->globalDump()});
-    ASSERT_TRUE(vxtest::runUntil([&] { return fakes.shown.size() == 2; }));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return fakes.shown.size() == 2; }));
     EXPECT_EQ(fakes.shown, (Shown{{26, 11}, {26, 12}}));
     EXPECT_EQ(state.GlobalObj, sim->globals);
 }
@@ -369,7 +369,7 @@ struct DumpOracle {
 // change only through a valid dump.
 TEST(ReceiveFuzz, RandomPacketsChangeProgramsOnlyThroughValidDumps)
 {
-    vxtest::ensureApp();
+    vx::sim::ensureApp();
     vx::AppState state;
     vxtest::FakeViews fakes{&state.ON_LINE};
     fakes.attachLists();

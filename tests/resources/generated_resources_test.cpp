@@ -378,8 +378,8 @@ TEST(GeneratedPrograms, FactoryDataOfBothModels)
     for (const auto& model : models) {
         SCOPED_TRACE(model.prefix);
         EXPECT_EQ(model.file->size(), 94852u);
-        const Block data = section(*model.file, vx::ResourceSection::kDataStart, vx::ResourceSection::kDataEnd);
-        ASSERT_EQ(data.size(), vx::ResourceSection::kFactoryPayload);
+        const Block data = section(*model.file, vx::QXR_FileL_Module::kDataStartTag, vx::QXR_FileL_Module::kDataEndTag);
+        ASSERT_EQ(data.size(), vx::QXR_FileL_Module::kDataSectionSize);
         const std::span<const std::uint8_t> all(data);
         for (std::size_t n = 0; n < 300; ++n) {
             const auto record = all.subspan(316 * n, 316);
@@ -393,9 +393,9 @@ TEST(GeneratedPrograms, FactoryDataOfBothModels)
 
 TEST(GeneratedPrograms, ArcFactoryUsesTypesOnlyTheArcHas)
 {
-    const Block data = section(resources().thevorta_arc(), vx::ResourceSection::kDataStart,
-                               vx::ResourceSection::kDataEnd);
-    ASSERT_EQ(data.size(), vx::ResourceSection::kFactoryPayload);
+    const Block data = section(resources().thevorta_arc(), vx::QXR_FileL_Module::kDataStartTag,
+                               vx::QXR_FileL_Module::kDataEndTag);
+    ASSERT_EQ(data.size(), vx::QXR_FileL_Module::kDataSectionSize);
     bool arcOnly = false;
     for (std::size_t n = 0; n < 300 && !arcOnly; ++n) {
         for (const int t : vx::kOscTypeParams)
@@ -428,7 +428,7 @@ TEST(GeneratedPrograms, SoundSetsHoldOneHundredProgramsValidForBothModels)
 {
     std::set<std::string> factoryNames;
     for (const Block* file : {&resources().thevorta(), &resources().thevorta_arc()}) {
-        const Block data = section(*file, vx::ResourceSection::kDataStart, vx::ResourceSection::kDataEnd);
+        const Block data = section(*file, vx::QXR_FileL_Module::kDataStartTag, vx::QXR_FileL_Module::kDataEndTag);
         for (std::size_t n = 0; n + 316 <= data.size(); n += 316)
             factoryNames.insert(nameOf(std::span(data).subspan(n, 316)));
     }
@@ -440,8 +440,8 @@ TEST(GeneratedPrograms, SoundSetsHoldOneHundredProgramsValidForBothModels)
     for (const auto& set : sets) {
         SCOPED_TRACE(set.prefix);
         EXPECT_EQ(set.file->size(), 31652u);
-        const Block data = section(*set.file, vx::ResourceSection::kBankStart, vx::ResourceSection::kBankEnd);
-        ASSERT_EQ(data.size(), vx::ResourceSection::kSoundSetPayload);
+        const Block data = section(*set.file, vx::QXR_FileL_Module::kBankStartTag, vx::QXR_FileL_Module::kBankEndTag);
+        ASSERT_EQ(data.size(), vx::QXR_FileL_Module::kBankSectionSize);
         for (std::size_t n = 0; n < 100; ++n) {
             const auto record = std::span<const std::uint8_t>(data).subspan(316 * n, 316);
             expectValidRecord(record, false, "record " + std::to_string(n));

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 
+#include <algorithm>
 #include <functional>
 
 namespace vx::sim {
@@ -34,6 +35,15 @@ inline bool processUntil(const std::function<bool()>& condition, int deadlineMs 
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// Turns the loop for the given time, so timers due meanwhile fire.
+inline void processFor(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                        static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
 }
 
 // Turns the loop until nothing is waiting any more (posted events only; no timers).

@@ -1,6 +1,7 @@
 #include "support/SimRig.h"
 
 #include "midi/EngineViews.h"
+#include "support/SimEventLoop.h"
 
 namespace vx::sim {
 
@@ -32,6 +33,12 @@ SimRig::~SimRig()
         backend->Kill();
     backend.reset();
     engine.reset();
+}
+
+void SimRig::settle()
+{
+    processUntil([&] { return !service.hasPendingInput(); });
+    drainEvents();
 }
 
 } // namespace vx::sim

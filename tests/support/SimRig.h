@@ -41,6 +41,10 @@ struct SimRig : MidiTransfers {
     SimRig();
     ~SimRig();
 
+    // Lets everything on its way arrive: the synthesizer's answers, and what
+    // they set off in posted events.
+    void settle();
+
     VirtualMidiService service;
     SimSynth synth{service};
     AppState app;

@@ -33,8 +33,8 @@ std::vector<std::uint8_t> packGlobals(const std::vector<std::uint8_t>& data)
 
 bool ownHeader(const std::vector<std::uint8_t>& m, int channel)
 {
-    return m.size() >= 8 && m[0] == 0xF0 && m[1] == 0x42 && m[2] == (0x30 | channel) && m[3] == 0x00
-        && m[4] == 0x01 && m[5] == 0x18;
+    const auto h = sysex::header(channel);
+    return m.size() >= 8 && std::equal(h.begin(), h.end(), m.begin());
 }
 
 } // namespace
@@ -46,9 +46,7 @@ SimSynth::SimSynth(VirtualMidiService& service, QObject* parent)
     globals.assign(kGlobalSize, 0);
     for (std::size_t i = 0; i < globals.size(); ++i)
         globals[i] = static_cast<std::uint8_t>((i * 37 + 11) & 0xFF);
-    editBuffer.SetData(makeRecord(1000));
-    for (int n = 0; n < 300; ++n)
-        programs[static_cast<std::size_t>(n)].SetData(makeRecord(n));
+    fillDistinctPrograms();
     plugIn();
 }
 
@@ -279,13 +277,8 @@ void SimSynth::reply(std::vector<std::uint8_t> message)
     }
     MidiPacketList list;
     if (options.splitSize > 0) {
-        for (std::size_t pos = 0; pos < message.size(); pos += options.splitSize) {
-            const std::size_t len = std::min(options.splitSize, message.size() - pos);
-            MidiPacket p;
-            p.bytes.assign(message.begin() + static_cast<std::ptrdiff_t>(pos),
-                           message.begin() + static_cast<std::ptrdiff_t>(pos + len));
-            list.push_back(std::move(p));
-        }
+        for (const auto piece : sysex::pieces(message, options.splitSize))
+            list.push_back(MidiPacket{0, {piece.begin(), piece.end()}});
     } else {
         list.push_back(MidiPacket{0, std::move(message)});
     }
@@ -338,10 +331,12 @@ void SimSynth::selectProgramOnPanel(int program)
         return;
     currentProgram = program;
     editBuffer.CopyFrom(programs[static_cast<std::size_t>(program)]);
-    const auto g = static_cast<std::uint8_t>(channel & 0x0F);
-    sendRaw({static_cast<std::uint8_t>(0xB0 | g), 0x00, 0x00, static_cast<std::uint8_t>(0xB0 | g), 0x20,
-             static_cast<std::uint8_t>(program / 100), static_cast<std::uint8_t>(0xC0 | g),
-             static_cast<std::uint8_t>(program % 100 + 1)});
+    std::vector<std::uint8_t> bytes;
+    for (const auto& m : sysex::programSelect(program, channel)) {
+        const auto v = m.view();
+        bytes.insert(bytes.end(), v.begin(), v.end());
+    }
+    sendRaw(std::move(bytes));
 }
 
 void SimSynth::sendRaw(std::vector<std::uint8_t> bytes)

@@ -133,28 +133,17 @@ QImage morphPad()
     return img;
 }
 
-QImage templatesBackground()
+// An opaque bar in a vertical gradient with a faint highlight along its top
+// row and a shadow along its bottom row (the templates window's pieces).
+QImage shadedBar(int w, int h, const QColor& top, const QColor& bottom, int highlight, int shadow)
 {
-    QImage img = canvas(1600, 74);
+    QImage img = canvas(w, h);
     QPainter p(&img);
-    fillRounded(p, QRectF(0, 0, 1600, 74), 0.0, QColor(0x3a, 0x3e, 0x43), QColor(0x2d, 0x30, 0x34));
-    p.setPen(QColor(255, 255, 255, 16));
-    p.drawLine(0, 0, 1599, 0);
-    p.setPen(QColor(0, 0, 0, 60));
-    p.drawLine(0, 73, 1599, 73);
-    p.end();
-    return flatten(img, Palette::Graphite);
-}
-
-QImage templateRow()
-{
-    QImage img = canvas(208, 45);
-    QPainter p(&img);
-    fillRounded(p, QRectF(0, 0, 208, 45), 0.0, QColor(0x33, 0x37, 0x3c), QColor(0x24, 0x27, 0x2b));
-    p.setPen(QColor(255, 255, 255, 20));
-    p.drawLine(0, 0, 207, 0);
-    p.setPen(QColor(0, 0, 0, 90));
-    p.drawLine(0, 44, 207, 44);
+    fillRounded(p, QRectF(0, 0, w, h), 0.0, top, bottom);
+    p.setPen(QColor(255, 255, 255, highlight));
+    p.drawLine(0, 0, w - 1, 0);
+    p.setPen(QColor(0, 0, 0, shadow));
+    p.drawLine(0, h - 1, w - 1, h - 1);
     p.end();
     return flatten(img, Palette::Graphite);
 }
@@ -300,8 +289,8 @@ QImage drawPanelPicture(PictureId id)
     case PictureId::MoLCD: return listRow(48);
     case PictureId::MoLCD_sm: return listRow(20);
     case PictureId::morphpic: return morphPad();
-    case PictureId::grayBack: return templatesBackground();
-    case PictureId::Plistrow: return templateRow();
+    case PictureId::grayBack: return shadedBar(1600, 74, QColor(0x3a, 0x3e, 0x43), QColor(0x2d, 0x30, 0x34), 16, 60);
+    case PictureId::Plistrow: return shadedBar(208, 45, QColor(0x33, 0x37, 0x3c), QColor(0x24, 0x27, 0x2b), 20, 90);
     default: return {};
     }
 }

@@ -2,7 +2,8 @@
 
 #include "Draw.h"
 
-#include "app/Resources.h"
+#include "files/ProgramFiles.h"
+#include "files/TaggedData.h"
 #include "params/OscTypes.h"
 #include "params/ParamTable.h"
 #include "program/OscControls.h"
@@ -173,19 +174,14 @@ Block encode(const std::vector<std::int64_t>& values)
     return record;
 }
 
-Block tagged(std::string_view start, std::string_view end, const std::vector<Block>& records)
+// The records as the program's own bank writer stores them: "VortaluxData"
+// tags for 300 records, "VortaluxBank" for 100, and the empty trailing pair.
+Block tagged(const std::vector<Block>& records)
 {
-    Block out;
-    out.reserve(52 + records.size() * vx::kRecordSize);
-    const auto append = [&out](std::string_view text) { out.insert(out.end(), text.begin(), text.end()); };
-    append(start);
-    for (const Block& r : records)
-        out.insert(out.end(), r.begin(), r.end());
-    append(end);
-    // The empty trailing pair, as the program writes its own data files.
-    append(start);
-    append(end);
-    return out;
+    std::vector<vx::VX_Program> programs(records.size());
+    for (std::size_t n = 0; n < records.size(); ++n)
+        programs[n].SetData(records[n]);
+    return vx::QXR_FileL_Module::File_Collect_Programs(programs, 0, static_cast<std::int64_t>(records.size()) - 1);
 }
 
 std::string numbered(std::string_view prefix, std::size_t n)
@@ -297,29 +293,29 @@ std::vector<std::int64_t> generatedProgramValues(std::uint64_t seed, std::string
 Block factoryFile(bool arc)
 {
     std::vector<Block> records;
-    records.reserve(vx::ResourceSection::kFactoryRecords);
+    records.reserve(vx::QXR_FileL_Module::kAllDataPrograms);
     const ProgramStyle style{arc, arc ? 137 : 126};
     const std::uint64_t base = arc ? 0xa5c0'0000'0000ull : 0x7f00'0000'0000ull;
-    for (std::size_t n = 0; n + 1 < vx::ResourceSection::kFactoryRecords; ++n) {
+    for (std::size_t n = 0; n + 1 < vx::QXR_FileL_Module::kAllDataPrograms; ++n) {
         const std::string name = numbered(arc ? "ARC F" : "VX F", n + 1);
         records.push_back(encode(generatedProgramValues(base + n, name, static_cast<std::int64_t>(n % 8), style)));
     }
     records.push_back(encode(initProgramValues()));
-    return tagged(vx::ResourceSection::kDataStart, vx::ResourceSection::kDataEnd, records);
+    return tagged(records);
 }
 
 Block soundSetFile(std::string_view prefix, std::uint64_t seed)
 {
     std::vector<Block> records;
-    records.reserve(vx::ResourceSection::kSoundSetRecords);
+    records.reserve(vx::QXR_FileL_Module::kUserBankPrograms);
     // Types 0-39 carry the same sounds on both models.
     const ProgramStyle style{false, 39};
     Rng categories(seed ^ 0x5bd1e995u);
-    for (std::size_t n = 0; n < vx::ResourceSection::kSoundSetRecords; ++n) {
+    for (std::size_t n = 0; n < vx::QXR_FileL_Module::kUserBankPrograms; ++n) {
         const std::string name = numbered(prefix, n + 1);
         records.push_back(encode(generatedProgramValues(seed + n, name, categories.range(0, 7), style)));
     }
-    return tagged(vx::ResourceSection::kBankStart, vx::ResourceSection::kBankEnd, records);
+    return tagged(records);
 }
 
 } // namespace resgen

@@ -1,1 +1,0 @@
-// Anchor of the vxapp layer; the layer's code lives in the subsystem folders.

@@ -1,1 +1,0 @@
-// Anchor of the vxmidi layer; the layer's code lives in the subsystem folders.
