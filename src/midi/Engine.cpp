@@ -73,7 +73,10 @@ void Engine::MIDIExclRec(std::span<const std::uint8_t> message)
 
 void Engine::programChangeReceived()
 {
+    // Everything queued so far belongs to the program being left.
     m_programChangePending = true;
+    m_queuedBeforeProgramChange = m_queue.Count();
+    m_droppedAtProgramChange = m_queue.droppedCount();
     m_applyTimer.start();
 }
 
@@ -83,6 +86,17 @@ void Engine::paramChangesQueued()
     m_applyTimer.start();
 }
 
+// The changes that arrived before the program change, and are still queued
+// (a full queue drops its oldest records first), are never shown over the new
+// program nor stored into its record.
+void Engine::dropChangesOfTheProgramLeft()
+{
+    const auto droppedSince = static_cast<std::int64_t>(m_queue.droppedCount() - m_droppedAtProgramChange);
+    for (std::int64_t k = m_queuedBeforeProgramChange - droppedSince; k > 0 && m_queue.Count() > 0; --k)
+        m_queue.Remove();
+    m_queuedBeforeProgramChange = 0;
+}
+
 void Engine::PArMIDITimer_Action()
 {
     m_applyTimer.stop();
@@ -90,6 +104,7 @@ void Engine::PArMIDITimer_Action()
         m_programChangePending = false;
         const std::int64_t n = m_filter.selectedProgram();
         if (n >= 0) {
+            dropChangesOfTheProgramLeft();
             m_state.CUR_PRG = n;
             m_state.EVL_EDIT.CopyFrom(m_state.EVL_PROG[static_cast<std::size_t>(n)]);
             m_programs.Display_Sound(m_state.EVL_EDIT);
