@@ -20,6 +20,14 @@ Engine::Engine(AppState& state, EngineViews& views)
 
 Engine::~Engine() = default;
 
+void Engine::SysexFilter(std::span<const std::uint8_t> packet)
+{
+    // Channel messages are logged as they came; exclusive messages once whole.
+    if (m_views.messageLog && !packet.empty() && packet[0] >= 0x80 && packet[0] < 0xF0)
+        m_views.messageLog->received(packet);
+    m_filter.SysexFilter(packet);
+}
+
 void Engine::ReadWrite_MIDI(bool write)
 {
     if (m_midiSettings)
@@ -68,6 +76,8 @@ int Engine::programChannel() const
 
 void Engine::MIDIExclRec(std::span<const std::uint8_t> message)
 {
+    if (m_views.messageLog)
+        m_views.messageLog->received(message);
     m_programs.MIDIExclRec(message);
 }
 

@@ -48,7 +48,7 @@ public:
     void setMidiSettingsHandler(std::function<void(bool)> handler) { m_midiSettings = std::move(handler); }
 
     // MidiBackendHost
-    void SysexFilter(std::span<const std::uint8_t> packet) override { m_filter.SysexFilter(packet); }
+    void SysexFilter(std::span<const std::uint8_t> packet) override;
     void ReadWrite_MIDI(bool write) override;
     void showMessage(const QString& text) override;
     void Poll() override { m_midi.Poll(); }
