@@ -33,7 +33,7 @@ bool Save_Settings(const QString& path, std::span<const std::uint8_t> data)
 void MOKBox(AppState& app, QuestionBox& box, const QString& text)
 {
     const int answer = box.askOkNo(text);
-    app.OKSelect = answer >= 0 && answer <= 2 ? answer : 0;
+    app.windows.OKSelect = answer >= 0 && answer <= 2 ? answer : 0;
 }
 
 } // namespace ZZZZZ

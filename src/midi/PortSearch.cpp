@@ -32,34 +32,34 @@ bool sameName(const std::string& saved, const std::string& listed)
 
 void findSavedPorts(AppState& app)
 {
-    app.MIDI_IN_NUMBER = -1;
-    app.MIDI_OUT_NUMBER = -1;
-    app.MIDI_KBD_NUMBER = -1;
-    for (std::int64_t i = 1; i <= lastRow(app.MIDIPORT_IN_NAME, app.MIDIPORT_IN_COUNT); ++i) {
-        const std::string& name = app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)];
-        if (sameName(app.MIDI_IN_STRING, name))
-            app.MIDI_IN_NUMBER = i - 1;
-        if (sameName(app.MIDI_KBD_STRING, name))
-            app.MIDI_KBD_NUMBER = i - 1;
+    app.ports.MIDI_IN_NUMBER = -1;
+    app.ports.MIDI_OUT_NUMBER = -1;
+    app.ports.MIDI_KBD_NUMBER = -1;
+    for (std::int64_t i = 1; i <= lastRow(app.portLists.MIDIPORT_IN_NAME, app.portLists.MIDIPORT_IN_COUNT); ++i) {
+        const std::string& name = app.portLists.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)];
+        if (sameName(app.ports.MIDI_IN_STRING, name))
+            app.ports.MIDI_IN_NUMBER = i - 1;
+        if (sameName(app.ports.MIDI_KBD_STRING, name))
+            app.ports.MIDI_KBD_NUMBER = i - 1;
     }
-    for (std::int64_t j = 1; j <= lastRow(app.MIDIPORT_OUT_NAME, app.MIDIPORT_OUT_COUNT); ++j) {
-        if (sameName(app.MIDI_OUT_STRING, app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]))
-            app.MIDI_OUT_NUMBER = j - 1;
+    for (std::int64_t j = 1; j <= lastRow(app.portLists.MIDIPORT_OUT_NAME, app.portLists.MIDIPORT_OUT_COUNT); ++j) {
+        if (sameName(app.ports.MIDI_OUT_STRING, app.portLists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]))
+            app.ports.MIDI_OUT_NUMBER = j - 1;
     }
 }
 
 bool openSynthPorts(AppState& app, const QString& inName, const QString& outName,
                     const std::function<void()>& openInput, const std::function<void()>& openOutput)
 {
-    for (std::int64_t i = 1; i <= lastRow(app.MIDIPORT_IN_NAME, app.MIDIPORT_IN_COUNT); ++i) {
-        if (named(app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)], inName)) {
-            app.MIDI_IN_NUMBER = i - 1;
+    for (std::int64_t i = 1; i <= lastRow(app.portLists.MIDIPORT_IN_NAME, app.portLists.MIDIPORT_IN_COUNT); ++i) {
+        if (named(app.portLists.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)], inName)) {
+            app.ports.MIDI_IN_NUMBER = i - 1;
             openInput();
         }
     }
-    for (std::int64_t j = 1; j <= lastRow(app.MIDIPORT_OUT_NAME, app.MIDIPORT_OUT_COUNT); ++j) {
-        if (named(app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)], outName)) {
-            app.MIDI_OUT_NUMBER = j - 1;
+    for (std::int64_t j = 1; j <= lastRow(app.portLists.MIDIPORT_OUT_NAME, app.portLists.MIDIPORT_OUT_COUNT); ++j) {
+        if (named(app.portLists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)], outName)) {
+            app.ports.MIDI_OUT_NUMBER = j - 1;
             openOutput();
             return true;
         }

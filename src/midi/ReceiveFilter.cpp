@@ -50,8 +50,8 @@ void ReceiveFilter::SysexFilter(std::span<const std::uint8_t> packet)
             lamp = false;
     } else if (s >= 0x80 && s <= 0x9F) {
         if (packet.size() >= 2 && packet[1] < 0x80) {
-            if (m_state.VPiano_Win && m_views.piano
-                && static_cast<std::int64_t>(s & 0x0F) == (m_state.MIDI_CH & 0x0F)) {
+            if (m_state.windows.VPiano_Win && m_views.piano
+                && static_cast<std::int64_t>(s & 0x0F) == (m_state.synth.MIDI_CH & 0x0F)) {
                 if (s >= 0x90)
                     m_views.piano->NoteON(packet[1]);
                 else

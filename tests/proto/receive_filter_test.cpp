@@ -187,11 +187,11 @@ TEST_F(ReceiveFilterTest, ControlChangesOtherThanTheBankAreIgnoredButLightTheLam
 
 TEST_F(ReceiveFilterTest, NotesReachTheKeyboardOnlyWhenOpenAndOnTheProgramChannel)
 {
-    state.MIDI_CH = 3;
+    state.synth.MIDI_CH = 3;
     feed(Bytes{0x93, 0x3C, 0x64});
     EXPECT_TRUE(fakes.log.empty());
     EXPECT_EQ(fakes.lampsIn, 1);
-    state.VPiano_Win = true;
+    state.windows.VPiano_Win = true;
     feed(Bytes{0x92, 0x3C, 0x64});
     EXPECT_TRUE(fakes.log.empty());
     feed(Bytes{0x93, 0x3C, 0x64});
