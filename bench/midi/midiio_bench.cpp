@@ -36,7 +36,7 @@ struct ReceiveRig {
         svc.setRecordSent(false);
         for (auto& p : app.bank.EVL_PROG)
             p.SetData(vx::Block(vx::kRecordSize, 0));
-        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, app, engine);
+        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, app.ports, app.portLists, engine);
         engine.midi().setBackend(backend.get());
         backend->Initialize();
         backend->SearchForIF().stop();

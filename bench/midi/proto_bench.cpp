@@ -39,7 +39,7 @@ struct EditRoad {
             for (const auto& p : l)
                 bytesOut += p.bytes.size();
         });
-        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, state, engine);
+        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, state.ports, state.portLists, engine);
         engine.setBackend(backend.get());
         backend->Initialize();
         state.ports.MIDI_OUT_NUMBER = 0;
@@ -136,7 +136,7 @@ void BM_ReceiveFilterOnly(benchmark::State& st)
     } sink;
     vx::AppState state;
     vx::EngineViews views;
-    vx::ReceiveFilter filter{state, views, sink};
+    vx::ReceiveFilter filter{state.synth, state.windows, views, sink};
     const auto packets = receiveStream();
     std::size_t bytes = 0;
     for (const auto& p : packets)

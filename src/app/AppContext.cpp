@@ -53,7 +53,7 @@ void AppContext::setMidiService(MidiService* service)
     m_backend.reset();
     if (!service)
         return;
-    m_backend = std::make_unique<MIDI_OSX_Module>(*service, m_state, *m_engine);
+    m_backend = std::make_unique<MIDI_OSX_Module>(*service, m_state.ports, m_state.portLists, *m_engine);
     m_engine->setBackend(m_backend.get());
 }
 

@@ -187,7 +187,7 @@ TEST(WholeFiles, QuestionBoxAnswerIsKept)
     AppState app;
     for (int answer : {1, 2, 0, 7, -1}) {
         box.answer = answer;
-        ZZZZZ::MOKBox(app, box, "Data not received or received incomplete - request again?");
+        ZZZZZ::MOKBox(app.windows, box, "Data not received or received incomplete - request again?");
         EXPECT_EQ(app.windows.OKSelect, answer >= 0 && answer <= 2 ? answer : 0);
     }
     EXPECT_EQ(box.asked, "Data not received or received incomplete - request again?");

@@ -201,7 +201,7 @@ TEST(AlsaService, ProgramRunsOffLineWithoutTheSequencer)
     AlsaMidiService svc(haveSequencer ? QStringLiteral("vx-no-such-sequencer") : QStringLiteral("default"));
     AppState app;
     test::RecordingHost host;
-    MIDI_OSX_Module backend(svc, app, host);
+    MIDI_OSX_Module backend(svc, app.ports, app.portLists, host);
     backend.Initialize();
     EXPECT_TRUE(backend.isOffline());
     EXPECT_EQ(host.messages, QStringList{"Couldn't create a MIDI Client..."});

@@ -45,7 +45,7 @@ protected:
     MIDI_OSX_Module& backend()
     {
         if (!m_backend)
-            m_backend = std::make_unique<MIDI_OSX_Module>(svc, app, host);
+            m_backend = std::make_unique<MIDI_OSX_Module>(svc, app.ports, app.portLists, host);
         return *m_backend;
     }
 

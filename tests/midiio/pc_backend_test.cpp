@@ -32,7 +32,7 @@ protected:
     VirtualDeviceKit kit;
     AppState app;
     test::RecordingHost host;
-    MIDI_PC_Module backend{kit, app, host};
+    MIDI_PC_Module backend{kit, app.ports, app.portLists, host};
 };
 
 TEST_F(PcBackend, StartListsDevicesAndReopensSavedNames)

@@ -47,7 +47,7 @@ protected:
         sim = std::make_unique<vx::SimSynth>(svc);
         sim->fillDistinctPrograms();
         sim->channel = 6;
-        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, state, engine);
+        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, state.ports, state.portLists, engine);
         engine.setBackend(backend.get());
         backend->Initialize();
     }

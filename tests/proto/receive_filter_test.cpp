@@ -21,7 +21,7 @@ protected:
     vxtest::FakeViews fakes;
     vx::EngineViews views = fakes.table();
     Client client;
-    vx::ReceiveFilter filter{state, views, client};
+    vx::ReceiveFilter filter{state.synth, state.windows, views, client};
 
     void feed(const Bytes& packet) { filter.SysexFilter(packet); }
 
@@ -177,7 +177,7 @@ TEST_F(ReceiveFilterTest, ControlChangesOtherThanTheBankAreIgnoredButLightTheLam
         vxtest::FakeViews f;
         vx::EngineViews v = f.table();
         Client cl;
-        vx::ReceiveFilter rf{s, v, cl};
+        vx::ReceiveFilter rf{s.synth, s.windows, v, cl};
         rf.SysexFilter(c.packet);
         EXPECT_EQ(f.lampsIn, c.lamps) << testing::PrintToString(c.packet);
         EXPECT_EQ(rf.midi_sBn, c.bank) << testing::PrintToString(c.packet);

@@ -16,7 +16,7 @@ SimRig::SimRig()
 {
     fillMirror(app);
     engine = std::make_unique<Engine>(app, views);
-    backend = std::make_unique<MIDI_OSX_Module>(service, app, *engine);
+    backend = std::make_unique<MIDI_OSX_Module>(service, app.ports, app.portLists, *engine);
     engine->midi().setBackend(backend.get());
     wire(app, *engine, views, runner);
 
