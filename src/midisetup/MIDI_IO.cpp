@@ -187,16 +187,16 @@ MIDI_IO::MIDI_IO(AppState& app, Engine& engine, QUrl helpPage, std::function<voi
     }
 
     // Open.
-    m_app.Win_MIDI_IO = 1;
-    MIDIClock1->SetValue(m_app.ClockOn);
-    MChannel->SetChannel(static_cast<int>((m_app.MIDI_CH & 0x0F) + 1));
+    m_app.windows.Win_MIDI_IO = 1;
+    MIDIClock1->SetValue(m_app.ports.ClockOn);
+    MChannel->SetChannel(static_cast<int>((m_app.synth.MIDI_CH & 0x0F) + 1));
     SetViews(0);
 }
 
 MIDI_IO::~MIDI_IO()
 {
     if (!m_closed)
-        m_app.Win_MIDI_IO = 0;
+        m_app.windows.Win_MIDI_IO = 0;
 }
 
 void MIDI_IO::buildControls()
@@ -301,28 +301,28 @@ void MIDI_IO::fillLists()
     const QSignalBlocker quietO(Cbo);
     for (QTableWidget* list : {cbk, cbi, Cbo})
         list->setRowCount(0);
-    const auto inputs = std::clamp<std::int64_t>(m_app.MIDIPORT_IN_COUNT, 0, m_app.MIDIPORT_IN_NAME.size() - 1);
+    const auto inputs = std::clamp<std::int64_t>(m_app.portLists.MIDIPORT_IN_COUNT, 0, m_app.portLists.MIDIPORT_IN_NAME.size() - 1);
     for (std::int64_t i = 1; i <= inputs; ++i) {
-        addPortRow(*cbk, i, m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]);
-        addPortRow(*cbi, i, m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]);
+        addPortRow(*cbk, i, m_app.portLists.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]);
+        addPortRow(*cbi, i, m_app.portLists.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]);
     }
-    const auto outputs = std::clamp<std::int64_t>(m_app.MIDIPORT_OUT_COUNT, 0, m_app.MIDIPORT_OUT_NAME.size() - 1);
+    const auto outputs = std::clamp<std::int64_t>(m_app.portLists.MIDIPORT_OUT_COUNT, 0, m_app.portLists.MIDIPORT_OUT_NAME.size() - 1);
     for (std::int64_t j = 1; j <= outputs; ++j)
-        addPortRow(*Cbo, j, m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]);
+        addPortRow(*Cbo, j, m_app.portLists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]);
 }
 
 // The rows are found again by the names of the ports in use. A keyboard port
 // the user switched off keeps its row marked, with the box off.
 void MIDI_IO::selectOpenPorts()
 {
-    const std::int64_t keyboardRow = m_app.MIDI_KBD_NUMBER;
-    findSavedPorts(m_app);
-    const bool keyboardOpen = !m_app.MIDI_KBD_STRING.empty() && m_app.MIDI_KBD_NUMBER >= 0;
-    if (m_app.MIDI_KBD_STRING.empty())
-        m_app.MIDI_KBD_NUMBER = keyboardRow;
-    markRow(*cbi, m_app.MIDI_IN_NUMBER);
-    markRow(*cbk, m_app.MIDI_KBD_NUMBER);
-    markRow(*Cbo, m_app.MIDI_OUT_NUMBER);
+    const std::int64_t keyboardRow = m_app.ports.MIDI_KBD_NUMBER;
+    findSavedPorts(m_app.ports, m_app.portLists);
+    const bool keyboardOpen = !m_app.ports.MIDI_KBD_STRING.empty() && m_app.ports.MIDI_KBD_NUMBER >= 0;
+    if (m_app.ports.MIDI_KBD_STRING.empty())
+        m_app.ports.MIDI_KBD_NUMBER = keyboardRow;
+    markRow(*cbi, m_app.ports.MIDI_IN_NUMBER);
+    markRow(*cbk, m_app.ports.MIDI_KBD_NUMBER);
+    markRow(*Cbo, m_app.ports.MIDI_OUT_NUMBER);
     ChKbd->SetValue(keyboardOpen);
 }
 
@@ -345,12 +345,12 @@ void MIDI_IO::cbi_Change()
     MidiBackend* b = backend();
     if (row < 0 || !b)
         return;
-    m_app.MIDI_IN_NUMBER = row;
+    m_app.ports.MIDI_IN_NUMBER = row;
     // One port is never both the synthesizer input and the keyboard port.
     if (selectedRow(*cbk) == row && ChKbd->mValue) {
         ChKbd->SetValue(false);
         b->MIDI_KBD_DEACTIVATE();
-        m_app.MIDI_KBD_STRING.clear();
+        m_app.ports.MIDI_KBD_STRING.clear();
     }
     b->MIDI_IN_ACTIVATE();
     saveChoice();
@@ -363,7 +363,7 @@ void MIDI_IO::Cbo_Change()
     MidiBackend* b = backend();
     if (row < 0 || !b)
         return;
-    m_app.MIDI_OUT_NUMBER = row;
+    m_app.ports.MIDI_OUT_NUMBER = row;
     b->MIDI_OUT_ACTIVATE();
     saveChoice();
     m_engine.midi().Poll();
@@ -378,15 +378,15 @@ void MIDI_IO::cbk_Change()
     if (row == selectedRow(*cbi)) {
         // The synthesizer input cannot be the keyboard port: refused, and
         // the list marks the keyboard row it had.
-        markRow(*cbk, ChKbd->mValue ? m_app.MIDI_KBD_NUMBER : -1);
+        markRow(*cbk, ChKbd->mValue ? m_app.ports.MIDI_KBD_NUMBER : -1);
         return;
     }
     if (ChKbd->mValue) {
-        m_app.MIDI_KBD_NUMBER = row;
+        m_app.ports.MIDI_KBD_NUMBER = row;
         b->MIDI_KBD_ACTIVATE();
     } else {
         b->MIDI_KBD_DEACTIVATE();
-        m_app.MIDI_KBD_STRING.clear();
+        m_app.ports.MIDI_KBD_STRING.clear();
     }
     saveChoice();
 }
@@ -403,18 +403,18 @@ void MIDI_IO::ChKbd_Clicked()
     if (row < 0 || !b)
         return;
     if (ChKbd->mValue) {
-        m_app.MIDI_KBD_NUMBER = row;
+        m_app.ports.MIDI_KBD_NUMBER = row;
         b->MIDI_KBD_ACTIVATE();
     } else {
         b->MIDI_KBD_DEACTIVATE();
-        m_app.MIDI_KBD_STRING.clear();
+        m_app.ports.MIDI_KBD_STRING.clear();
     }
     saveChoice();
 }
 
 void MIDI_IO::MIDIClock1_Clicked()
 {
-    m_app.ClockOn = MIDIClock1->mValue;
+    m_app.ports.ClockOn = MIDIClock1->mValue;
     saveChoice();
 }
 
@@ -525,7 +525,7 @@ void MIDI_IO::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     m_closed = true;
-    m_app.Win_MIDI_IO = 0;
+    m_app.windows.Win_MIDI_IO = 0;
     TimerConn.stop();
     deleteLater();
 }

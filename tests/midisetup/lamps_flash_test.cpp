@@ -150,9 +150,9 @@ TEST_F(DebugSeqTest, SenseTogglesTheRequestEverySecond)
     EXPECT_FALSE(window.Timer1.isActive());
     EXPECT_EQ(window.BevelButton2->text(), QStringLiteral("Sense OFF"));
     // A request starts the on-line check.
-    state.ON_LINE = true;
+    state.engine.ON_LINE = true;
     window.BevelButton1->click();
-    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_FALSE(state.engine.ON_LINE);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ struct SetupRig {
     AppState app;
     EngineViews views;
     Engine engine{app, views};
-    MIDI_OSX_Module backend{service, app, engine};
+    MIDI_OSX_Module backend{service, app.ports, app.portLists, engine};
     QStringList pagesOpened;
     MidiSetupWindows windows{app, engine, QUrl(QStringLiteral("file:///help/README.md")),
                              [this](const QUrl& url) { pagesOpened << url.toString(); }};
@@ -89,7 +89,7 @@ TEST(MidiSetup, ListsShowThePortsInOrderAndTheSearchFindsTheSynthesizer)
 {
     SetupRig rig;
     MIDI_IO& w = rig.window();
-    EXPECT_EQ(rig.app.Win_MIDI_IO, 1);
+    EXPECT_EQ(rig.app.windows.Win_MIDI_IO, 1);
     EXPECT_FALSE(w.isVisible());
 
     // One second after start: the synthesizer's own ports, and a device inquiry.
@@ -100,7 +100,7 @@ TEST(MidiSetup, ListsShowThePortsInOrderAndTheSearchFindsTheSynthesizer)
     rig.settle();
     EXPECT_EQ(rig.synth.counters.identityRequests, 1);
     EXPECT_EQ(w.StatC->text(), QStringLiteral("Vortalux ON-LINE"));
-    EXPECT_TRUE(rig.app.ON_LINE);
+    EXPECT_TRUE(rig.app.engine.ON_LINE);
     EXPECT_TRUE(rig.lamps.M_OUT());
     EXPECT_TRUE(rig.lamps.M_IN());
 
@@ -131,10 +131,10 @@ TEST(MidiSetup, ChoosingPortsConnectsThemAndWritesTheSettings)
     const int writes = rig.writes;
     choose(*w.cbi, 0);
     EXPECT_EQ(rig.backend.currentSource(), rig.xySource);
-    EXPECT_EQ(rig.app.MIDI_IN_STRING, "XY-1:Port 1");
+    EXPECT_EQ(rig.app.ports.MIDI_IN_STRING, "XY-1:Port 1");
     choose(*w.Cbo, 1);
     EXPECT_EQ(rig.backend.currentDest(), rig.synth.destinationRef());
-    EXPECT_EQ(rig.app.MIDI_OUT_STRING, "Vortalux:SOUND");
+    EXPECT_EQ(rig.app.ports.MIDI_OUT_STRING, "Vortalux:SOUND");
     EXPECT_EQ(rig.writes, writes + 2);
     // Each choice asks again: the synthesizer hears it once an output leads to it.
     rig.settle();
@@ -165,12 +165,12 @@ TEST(MidiSetup, AKeyboardPortEqualToTheSynthesizerInputIsRefused)
     w.ChKbd->click();
     EXPECT_TRUE(w.ChKbd->mValue);
     EXPECT_EQ(rig.backend.currentSourceKBD(), rig.xySource);
-    EXPECT_EQ(rig.app.MIDI_KBD_STRING, "XY-1:Port 1");
+    EXPECT_EQ(rig.app.ports.MIDI_KBD_STRING, "XY-1:Port 1");
 
     // That row chosen as synthesizer input: the keyboard port closes first.
     choose(*w.cbi, 0);
     EXPECT_FALSE(w.ChKbd->mValue);
-    EXPECT_TRUE(rig.app.MIDI_KBD_STRING.empty());
+    EXPECT_TRUE(rig.app.ports.MIDI_KBD_STRING.empty());
     EXPECT_EQ(rig.backend.currentSource(), rig.xySource);
 
     // The box switched off keeps the row but closes the port.
@@ -179,8 +179,8 @@ TEST(MidiSetup, AKeyboardPortEqualToTheSynthesizerInputIsRefused)
     ASSERT_TRUE(w.ChKbd->mValue);
     w.ChKbd->click();
     EXPECT_FALSE(w.ChKbd->mValue);
-    EXPECT_TRUE(rig.app.MIDI_KBD_STRING.empty());
-    EXPECT_EQ(rig.app.MIDI_KBD_NUMBER, 0);
+    EXPECT_TRUE(rig.app.ports.MIDI_KBD_STRING.empty());
+    EXPECT_EQ(rig.app.ports.MIDI_KBD_NUMBER, 0);
     w.DisplayDevices();
     EXPECT_EQ(MIDI_IO::selectedRow(*w.cbk), 0);
     EXPECT_FALSE(w.ChKbd->mValue);
@@ -204,7 +204,7 @@ TEST(MidiSetup, HotPlugRefillsTheListsAndKeepsThePortsInUse)
     ASSERT_TRUE(sim::processUntil([&] { return w.cbi->rowCount() == 2; }, 1000));
     EXPECT_EQ(rows(*w.cbi), (QStringList{QStringLiteral("1 Vortalux:KBD/KNOB"), QStringLiteral("2 Pad:In")}));
     EXPECT_EQ(MIDI_IO::selectedRow(*w.cbi), 0);
-    EXPECT_EQ(rig.app.MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(rig.app.ports.MIDI_IN_NUMBER, 0);
     EXPECT_EQ(rig.backend.currentSource(), rig.synth.sourceRef());
     EXPECT_EQ(rig.backend.currentDest(), rig.synth.destinationRef());
     // Following the ports asks nothing.
@@ -253,18 +253,18 @@ TEST(MidiSetup, TheChannelChooserSetsTheChannelItTellsTheSynthesizer)
     MIDI_IO& w = rig.window();
     w.MChannel->choose(5);
     rig.settle();
-    EXPECT_EQ(rig.app.MIDI_CH, 4);
+    EXPECT_EQ(rig.app.synth.MIDI_CH, 4);
     EXPECT_EQ(rig.synth.channel, 4);
     w.MChannel->choose(0);   // "All Channels" leaves the channel
     rig.settle();
-    EXPECT_EQ(rig.app.MIDI_CH, 4);
+    EXPECT_EQ(rig.app.synth.MIDI_CH, 4);
     // A new window shows the channel in force.
     w.close();
     sim::drainEvents();
     EXPECT_EQ(rig.windows.window(), nullptr);
-    EXPECT_EQ(rig.app.Win_MIDI_IO, 0);
+    EXPECT_EQ(rig.app.windows.Win_MIDI_IO, 0);
     EXPECT_EQ(rig.windows.MIDI_IO().MChannel->Cap, QStringLiteral("Channel 5"));
-    EXPECT_EQ(rig.app.Win_MIDI_IO, 1);
+    EXPECT_EQ(rig.app.windows.Win_MIDI_IO, 1);
 }
 
 TEST(MidiSetup, TheTwoViewsShowTheirOwnControls)
@@ -289,7 +289,7 @@ TEST(MidiSetup, TheTwoViewsShowTheirOwnControls)
             EXPECT_TRUE(x->isVisibleTo(&w)) << c.type;
     }
     w.MIDIClock1->click();
-    EXPECT_TRUE(rig.app.ClockOn);
+    EXPECT_TRUE(rig.app.ports.ClockOn);
     w.Welcl->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(rig.windows.window(), &w);
@@ -354,7 +354,7 @@ TEST(MidiSetup, TheNextStartReconnectsTheChosenPortsByName)
     ASSERT_NE(backend, nullptr);
     backend->SearchForIF().stop();
     EXPECT_EQ(backend->currentSource(), xy);
-    EXPECT_EQ(context.state().MIDI_IN_STRING, "XY-1:Port 1");
+    EXPECT_EQ(context.state().ports.MIDI_IN_STRING, "XY-1:Port 1");
 }
 
 // <build>/window-pictures: the window in both views, on-line and without MIDI.
