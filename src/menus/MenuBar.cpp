@@ -27,9 +27,9 @@ QAction::MenuRole roleOf(MenuItemKind kind)
     return QAction::NoRole;
 }
 
-bool hasChildren(std::span<const MenuItemSpec> items, std::string_view name)
+bool hasChildren(std::span<const MenuItemDef> items, std::string_view name)
 {
-    for (const MenuItemSpec& spec : items)
+    for (const MenuItemDef& spec : items)
         if (spec.parent == name)
             return true;
     return false;
@@ -94,10 +94,10 @@ std::vector<std::string> MenuHandlers::names() const
     return out;
 }
 
-MenuBar::MenuBar(std::span<const MenuItemSpec> items, QWidget* parent) : QMenuBar(parent)
+MenuBar::MenuBar(std::span<const MenuItemDef> items, QWidget* parent) : QMenuBar(parent)
 {
     std::set<QKeySequence> taken;
-    for (const MenuItemSpec& spec : items) {
+    for (const MenuItemDef& spec : items) {
         QAction* action = nullptr;
         const bool holder = spec.parent.empty() || hasChildren(items, spec.name);
         QMenu* parentMenu = spec.parent.empty() ? nullptr : menu(spec.parent);

@@ -55,7 +55,7 @@ private:
 class MenuBar : public QMenuBar {
     Q_OBJECT
 public:
-    explicit MenuBar(std::span<const MenuItemSpec> items, QWidget* parent = nullptr);
+    explicit MenuBar(std::span<const MenuItemDef> items, QWidget* parent = nullptr);
 
     // The item of that name (commands, separators, and the menu action of a
     // top-level menu or submenu holder); null when the bar has none.

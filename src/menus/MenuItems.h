@@ -21,7 +21,7 @@ enum class MenuItemKind {
     Quit,            // the platform's Quit item
 };
 
-struct MenuItemSpec {
+struct MenuItemDef {
     std::string_view name;
     std::string_view text;
     std::string_view shortcut; // stored notation; empty for none
@@ -33,11 +33,11 @@ struct MenuItemSpec {
 
 // The editor window's bar "MenuEdit": 84 items, ten top-level menus from
 // "&File" to "Help", two submenus under "&Edit".
-std::span<const MenuItemSpec> MenuEditItems();
+std::span<const MenuItemDef> MenuEditItems();
 
 // The application's default bar "MenuBarApp", shown while no window with a
 // bar of its own is in front: one menu "Edit" with two commands.
-std::span<const MenuItemSpec> MenuBarAppItems();
+std::span<const MenuItemDef> MenuBarAppItems();
 
 // Item names of the editor bar that other parts set check marks on.
 namespace MenuEditNames {
