@@ -29,8 +29,8 @@ QAction::MenuRole roleOf(MenuItemKind kind)
 
 bool hasChildren(std::span<const MenuItemDef> items, std::string_view name)
 {
-    for (const MenuItemDef& spec : items)
-        if (spec.parent == name)
+    for (const MenuItemDef& def : items)
+        if (def.parent == name)
             return true;
     return false;
 }
@@ -97,31 +97,31 @@ std::vector<std::string> MenuHandlers::names() const
 MenuBar::MenuBar(std::span<const MenuItemDef> items, QWidget* parent) : QMenuBar(parent)
 {
     std::set<QKeySequence> taken;
-    for (const MenuItemDef& spec : items) {
+    for (const MenuItemDef& def : items) {
         QAction* action = nullptr;
-        const bool holder = spec.parent.empty() || hasChildren(items, spec.name);
-        QMenu* parentMenu = spec.parent.empty() ? nullptr : menu(spec.parent);
-        if (!spec.parent.empty() && !parentMenu)
+        const bool holder = def.parent.empty() || hasChildren(items, def.name);
+        QMenu* parentMenu = def.parent.empty() ? nullptr : menu(def.parent);
+        if (!def.parent.empty() && !parentMenu)
             continue; // a parent is always appended first; a table that breaks this loses the item
         if (holder) {
-            auto* m = new QMenu(latin1(spec.text), parentMenu ? static_cast<QWidget*>(parentMenu) : this);
-            m->setObjectName(latin1(spec.name));
+            auto* m = new QMenu(latin1(def.text), parentMenu ? static_cast<QWidget*>(parentMenu) : this);
+            m->setObjectName(latin1(def.name));
             connect(m, &QMenu::aboutToShow, this, &MenuBar::updateEnabled);
             action = parentMenu ? parentMenu->addMenu(m) : addMenu(m);
-            m_menus.emplace(std::string(spec.name), m);
-        } else if (spec.isSeparator()) {
+            m_menus.emplace(std::string(def.name), m);
+        } else if (def.isSeparator()) {
             action = parentMenu->addSeparator();
         } else {
-            action = parentMenu->addAction(latin1(spec.text));
-            action->setMenuRole(roleOf(spec.kind));
-            const QKeySequence keys = shortcutSequence(spec.shortcut);
+            action = parentMenu->addAction(latin1(def.text));
+            action->setMenuRole(roleOf(def.kind));
+            const QKeySequence keys = shortcutSequence(def.shortcut);
             if (!keys.isEmpty() && taken.insert(keys).second)
                 action->setShortcut(keys);
             connect(action, &QAction::triggered, this, [this, action](bool checked) { onTriggered(action, checked); });
         }
-        action->setObjectName(latin1(spec.name));
+        action->setObjectName(latin1(def.name));
         m_items.push_back(action);
-        m_byName.emplace(std::string(spec.name), action);
+        m_byName.emplace(std::string(def.name), action);
     }
     updateEnabled();
 }
