@@ -41,6 +41,20 @@ private:
 
 } // namespace
 
+MenuHandlers MenuBarAppHandlers(ModPop& pop, FeatureWindows& windows)
+{
+    MenuHandlers handlers;
+    handlers.add(MenuBarAppNames::kBankManager, [&pop] {
+        pop.OpenByCode(ModPopCodes::kBankManager, 0, 0);
+        return true;
+    });
+    handlers.add(MenuBarAppNames::kEditPanel, [&windows] {
+        windows.showWindow(FeatureWindow::Editor);
+        return true;
+    });
+    return handlers;
+}
+
 QString helpPageAddress()
 {
     // The README the build places beside the resources, in the parent of

@@ -88,6 +88,10 @@ struct EditMenuServices {
     FactorySource initialProgram;             // the factory data whose last record is the initial program
 };
 
+// The application's own two commands, served in every window: the bank
+// manager window (code 501) and the editor window. Both always handled.
+MenuHandlers MenuBarAppHandlers(ModPop& pop, FeatureWindows& windows);
+
 // The address "Help On Line" opens: the README placed beside the resources.
 QString helpPageAddress();
 

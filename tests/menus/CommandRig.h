@@ -9,6 +9,7 @@
 
 #include "appwiring/AppWiringFakes.h"
 #include "menus/EditMenuCommands.h"
+#include "menus/EditorMenus.h"
 #include "menus/MenuBar.h"
 #include "menus/MenuItems.h"
 #include "menus/ModPop.h"
@@ -88,39 +89,33 @@ struct CommandRig {
         app->context().views().writeProgram = &write;
 
         ModPop::Services popServices;
-        popServices.windows = &windows;
         popServices.snapshots = &snapshots;
-        popServices.midi = &engine.midi();
-        popServices.requests = &engine.requests();
-        popServices.sender = &engine.sysexSender();
-        popServices.display = &engine.display();
         popServices.files = app->fileManager();
         popServices.rename = &rename;
-        pop = std::make_unique<ModPop>(app->state(), popServices);
-        app->context().views().commands = pop.get();
 
         EditMenuServices s;
         s.editor = &editor;
-        s.pop = pop.get();
         s.files = app->fileManager();
-        s.midi = &engine.midi();
-        s.requests = &engine.requests();
-        s.sender = &engine.sysexSender();
-        s.display = &engine.display();
         s.queue = app->transfers().queue.get();
         s.receive = app->transfers().receiveWindows.get();
-        s.windows = &windows;
         s.rename = &rename;
         s.addToLibrary = &library;
         s.models = &app->modelSwitchHost();
         s.urls = &urls;
         s.initialProgram = [this]() -> const Block& { return app->context().resources().thevorta(); };
-        commands = std::make_unique<EditMenuCommands>(app->state(), s);
-        bar = std::make_unique<MenuBar>(MenuEditItems());
-        bar->setHandlers({&commands->handlers()});
-        commands->setMenuBar(bar.get());
+
+        EditorMenus::Parts parts;
+        parts.engine = &engine;
+        parts.views = &app->context().views();
+        parts.modalRunner = &outside.runner;
+        parts.windows = &windows;
+        parts.window = &window;
+        menus = std::make_unique<EditorMenus>(app->state(), parts, s, popServices);
+        bar = menus->bar();
+        commands = &menus->commands();
+        pop = &menus->pop();
         editor.state = &app->state();
-        editor.commands = commands.get();
+        editor.commands = commands;
     }
 
     AppState& state() { return app->state(); }
@@ -145,9 +140,11 @@ struct CommandRig {
     RecordingWrite write;
     RecordingUrls urls;
     filestest::FakeSnapshots snapshots;
-    std::unique_ptr<ModPop> pop;
-    std::unique_ptr<EditMenuCommands> commands;
-    std::unique_ptr<MenuBar> bar;
+    QWidget window; // the editor window: owns the bar
+    std::unique_ptr<EditorMenus> menus;
+    ModPop* pop = nullptr;
+    EditMenuCommands* commands = nullptr;
+    MenuBar* bar = nullptr;
 };
 
 } // namespace vx::menutest

@@ -282,5 +282,15 @@ TEST_F(EditorCommandsTest, FileCommandsAskWithTheirTitlesAndSuggestedNames)
     EXPECT_EQ(asked[3].title, QStringLiteral("Load Vortalux Program Bank"));
 }
 
+TEST_F(EditorCommandsTest, AValueBoxOfAnOscillatorTypeOpensTheChooserThroughTheEngine)
+{
+    const int shown = rig.outside.runner.shown;
+    const int changes = rig.synth().counters.paramChanges;
+    rig.engine().senders().SendParamChange(99, 28, 0);
+    rig.settle();
+    EXPECT_EQ(rig.outside.runner.shown, shown + 1);
+    EXPECT_EQ(rig.synth().counters.paramChanges, changes); // the chooser sends what is chosen in it
+}
+
 } // namespace
 } // namespace vx

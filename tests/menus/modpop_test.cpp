@@ -94,6 +94,20 @@ TEST_F(ModPopTest, TheCategoryPopUpOffersEightCategoriesOfTheModel)
     EXPECT_EQ(pop.SetCategory(), -1);
 }
 
+TEST_F(ModPopTest, TheApplicationBarOpensTheBankManagerAndTheEditorInEveryWindow)
+{
+    sim::ensureApp();
+    MenuBar bar(MenuBarAppItems());
+    const MenuHandlers app = MenuBarAppHandlers(pop, windows);
+    MenuHandlers window; // a window with no handlers of these names
+    bar.setHandlers({&window, &app});
+    for (const QAction* action : bar.commands())
+        EXPECT_TRUE(action->isEnabled());
+    EXPECT_TRUE(bar.choose(MenuBarAppNames::kBankManager));
+    EXPECT_TRUE(bar.choose(MenuBarAppNames::kEditPanel));
+    EXPECT_EQ(windows.shown, (std::vector<FeatureWindow>{FeatureWindow::BankManager, FeatureWindow::Editor}));
+}
+
 TEST(ModPopCommands, ButtonCommandsReachTheDispatch)
 {
     menutest::CommandRig rig;
