@@ -139,8 +139,8 @@ void EditMenuCommands::setMenuBar(MenuBar* bar)
     m_bar = bar;
     if (!m_bar)
         return;
-    m_bar->setChecked(MenuEditNames::kSyncEditing, m_state.PAR_SYNC);
-    setModelTicks(m_state.VX_ORG, m_state.VX_ARC);
+    m_bar->setChecked(MenuEditNames::kSyncEditing, m_state.editor.PAR_SYNC);
+    setModelTicks(m_state.synth.VX_ORG, m_state.synth.VX_ARC);
 }
 
 void EditMenuCommands::show(FeatureWindow window)
@@ -239,10 +239,10 @@ bool EditMenuCommands::FileQuit_Action()
 bool EditMenuCommands::EditPasteProgram_Action()
 {
     // Element 0 only, whatever the count says; an empty element pastes nothing.
-    if (m_state.COPY_PRG.empty() || !m_state.COPY_PRG[0].hasWholeRecord())
+    if (m_state.bank.COPY_PRG.empty() || !m_state.bank.COPY_PRG[0].hasWholeRecord())
         return true;
     if (m_services.sender && m_services.display) {
-        const VX_Program first = m_state.COPY_PRG[0];
+        const VX_Program first = m_state.bank.COPY_PRG[0];
         first.Send_To_Edit(true, m_state, *m_services.sender, *m_services.display);
     }
     return true;
@@ -265,29 +265,29 @@ bool EditMenuCommands::EditWriteProgram_Action()
 bool EditMenuCommands::EditAddtoLibrary_Action()
 {
     if (m_services.addToLibrary)
-        m_services.addToLibrary->AddToLib(m_state.EVL_EDIT);
+        m_services.addToLibrary->AddToLib(m_state.editor.EVL_EDIT);
     return true;
 }
 
 bool EditMenuCommands::EditRenameProgram_Action()
 {
     if (m_services.rename)
-        m_services.rename->Set_Rename(m_state.EVL_EDIT, 0, 0, "ED");
+        m_services.rename->Set_Rename(m_state.editor.EVL_EDIT, 0, 0, "ED");
     return true;
 }
 
 bool EditMenuCommands::EditInitializeProgram_Action()
 {
-    if (!m_services.initialProgram || !m_state.EVL_EDIT.INITIALIZE(m_services.initialProgram))
+    if (!m_services.initialProgram || !m_state.editor.EVL_EDIT.INITIALIZE(m_services.initialProgram))
         return true;
     if (m_services.sender && m_services.display)
-        m_state.EVL_EDIT.Send_To_Edit(true, m_state, *m_services.sender, *m_services.display);
+        m_state.editor.EVL_EDIT.Send_To_Edit(true, m_state, *m_services.sender, *m_services.display);
     return true;
 }
 
 bool EditMenuCommands::CopyTimbre_Action(std::int64_t timbre)
 {
-    m_state.Copy.Copy_Timbre_Fun(timbre, m_state.EVL_EDIT);
+    m_state.Copy.Copy_Timbre_Fun(timbre, m_state.editor.EVL_EDIT);
     return true;
 }
 

@@ -13,7 +13,7 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
     Engine& engine = *parts.engine;
     m_presenter = std::make_unique<QtValueMenuPresenter>(QtValueMenuPresenter::Exec{}, parts.window);
     m_chooser = std::make_unique<OscTypeChooserWindow>(
-        state.VX_ARC, [&engine](std::int64_t index, std::int64_t value) { engine.senders().Execute_Param_Send(index, value); },
+        state.synth.VX_ARC, [&engine](std::int64_t index, std::int64_t value) { engine.senders().Execute_Param_Send(index, value); },
         *parts.modalRunner, parts.window);
     m_popups = std::make_unique<ParamPopups>(state, *m_presenter, *m_chooser);
 

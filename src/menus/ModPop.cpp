@@ -38,7 +38,7 @@ void ModPop::OpenByCode(std::int64_t code, std::int64_t, std::int64_t)
     case kAddSnapshot:
         // The edit program as held: its record follows every edit.
         if (m_services.snapshots)
-            m_services.snapshots->AddSnapShot(m_state.EVL_EDIT);
+            m_services.snapshots->AddSnapShot(m_state.editor.EVL_EDIT);
         return;
     default:
         return;
@@ -52,7 +52,7 @@ void ModPop::EditorsListMenu(const std::string& name)
             m_services.midi->Send_REQUEST(sysex::kReqCurrent, 0);
     } else if (name == "Send") {
         if (m_services.sender && m_services.display)
-            m_state.EVL_EDIT.Send_To_Edit(true, m_state, *m_services.sender, *m_services.display);
+            m_state.editor.EVL_EDIT.Send_To_Edit(true, m_state, *m_services.sender, *m_services.display);
     } else if (name == "Snap") {
         OpenByCode(ModPopCodes::kAddSnapshot, 0, 0);
     } else if (name == "Write") {
@@ -85,31 +85,31 @@ void ModPop::ProgramListMenu(std::int64_t code, std::int64_t n)
     const bool bankProgram = n >= 0 && n < 300;
     switch (code) {
     case kAppendBankProgram: {
-        if (!bankProgram || m_state.COPY_PROG_COUNT < 0 || m_state.COPY_PROG_COUNT >= kProgramClipboardSize)
+        if (!bankProgram || m_state.bank.COPY_PROG_COUNT < 0 || m_state.bank.COPY_PROG_COUNT >= kProgramClipboardSize)
             return;
-        const auto at = static_cast<std::size_t>(m_state.COPY_PROG_COUNT);
-        if (m_state.COPY_PRG.size() <= at)
-            m_state.COPY_PRG.resize(at + 1);
+        const auto at = static_cast<std::size_t>(m_state.bank.COPY_PROG_COUNT);
+        if (m_state.bank.COPY_PRG.size() <= at)
+            m_state.bank.COPY_PRG.resize(at + 1);
         VX_Program copy;
-        copy.CopyFrom(m_state.EVL_PROG[static_cast<std::size_t>(n)]);
-        m_state.COPY_PRG[at] = copy;
-        ++m_state.COPY_PROG_COUNT;
+        copy.CopyFrom(m_state.bank.EVL_PROG[static_cast<std::size_t>(n)]);
+        m_state.bank.COPY_PRG[at] = copy;
+        ++m_state.bank.COPY_PROG_COUNT;
         return;
     }
     case kCopyEditProgram: {
         // Element 0 becomes a new copy of the edit program; later elements
         // keep what they held but no longer count.
-        m_state.COPY_PROG_COUNT = 1;
-        if (m_state.COPY_PRG.empty())
-            m_state.COPY_PRG.resize(1);
+        m_state.bank.COPY_PROG_COUNT = 1;
+        if (m_state.bank.COPY_PRG.empty())
+            m_state.bank.COPY_PRG.resize(1);
         VX_Program copy;
-        copy.CopyFrom(m_state.EVL_EDIT);
-        m_state.COPY_PRG[0] = copy;
+        copy.CopyFrom(m_state.editor.EVL_EDIT);
+        m_state.bank.COPY_PRG[0] = copy;
         return;
     }
     case kRenameBankProgram:
         if (bankProgram && m_services.rename)
-            m_services.rename->Set_Rename(m_state.EVL_PROG[static_cast<std::size_t>(n)], 0, n, "BN");
+            m_services.rename->Set_Rename(m_state.bank.EVL_PROG[static_cast<std::size_t>(n)], 0, n, "BN");
         return;
     case kSaveSingleProgram:
         if (m_services.files)
@@ -132,7 +132,7 @@ std::int64_t ModPop::SetCategory()
     // are category + 1 because a pop-up answers 0 for no choice.
     std::vector<PopupEntry> entries;
     for (std::int64_t i = 0; i < 8; ++i)
-        entries.push_back({Cat_Label(i, m_state.VX_ARC), i + 1, false});
+        entries.push_back({Cat_Label(i, m_state.synth.VX_ARC), i + 1, false});
     const std::int64_t chosen = m_services.popups->exec(entries, 0, 0);
     return chosen >= 1 && chosen <= 8 ? chosen - 1 : -1;
 }

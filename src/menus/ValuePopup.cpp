@@ -56,7 +56,7 @@ std::int64_t ParamPopups::Menu_Parameter(std::int64_t index)
     if (index < 0 || static_cast<std::size_t>(index) >= m_state.VX.ParV.size())
         return kMenuNoChoice;
     const QvzVirCont& control = m_state.VX.ParV[static_cast<std::size_t>(index)];
-    return Ult5Module::Menu_Parameter(index, 0, 0, {control.Min, control.Max, control.Param}, m_state.VX_ARC,
+    return Ult5Module::Menu_Parameter(index, 0, 0, {control.Min, control.Max, control.Param}, m_state.synth.VX_ARC,
                                       m_presenter, m_chooser);
 }
 

@@ -41,8 +41,8 @@ struct FakeEditor : EditorWindowHost {
     void modelSwitched() override { ++modelSwitches; }
     void SetParamSync() override
     {
-        state->PAR_SYNC = !state->PAR_SYNC;
-        commands->syncChanged(state->PAR_SYNC);
+        state->editor.PAR_SYNC = !state->editor.PAR_SYNC;
+        commands->syncChanged(state->editor.PAR_SYNC);
     }
 };
 

@@ -36,7 +36,7 @@ struct EditorCommandsTest : ::testing::Test {
     // An edit made on screen: shown, kept in the record and sent.
     std::int64_t edit(int index)
     {
-        const std::int64_t value = otherValue(rig.state().EVL_EDIT, index);
+        const std::int64_t value = otherValue(rig.state().editor.EVL_EDIT, index);
         rig.engine().senders().Execute_Param_Send(index, value);
         rig.settle();
         return value;
@@ -56,7 +56,7 @@ TEST_F(EditorCommandsTest, InitializeLoadsTheInitialProgramAndSendsItWithoutAQue
     const int dumps = rig.synth().counters.editDumps;
     EXPECT_TRUE(rig.choose("EditInitializeProgram"));
     const Block initial = wiringtest::factoryRecord(rig.app->context().resources().thevorta(), 299);
-    EXPECT_EQ(rig.state().EVL_EDIT.GetData(), initial);
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), initial);
     EXPECT_EQ(rig.synth().counters.editDumps, dumps + 1);
     EXPECT_EQ(rig.synth().editBuffer.GetData(), initial);
 }
@@ -68,7 +68,7 @@ TEST_F(EditorCommandsTest, RenameKeepsTheEditsMadeBefore)
     EXPECT_EQ(rig.rename.modes, std::vector<std::string>{"ED"});
     EXPECT_EQ(rig.synth().editBuffer.Name(), "Renamed     ");
     EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA), value);
-    EXPECT_EQ(valueOf(rig.state().EVL_EDIT, kCutoffA), value);
+    EXPECT_EQ(valueOf(rig.state().editor.EVL_EDIT, kCutoffA), value);
 }
 
 TEST_F(EditorCommandsTest, CopyAndPasteProgramGoThroughElementZeroOfTheClipboard)
@@ -79,18 +79,18 @@ TEST_F(EditorCommandsTest, CopyAndPasteProgramGoThroughElementZeroOfTheClipboard
     EXPECT_EQ(rig.synth().counters.editDumps, dumps);
 
     const std::int64_t value = edit(kCutoffA);
-    const Block copied = rig.state().EVL_EDIT.GetData();
-    rig.state().COPY_PROG_COUNT = 5;
+    const Block copied = rig.state().editor.EVL_EDIT.GetData();
+    rig.state().bank.COPY_PROG_COUNT = 5;
     rig.choose("EditCopyProgram");
-    EXPECT_EQ(rig.state().COPY_PROG_COUNT, 1);
-    EXPECT_EQ(rig.state().COPY_PRG[0].GetData(), copied);
+    EXPECT_EQ(rig.state().bank.COPY_PROG_COUNT, 1);
+    EXPECT_EQ(rig.state().bank.COPY_PRG[0].GetData(), copied);
 
     rig.choose("EditInitializeProgram");
-    EXPECT_NE(rig.state().EVL_EDIT.GetData(), copied); // the clipboard holds its own copy
+    EXPECT_NE(rig.state().editor.EVL_EDIT.GetData(), copied); // the clipboard holds its own copy
     dumps = rig.synth().counters.editDumps;
     rig.choose("EditPasteProgram");
     EXPECT_EQ(rig.synth().counters.editDumps, dumps + 1);
-    EXPECT_EQ(rig.state().EVL_EDIT.GetData(), copied);
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), copied);
     EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA), value);
 }
 
@@ -105,7 +105,7 @@ TEST_F(EditorCommandsTest, ATimbreCopiedAndPastedIntoTheOtherIsShownAndSent)
     rig.choose("CopyTimbreTimbreA");
     rig.choose("PasteTimbretoTimbreB");
     EXPECT_EQ(rig.synth().counters.editDumps, dumps + 1);
-    const Block record = rig.state().EVL_EDIT.GetData();
+    const Block record = rig.state().editor.EVL_EDIT.GetData();
     EXPECT_TRUE(std::equal(record.begin() + 16, record.begin() + 124, record.begin() + 124));
     EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA + 80), value);
     EXPECT_EQ(rig.synth().editBuffer.GetData(), record);
@@ -116,14 +116,14 @@ TEST_F(EditorCommandsTest, TransmitSendsTheEditProgramWithItsEditsAndReceiveTake
     const std::int64_t value = edit(kCutoffA);
     rig.synth().editBuffer.SetData(SimSynth::makeRecord(77));
     rig.choose("MIDITransmitCurrentProgram");
-    EXPECT_EQ(rig.synth().editBuffer.GetData(), rig.state().EVL_EDIT.GetData());
+    EXPECT_EQ(rig.synth().editBuffer.GetData(), rig.state().editor.EVL_EDIT.GetData());
     EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA), value);
 
     rig.synth().editBuffer.SetData(SimSynth::makeRecord(78));
     const int requests = rig.synth().counters.currentRequests;
     rig.choose("MIDIReceiveCurrentProgram");
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
-    EXPECT_EQ(rig.state().EVL_EDIT.GetData(), SimSynth::makeRecord(78));
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), SimSynth::makeRecord(78));
     EXPECT_EQ(rig.write.shown, 0);
 }
 
@@ -136,7 +136,7 @@ TEST_F(EditorCommandsTest, WriteAsksForTheEditBufferFirstAndOpensTheWriteDialogO
     rig.settle();
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
     EXPECT_EQ(rig.write.shown, 1);
-    EXPECT_EQ(rig.state().EVL_EDIT.GetData(), SimSynth::makeRecord(79));
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), SimSynth::makeRecord(79));
 }
 
 TEST_F(EditorCommandsTest, ASavedSingleProgramHoldsTheEditsAndLoadsBackIntoTheEditor)
@@ -155,35 +155,35 @@ TEST_F(EditorCommandsTest, ASavedSingleProgramHoldsTheEditsAndLoadsBackIntoTheEd
     rig.choose("EditInitializeProgram");
     rig.outside.dialogs.answers = {path};
     rig.choose("FileLoadSingleProgram");
-    EXPECT_EQ(valueOf(rig.state().EVL_EDIT, kCutoffA), value);
+    EXPECT_EQ(valueOf(rig.state().editor.EVL_EDIT, kCutoffA), value);
     EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA), value);
 }
 
 TEST_F(EditorCommandsTest, SwitchingTheModelSavesTheBankOfTheModelLeft)
 {
-    ASSERT_TRUE(rig.state().VX_ARC); // a first run starts with the ARC model
+    ASSERT_TRUE(rig.state().synth.VX_ARC); // a first run starts with the ARC model
     EXPECT_TRUE(rig.bar->isChecked(MenuEditNames::kModelVortaluxARC));
-    rig.state().EVL_PROG[5].SetData(SimSynth::makeRecord(90));
+    rig.state().bank.EVL_PROG[5].SetData(SimSynth::makeRecord(90));
 
     rig.choose(MenuEditNames::kModelVortalux);
-    EXPECT_FALSE(rig.state().VX_ARC);
+    EXPECT_FALSE(rig.state().synth.VX_ARC);
     EXPECT_TRUE(rig.bar->isChecked(MenuEditNames::kModelVortalux));
     EXPECT_FALSE(rig.bar->isChecked(MenuEditNames::kModelVortaluxARC));
     EXPECT_EQ(rig.editor.modelSwitches, 1);
     const Block file = filestest::readFile(rig.outside.settingsFile("thevorta_arc.dat"));
     ASSERT_GE(file.size(), 13u + 316u * 6u);
     EXPECT_EQ(Block(file.begin() + 13 + 316 * 5, file.begin() + 13 + 316 * 6), SimSynth::makeRecord(90));
-    EXPECT_NE(rig.state().EVL_PROG[5].GetData(), SimSynth::makeRecord(90));
+    EXPECT_NE(rig.state().bank.EVL_PROG[5].GetData(), SimSynth::makeRecord(90));
 
     // Choosing the model in force reloads nothing.
-    rig.state().EVL_PROG[7].SetData(SimSynth::makeRecord(91));
+    rig.state().bank.EVL_PROG[7].SetData(SimSynth::makeRecord(91));
     rig.choose(MenuEditNames::kModelVortalux);
-    EXPECT_EQ(rig.state().EVL_PROG[7].GetData(), SimSynth::makeRecord(91));
+    EXPECT_EQ(rig.state().bank.EVL_PROG[7].GetData(), SimSynth::makeRecord(91));
     EXPECT_TRUE(rig.bar->isChecked(MenuEditNames::kModelVortalux));
 
     // And back: the ARC bank comes back as it was saved.
     rig.choose(MenuEditNames::kModelVortaluxARC);
-    EXPECT_EQ(rig.state().EVL_PROG[5].GetData(), SimSynth::makeRecord(90));
+    EXPECT_EQ(rig.state().bank.EVL_PROG[5].GetData(), SimSynth::makeRecord(90));
 }
 
 TEST_F(EditorCommandsTest, DuringTheIntroOnlyRenameAddToLibraryAndTheModelItemsAct)
@@ -194,7 +194,7 @@ TEST_F(EditorCommandsTest, DuringTheIntroOnlyRenameAddToLibraryAndTheModelItemsA
                              "FileVortaluxBankManagerLibrarian", "AppleAbout", "FileQuit"})
         EXPECT_TRUE(rig.choose(name)) << name; // handled, and nothing done
     EXPECT_EQ(rig.synth().counters.editDumps, dumps);
-    EXPECT_FALSE(rig.state().PAR_SYNC);
+    EXPECT_FALSE(rig.state().editor.PAR_SYNC);
     EXPECT_TRUE(rig.windows.shown.empty());
     EXPECT_EQ(rig.editor.abouts + rig.editor.closes, 0);
 
@@ -203,18 +203,18 @@ TEST_F(EditorCommandsTest, DuringTheIntroOnlyRenameAddToLibraryAndTheModelItemsA
     rig.choose(MenuEditNames::kModelVortalux);
     EXPECT_EQ(rig.rename.modes.size(), 1u);
     EXPECT_EQ(rig.library.offered.size(), 1u);
-    EXPECT_FALSE(rig.state().VX_ARC);
+    EXPECT_FALSE(rig.state().synth.VX_ARC);
 }
 
 TEST_F(EditorCommandsTest, SyncEditingTogglesTheSwitchTheLedsAndTheTickTogether)
 {
     rig.choose("ParametersSyncEditingofTimbreAB");
-    EXPECT_TRUE(rig.state().PAR_SYNC);
+    EXPECT_TRUE(rig.state().editor.PAR_SYNC);
     EXPECT_TRUE(rig.bar->isChecked(MenuEditNames::kSyncEditing));
     const std::int64_t value = edit(kCutoffA);
     EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA + 80), value);
     rig.editor.SetParamSync(); // as an LED click does
-    EXPECT_FALSE(rig.state().PAR_SYNC);
+    EXPECT_FALSE(rig.state().editor.PAR_SYNC);
     EXPECT_FALSE(rig.bar->isChecked(MenuEditNames::kSyncEditing));
 }
 
@@ -243,7 +243,7 @@ TEST_F(EditorCommandsTest, WindowCommandsOpenTheirWindowsThroughTheDispatch)
     }
     rig.choose("SnapShotAddSnapshot");
     ASSERT_EQ(rig.snapshots.list.size(), 1u);
-    EXPECT_EQ(rig.snapshots.list[0].GetData(), rig.state().EVL_EDIT.GetData());
+    EXPECT_EQ(rig.snapshots.list[0].GetData(), rig.state().editor.EVL_EDIT.GetData());
     rig.choose("HelpHelpOnLine");
     ASSERT_EQ(rig.urls.opened.size(), 1u);
     EXPECT_TRUE(rig.urls.opened[0].startsWith(QStringLiteral("file:")));
@@ -260,7 +260,7 @@ TEST_F(EditorCommandsTest, BankTransfersOpenTheirWindowsAndSendNothingBeforeStar
     const int dumps = rig.synth().counters.programDumps;
     const int requests = rig.synth().counters.programRequests;
     rig.choose("MIDIReceiveUserBank201300");
-    EXPECT_EQ(rig.state().Receive_TYPE, BankReceiveView::kReceiveUser);
+    EXPECT_EQ(rig.state().engine.Receive_TYPE, BankReceiveView::kReceiveUser);
     rig.choose("MIDITransmitUserBank201300");
     EXPECT_EQ(rig.outside.runner.shown, 1);
     EXPECT_EQ(rig.synth().counters.programDumps, dumps);

@@ -55,7 +55,7 @@ TEST_F(ModPopTest, CodesOpenTheirWindowsAndOtherCodesDoNothing)
 
 TEST_F(ModPopTest, AddSnapshotTwiceAddsTwoCopiesOfTheEditProgram)
 {
-    state.EVL_EDIT.SetData(SimSynth::makeRecord(3));
+    state.editor.EVL_EDIT.SetData(SimSynth::makeRecord(3));
     pop.OpenByCode(800, 0, 0);
     pop.EditorsListMenu("Snap");
     ASSERT_EQ(snapshots.list.size(), 2u);
@@ -64,20 +64,20 @@ TEST_F(ModPopTest, AddSnapshotTwiceAddsTwoCopiesOfTheEditProgram)
 
 TEST_F(ModPopTest, TheProgramClipboardTakesCopies)
 {
-    state.EVL_PROG[4].SetData(SimSynth::makeRecord(4));
-    state.EVL_EDIT.SetData(SimSynth::makeRecord(5));
+    state.bank.EVL_PROG[4].SetData(SimSynth::makeRecord(4));
+    state.editor.EVL_EDIT.SetData(SimSynth::makeRecord(5));
     pop.ProgramListMenu(1, 4);
     pop.ProgramListMenu(1, 4);
     pop.ProgramListMenu(1, 300); // no such bank program
-    EXPECT_EQ(state.COPY_PROG_COUNT, 2);
-    EXPECT_EQ(state.COPY_PRG[1].GetData(), SimSynth::makeRecord(4));
+    EXPECT_EQ(state.bank.COPY_PROG_COUNT, 2);
+    EXPECT_EQ(state.bank.COPY_PRG[1].GetData(), SimSynth::makeRecord(4));
 
     pop.ProgramListMenu(2, 0);
-    EXPECT_EQ(state.COPY_PROG_COUNT, 1);
-    EXPECT_EQ(state.COPY_PRG[0].GetData(), SimSynth::makeRecord(5));
-    EXPECT_EQ(state.COPY_PRG[1].GetData(), SimSynth::makeRecord(4)); // kept, no longer counted
-    state.COPY_PRG[0].SetName("Changed");
-    EXPECT_EQ(state.EVL_EDIT.GetData(), SimSynth::makeRecord(5));
+    EXPECT_EQ(state.bank.COPY_PROG_COUNT, 1);
+    EXPECT_EQ(state.bank.COPY_PRG[0].GetData(), SimSynth::makeRecord(5));
+    EXPECT_EQ(state.bank.COPY_PRG[1].GetData(), SimSynth::makeRecord(4)); // kept, no longer counted
+    state.bank.COPY_PRG[0].SetName("Changed");
+    EXPECT_EQ(state.editor.EVL_EDIT.GetData(), SimSynth::makeRecord(5));
 }
 
 TEST_F(ModPopTest, TheCategoryPopUpOffersEightCategoriesOfTheModel)
@@ -86,7 +86,7 @@ TEST_F(ModPopTest, TheCategoryPopUpOffersEightCategoriesOfTheModel)
     EXPECT_EQ(pop.SetCategory(), 0);
     ASSERT_EQ(popups.shown.size(), 8u);
     EXPECT_EQ(popups.shown[3].caption, "BRASS");
-    state.VX_ARC = true;
+    state.synth.VX_ARC = true;
     popups.answer = 8;
     EXPECT_EQ(pop.SetCategory(), 7);
     EXPECT_EQ(popups.shown[3].caption, "PAD/AIRY");

@@ -18,14 +18,14 @@ struct PrefsTest : ::testing::Test {
     void SetUp() override
     {
         sim::ensureApp();
-        state.Pref_Control[0] = 1;
+        state.prefs.Pref_Control[0] = 1;
         state.VX.Construct_Parameters();
     }
     AppState state;
     int writes = 0;
     std::unique_ptr<PrefWin> makeWindow()
     {
-        return std::make_unique<PrefWin>(std::span(state.Pref_Control), [this] { ++writes; });
+        return std::make_unique<PrefWin>(std::span(state.prefs.Pref_Control), [this] { ++writes; });
     }
 };
 
@@ -47,29 +47,29 @@ TEST_F(PrefsTest, ChoicesAreStoredAtOnceAndTheWheelFollowsThem)
     knob.xValue = 0;
 
     win->ECcom[0]->setCurrentIndex(1);
-    EXPECT_EQ(state.Pref_Control[0], -1);
+    EXPECT_EQ(state.prefs.Pref_Control[0], -1);
     knob.MouseWheel(1); // scrolling down now lowers the value
     EXPECT_EQ(knob.chValue, -1);
 
     win->ECcom[0]->setCurrentIndex(0);
-    EXPECT_EQ(state.Pref_Control[0], 1);
+    EXPECT_EQ(state.prefs.Pref_Control[0], 1);
     win->ECcom[1]->setCurrentIndex(2);
-    EXPECT_EQ(state.Pref_Control[1], 2);
+    EXPECT_EQ(state.prefs.Pref_Control[1], 2);
     win->ECcom[2]->setCurrentIndex(1);
-    EXPECT_EQ(state.Pref_Control[2], 1);
+    EXPECT_EQ(state.prefs.Pref_Control[2], 1);
     EXPECT_EQ(writes, 0); // nothing is written while the window stays open
 }
 
 TEST_F(PrefsTest, StoredValuesAreShownAsTheyAreAndTypedTextStoresNothing)
 {
-    state.Pref_Control[0] = 0; // from a hand-edited file
-    state.Pref_Control[1] = 1;
+    state.prefs.Pref_Control[0] = 0; // from a hand-edited file
+    state.prefs.Pref_Control[1] = 1;
     auto win = makeWindow();
     EXPECT_EQ(win->ECcom[0]->currentIndex(), 1);
-    EXPECT_EQ(state.Pref_Control[0], 0); // showing does not store
+    EXPECT_EQ(state.prefs.Pref_Control[0], 0); // showing does not store
     EXPECT_EQ(win->ECcom[1]->currentText(), QStringLiteral("Linear - vertical motion"));
     win->ECcom[1]->setEditText(QStringLiteral("something else"));
-    EXPECT_EQ(state.Pref_Control[1], 1);
+    EXPECT_EQ(state.prefs.Pref_Control[1], 1);
 }
 
 TEST_F(PrefsTest, ClosingWritesTheFileByOkOrByTheCloseBox)

@@ -34,8 +34,8 @@ TEST(WindowSheets, ChooserPreferencesAndMenusRender)
     EXPECT_TRUE(chooserImage.save(sheetPath(QStringLiteral("osc_type_select.png"))));
 
     AppState state;
-    state.Pref_Control[0] = 1;
-    PrefWin prefs(std::span(state.Pref_Control), {});
+    state.prefs.Pref_Control[0] = 1;
+    PrefWin prefs(std::span(state.prefs.Pref_Control), {});
     const QImage prefsImage = prefs.grab().toImage();
     EXPECT_EQ(prefsImage.size(), QSize(492, 311));
     EXPECT_TRUE(prefsImage.save(sheetPath(QStringLiteral("preferences.png"))));
