@@ -7,6 +7,7 @@
 #include "params/QvzVirCont.h"
 #include "program/VX_Program.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -56,7 +57,6 @@ DebugSeq::DebugSeq(const std::vector<QvzVirCont>& parV, VX_MIDI_Module& midi, QW
     , m_midi(midi)
 {
     setWindowTitle(QStringLiteral("Untitled"));
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(kWidth, kHeight);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
@@ -129,6 +129,14 @@ void DebugSeq::BevelButton2_Action()
         Timer1.start();
         BevelButton2->setText(QStringLiteral("Sense ON"));
     }
+}
+
+void DebugSeq::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    m_closed = true;
+    Timer1.stop();
+    deleteLater();
 }
 
 void DebugSeq::resizeEvent(QResizeEvent* event)

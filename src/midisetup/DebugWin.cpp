@@ -4,6 +4,7 @@
 #include "midisetup/SysexLogText.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,7 +36,6 @@ DebugWin::DebugWin(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(QStringLiteral("Debug"));
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(kWidth, kHeight);
     setMinimumSize(64, 64);
     setMaximumSize(kWidth, 32000);
@@ -188,6 +188,15 @@ void DebugWin::BevelButton1_Action()
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(QString::fromLatin1(m_log.data(), static_cast<qsizetype>(m_log.size())));
+}
+
+// The window ends with its log.
+void DebugWin::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    m_closed = true;
+    emit closing();
+    deleteLater();
 }
 
 void DebugWin::resizeEvent(QResizeEvent* event)

@@ -59,6 +59,8 @@ public:
     vx::StatWin* window() const { return m_window && !m_window->isClosed() ? m_window.data() : nullptr; }
     // Sets the text, restarts the second and shows the window.
     void flash(const QString& text);
+    // Where keys typed into a window made from now on go.
+    void setKeyHandler(std::function<void(const QString&)> keyHandler) { m_keyHandler = std::move(keyHandler); }
 
 private:
     std::function<void(const QString&)> m_keyHandler;
