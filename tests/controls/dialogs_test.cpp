@@ -45,8 +45,8 @@ TEST(QuestionBox, AnswersTheButtonPressedAndNothingForEscape)
     vx::AppState app;
     for (const auto& [press, answer] : {std::pair{1, 1}, {2, 2}, {0, 0}, {2, 2}, {-1, 0}}) {
         runner.press = press;
-        vx::ZZZZZ::MOKBox(app, box, QStringLiteral("Replace the bank?"));
-        EXPECT_EQ(app.OKSelect, answer) << "button " << press;
+        vx::ZZZZZ::MOKBox(app.windows, box, QStringLiteral("Replace the bank?"));
+        EXPECT_EQ(app.windows.OKSelect, answer) << "button " << press;
     }
     EXPECT_EQ(runner.text, QStringLiteral("Replace the bank?"));
 }
