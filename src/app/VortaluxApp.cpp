@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include "app/AppDialogs.h"
@@ -11,6 +12,7 @@
 #include "files/QtFileDialogs.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
+#include "midisetup/MidiWindows.h"
 
 namespace vx {
 
@@ -147,12 +149,20 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     m_context.setFailureReporter(m_services.saveFailures);
     m_context.views().messages = m_services.messages;
     m_context.setMidiService(m_services.midi);
+    // The setup window offers the README beside the resources as its page of help.
+    const std::filesystem::path readme = m_context.resources().folder().empty()
+        ? std::filesystem::path()
+        : m_context.resources().folder() / ResourceFile::readme;
+    m_midiWindows = std::make_unique<MidiWindows>(
+        state(), m_context.engine(), m_context.views(), m_pictures,
+        readme.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(readme.string())));
 }
 
 VortaluxApp::~VortaluxApp()
 {
     // Input must find no window that is gone: the transfer windows leave the
     // engine's views first, then the back end stops, before any member goes.
+    m_midiWindows.reset();
     m_transfers.unwire(m_context.views());
     m_context.views().messages = nullptr;
     m_context.setMidiService(nullptr);

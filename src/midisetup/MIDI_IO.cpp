@@ -162,12 +162,13 @@ void markRow(QTableWidget& list, std::int64_t row)
 
 } // namespace
 
-MIDI_IO::MIDI_IO(AppState& app, Engine& engine, QUrl helpPage, std::function<void(const QUrl&)> openPage,
-                 QWidget* parent)
+MIDI_IO::MIDI_IO(AppState& app, Engine& engine, ControlArt& art, QUrl helpPage,
+                 std::function<void(const QUrl&)> openPage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
     , m_app(app)
     , m_engine(engine)
+    , m_art(art)
     , m_helpPage(std::move(helpPage))
     , m_openPage(std::move(openPage))
 {
@@ -189,7 +190,7 @@ MIDI_IO::MIDI_IO(AppState& app, Engine& engine, QUrl helpPage, std::function<voi
     // Open.
     m_app.windows.Win_MIDI_IO = 1;
     MIDIClock1->SetValue(m_app.ports.ClockOn);
-    MChannel->SetChannel(static_cast<int>((m_app.synth.MIDI_CH & 0x0F) + 1));
+    MChannel->SetChannel((m_app.synth.MIDI_CH & 0x0F) + 1);
     SetViews(0);
 }
 
@@ -223,16 +224,22 @@ void MIDI_IO::buildControls()
     cbk = makePortList(this, QRect(20, 70, 270, 100));
     StatC = makeLabel(this, QStringLiteral("-"), QRect(5, 3, 579, 18), 12, kNoteColor, Qt::AlignCenter);
     StatC->setText(QString::fromLatin1(kInterfacesNote));
-    MSButton1 = new MSButton(QStringLiteral("MIDI PORTS"), this);
-    MSButton1->setGeometry(1, 24, 198, 16);
-    MSButton2 = new MSButton(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"), this);
-    MSButton2->setGeometry(202, 24, 198, 16);
+    auto viewButton = [this](const QString& caption, int left) {
+        auto* button = new MSButton(m_art, this);
+        button->Style = 16;
+        button->FontSize = 12;
+        button->topOffset = 0;
+        button->SetCaption(caption);
+        button->setGeometry(left, 24, 198, 16);
+        return button;
+    };
+    MSButton1 = viewButton(QStringLiteral("MIDI PORTS"), 1);
+    MSButton2 = viewButton(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"), 202);
     const Qt::Alignment centred = Qt::AlignCenter;
     cbi_LB = makeLabel(this, QStringLiteral("MIDI IN PORT"), QRect(20, 44, 270, 20), 12, white, centred);
     cbo_LB = makeLabel(this, QStringLiteral("MIDI OUT PORT"), QRect(302, 44, 270, 20), 12, white, centred);
     cbk_LB = makeLabel(this, QStringLiteral("MIDI IN (Midi Controller) "), QRect(20, 44, 270, 20), 12, white, centred);
-    MSButton3 = new MSButton(QString(), this);
-    MSButton3->setGeometry(403, 24, 198, 16);
+    MSButton3 = viewButton(QString(), 403);
     cbi = makePortList(this, QRect(20, 70, 270, 100));
     Cbo = makePortList(this, QRect(302, 70, 270, 100));
     MChannel = new MChannelClass(this);
@@ -241,9 +248,9 @@ void MIDI_IO::buildControls()
     ChKbd_LB = makeLabel(this, QStringLiteral("Activate MIDI Controller port"), QRect(380, 90, 213, 20), 12, white);
     MIDIClock1_LB =
         makeLabel(this, QStringLiteral("Enable MIDI Clock Thru to Midi Out"), QRect(380, 128, 213, 20), 12, white);
-    ChKbd = new msCheckClass(this);
+    ChKbd = new msCheckClass(m_art, this);
     ChKbd->move(350, 90);
-    MIDIClock1 = new msCheckClass(this);
+    MIDIClock1 = new msCheckClass(m_art, this);
     MIDIClock1->move(350, 128);
     StatVIP11 = makeNote(this, "For mote information please visit:", QRect(15, 391, 187, 18), white);
     StatVIP111 = makeNote(this, "", QRect(214, 391, 281, 18), white);
@@ -418,7 +425,7 @@ void MIDI_IO::MIDIClock1_Clicked()
     saveChoice();
 }
 
-void MIDI_IO::MChannel_Changed(int channel)
+void MIDI_IO::MChannel_Changed(std::int64_t channel)
 {
     m_engine.midi().SetMidiChan(channel);
 }
@@ -539,9 +546,10 @@ bool MIDI_IO::eventFilter(QObject* watched, QEvent* event)
 
 // ---- The one window ------------------------------------------------------------------
 
-MidiSetupWindows::MidiSetupWindows(AppState& app, Engine& engine, QUrl helpPage,
+MidiSetupWindows::MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, QUrl helpPage,
                                    std::function<void(const QUrl&)> openPage)
-    : m_app(app), m_engine(engine), m_helpPage(std::move(helpPage)), m_openPage(std::move(openPage))
+    : m_app(app), m_engine(engine), m_pictures(pictures), m_helpPage(std::move(helpPage)),
+      m_openPage(std::move(openPage))
 {
 }
 
@@ -557,8 +565,11 @@ vx::MIDI_IO* MidiSetupWindows::window() const
 
 vx::MIDI_IO& MidiSetupWindows::MIDI_IO()
 {
-    if (!window())
-        m_window = new vx::MIDI_IO(m_app, m_engine, m_helpPage, m_openPage);
+    if (!window()) {
+        if (!m_art)
+            m_art = std::make_unique<ControlArt>(m_pictures);
+        m_window = new vx::MIDI_IO(m_app, m_engine, *m_art, m_helpPage, m_openPage);
+    }
     return *m_window;
 }
 

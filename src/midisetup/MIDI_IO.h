@@ -27,7 +27,10 @@
 // the instance, and the next use makes a new one.
 
 #include "midi/EngineViews.h"
-#include "midisetup/SetupStandIns.h"
+#include "controls/ControlArt.h"
+#include "controls/LedChecks.h"
+#include "controls/MChannelClass.h"
+#include "controls/PictureButtons.h"
 
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -37,6 +40,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -47,10 +51,6 @@ namespace vx {
 struct AppState;
 class Engine;
 class MidiBackend;
-
-using MSButton = setupstandin::ViewButton;
-using msCheckClass = setupstandin::LedCheck;
-using MChannelClass = setupstandin::ChannelChooser;
 
 class MIDI_IO : public QWidget {
     Q_OBJECT
@@ -67,7 +67,7 @@ public:
 
     // helpPage: the page with more information on connecting, opened by
     // openPage (the user's browser when none is given).
-    MIDI_IO(AppState& app, Engine& engine, QUrl helpPage = {},
+    MIDI_IO(AppState& app, Engine& engine, ControlArt& art, QUrl helpPage = {},
             std::function<void(const QUrl&)> openPage = {}, QWidget* parent = nullptr);
     ~MIDI_IO() override;
 
@@ -93,7 +93,7 @@ public:
     void cbk_Change();
     void ChKbd_Clicked();
     void MIDIClock1_Clicked();
-    void MChannel_Changed(int channel);
+    void MChannel_Changed(std::int64_t channel);
     void TimerConn_Action();
     void StatVIP111_MouseDown();
 
@@ -144,6 +144,7 @@ private:
 
     AppState& m_app;
     Engine& m_engine;
+    ControlArt& m_art;
     QUrl m_helpPage;
     std::function<void(const QUrl&)> m_openPage;
     bool m_closed = false;
@@ -157,7 +158,8 @@ private:
 // while no window exists (showSetup makes one).
 class MidiSetupWindows : public MidiSetupView {
 public:
-    MidiSetupWindows(AppState& app, Engine& engine, QUrl helpPage = {},
+    // The window's controls are drawn from the pictures (taken at the first window).
+    MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, QUrl helpPage = {},
                      std::function<void(const QUrl&)> openPage = {});
     ~MidiSetupWindows() override;
 
@@ -175,6 +177,8 @@ public:
 private:
     AppState& m_app;
     Engine& m_engine;
+    Pictures& m_pictures;
+    std::unique_ptr<ControlArt> m_art;
     QUrl m_helpPage;
     std::function<void(const QUrl&)> m_openPage;
     QPointer<vx::MIDI_IO> m_window;

@@ -6,6 +6,9 @@
 
 #include "app/AppContext.h"
 #include "app/AppState.h"
+#include "app/Pictures.h"
+#include "app/Resources.h"
+#include "controls/PopupMenus.h"
 #include "midi/Engine.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiService.h"
@@ -36,6 +39,29 @@ QStringList rows(const QTableWidget& list)
 void choose(QTableWidget& list, int row)
 {
     list.selectRow(row);
+}
+
+// A click on an LED box: the box toggles, then tells.
+void click(msCheckClass& box)
+{
+    box.SetValue(!box.mValue);
+    emit box.Clicked();
+}
+
+// Picks item n of the channel chooser's menu (0 "All Channels", 1-16).
+void chooseChannel(MChannelClass& chooser, int n)
+{
+    struct Answer : PopupPresenter {
+        int n = 0;
+        std::optional<std::int64_t> popup(const std::vector<PopupItem>& items, QPoint) override
+        {
+            return items.at(static_cast<std::size_t>(n)).tag;
+        }
+    } answer;
+    answer.n = n;
+    chooser.setPopupPresenter(&answer);
+    chooser.PopChan();
+    chooser.setPopupPresenter(nullptr);
 }
 
 // The MIDI side of the program with the setup window, over a virtual system
@@ -77,8 +103,10 @@ struct SetupRig {
     EngineViews views;
     Engine engine{app, views};
     MIDI_OSX_Module backend{service, app.ports, app.portLists, engine};
+    Resources resources{VX_RESOURCES_DIR};
+    Pictures pictures{resources};
     QStringList pagesOpened;
-    MidiSetupWindows windows{app, engine, QUrl(QStringLiteral("file:///help/README.md")),
+    MidiSetupWindows windows{app, engine, pictures, QUrl(QStringLiteral("file:///help/README.md")),
                              [this](const QUrl& url) { pagesOpened << url.toString(); }};
     MIDIIndicator lamps;
     int reads = 0;
@@ -156,13 +184,13 @@ TEST(MidiSetup, AKeyboardPortEqualToTheSynthesizerInputIsRefused)
     // The synthesizer's row: nothing opens, and the list marks no keyboard port.
     choose(*w.cbk, 1);
     EXPECT_EQ(MIDI_IO::selectedRow(*w.cbk), -1);
-    w.ChKbd->click();
+    click(*w.ChKbd);
     EXPECT_FALSE(w.ChKbd->mValue);
     EXPECT_EQ(rig.backend.currentSourceKBD(), kNoEndpoint);
 
     // Another row, then the box: the keyboard port opens.
     choose(*w.cbk, 0);
-    w.ChKbd->click();
+    click(*w.ChKbd);
     EXPECT_TRUE(w.ChKbd->mValue);
     EXPECT_EQ(rig.backend.currentSourceKBD(), rig.xySource);
     EXPECT_EQ(rig.app.ports.MIDI_KBD_STRING, "XY-1:Port 1");
@@ -175,9 +203,9 @@ TEST(MidiSetup, AKeyboardPortEqualToTheSynthesizerInputIsRefused)
 
     // The box switched off keeps the row but closes the port.
     choose(*w.cbi, 1);
-    w.ChKbd->click();
+    click(*w.ChKbd);
     ASSERT_TRUE(w.ChKbd->mValue);
-    w.ChKbd->click();
+    click(*w.ChKbd);
     EXPECT_FALSE(w.ChKbd->mValue);
     EXPECT_TRUE(rig.app.ports.MIDI_KBD_STRING.empty());
     EXPECT_EQ(rig.app.ports.MIDI_KBD_NUMBER, 0);
@@ -251,11 +279,11 @@ TEST(MidiSetup, TheChannelChooserSetsTheChannelItTellsTheSynthesizer)
     rig.backend.SearchForIF_Action();
     rig.settle();
     MIDI_IO& w = rig.window();
-    w.MChannel->choose(5);
+    chooseChannel(*w.MChannel, 5);
     rig.settle();
     EXPECT_EQ(rig.app.synth.MIDI_CH, 4);
     EXPECT_EQ(rig.synth.channel, 4);
-    w.MChannel->choose(0);   // "All Channels" leaves the channel
+    chooseChannel(*w.MChannel, 0);   // "All Channels" leaves the channel
     rig.settle();
     EXPECT_EQ(rig.app.synth.MIDI_CH, 4);
     // A new window shows the channel in force.
@@ -288,7 +316,7 @@ TEST(MidiSetup, TheTwoViewsShowTheirOwnControls)
                            static_cast<QWidget*>(w.Welcl), static_cast<QWidget*>(w.Gtt)})
             EXPECT_TRUE(x->isVisibleTo(&w)) << c.type;
     }
-    w.MIDIClock1->click();
+    click(*w.MIDIClock1);
     EXPECT_TRUE(rig.app.ports.ClockOn);
     w.Welcl->click();
     EXPECT_FALSE(w.isVisible());
@@ -303,8 +331,8 @@ TEST(MidiSetup, WithoutAMidiServiceTheWindowSaysNotConnected)
     w.showSetup();
     w.Gtt->click();
     w.SetViews(1);
-    w.ChKbd->click();
-    w.MChannel->choose(3);
+    click(*w.ChKbd);
+    chooseChannel(*w.MChannel, 3);
     rig.settle();
     EXPECT_EQ(w.cbi->rowCount(), 0);
     EXPECT_EQ(w.Cbo->rowCount(), 0);
@@ -315,7 +343,7 @@ TEST(MidiSetup, WithoutAMidiServiceTheWindowSaysNotConnected)
     AppState app;
     EngineViews views;
     Engine engine(app, views);
-    MidiSetupWindows windows(app, engine);
+    MidiSetupWindows windows(app, engine, rig.pictures);
     views.midiSetup = &windows;
     windows.showSetup();
     windows.MIDI_IO().Gtt->click();
@@ -338,7 +366,8 @@ TEST(MidiSetup, TheNextStartReconnectsTheChosenPortsByName)
         AppContext context(folder, VX_RESOURCES_DIR);
         context.setMidiService(&service);
         context.Open();
-        MidiSetupWindows windows(context.state(), context.engine());
+        Pictures pictures(context.resources());
+        MidiSetupWindows windows(context.state(), context.engine(), pictures);
         context.views().midiSetup = &windows;
         windows.showSetup();
         choose(*windows.MIDI_IO().cbi, 0);
@@ -375,7 +404,7 @@ TEST(MidiSetup, WindowPictures)
     EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/midi-setup-ports.png")));
     w.SetViews(1);
     choose(*w.cbk, 0);
-    w.ChKbd->click();
+    click(*w.ChKbd);
     EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/midi-setup-keyboard.png")));
 
     SetupRig offline(false);
