@@ -14,6 +14,9 @@
 #include "program/VX_Program.h"
 #include "params/VX_Module.h"
 #include "program/Copy_Module.h"
+#include "library/Library_Class.h"
+#include "lists/DragCarrier.h"
+#include "lists/List_Module.h"
 
 namespace vx {
 
@@ -112,6 +115,12 @@ struct AppState {
     // The program clipboard: entries 0 .. COPY_PROG_COUNT-1 are in use.
     std::vector<VX_Program> COPY_PRG;
     std::int64_t COPY_PROG_COUNT = 0;
+
+    // What every program list shares: the library with the program clipboard
+    // (a different clipboard from COPY_PRG), the drag carrier and the view mode.
+    Library_Class PLIB;
+    drag_Class_Prg DRAG_P;
+    ListViewModes listViews;
 };
 
 namespace Declaration_Module {
