@@ -28,10 +28,10 @@ struct ListRig {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         vx::sim::ensureApp();
         for (int n = 0; n < 300; ++n)
-            app.EVL_PROG[static_cast<std::size_t>(n)].SetData(vx::SimSynth::makeRecord(n));
+            app.bank.EVL_PROG[static_cast<std::size_t>(n)].SetData(vx::SimSynth::makeRecord(n));
         vx::BankListServices s;
         s.app = &app;
-        s.viewModes = &app.listViews;
+        s.viewModes = &app.lists.listViews;
         s.painter = &painter;
         list = std::make_unique<vx::ListBox_Prog_Class>(s, "drag prx prg");
         list->resize(270, 412);
@@ -55,7 +55,7 @@ struct ListRig {
 void BM_FillWith300ProgramsAndPaintOneScreen(benchmark::State& state)
 {
     ListRig rig;
-    rig.app.listViews.Change_List_View_Mode(state.range(0));
+    rig.app.lists.listViews.Change_List_View_Mode(state.range(0));
     for (auto _ : state) {
         rig.list->Populate_All();
         rig.paintScreen();

@@ -99,25 +99,25 @@ void WriteProgContainer::Populate()
     for (std::int64_t b = 0; b < 3; ++b)
         BNK_LIST->Add_Item(QString::number(b + 1), 0)->setText(1, latin1(List_Module::Bank_Name_Short(b)));
     for (std::int64_t i = 0; i < kBankProgramCount; ++i) {
-        const VX_Program& p = app.EVL_PROG[static_cast<std::size_t>(i)];
+        const VX_Program& p = app.bank.EVL_PROG[static_cast<std::size_t>(i)];
         QTreeWidgetItem* row = PRG_LIST->Add_Item(latin1(Declaration_Module::FormatPrg(i)), 0);
         row->setText(1, latin1(p.Name()));
-        row->setText(2, latin1(Cat_Label(shownCategory(p), app.VX_ARC)));
+        row->setText(2, latin1(Cat_Label(shownCategory(p), app.synth.VX_ARC)));
     }
-    PRG_LIST->setListIndex(static_cast<int>(app.CUR_PRG));
+    PRG_LIST->setListIndex(static_cast<int>(app.editor.CUR_PRG));
     Block = true;
-    BNK_LIST->setListIndex(static_cast<int>(app.CUR_PRG / 100));
+    BNK_LIST->setListIndex(static_cast<int>(app.editor.CUR_PRG / 100));
     Block = false;
 }
 
 void WriteProgContainer::fillForWrite()
 {
     const AppState& app = *m_services.app;
-    sper->setText(latin1(app.EVL_EDIT.trimName()));
-    const std::int64_t category = shownCategory(app.EVL_EDIT);
-    setCategory(category, latin1(Cat_Label(category, app.VX_ARC)));
-    PRG_LIST->setListIndex(static_cast<int>(app.CUR_PRG));
-    if (QTreeWidgetItem* item = PRG_LIST->topLevelItem(static_cast<int>(app.CUR_PRG)))
+    sper->setText(latin1(app.editor.EVL_EDIT.trimName()));
+    const std::int64_t category = shownCategory(app.editor.EVL_EDIT);
+    setCategory(category, latin1(Cat_Label(category, app.synth.VX_ARC)));
+    PRG_LIST->setListIndex(static_cast<int>(app.editor.CUR_PRG));
+    if (QTreeWidgetItem* item = PRG_LIST->topLevelItem(static_cast<int>(app.editor.CUR_PRG)))
         PRG_LIST->scrollToItem(item);
 }
 
@@ -153,13 +153,13 @@ bool WriteProgContainer::action()
     if (r < 0 || r >= kBankProgramCount)
         return false;
     AppState& app = *m_services.app;
-    app.EVL_EDIT.SetNameText(sper->text().toLatin1().toStdString());
-    app.EVL_EDIT.SetCat(categX);
-    if (!app.EVL_EDIT.Send_To_Rom(r, true, app, *m_services.sender, *m_services.display))
+    app.editor.EVL_EDIT.SetNameText(sper->text().toLatin1().toStdString());
+    app.editor.EVL_EDIT.SetCat(categX);
+    if (!app.editor.EVL_EDIT.Send_To_Rom(r, true, app, *m_services.sender, *m_services.display))
         return false;
     m_services.selector->Select_Program(r, false, false);
     m_services.display->UpdateBanks(true);
-    m_services.display->Display_Sound(app.EVL_EDIT);
+    m_services.display->Display_Sound(app.editor.EVL_EDIT);
     return true;
 }
 
@@ -279,7 +279,7 @@ void writesnd::PopCatMenu()
 {
     if (!m_services.popMenu)
         return;
-    const bool arc = m_services.app->VX_ARC;
+    const bool arc = m_services.app->synth.VX_ARC;
     std::vector<std::string> labels;
     for (std::int64_t c = 0; c < kCategoryCount; ++c)
         labels.push_back(Cat_Label(c, arc));

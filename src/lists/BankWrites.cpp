@@ -13,7 +13,7 @@ namespace vx {
 
 std::span<const VX_Program> BankWrites::bank() const
 {
-    return std::span<const VX_Program>(m_services.app->EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
+    return std::span<const VX_Program>(m_services.app->bank.EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
 }
 
 bool BankWrites::ask(const std::string& text) const

@@ -34,7 +34,7 @@ public:
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(m_items.size()))
             return {};
         const std::int64_t n = m_items[static_cast<std::size_t>(index.row())];
-        const std::string name = m_app.EVL_PROG[static_cast<std::size_t>(n)].Name();
+        const std::string name = m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].Name();
         return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -71,8 +71,8 @@ public:
         if (p < 0 || p >= kBankProgramCount)
             return;
         m_painter.paintCell(*painter, option.rect, RowCell::Bank, m_list.rowHeight(),
-                            m_app.EVL_PROG[static_cast<std::size_t>(p)], p,
-                            option.state.testFlag(QStyle::State_Selected), m_app.VX_ARC);
+                            m_app.bank.EVL_PROG[static_cast<std::size_t>(p)], p,
+                            option.state.testFlag(QStyle::State_Selected), m_app.synth.VX_ARC);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
@@ -191,7 +191,7 @@ void ListBox_Prog_Class::Populate_Cat(std::int64_t category)
 {
     std::vector<std::int64_t> items;
     for (std::int64_t n = 0; n < kBankProgramCount; ++n)
-        if (shownCategory(m_services.app->EVL_PROG[static_cast<std::size_t>(n)]) == category)
+        if (shownCategory(m_services.app->bank.EVL_PROG[static_cast<std::size_t>(n)]) == category)
             items.push_back(n);
     fill(std::move(items), 1);
 }
@@ -228,7 +228,7 @@ void ListBox_Prog_Class::Change_View(std::int64_t mode)
 
 std::int64_t ListBox_Prog_Class::currentProgram() const
 {
-    return m_services.app->CUR_PRG;
+    return m_services.app->editor.CUR_PRG;
 }
 
 void ListBox_Prog_Class::raiseAction(std::int64_t n)

@@ -48,7 +48,7 @@ void Dump_req_Module::req_DUMP_toCOPY()
 
 void Dump_req_Module::completePending()
 {
-    VX_Program& edit = m_state.EVL_EDIT;
+    VX_Program& edit = m_state.editor.EVL_EDIT;
     if (WRITE_ADD_toLIB) {
         WRITE_ADD_toLIB = false;
         if (m_views.library && edit.Data)
@@ -66,7 +66,7 @@ void Dump_req_Module::completePending()
     }
     if (WRITE_ADD_toCOPY) {
         WRITE_ADD_toCOPY = false;
-        m_state.PLIB.copy_Add_OneProgram(edit, true);
+        m_state.lists.PLIB.copy_Add_OneProgram(edit, true);
     }
 }
 

@@ -69,8 +69,8 @@ struct BankListRig {
         rig->views.editor = &editor;
         BankWriteServices services;
         services.app = &rig->app;
-        services.library = &rig->app.PLIB;
-        services.carrier = &rig->app.DRAG_P;
+        services.library = &rig->app.lists.PLIB;
+        services.carrier = &rig->app.lists.DRAG_P;
         services.queue = rig->queue.get();
         services.sender = &rig->engine->sysexSender();
         services.display = &rig->engine->display();
@@ -89,7 +89,7 @@ struct BankListRig {
         BankListServices s;
         s.app = &rig->app;
         s.writes = writes.get();
-        s.viewModes = &rig->app.listViews;
+        s.viewModes = &rig->app.lists.listViews;
         s.painter = &painter;
         s.popMenu = [this](const std::vector<std::string>& texts, std::int64_t, std::int64_t) {
             return answers.popMenu(texts);
@@ -114,7 +114,7 @@ struct BankListRig {
         rig->settle();
     }
 
-    Block bankRecord(int n) const { return rig->app.EVL_PROG[static_cast<std::size_t>(n)].GetData(); }
+    Block bankRecord(int n) const { return rig->app.bank.EVL_PROG[static_cast<std::size_t>(n)].GetData(); }
     Block synthRecord(int n) const { return rig->synth.programs[static_cast<std::size_t>(n)].GetData(); }
 
     Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};

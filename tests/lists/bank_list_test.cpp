@@ -34,7 +34,7 @@ TEST(BankList, RowMapOfEachFilling)
     EXPECT_EQ(list->VIEW_TYPE, 0);
 
     for (int n = 0; n < 300; ++n)
-        r.rig->app.EVL_PROG[static_cast<std::size_t>(n)].SetCat(n % 2 ? 3 : 4);
+        r.rig->app.bank.EVL_PROG[static_cast<std::size_t>(n)].SetCat(n % 2 ? 3 : 4);
     list->Populate_Cat(3);
     EXPECT_EQ(list->VIEW_TYPE, 1);
     EXPECT_EQ(list->rowCount(), 150);
@@ -50,7 +50,7 @@ TEST(BankList, PickingARowMakesItCurrentOnTheSynthesizerAndInTheEditor)
     auto list = r.makeList("drag prx prg");
     const int changesBefore = r.rig->synth.counters.programChanges;
     r.select(*list, {42});
-    EXPECT_EQ(r.rig->app.CUR_PRG, 42);
+    EXPECT_EQ(r.rig->app.editor.CUR_PRG, 42);
     ASSERT_TRUE(sim::processUntil([&] { return r.rig->synth.counters.programChanges == changesBefore + 1; }));
     EXPECT_EQ(r.rig->synth.currentProgram, 42);
     ASSERT_FALSE(r.editor.shown.empty());
@@ -60,7 +60,7 @@ TEST(BankList, PickingARowMakesItCurrentOnTheSynthesizerAndInTheEditor)
     const std::size_t shown = r.editor.shown.size();
     list->setProgramListindex(7);
     EXPECT_EQ(list->ListIndex(), 7);
-    EXPECT_EQ(r.rig->app.CUR_PRG, 42);
+    EXPECT_EQ(r.rig->app.editor.CUR_PRG, 42);
     list->setProgramListindex(400);
     EXPECT_EQ(list->ListIndex(), 7) << "a program the list does not show leaves the selection";
     r.select(*list, {42});
@@ -71,7 +71,7 @@ TEST(BankList, ContextMenuNamesTheSelectedRows)
 {
     BankListRig r;
     auto list = r.makeList("drag prx prg");
-    auto name = [&](int n) { return r.rig->app.EVL_PROG[static_cast<std::size_t>(n)].trimName(); };
+    auto name = [&](int n) { return r.rig->app.bank.EVL_PROG[static_cast<std::size_t>(n)].trimName(); };
     r.select(*list, {4, 5});
     list->PopUp({10, 10});
     ASSERT_EQ(r.answers.menus.size(), 1u);
@@ -90,7 +90,7 @@ TEST(BankList, ContextMenuNamesTheSelectedRows)
 
     r.answers.menuAnswers = {0};
     list->PopUp({10, 10});
-    ASSERT_EQ(r.rig->app.PLIB.COPY_COUNT(), 1);
+    ASSERT_EQ(r.rig->app.lists.PLIB.COPY_COUNT(), 1);
     list->PopUp({10, 10});
     EXPECT_EQ(r.answers.menus.back()[1], "Paste: " + name(8));
 }
@@ -118,8 +118,8 @@ TEST(BankList, PasteWritesTheClipboardAfterYesOnly)
     list->EXE_CopyFromBank();
     const Block a = r.bankRecord(10);
     const Block b = r.bankRecord(11);
-    r.rig->app.EVL_PROG[10].SetName("RENAMED");
-    EXPECT_EQ(r.rig->app.PLIB.COPY[0].GetData(), a) << "the clipboard holds its own copy";
+    r.rig->app.bank.EVL_PROG[10].SetName("RENAMED");
+    EXPECT_EQ(r.rig->app.lists.PLIB.COPY[0].GetData(), a) << "the clipboard holds its own copy";
 
     r.select(*list, {200});
     r.answers.yes = false;
@@ -137,7 +137,7 @@ TEST(BankList, PasteWritesTheClipboardAfterYesOnly)
     EXPECT_TRUE(synthHolds(r, 200, a));
     EXPECT_TRUE(synthHolds(r, 201, b));
     EXPECT_EQ(r.rig->synth.storedOrder, (std::vector<int>{200, 201}));
-    EXPECT_EQ(r.rig->app.PLIB.COPY_COUNT(), 2) << "a paste leaves the clipboard";
+    EXPECT_EQ(r.rig->app.lists.PLIB.COPY_COUNT(), 2) << "a paste leaves the clipboard";
 }
 
 TEST(BankList, InitializeWritesTheInitialProgramOverTheSelectedPrograms)
@@ -161,12 +161,12 @@ TEST(BankList, RenameOpensTheDialogForTheProgramMadeCurrent)
 {
     BankListRig r;
     auto list = r.makeList("drag prx prg");
-    r.rig->app.CUR_PRG = 3;
+    r.rig->app.editor.CUR_PRG = 3;
     list->blockSignals(true);
     r.select(*list, {12});
     list->blockSignals(false);
     list->EXE_RenameProgram();
-    EXPECT_EQ(r.rig->app.CUR_PRG, 12);
+    EXPECT_EQ(r.rig->app.editor.CUR_PRG, 12);
     EXPECT_EQ(r.answers.renamed, (std::vector<std::int64_t>{12}));
 }
 
@@ -187,7 +187,7 @@ TEST(BankList, DraggingOneProgramOntoAnotherInTheSameListExchangesThem)
     EXPECT_TRUE(synthHolds(r, 8, five));
     EXPECT_TRUE(synthHolds(r, 4, nine));
     EXPECT_EQ(r.rig->synth.storedOrder, (std::vector<int>{8, 4})) << "the target first, after its acknowledgement the source";
-    EXPECT_EQ(r.rig->app.DRAG_P.DRAG_COUNT(), 0);
+    EXPECT_EQ(r.rig->app.lists.DRAG_P.DRAG_COUNT(), 0);
 }
 
 TEST(BankList, DropsFromTheOtherBankListAndTheirStops)
@@ -210,7 +210,7 @@ TEST(BankList, DropsFromTheOtherBankListAndTheirStops)
     r.select(*manager, {297});
     r.answers.yes = false;
     EXPECT_FALSE(manager->dropPayload(payload));
-    EXPECT_EQ(r.rig->app.DRAG_P.DRAG_COUNT(), 5) << "No keeps the drag";
+    EXPECT_EQ(r.rig->app.lists.DRAG_P.DRAG_COUNT(), 5) << "No keeps the drag";
     r.answers.yes = true;
     const Block first = r.bankRecord(10);
     EXPECT_TRUE(manager->dropPayload(payload));
@@ -219,7 +219,7 @@ TEST(BankList, DropsFromTheOtherBankListAndTheirStops)
     EXPECT_EQ(q.substr(0, 21), "Replace Presets: 298 ") << q;
     EXPECT_NE(q.find("... to  300 "), std::string::npos) << q;
     EXPECT_EQ(r.bankRecord(297), first);
-    EXPECT_EQ(r.bankRecord(299), r.rig->app.EVL_PROG[12].GetData());
+    EXPECT_EQ(r.bankRecord(299), r.rig->app.bank.EVL_PROG[12].GetData());
 
     // No row selected in the target.
     r.select(*pane, {50});
@@ -258,11 +258,11 @@ TEST(BankList, ViewModeSetsTheRowHeightOfEveryFollowingList)
     list->show();
     auto height = [&] { return list->visualRect(list->model()->index(0, 0)).height(); };
     EXPECT_EQ(height(), 48);
-    r.rig->app.listViews.Change_List_View_Mode(1);
+    r.rig->app.lists.listViews.Change_List_View_Mode(1);
     EXPECT_EQ(height(), 20);
-    r.rig->app.listViews.Change_List_View_Mode(7);
+    r.rig->app.lists.listViews.Change_List_View_Mode(7);
     EXPECT_EQ(height(), 32);
     auto later = r.makeList("drag bank prg");
     EXPECT_EQ(later->rowHeight(), 32) << "a list made later takes the mode";
-    r.rig->app.listViews.Change_List_View_Mode(0);
+    r.rig->app.lists.listViews.Change_List_View_Mode(0);
 }

@@ -114,7 +114,7 @@ TEST(RowPainting, TheListIsBlackBelowItsLastRow)
     list->resize(290, 300);
     list->Populate_Bank(0);
     for (int n = 0; n < 300; ++n)
-        r.rig->app.EVL_PROG[static_cast<std::size_t>(n)].SetCat(n == 5 ? 2 : 0);
+        r.rig->app.bank.EVL_PROG[static_cast<std::size_t>(n)].SetCat(n == 5 ? 2 : 0);
     list->Populate_Cat(2);
     list->show();
     const QImage image = list->viewport()->grab().toImage();

@@ -47,13 +47,13 @@ struct WriteRig : BankListRig {
 TEST(WriteProgram, TheWriteCommandAsksForTheEditBufferThenOkWritesTheChosenSlot)
 {
     WriteRig r;
-    r.rig->app.CUR_PRG = 5;
+    r.rig->app.editor.CUR_PRG = 5;
     const int requests = r.rig->synth.counters.currentRequests;
     writesnd* dialog = r.openByWriteCommand();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(r.rig->synth.counters.currentRequests, requests + 1);
     EXPECT_EQ(dialog->windowTitle(), "Write Program to Vortalux");
-    EXPECT_EQ(r.rig->app.EVL_EDIT.GetData(), r.rig->synth.editBuffer.GetData()) << "the dump arrived first";
+    EXPECT_EQ(r.rig->app.editor.EVL_EDIT.GetData(), r.rig->synth.editBuffer.GetData()) << "the dump arrived first";
     WriteProgContainer& panel = *dialog->WriteProg;
     EXPECT_EQ(panel.sper->text().toStdString(), r.rig->synth.editBuffer.trimName());
     EXPECT_EQ(panel.PRG_LIST->ListIndex(), 5);
@@ -71,11 +71,11 @@ TEST(WriteProgram, TheWriteCommandAsksForTheEditBufferThenOkWritesTheChosenSlot)
 
     dialog->oks_Action();
     EXPECT_TRUE(sim::processUntil([&] { return r.window->dialog() == nullptr; })) << "OK closes the dialog";
-    const Block written = r.rig->app.EVL_EDIT.GetData();
-    EXPECT_EQ(r.rig->app.EVL_EDIT.Name(), "NEW NAME    ");
+    const Block written = r.rig->app.editor.EVL_EDIT.GetData();
+    EXPECT_EQ(r.rig->app.editor.EVL_EDIT.Name(), "NEW NAME    ");
     EXPECT_EQ(written[12], 3);
     EXPECT_EQ(r.bankRecord(250), written);
-    EXPECT_EQ(r.rig->app.CUR_PRG, 250);
+    EXPECT_EQ(r.rig->app.editor.CUR_PRG, 250);
     EXPECT_TRUE(sim::processUntil([&] { return r.synthRecord(250) == written; })) << "the synthesizer stores it";
     EXPECT_TRUE(sim::processUntil([&] { return r.rig->synth.currentProgram == 250; }));
 }
@@ -94,7 +94,7 @@ TEST(WriteProgram, ReactivationKeepsWhatTheUserTyped)
 
     // A new write request fills it again.
     r.window->showWriteProgram();
-    EXPECT_EQ(dialog->WriteProg->PRG_LIST->ListIndex(), r.rig->app.CUR_PRG);
+    EXPECT_EQ(dialog->WriteProg->PRG_LIST->ListIndex(), r.rig->app.editor.CUR_PRG);
     dialog->scl_Action();
     EXPECT_TRUE(sim::processUntil([&] { return r.window->dialog() == nullptr; }));
 }
@@ -109,7 +109,7 @@ TEST(WriteProgram, WithoutAnAnswerTheTimeOutOpensItOnTheEditProgram)
     r.rig->engine->requests().TimerED_Action();
     EXPECT_EQ(r.answers.messages, (std::vector<std::string>{"Check connection."}));
     ASSERT_NE(r.window->dialog(), nullptr);
-    EXPECT_EQ(r.window->dialog()->WriteProg->sper->text().toStdString(), r.rig->app.EVL_EDIT.trimName());
+    EXPECT_EQ(r.window->dialog()->WriteProg->sper->text().toStdString(), r.rig->app.editor.EVL_EDIT.trimName());
 }
 
 TEST(WriteProgram, ListsFollowEachOtherAndFitTheHeight)
@@ -174,10 +174,10 @@ TEST(LcdTextList, ColoursAndRows)
 TEST(ProgramClipboardRequest, TheSynthesizersEditBufferBecomesTheOnlyEntry)
 {
     WriteRig r;
-    r.rig->app.PLIB.copy_Add_OneProgram(named("OLD"), true);
-    r.rig->app.PLIB.copy_Add_OneProgram(named("OLDER"), false);
+    r.rig->app.lists.PLIB.copy_Add_OneProgram(named("OLD"), true);
+    r.rig->app.lists.PLIB.copy_Add_OneProgram(named("OLDER"), false);
     r.rig->engine->requests().req_DUMP_toCOPY();
-    ASSERT_TRUE(sim::processUntil([&] { return r.rig->app.PLIB.COPY_COUNT() == 1; }));
-    EXPECT_EQ(r.rig->app.PLIB.COPY[0].GetData(), r.rig->synth.editBuffer.GetData());
+    ASSERT_TRUE(sim::processUntil([&] { return r.rig->app.lists.PLIB.COPY_COUNT() == 1; }));
+    EXPECT_EQ(r.rig->app.lists.PLIB.COPY[0].GetData(), r.rig->synth.editBuffer.GetData());
     EXPECT_EQ(r.window->dialog(), nullptr) << "only the copy was pending";
 }
