@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -259,6 +260,8 @@ void EditX::Event_Activate()
 {
     if (!ON_Intro && !ON_About)
         EdBufRequest.start();
+    if (m_state.windows.Win_split == 1 && m_services.closeKeyPicker)
+        m_services.closeKeyPicker();
     setFocus();
 }
 
@@ -436,6 +439,23 @@ void EditX::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Event_Activate();
+}
+
+void EditX::keyPressEvent(QKeyEvent* event)
+{
+    // The window never claims a key: it goes on to whoever wants it next.
+    event->ignore();
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Escape) {
+        if (isFullScreen())
+            showNormal();
+        menuBar()->setVisible(!isFullScreen());
+        return;
+    }
+    if (text.isEmpty() || text.front().unicode() == 1)
+        return;
+    if (m_services.playKey)
+        m_services.playKey(text);
 }
 
 bool EditX::eventFilter(QObject* watched, QEvent* event)

@@ -73,6 +73,10 @@ struct EditXServices {
     std::function<void()> showMidiSetup;
     // The key picker for SPLIT KEY.
     std::function<void()> openKeyPicker;
+    // Activation closes an open key picker.
+    std::function<void()> closeKeyPicker;
+    // A key typed in the window (the computer-keyboard note player).
+    std::function<void(const QString& text)> playKey;
     // Pop-up menus at the mouse (the group menu of the panels).
     PopupMenus* popups = nullptr;
     // Opens an address in the desktop's browser.
@@ -166,6 +170,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
