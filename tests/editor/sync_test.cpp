@@ -42,8 +42,9 @@ void expectShows(EditorRig& e, const VX_Program& program)
             continue;
         for (std::int64_t p : panel.CntNo) {
             const QvzVirCont& c = e.par(p);
-            if (c.Visible)
+            if (c.Visible) {
                 EXPECT_EQ(c.xCaption, c.valueText(c.xValue)) << "parameter " << p;
+            }
         }
     }
     std::string name = program.Name();
