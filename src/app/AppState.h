@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "globals/BankMirrorNames.h"
 #include "program/VX_Program.h"
 #include "params/VX_Module.h"
 #include "program/Copy_Module.h"
@@ -21,7 +22,13 @@ struct AppState {
     // The parameter model's controls read the selected model (VX_ARC) and the
     // preferences (Pref_Control) of this state at every event, so the state
     // is made in place and never copied or moved.
-    AppState() { VX.bindState(&VX_ARC, Pref_Control); }
+    // The favourites of the global settings name their programs from the bank
+    // mirror, read at each text.
+    AppState()
+    {
+        VX.bindState(&VX_ARC, Pref_Control);
+        VX.setProgramNameSource(&ProgramNames);
+    }
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 
@@ -29,6 +36,8 @@ struct AppState {
     VX_Program EVL_EDIT;
     // The bank mirror: slots 0-299 are programs 001-300, slot 300 is unused.
     std::array<VX_Program, 301> EVL_PROG;
+    // The names of the bank mirror's programs, as the favourites show them.
+    BankMirrorNames ProgramNames{EVL_PROG};
     // The global-settings block (176 zero bytes at start-up).
     Block GlobalObj = Block(176, 0);
     // The last program dump built by Send_To_Edit / Send_To_Rom.
