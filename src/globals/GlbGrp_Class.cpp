@@ -17,11 +17,6 @@ constexpr std::int64_t kGroupTitleBaseline = 16;
 // A caption is centred on its control within this much room on either side.
 constexpr std::int64_t kCaptionSpread = 100;
 
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 GlbGrp_Class::GlbGrp_Class(std::int64_t groupType, VX_Module& model, GlobalControlPainter& painter, QWidget* parent)
@@ -189,7 +184,7 @@ void GlbGrp_Class::Make_Favorities(QPainter& g)
 void GlbGrp_Class::drawGroup(QPainter& g)
 {
     const auto group = static_cast<std::size_t>(GroupType);
-    const QString title = group < m_model.GrpGlbName.size() ? latin1(m_model.GrpGlbName[group]) : QString();
+    const QString title = group < m_model.GrpGlbName.size() ? latin1Text(m_model.GrpGlbName[group]) : QString();
     PaintRect(g, 0, 0, width(), height(), title);
     for (const std::int64_t i : CntNo) {
         const QvzGlbCont& c = m_model.GlbV[static_cast<std::size_t>(i)];
@@ -217,7 +212,7 @@ void GlbGrp_Class::DrawParCaps(QPainter& g, std::int64_t index)
         return;
     g.setFont(systemFont(10));
     g.setPen(Qt::black);
-    const QString caption = latin1(c->Caption);
+    const QString caption = latin1Text(c->Caption);
     const std::int64_t sw = QFontMetrics(g.font()).horizontalAdvance(caption);
     const std::int64_t x = c->Left - kCaptionSpread + (c->Width + 2 * kCaptionSpread - sw) / 2;
     const std::int64_t baseline = c->Top + c->CapTop;

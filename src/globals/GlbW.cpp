@@ -19,11 +19,6 @@ constexpr QRgb kWindowColour = 0x808080;
 // The panels' background starts at this row of the model background.
 constexpr int kBackgroundRow = 300;
 
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 GlbW::GlbW(GlobalWindowServices services, QWidget* parent)
@@ -74,7 +69,7 @@ GlbW::~GlbW()
 QString GlbW::firstPageCaption(const AppState& state)
 {
     const auto& names = state.VX.GrpGlbName;
-    return latin1(names[0]) + "  " + latin1(names[1]) + "  " + latin1(names[5]) + "  " + latin1(names[6]) + "  CV";
+    return latin1Text(names[0]) + "  " + latin1Text(names[1]) + "  " + latin1Text(names[5]) + "  " + latin1Text(names[6]) + "  CV";
 }
 
 void GlbW::Open()
@@ -83,7 +78,7 @@ void GlbW::Open()
     const auto& names = m_services.state->VX.GrpGlbName;
     m_buttons[0]->setText(firstPageCaption(*m_services.state));
     for (const int page : {2, 4, 8})
-        m_buttons[static_cast<std::size_t>(page)]->setText(latin1(names[static_cast<std::size_t>(page)]));
+        m_buttons[static_cast<std::size_t>(page)]->setText(latin1Text(names[static_cast<std::size_t>(page)]));
     Arrange_Glb(0);
 }
 

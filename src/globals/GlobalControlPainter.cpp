@@ -20,11 +20,6 @@ constexpr int kLedWidth = 20;
 constexpr int kLedHeight = 12;
 constexpr int kLabelStripHeight = 19;
 
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Text centred on a control width, its baseline at y.
 void centred(QPainter& g, const QString& text, float width, int baseline)
 {
@@ -129,7 +124,7 @@ void GlobalControlPainter::PaintCnt(QPainter& g, const QvzGlbCont& c)
                  QRect(static_cast<int>(layout.pitch * frame), 0, layout.frameWidth, layout.frameHeight));
         g.setFont(systemFont(10));
         g.setPen(Qt::black);
-        centred(g, latin1(c.xCaption), c.mWidth, 50);
+        centred(g, latin1Text(c.xCaption), c.mWidth, 50);
         break;
     }
     default:
@@ -144,7 +139,7 @@ void GlobalControlPainter::DrawLabel(QPainter& g, const QvzGlbCont& c)
     drawPart(g, width - 1, 0, m_pictures.LabelBoxR(), QRect(0, 0, 1, kLabelStripHeight));
     g.setFont(systemFont(11));
     g.setPen(QColor::fromRgb(kValueBoxText));
-    centred(g, latin1(c.xCaption), c.mWidth, 13);
+    centred(g, latin1Text(c.xCaption), c.mWidth, 13);
 }
 
 void GlobalControlPainter::DrawLabGF(QPainter& g, const QvzGlbCont& c)
@@ -158,7 +153,7 @@ void GlobalControlPainter::DrawLabGF(QPainter& g, const QvzGlbCont& c)
     const std::string digits = text.substr(0, 3);
     const long number = std::strtol(digits.c_str(), nullptr, 10);
     centred(g, QString::number(number), c.mWidth, 13);
-    centred(g, text.size() > 4 ? latin1(text.substr(4)) : QString(), c.mWidth, 26);
+    centred(g, text.size() > 4 ? latin1Text(text.substr(4)) : QString(), c.mWidth, 26);
 }
 
 void GlobalControlPainter::PaintCap(QPainter& g, const QvzGlbCont& c)
@@ -169,12 +164,12 @@ void GlobalControlPainter::PaintCap(QPainter& g, const QvzGlbCont& c)
     g.setPen(Qt::black);
     switch (c.CntType) {
     case QvzGlbCont::kLedSwitch:
-        g.drawText(QPoint(26, static_cast<int>(c.CapTop)), latin1(c.Caption));
+        g.drawText(QPoint(26, static_cast<int>(c.CapTop)), latin1Text(c.Caption));
         break;
     case QvzGlbCont::kValueBox:
     case QvzGlbCont::kSmallKnob:
     case QvzGlbCont::kFavouriteLabel:
-        centred(g, latin1(c.Caption), c.mWidth, static_cast<int>(c.CapTop));
+        centred(g, latin1Text(c.Caption), c.mWidth, static_cast<int>(c.CapTop));
         break;
     default:
         break;

@@ -160,17 +160,8 @@ void QvzGlbCont::MouseDrag(std::int64_t x, std::int64_t y)
 {
     if (!DragOn || CntType != kSmallKnob)
         return;
-    KnobDrag drag;
-    drag.mode = Services != nullptr ? Services->dragMode() : 0;
-    drag.pressX = X_onMouseDown;
-    drag.pressY = Y_onMouseDown;
-    drag.startValue = bValue;
-    drag.proposed = chValue;
-    drag.min = Min;
-    drag.max = Max;
-    // The knob picture is centred on the control's width.
-    drag.centre = Width / 2;
-    if (const auto v = knobDragValue(drag, x, y)) {
+    const std::int64_t mode = Services != nullptr ? Services->dragMode() : 0;
+    if (const auto v = knobDragValue(knobDragOf(*this, mode), x, y)) {
         chValue = *v;
         Send_Change();
     }

@@ -51,6 +51,14 @@ struct KnobDrag {
     std::int64_t centre = 0;        // the knob's centre, (centre, centre), for the circular mode
 };
 
+// The drag of a knob control (program or global) as its press left it; the
+// knob is centred on the control's width.
+template <class Control>
+KnobDrag knobDragOf(const Control& c, std::int64_t mode)
+{
+    return KnobDrag{mode, c.X_onMouseDown, c.Y_onMouseDown, c.bValue, c.chValue, c.Min, c.Max, c.Width / 2};
+}
+
 // The value the pointer at (x, y) proposes, unclamped in the linear modes
 // (the control clamps it); empty when the drag proposes nothing new: on the
 // centre point, across the gap between the ends, no change in the circular

@@ -246,16 +246,8 @@ void QvzVirCont::MouseDrag(std::int64_t x, std::int64_t y)
 
 void QvzVirCont::dragTo(std::int64_t x, std::int64_t y)
 {
-    KnobDrag drag;
-    drag.mode = m_services != nullptr ? m_services->dragMode() : 0;
-    drag.pressX = X_onMouseDown;
-    drag.pressY = Y_onMouseDown;
-    drag.startValue = bValue;
-    drag.proposed = chValue;
-    drag.min = Min;
-    drag.max = Max;
-    drag.centre = Width / 2;
-    if (const auto v = knobDragValue(drag, x, y)) {
+    const std::int64_t mode = m_services != nullptr ? m_services->dragMode() : 0;
+    if (const auto v = knobDragValue(knobDragOf(*this, mode), x, y)) {
         chValue = *v;
         Send_Change();
     }
