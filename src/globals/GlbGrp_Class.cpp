@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <cstdlib>
+
 #include "app/UiFonts.h"
 #include "globals/GlobalControlPainter.h"
 #include "params/VX_Module.h"
@@ -278,18 +280,12 @@ void GlbGrp_Class::wheelEvent(QWheelEvent* event)
         return;
     }
     event->accept();
-    // Whole notches, in the controls' sign (positive for scrolling down); a
-    // part notch waits for the next event on the same control.
+    // Whole notches; a part notch waits for the next event on the same control.
     if (found != m_wheelControl) {
         m_wheelControl = found;
-        m_wheelRest = 0;
+        m_wheel.reset();
     }
-    const int delta = -event->angleDelta().y();
-    if ((delta > 0 && m_wheelRest < 0) || (delta < 0 && m_wheelRest > 0))
-        m_wheelRest = 0;
-    m_wheelRest += delta;
-    const int steps = m_wheelRest / 120;
-    m_wheelRest -= steps * 120;
+    const int steps = m_wheel.add(*event);
     QvzGlbCont& c = m_model.GlbV[static_cast<std::size_t>(found)];
     for (int s = 0; s < std::abs(steps); ++s)
         c.MouseWheel(steps > 0 ? 1 : -1);

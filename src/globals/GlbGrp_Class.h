@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+#include "controls/WheelSteps.h"
 #include "globals/GlobalParams.h"
 
 namespace vx {
@@ -89,7 +90,7 @@ private:
     VX_Module& m_model;
     GlobalControlPainter& m_painter;
     bool m_pressActive = false;
-    int m_wheelRest = 0;
+    WheelSteps m_wheel;
     std::int64_t m_wheelControl = -1;
 };
 

@@ -6,8 +6,9 @@
 #include <QPushButton>
 
 #include "app/AppState.h"
-#include "app/Pictures.h"
 #include "app/UiFonts.h"
+#include "controls/ControlArt.h"
+#include "controls/PaintBlit.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
 
@@ -31,8 +32,7 @@ GlbW::GlbW(GlobalWindowServices services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
 
-    m_painter = std::make_unique<GlobalControlPainter>(*m_services.pictures,
-                                                        [this]() -> const QImage& { return Par_GBack(); });
+    m_painter = std::make_unique<GlobalControlPainter>(*m_services.art, [this] { return isArc(); });
 
     VX_Module& model = m_services.state->VX;
     for (int i = 0; i < kPanelCount; ++i) {
@@ -63,7 +63,7 @@ GlbW::GlbW(GlobalWindowServices services, QWidget* parent)
 
 GlbW::~GlbW()
 {
-    m_services.state->Win_Main = 0;
+    m_services.state->windows.Win_Main = 0;
 }
 
 QString GlbW::firstPageCaption(const AppState& state)
@@ -74,7 +74,7 @@ QString GlbW::firstPageCaption(const AppState& state)
 
 void GlbW::Open()
 {
-    m_services.state->Win_Main = 1;
+    m_services.state->windows.Win_Main = 1;
     const auto& names = m_services.state->VX.GrpGlbName;
     m_buttons[0]->setText(firstPageCaption(*m_services.state));
     for (const int page : {2, 4, 8})
@@ -162,19 +162,20 @@ void GlbW::SetGlobalChange(std::int64_t index, std::int64_t value)
         m_panels[static_cast<std::size_t>(entry.Group)]->Par_SetValue(index, value, false);
 }
 
-const QImage& GlbW::Par_GBack() const
+bool GlbW::isArc() const
 {
-    return m_services.state->VX_ARC ? m_services.pictures->arcBack() : m_services.pictures->vxBack();
+    return m_services.state->synth.VX_ARC;
 }
 
 void GlbW::GlbGrp_PaintBackground(QPainter& g, GlbGrp_Class& panel)
 {
-    const QImage& back = Par_GBack();
-    const int w = back.width();
-    if (w <= 0 || back.height() <= kBackgroundRow)
+    // The model background from its row 300 down, repeated side by side.
+    const QImage& back = m_services.art->background(isArc(), paintRatio(g));
+    const qreal w = back.width() / back.devicePixelRatio();
+    if (w < 1)
         return;
-    for (int x = 0; x <= panel.width(); x += w)
-        g.drawImage(QPoint(x, 0), back, QRect(0, kBackgroundRow, w, panel.height()));
+    for (qreal x = 0; x <= panel.width(); x += w)
+        drawPicturePart(g, x, 0, back, QRectF(0, kBackgroundRow, w, panel.height()));
 }
 
 void GlbW::paintEvent(QPaintEvent*)
@@ -211,7 +212,7 @@ void GlbW::keyPressEvent(QKeyEvent* event)
 
 void GlbW::closeEvent(QCloseEvent* event)
 {
-    m_services.state->Win_Main = 0;
+    m_services.state->windows.Win_Main = 0;
     QWidget::closeEvent(event);
 }
 

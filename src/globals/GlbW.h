@@ -37,14 +37,14 @@ class QPushButton;
 namespace vx {
 
 struct AppState;
-class Pictures;
+class ControlArt;
 class VX_MIDI_Module;
 
 // What the window works with; everything must outlive it.
 struct GlobalWindowServices {
     AppState* state = nullptr;          // the global table, the model, the open flag
     VX_MIDI_Module* midi = nullptr;     // the global-data request
-    Pictures* pictures = nullptr;
+    ControlArt* art = nullptr;          // the pictures the controls are drawn from
     // Keys the window does not use itself go here (computer-keyboard notes); may be empty.
     std::function<void(const QString& key)> playKey;
 };
@@ -89,8 +89,8 @@ private:
     void Activate();
     void BUT_Changed(int index);
     void GlbGrp_PaintBackground(QPainter& g, GlbGrp_Class& panel);
-    // The selected model's background picture.
-    const QImage& Par_GBack() const;
+    // True while the Vortalux ARC is the selected model (its background is shown).
+    bool isArc() const;
     void placePanel(int index, int left, int top, int width, int height);
 
     GlobalWindowServices m_services;

@@ -18,11 +18,16 @@
 //   91  favourite slot: LabelGFav, the program number without leading zeros
 //       centred at baseline 13 and the name at 26, both 12 px white
 //
-// Pictures are made at the device pixel ratio of the panel that shows them.
+// Pictures are made at the device pixel ratio of the panel that shows them,
+// from the pictures ControlArt picks for that ratio; the knob, the value strip
+// and the centred texts are drawn as the program controls draw them.
 
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+
+#include <QFont>
+#include <QFontMetrics>
 
 #include <array>
 #include <cstdint>
@@ -32,13 +37,14 @@
 
 namespace vx {
 
-class Pictures;
+class ControlArt;
 
 class GlobalControlPainter {
 public:
-    // `background` answers the selected model's background picture at the
-    // moment of painting. Both must outlive the painter.
-    GlobalControlPainter(Pictures& pictures, std::function<const QImage&()> background);
+    // `isArc` answers whether the Vortalux ARC is the selected model (its
+    // background is drawn) at the moment of painting. `art` must outlive the
+    // painter; needs a GUI application.
+    GlobalControlPainter(const ControlArt& art, std::function<bool()> isArc);
 
     // Pictures are made for this device pixel ratio (1 unless the screen's is higher).
     void setDevicePixelRatio(qreal ratio) { m_ratio = ratio > 0 ? ratio : 1.0; }
@@ -53,7 +59,6 @@ public:
     static QRect controlRect(const QvzGlbCont& c);
 
     // Text colours.
-    static constexpr QRgb kValueBoxText = 0xBAD8FC;
     static constexpr QRgb kFavouriteText = 0xFFFFFF;
 
 private:
@@ -64,8 +69,10 @@ private:
     // The picture slot of a laid-out control, made when its layout changed.
     QImage* slot(const QvzGlbCont& c);
 
-    Pictures& m_pictures;
-    std::function<const QImage&()> m_background;
+    const ControlArt& m_art;
+    std::function<bool()> m_isArc;
+    QFont m_font10, m_font11, m_font12;
+    QFontMetrics m_metrics10, m_metrics11, m_metrics12;
     qreal m_ratio = 1.0;
     std::array<QImage, kGlobalEntryCount> m_images;
     std::array<std::uint64_t, kGlobalEntryCount> m_generation{};

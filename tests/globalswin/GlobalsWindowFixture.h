@@ -15,6 +15,7 @@
 
 #include "app/Pictures.h"
 #include "app/Resources.h"
+#include "controls/ControlArt.h"
 #include "globals/GlbW.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
@@ -52,14 +53,13 @@ protected:
         // The device inquiry of the port search is answered first.
         rig.synth.channel = kChannel;
         rig.settle();
-        rig.app.MIDI_CH = kChannel;
+        rig.app.synth.MIDI_CH = kChannel;
         rig.synth.heardMessages.clear();
-        rig.app.Pref_Control[0] = 1; // as the start-up sets it: scrolling down increases
-        pictures.InitPics();
+        rig.app.prefs.Pref_Control[0] = 1; // as the start-up sets it: scrolling down increases
         GlobalWindowServices services;
         services.state = &rig.app;
         services.midi = &rig.engine->midi();
-        services.pictures = &pictures;
+        services.art = &art;
         host = std::make_unique<GlobalsWindowHost>(services);
         rig.views.globals = host.get();
         rig.views.popups = &popups;
@@ -128,6 +128,7 @@ protected:
     sim::SimRig rig;
     Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};
     Pictures pictures{resources};
+    ControlArt art{pictures};
     ScriptedPopups popups;
     std::unique_ptr<GlobalsWindowHost> host;
 };

@@ -81,8 +81,8 @@ TEST_F(GlobalsWindowTest, OpeningAsksAndTheAnswerFillsEveryPage)
     EXPECT_EQ(entry(28).xCaption, "Off");
     EXPECT_EQ(entry(29).xCaption, "CC# 7");
     EXPECT_EQ(entry(100).xValue, -99);
-    EXPECT_EQ(entry(131).xCaption, "012 " + rig.app.EVL_PROG[12].Name());
-    EXPECT_EQ(rig.app.GlobalObj, Block(rig.synth.globals.begin(), rig.synth.globals.end()));
+    EXPECT_EQ(entry(131).xCaption, "012 " + rig.app.bank.EVL_PROG[12].Name());
+    EXPECT_EQ(rig.app.synth.GlobalObj, Block(rig.synth.globals.begin(), rig.synth.globals.end()));
     // Showing what arrived sends nothing back.
     EXPECT_TRUE(heardChanges().empty());
 }
@@ -109,7 +109,7 @@ TEST_F(GlobalsWindowTest, MalformedOrShortDumpsChangeNothing)
     giveTheSynthesizerSignedValues();
     openActive();
     settle();
-    const Block held = rig.app.GlobalObj;
+    const Block held = rig.app.synth.GlobalObj;
     std::vector<std::int64_t> values;
     for (const QvzGlbCont& e : rig.app.VX.GlbV)
         values.push_back(e.xValue);
@@ -144,7 +144,7 @@ TEST_F(GlobalsWindowTest, MalformedOrShortDumpsChangeNothing)
     highData[50] = 0x90;
     rig.engine->programs().Global_Dump(highData);
 
-    EXPECT_EQ(rig.app.GlobalObj, held);
+    EXPECT_EQ(rig.app.synth.GlobalObj, held);
     for (std::size_t i = 0; i < values.size(); ++i)
         EXPECT_EQ(rig.app.VX.GlbV[i].xValue, values[i]) << "entry " << i;
     EXPECT_EQ(entry(0).xCaption, "439 Hz");
@@ -152,7 +152,7 @@ TEST_F(GlobalsWindowTest, MalformedOrShortDumpsChangeNothing)
 
 TEST_F(GlobalsWindowTest, KnobTurnSendsOneChange)
 {
-    rig.app.Pref_Control[1] = 1; // vertical dragging
+    rig.app.prefs.Pref_Control[1] = 1; // vertical dragging
     giveTheSynthesizerSignedValues();
     GlbW& w = openActive();
     settle();
@@ -167,7 +167,7 @@ TEST_F(GlobalsWindowTest, KnobTurnSendsOneChange)
     EXPECT_EQ(entry(0).xValue, 2);
     EXPECT_EQ(entry(0).xCaption, "440.2 Hz");
     EXPECT_EQ(rig.synth.globals[0], 2);
-    EXPECT_EQ(rig.app.GlobalObj[0], 2);
+    EXPECT_EQ(rig.app.synth.GlobalObj[0], 2);
 
     // Down through zero: the negative value is sent as the senders send one.
     mouse(panel, QEvent::MouseButtonPress, at(0, 45, 30), Qt::LeftButton);
@@ -220,7 +220,7 @@ TEST_F(GlobalsWindowTest, PopupChoiceSendsOneChange)
     settle();
     ASSERT_EQ(heardChanges().size(), 2u);
     EXPECT_EQ(heardChanges()[1], globalChange(150, 42));
-    EXPECT_EQ(entry(150).xCaption, "042 " + rig.app.EVL_PROG[42].Name());
+    EXPECT_EQ(entry(150).xCaption, "042 " + rig.app.bank.EVL_PROG[42].Name());
 }
 
 TEST_F(GlobalsWindowTest, WheelReachesTheControlUnderThePointer)
@@ -248,11 +248,11 @@ TEST_F(GlobalsWindowTest, ReceivedChangeIsShownAndNotSentBack)
     EXPECT_EQ(entry(1).xValue, -3);
     EXPECT_EQ(entry(1).xCaption, entry(1).valueText(-3));
     EXPECT_EQ(entry(105).xValue, -40);
-    EXPECT_EQ(rig.app.GlobalObj[105], 0xD8);
+    EXPECT_EQ(rig.app.synth.GlobalObj[105], 0xD8);
     EXPECT_EQ(rig.synth.heardMessages.size(), heard);
     w.Arrange_Glb(4);
     EXPECT_EQ(entry(105).xValue, -40);
-    EXPECT_FALSE(rig.app.GONOT);
+    EXPECT_FALSE(rig.app.editor.GONOT);
 }
 
 TEST_F(GlobalsWindowTest, PagesKeepTheWindowAndPlaceThePanels)
@@ -301,13 +301,13 @@ TEST_F(GlobalsWindowTest, EscapeClosesAndADumpOpensTheWindowAgain)
     GlbW& w = openActive();
     settle();
     w.Arrange_Glb(2);
-    EXPECT_EQ(rig.app.Win_Main, 1);
+    EXPECT_EQ(rig.app.windows.Win_Main, 1);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&w, &escape);
     sim::drainEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(host->openWindow(), nullptr);
-    EXPECT_EQ(rig.app.Win_Main, 0);
+    EXPECT_EQ(rig.app.windows.Win_Main, 0);
 
     // A change made while it is closed is sent but shown nowhere.
     rig.engine->senders().SendGlobalChange(1, 2, 1);
@@ -316,7 +316,7 @@ TEST_F(GlobalsWindowTest, EscapeClosesAndADumpOpensTheWindowAgain)
     settle();
     ASSERT_NE(host->openWindow(), nullptr);
     EXPECT_EQ(host->openWindow()->ArrPos, 0);
-    EXPECT_EQ(rig.app.Win_Main, 1);
+    EXPECT_EQ(rig.app.windows.Win_Main, 1);
     EXPECT_EQ(entry(3).xValue, 5);
     EXPECT_EQ(entry(2).xValue, 1);
 }
@@ -345,8 +345,8 @@ class GlobalsWindowPictures : public GlobalsWindowTest, public ::testing::WithPa
 TEST_P(GlobalsWindowPictures, EveryPagePaints)
 {
     const bool arc = GetParam();
-    rig.app.VX_ARC = arc;
-    rig.app.VX_ORG = !arc;
+    rig.app.synth.VX_ARC = arc;
+    rig.app.synth.VX_ORG = !arc;
     giveTheSynthesizerSignedValues();
     GlbW& w = openActive();
     settle();
