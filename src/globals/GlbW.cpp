@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/UiFonts.h"
 #include "controls/ControlArt.h"
+#include "controls/QvzBut.h"
 #include "controls/PaintBlit.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
@@ -43,11 +44,10 @@ GlbW::GlbW(GlobalWindowServices services, QWidget* parent)
 
     int left = 2;
     for (const int page : kPages) {
-        auto* button = new QPushButton(this);
-        button->setGeometry(left, 1, 160, 15);
-        button->setFont(systemFont(11));
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, [this, page] { BUT_Changed(page); });
+        auto* button = new QvzBut(*m_services.art, this);
+        button->ControlIndex = page;
+        button->setBounds(left, 1, 160, 15);
+        connect(button, &QvzBut::Changed, this, [this, page] { BUT_Changed(page); });
         m_buttons[static_cast<std::size_t>(page)] = button;
         left += 161;
     }
@@ -76,13 +76,17 @@ void GlbW::Open()
 {
     m_services.state->windows.Win_Main = 1;
     const auto& names = m_services.state->VX.GrpGlbName;
-    m_buttons[0]->setText(firstPageCaption(*m_services.state));
-    for (const int page : {2, 4, 8})
-        m_buttons[static_cast<std::size_t>(page)]->setText(latin1Text(names[static_cast<std::size_t>(page)]));
+    // Page tabs without a command: a click raises Changed.
+    for (const int page : kPages) {
+        QvzBut* button = m_buttons[static_cast<std::size_t>(page)];
+        button->SetMe(QString(), QvzBut::kNoCommand, QvzBut::kStyleSlices);
+        button->SetCaption(page == 0 ? firstPageCaption(*m_services.state)
+                                     : latin1Text(names[static_cast<std::size_t>(page)]));
+    }
     Arrange_Glb(0);
 }
 
-QAbstractButton* GlbW::BUT(int index) const
+QvzBut* GlbW::BUT(int index) const
 {
     if (index < 0 || index >= kPanelCount)
         return nullptr;

@@ -31,13 +31,13 @@
 #include "globals/GlobalControlPainter.h"
 #include "midi/EngineViews.h"
 
-class QAbstractButton;
 class QPushButton;
 
 namespace vx {
 
 struct AppState;
 class ControlArt;
+class QvzBut;
 class VX_MIDI_Module;
 
 // What the window works with; everything must outlive it.
@@ -69,7 +69,7 @@ public:
 
     QPushButton* PushOK() const { return m_ok; }
     // The page button of page 0, 2, 4 or 8; null for any other index.
-    QAbstractButton* BUT(int index) const;
+    QvzBut* BUT(int index) const;
     // Panel 0-8; null for any other index.
     GlbGrp_Class* GlbGrp(int index) const;
 
@@ -95,7 +95,7 @@ private:
 
     GlobalWindowServices m_services;
     std::unique_ptr<GlobalControlPainter> m_painter;
-    std::array<QPushButton*, kPanelCount> m_buttons{}; // by page number (0, 2, 4, 8)
+    std::array<QvzBut*, kPanelCount> m_buttons{}; // by page number (0, 2, 4, 8)
     std::array<GlbGrp_Class*, kPanelCount> m_panels{};
     QPushButton* m_ok = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "controls/QvzBut.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -275,7 +277,7 @@ TEST_F(GlobalsWindowTest, PagesKeepTheWindowAndPlaceThePanels)
         {8, {{8, {0, 26, 820, 444}}}, true}, // keeps the shown one
     };
     for (const Case& c : cases) {
-        w.BUT(c.page)->click();
+        w.BUT(c.page)->Clicked();
         EXPECT_EQ(w.ArrPos, c.page);
         EXPECT_EQ(w.size(), size);
         EXPECT_EQ(w.PushOK()->isVisibleTo(&w), c.okAfter) << "page " << c.page;
@@ -289,10 +291,10 @@ TEST_F(GlobalsWindowTest, PagesKeepTheWindowAndPlaceThePanels)
                 EXPECT_EQ(panel->x(), -10000);
         }
     }
-    EXPECT_EQ(w.BUT(0)->text(), QStringLiteral("COMMON  MIDI  EQ  TUBE  CV"));
-    EXPECT_EQ(w.BUT(2)->text(), QStringLiteral("CONTROL CHANGE NO. MAP"));
-    EXPECT_EQ(w.BUT(8)->text(), QStringLiteral("FAVORITES"));
-    EXPECT_EQ(w.BUT(4)->text(), QStringLiteral("USER KEY TUNE"));
+    EXPECT_EQ(w.BUT(0)->Caption, QStringLiteral("COMMON  MIDI  EQ  TUBE  CV"));
+    EXPECT_EQ(w.BUT(2)->Caption, QStringLiteral("CONTROL CHANGE NO. MAP"));
+    EXPECT_EQ(w.BUT(8)->Caption, QStringLiteral("FAVORITES"));
+    EXPECT_EQ(w.BUT(4)->Caption, QStringLiteral("USER KEY TUNE"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Global Settings"));
 }
 
