@@ -125,10 +125,15 @@ void Engine::PArMIDITimer_Action()
         m_paramChangesPending = false;
         GonotGuard guard(m_state.editor.GONOT);
         while (m_queue.Count() > 0) {
-            const std::int64_t index = Get_Param_Index(m_queue.ID(0), m_queue.SID(0));
             const std::int64_t value = sysex::signedValue(m_queue.VALX(0));
-            if (index >= 0)
-                m_senders.showParam(index, value);
+            if (m_queue.ID(0) == sysex::kGlobalSection) {
+                // Shown and kept; the guard keeps it from being sent back.
+                m_senders.SendGlobalChange(1, m_queue.SID(0), value);
+            } else {
+                const std::int64_t index = Get_Param_Index(m_queue.ID(0), m_queue.SID(0));
+                if (index >= 0)
+                    m_senders.showParam(index, value);
+            }
             m_queue.Remove();
         }
     }

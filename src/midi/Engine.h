@@ -60,7 +60,8 @@ public:
     int programChannel() const override;
 
     // The apply timer's action: a pending program change, then the queued
-    // parameter changes, shown under the echo guard; sends nothing.
+    // parameter changes (program parameters in the editor, global ones in the
+    // global settings), shown under the echo guard; sends nothing.
     void PArMIDITimer_Action();
 
     VX_MIDI_Module& midi() { return m_midi; }
@@ -75,6 +76,7 @@ public:
     SysexSender& sysexSender() { return m_midi; }
     ParamChangeSink& paramSink() { return m_senders; }
     ArpChangeSink& arpSink() { return m_senders; }
+    GlobalChangeSink& globalSink() { return m_senders; }
     ProgramDisplay& display() { return m_programs; }
 
     bool programChangePending() const { return m_programChangePending; }

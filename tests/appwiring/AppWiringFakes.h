@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "app/VortaluxApp.h"
+#include "editor/EditX.h"
 #include "filesapp/FilesAppFakes.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiService.h"
 #include "support/SimEventLoop.h"
 #include "support/SimRig.h"
@@ -41,13 +43,6 @@ class RecordingMessages : public MessageBoxes {
 public:
     void message(const std::string& text) override { texts.push_back(text); }
     std::vector<std::string> texts;
-};
-
-// "Shows" the status window: records the text it would show, closed at once.
-class RecordingStatus : public StatusWindow {
-public:
-    void showStatus(const std::function<QString()>& text) override { texts.push_back(text()); }
-    std::vector<QString> texts;
 };
 
 inline std::filesystem::path resourcesFolder()
@@ -80,7 +75,6 @@ struct Outside {
     filestest::RecordingNotice notices;
     filestest::RecordingBankLoader bankLoader;
     sim::ShowOnlyRunner runner;
-    RecordingStatus status;
 
     QString settingsFolder() const { return tmp.path() + QStringLiteral("/Vortalux Editor"); }
     QString settingsFile(std::string_view name) const
@@ -99,7 +93,6 @@ struct Outside {
         s.fileDialogs = &dialogs;
         s.notices = &notices;
         s.bankLoader = &bankLoader;
-        s.statusWindow = &status;
         return s;
     }
 
@@ -115,9 +108,16 @@ struct Outside {
 inline bool openAndFindSynth(VortaluxApp& app)
 {
     app.Open();
+    // No splash: it would ask for the current program when it ends.
+    if (app.editor())
+        app.editor()->TimerIntr.stop();
     MidiBackend* backend = app.context().midiBackend();
     if (!backend)
         return false;
+    // The search runs now, by hand: its one-second timer must not run it again
+    // when the start-up took a while.
+    if (auto* osx = dynamic_cast<MIDI_OSX_Module*>(backend))
+        osx->SearchForIF().stop();
     backend->SearchForIF_Action();
     return sim::processUntil([&] { return app.state().engine.ON_LINE; });
 }
