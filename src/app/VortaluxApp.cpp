@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <QUrl>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include "app/AppDialogs.h"
@@ -14,6 +14,7 @@
 #include "files/QtFileDialogs.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
+#include "midisetup/MidiWindows.h"
 
 namespace vx {
 
@@ -125,18 +126,26 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     m_context.setFailureReporter(m_services.saveFailures);
     m_context.views().messages = m_services.messages;
     m_context.setMidiService(m_services.midi);
+    // The setup window offers the README beside the resources as its page of help.
+    const std::filesystem::path readme = m_context.resources().folder().empty()
+        ? std::filesystem::path()
+        : m_context.resources().folder() / ResourceFile::readme;
+    m_midiWindows = std::make_unique<MidiWindows>(
+        state(), m_context.engine(), m_context.views(), m_pictures,
+        readme.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(readme.string())));
 }
 
 VortaluxApp::~VortaluxApp()
 {
-    // Input must find no window that is gone: the editor and the transfer
-    // windows leave the engine's views first, then the back end stops,
-    // before any member goes.
+    // Input must find no window that is gone: the editor, the MIDI windows
+    // and the transfer windows leave the engine's views first, then the back
+    // end stops, before any member goes.
     EngineViews& views = m_context.views();
     if (views.editor == m_editor.get())
         views.editor = nullptr;
     if (views.onLine == m_editor.get())
         views.onLine = nullptr;
+    m_midiWindows.reset();
     m_transfers.unwire(views);
     m_context.views().messages = nullptr;
     m_context.setMidiService(nullptr);

@@ -47,6 +47,7 @@ namespace vx {
 
 class AlsaMidiService;
 class EditX;
+class MidiWindows;
 class Engine;
 class MidiService;
 
@@ -118,6 +119,8 @@ public:
     const AppState& state() const { return m_context.state(); }
     Pictures& pictures() { return m_pictures; }
     MidiTransfers& transfers() { return m_transfers; }
+    // The MIDI setup, status flash and diagnostic windows (each made on first use).
+    MidiWindows& midiWindows() { return *m_midiWindows; }
     // Null before Open.
     File_Manager* fileManager() { return m_files.get(); }
     // What the Bank Loader windows are given (queue, sender, display).
@@ -161,6 +164,7 @@ private:
     std::unique_ptr<PstLoaderView> m_bankLoader;
     std::unique_ptr<QWidget> m_loadingWindow;
     std::unique_ptr<EditX> m_editor;
+    std::unique_ptr<MidiWindows> m_midiWindows;
     std::optional<QXR_FileL_Module::BankSource> m_bankSource;
     bool m_opened = false;
 };

@@ -36,6 +36,7 @@
 #include <cstdint>
 
 #include "controls/ControlArt.h"
+#include "controls/ControlParts.h"
 #include "params/QvzVirCont.h"
 
 namespace vx {
@@ -75,7 +76,7 @@ public:
     std::int64_t shownSteps() const;
 
     // Text colours.
-    static constexpr QRgb kValueBoxText = 0xBAD8FC;
+    static constexpr QRgb kValueBoxText = ControlParts::kValueStripText;
     static constexpr QRgb kDisplayText = 0xA4D6FF;
     static constexpr QRgb kDisplayFace = 0x090909;
     static constexpr QRgb kFamilyText = 0xFF0000;

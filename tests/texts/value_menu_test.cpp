@@ -8,6 +8,7 @@
 #include "globals/GlobalParams.h"
 #include "params/ControlLayout.h"
 #include "params/ParamTable.h"
+#include "params/ControlServices.h"
 #include "params/ValueMenu.h"
 
 namespace vx {
@@ -193,9 +194,14 @@ struct GlobalMenuFixture : ::testing::Test {
     GlobalTable GlbV;
     GlobalGroupNames names;
     FakeNames programNames;
+    ControlServices services;
     ScriptedPresenter presenter;
 
-    void SetUp() override { Construct_GlbParam(GlbV, names, &programNames); }
+    void SetUp() override
+    {
+        services.programNames = &programNames;
+        Construct_GlbParam(GlbV, names, &services);
+    }
 };
 
 TEST_F(GlobalMenuFixture, UsesTheGlobalDescriptorAndTexts)
