@@ -169,9 +169,13 @@ void EditACon::paintStrip(const QWidget& child, QPainter& g) const
     if (w < 1)
         return;
     // The child's rows of the window background; columns restart at its left edge.
+    // The background is opaque and painted first: copied, not blended.
     const int top = child.mapTo(this, QPoint(0, 0)).y() + y();
+    const QPainter::CompositionMode mode = g.compositionMode();
+    g.setCompositionMode(QPainter::CompositionMode_Source);
     for (int x = 0; x <= child.width(); x += w)
         drawPicturePart(g, x, 0, back, QRectF(0, top, w, child.height()));
+    g.setCompositionMode(mode);
 }
 
 std::int64_t EditACon::pageOffset(std::int64_t page, std::span<const std::int64_t> grpL)

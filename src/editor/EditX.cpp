@@ -184,9 +184,12 @@ void EditX::paintContent(QPainter& g)
     const bool arc = m_state.synth.VX_ARC;
     const QImage& back = m_art->background(arc, paintRatio(g));
     const qreal r = back.devicePixelRatio();
+    // The background is opaque and painted first: copied, not blended.
+    g.setCompositionMode(QPainter::CompositionMode_Source);
     for (const ModelSelect::BackgroundTile& t : ModelSelect::backgroundTiles(
              static_cast<int>(back.width() / r), static_cast<int>(back.height() / r), 0, W, static_cast<int>(T48FunctionsModule::kEditTop)))
         drawPicturePart(g, t.dstX, t.dstY, back, QRectF(t.srcX, t.srcY, t.width, t.height));
+    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     g.fillRect(QRect(0, static_cast<int>(T48FunctionsModule::kEditTop), W, m_content->height()),
                QColor(QRgb(ModelSelect::VX_color(!arc))));
 }
