@@ -1,30 +1,17 @@
 #include "app/VortaluxApp.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 
-#include "app/AppDialogs.h"
+#include "app/QtDialogs.h"
 #include "app/IniFiles.h"
 #include "files/DataFileStore.h"
-#include "files/QtFileDialogs.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
 
 namespace vx {
 
 namespace {
-
-// The engine's notices (the MIDI client failure) in a plain message box.
-class EngineMessageBoxes final : public MessageBoxes {
-public:
-    void message(const std::string& text) override
-    {
-        MessageBoxNotice notice;
-        notice.showMessage(QString::fromStdString(text));
-    }
-};
 
 // The Loading window: shown and hidden again during start-up, never used after.
 std::unique_ptr<QWidget> makeLoadingWindow()
@@ -71,38 +58,14 @@ void MidiTransfers::unwire(EngineViews& views)
     queue.reset();
 }
 
-// ---- MessageBoxStatusWindow ----------------------------------------------
-
-std::unique_ptr<QMessageBox> MessageBoxStatusWindow::makeBox(const QString& text)
-{
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QString::fromLatin1(VortaluxApp::kProgramName),
-                                             text, QMessageBox::Close);
-    box->setEscapeButton(QMessageBox::Close);
-    return box;
-}
-
-void MessageBoxStatusWindow::showStatus(const std::function<QString()>& text)
-{
-    const auto box = makeBox(text ? text() : QString());
-    QTimer refresh;
-    refresh.setInterval(kRefreshMs);
-    QObject::connect(&refresh, &QTimer::timeout, box.get(), [&box, &text] {
-        if (text)
-            box->setText(text());
-    });
-    refresh.start();
-    box->exec();
-}
-
 // ---- VortaluxApp ---------------------------------------------------------
 
 struct VortaluxApp::OwnServices {
     ExecModalRunner modalRunner;
-    MessageBoxYesNoQuestion quitQuestion;
     MessageBoxSaveFailureReporter saveFailures;
-    EngineMessageBoxes messages;
+    QtMessageBoxes messages;
+    QtPopupMenus popups;
     QtFileDialogs fileDialogs;
-    MessageBoxNotice notices;
     MessageBoxStatusWindow statusWindow;
 };
 
@@ -134,18 +97,18 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     }
     m_services.midi = services.midi ? services.midi : m_alsa.get();
     m_services.modalRunner = orOwn(services.modalRunner, m_own->modalRunner);
-    m_services.quitQuestion = orOwn(services.quitQuestion, m_own->quitQuestion);
     m_services.saveFailures = orOwn(services.saveFailures, m_own->saveFailures);
     m_services.messages = orOwn(services.messages, m_own->messages);
     m_services.fileDialogs = orOwn(services.fileDialogs, m_own->fileDialogs);
-    m_services.notices = orOwn(services.notices, m_own->notices);
+    m_services.popups = orOwn(services.popups, m_own->popups);
     m_services.statusWindow = orOwn(services.statusWindow, m_own->statusWindow);
     // The Bank Loader needs the file commands' staging slots: made in Open.
 
     m_context.setParts(this);
-    m_context.setQuitQuestion(m_services.quitQuestion);
+    m_context.setQuitQuestion(m_services.messages);
     m_context.setFailureReporter(m_services.saveFailures);
     m_context.views().messages = m_services.messages;
+    m_context.views().popups = m_services.popups;
     m_context.setMidiService(m_services.midi);
 }
 
@@ -155,6 +118,7 @@ VortaluxApp::~VortaluxApp()
     // engine's views first, then the back end stops, before any member goes.
     m_transfers.unwire(m_context.views());
     m_context.views().messages = nullptr;
+    m_context.views().popups = nullptr;
     m_context.setMidiService(nullptr);
     m_context.setParts(nullptr);
 }
@@ -170,7 +134,7 @@ void VortaluxApp::Open()
     FileManagerServices files;
     files.dialogs = m_services.fileDialogs;
     files.failures = m_services.saveFailures;
-    files.notices = m_services.notices;
+    files.notices = m_services.messages;
     files.sender = &engine.sysexSender();
     files.display = &engine.display();
     m_files = std::make_unique<File_Manager>(state(), files);
@@ -190,7 +154,7 @@ int VortaluxApp::run()
 {
     Open();
     do {
-        m_services.statusWindow->showStatus([this] { return statusText(); });
+        m_services.statusWindow->showStatus([this] { return statusText().toStdString(); });
     } while (QuitApp());
     return 0;
 }

@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "app/AppContext.h"
+#include "app/Dialogs.h"
 #include "app/Pictures.h"
 #include "files/AppDataFile.h"
 #include "files/FileManager.h"
@@ -39,7 +40,6 @@
 #include "midi/TransmitWindow.h"
 #include "params/ModelSelect.h"
 
-class QMessageBox;
 class QWidget;
 
 namespace vx {
@@ -72,35 +72,14 @@ public:
     std::unique_ptr<BankReceiveWindows> receiveWindows;
 };
 
-// A window that tells the user where the program stands; shown modally until
-// the user closes it. The text is asked again while it is shown, so a change
-// (the synthesizer coming on-line) shows without reopening it.
-class StatusWindow {
-public:
-    virtual ~StatusWindow() = default;
-    virtual void showStatus(const std::function<QString()>& text) = 0;
-};
-
-// The status window as a plain message box with one Close button.
-class MessageBoxStatusWindow final : public StatusWindow {
-public:
-    // How often the text is asked again while the box is up (milliseconds).
-    static constexpr int kRefreshMs = 500;
-
-    void showStatus(const std::function<QString()>& text) override;
-    // The box as shown, without showing it.
-    static std::unique_ptr<QMessageBox> makeBox(const QString& text);
-};
-
 // Replacements for what the program talks to; null: the program's own.
 struct AppServices {
     MidiService* midi = nullptr;              // ALSA sequencer
     ModalRunner* modalRunner = nullptr;       // QDialog::exec
-    YesNoQuestion* quitQuestion = nullptr;    // question box
     SaveFailureReporter* saveFailures = nullptr; // warning box
-    MessageBoxes* messages = nullptr;         // message box (the engine's notices)
+    MessageBoxes* messages = nullptr;         // message boxes (notices and questions, quitting included)
+    PopupMenus* popups = nullptr;             // QMenu
     FileDialogs* fileDialogs = nullptr;       // Qt file dialogs
-    MessageNotice* notices = nullptr;         // message box (the file commands' notices)
     BankLoaderView* bankLoader = nullptr;     // the Bank Loader window
     StatusWindow* statusWindow = nullptr;     // message box
 };

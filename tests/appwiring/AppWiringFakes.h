@@ -15,40 +15,12 @@
 #include "app/VortaluxApp.h"
 #include "filesapp/FilesAppFakes.h"
 #include "midi/VirtualMidiService.h"
+#include "support/FakeDialogs.h"
 #include "support/SimEventLoop.h"
 #include "support/SimRig.h"
 #include "support/SimSynth.h"
 
 namespace vx::wiringtest {
-
-// Answers the quit question from a script (No once the script is used up).
-class ScriptedQuestion : public YesNoQuestion {
-public:
-    bool askYesNo(const QString& text) override
-    {
-        asked.push_back(text);
-        if (answers.empty())
-            return false;
-        const bool yes = answers.front();
-        answers.pop_front();
-        return yes;
-    }
-    std::deque<bool> answers;
-    std::vector<QString> asked;
-};
-
-class RecordingMessages : public MessageBoxes {
-public:
-    void message(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
-// "Shows" the status window: records the text it would show, closed at once.
-class RecordingStatus : public StatusWindow {
-public:
-    void showStatus(const std::function<QString()>& text) override { texts.push_back(text()); }
-    std::vector<QString> texts;
-};
 
 inline std::filesystem::path resourcesFolder()
 {
@@ -73,14 +45,13 @@ struct Outside {
     QTemporaryDir tmp;
     VirtualMidiService service;
     SimSynth synth{service};
-    ScriptedQuestion question;
-    RecordingMessages messages;
-    filestest::RecordingFailures failures;
-    filestest::ScriptedDialogs dialogs;
-    filestest::RecordingNotice notices;
+    fakes::FakeMessageBoxes messages;   // notices, and the quit question (No once the script is used up)
+    fakes::FakePopupMenus popups;
+    fakes::FakeSaveFailures failures;
+    fakes::FakeFileDialogs dialogs;
     filestest::RecordingBankLoader bankLoader;
     sim::ShowOnlyRunner runner;
-    RecordingStatus status;
+    fakes::FakeStatusWindow status;
 
     QString settingsFolder() const { return tmp.path() + QStringLiteral("/Vortalux Editor"); }
     QString settingsFile(std::string_view name) const
@@ -93,11 +64,10 @@ struct Outside {
         AppServices s;
         s.midi = midi;
         s.modalRunner = &runner;
-        s.quitQuestion = &question;
         s.saveFailures = &failures;
         s.messages = &messages;
+        s.popups = &popups;
         s.fileDialogs = &dialogs;
-        s.notices = &notices;
         s.bankLoader = &bankLoader;
         s.statusWindow = &status;
         return s;

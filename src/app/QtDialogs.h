@@ -1,0 +1,78 @@
+#pragma once
+// The program's answers to the blocking questions of app/Dialogs.h: Qt's
+// message boxes, menus and file dialogs. Tests use tests/support/FakeDialogs.h
+// instead.
+
+#include <QString>
+
+#include <memory>
+
+#include "app/Dialogs.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace vx {
+
+// Message boxes without a title: the plain message with OK; the Yes/No
+// question (question icon, Escape or closing answers No); the Cancel/OK/No
+// question (Escape or closing answers Cancel).
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    explicit QtMessageBoxes(QWidget* parent = nullptr) : m_parent(parent) {}
+    void message(const std::string& text) override;
+    bool askYesNo(const std::string& text) override;
+    int askOkNo(const std::string& text) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// A QMenu at the mouse (or at a screen position); no entry marked.
+class QtPopupMenus final : public PopupMenus {
+public:
+    std::int64_t popUp(const std::vector<MenuEntry>& entries, const MenuPlace& place) override;
+};
+
+// Modal QFileDialogs filtered by the document file types. The save dialog
+// asks before replacing a file and gives a name typed without an extension
+// the extension of the filter's first type.
+class QtFileDialogs final : public FileDialogs {
+public:
+    explicit QtFileDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    std::string openFile(const std::string& title, const FileFilter& filter, const std::string& suggestedName) override;
+    std::string saveFile(const std::string& title, const FileFilter& filter, const std::string& suggestedName) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// QDialog::exec: blocks while MIDI input and timers go on inside.
+class ExecModalRunner final : public ModalRunner {
+public:
+    void runModal(QDialog& dialog) override;
+};
+
+// A failed save, told in a warning box that names the file.
+class MessageBoxSaveFailureReporter final : public SaveFailureReporter {
+public:
+    explicit MessageBoxSaveFailureReporter(QWidget* parent = nullptr) : m_parent(parent) {}
+    void reportSaveFailure(const std::string& path) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// The status window as a plain message box with one Close button, titled
+// with the application's name.
+class MessageBoxStatusWindow final : public StatusWindow {
+public:
+    // How often the text is asked again while the box is up (milliseconds).
+    static constexpr int kRefreshMs = 500;
+
+    void showStatus(const std::function<std::string()>& text) override;
+    // The box as shown, without showing it.
+    static std::unique_ptr<QMessageBox> makeBox(const QString& text);
+};
+
+} // namespace vx
