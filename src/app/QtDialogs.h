@@ -5,11 +5,15 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "app/Dialogs.h"
 
+class QAction;
+class QMenu;
 class QMessageBox;
+class QPoint;
 class QWidget;
 
 namespace vx {
@@ -28,10 +32,18 @@ private:
     QWidget* m_parent;
 };
 
-// A QMenu at the mouse (or at a screen position); no entry marked.
+// A QMenu at the mouse (or at a screen position), each action carrying its
+// entry's tag as data; no entry marked. The menu is run by an exec function
+// (QMenu::exec in the program), so tests answer without a loop.
 class QtPopupMenus final : public PopupMenus {
 public:
+    using Exec = std::function<QAction*(QMenu&, const QPoint&)>;
+    explicit QtPopupMenus(Exec exec = {}, QWidget* parent = nullptr);
     std::int64_t popUp(const std::vector<MenuEntry>& entries, const MenuPlace& place) override;
+
+private:
+    Exec m_exec;
+    QWidget* m_parent;
 };
 
 // Modal QFileDialogs filtered by the document file types. The save dialog

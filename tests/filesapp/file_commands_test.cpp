@@ -57,7 +57,8 @@ TEST_F(FileCommandsTest, AllDataRoundTripThroughTheBankLoader)
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_TRUE(dialogs.asked[0].save);
     EXPECT_EQ(dialogs.asked[0].title, "Save Vortalux Data");
-    EXPECT_EQ(dialogs.asked[0].filter, "Vortalux  Banks Data (*.vxdat);;Raw Sysex Data (*.syx)");
+    EXPECT_EQ(dialogs.asked[0].filter, "Vortalux  Banks Data, Raw Sysex Data (*.vxdat *.syx);;Vortalux  Banks Data (*.vxdat);;"
+                                          "Raw Sysex Data (*.syx)");
     EXPECT_EQ(dialogs.asked[1].title, "Load Vortalux Program Data");
     EXPECT_EQ(dialogs.asked[1].suggested, "");
     EXPECT_TRUE(sender.sent.empty()) << "a load sends nothing by itself";
@@ -94,7 +95,8 @@ TEST_F(FileCommandsTest, UserBankRoundTripKeepsTheOtherStagedSlots)
 
     ASSERT_TRUE(files->Load_User_Bank_As());
     EXPECT_EQ(loader.shown.back(), (ft::RecordingBankLoader::Shown{555, 0, 99}));
-    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux User Bank (*.vxubn);;Raw Sysex Data (*.syx)");
+    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux User Bank, Raw Sysex Data (*.vxubn *.syx);;Vortalux User Bank (*.vxubn);;"
+                                                 "Raw Sysex Data (*.syx)");
     for (std::size_t k = 0; k < 100; ++k)
         ASSERT_EQ(files->OBJ_P[k].GetData(), other[200 + k].GetData()) << k;
     const auto first = ft::makeBank(1);
@@ -156,7 +158,8 @@ TEST_F(FileCommandsTest, SingleProgramSaveAndLoad)
     dialogs.answerWith(file);
     ASSERT_TRUE(files->Load_RAM_Program_As());
     EXPECT_EQ(dialogs.asked.back().title, "Load Vortalux Program");
-    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Program (*.vxprg);;Raw Sysex Data (*.syx)");
+    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Program, Raw Sysex Data (*.vxprg *.syx);;Vortalux Program (*.vxprg);;"
+                                                 "Raw Sysex Data (*.syx)");
     EXPECT_EQ(app.editor.EVL_EDIT.GetData(), saved);
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], written) << "the same program goes to the edit buffer";
