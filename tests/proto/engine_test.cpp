@@ -570,6 +570,8 @@ TEST_F(EngineTest, AnEditIsKeptInTheEditProgramsRecord)
 
 TEST_F(EngineTest, APopUpChangeUsesTheChosenValueOrNothing)
 {
+    // The pop-up reads the parameter's range and texts from the parameter model.
+    state.VX.Construct_Parameters();
     fakes.popups.answer = -99999;
     engine.senders().SendParamChange(99, 26, 127);
     EXPECT_TRUE(backend.sent.empty());
