@@ -7,11 +7,13 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
 
 #include "app/SettingsStore.h"
+#include "controls/MesQ.h"
 #include "files/FileTypes.h"
 
 namespace vx {
@@ -94,17 +96,13 @@ bool QtMessageBoxes::askYesNo(const std::string& text)
 
 int QtMessageBoxes::askOkNo(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, QString(), qt(text),
-                    QMessageBox::Cancel | QMessageBox::Ok | QMessageBox::No, m_parent);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Ok:
-        return kOk;
-    case QMessageBox::No:
-        return kNo;
-    default:
-        return kCancel;
-    }
+    MesQ box(m_parent);
+    box.Label->setText(qt(text));
+    if (m_runner)
+        m_runner->runModal(box);
+    else
+        box.exec();
+    return box.answer();
 }
 
 QtPopupMenus::QtPopupMenus(Exec exec, QWidget* parent) : m_exec(std::move(exec)), m_parent(parent)

@@ -20,16 +20,20 @@ namespace vx {
 
 // Message boxes without a title: the plain message with OK; the Yes/No
 // question (question icon, Escape or closing answers No); the Cancel/OK/No
-// question (Escape or closing answers Cancel).
+// question in the program's own box (controls/MesQ.h: Escape or closing
+// answers Cancel), made anew for each question and shown by the runner
+// (QDialog::exec when none is given).
 class QtMessageBoxes final : public MessageBoxes {
 public:
-    explicit QtMessageBoxes(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit QtMessageBoxes(QWidget* parent = nullptr, ModalRunner* runner = nullptr)
+        : m_parent(parent), m_runner(runner) {}
     void message(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     int askOkNo(const std::string& text) override;
 
 private:
     QWidget* m_parent;
+    ModalRunner* m_runner;
 };
 
 // A QMenu at the mouse (or at a screen position), each action carrying its
