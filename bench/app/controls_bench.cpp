@@ -14,6 +14,7 @@
 #include "app/Pictures.h"
 #include "controls/ControlArt.h"
 #include "controls/ParamControlPainter.h"
+#include "params/ParamTable.h"
 #include "params/VX_Module.h"
 
 namespace {
@@ -38,6 +39,16 @@ struct Scene {
         model.bindState(&arc, prefs);
         for (vx::QvzVirCont& c : model.ParV)
             c.ApplyValue();
+        // The first text drawn loads the fonts and the first picture drawn at
+        // each ratio decodes it: done here, once, as the program's first paint.
+        for (const qreal ratio : {1.0, 2.0}) {
+            QImage warm(static_cast<int>(600 * ratio), static_cast<int>(400 * ratio),
+                        QImage::Format_ARGB32_Premultiplied);
+            warm.setDevicePixelRatio(ratio);
+            QPainter g(&warm);
+            for (int i = 13; i < vx::kProgramParamCount; ++i)
+                painter.GetImage(g, model.ParV[static_cast<std::size_t>(i)]);
+        }
     }
     vx::Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};
     vx::Pictures pictures{resources};

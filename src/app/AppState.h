@@ -15,6 +15,9 @@
 #include "program/VX_Program.h"
 #include "params/VX_Module.h"
 #include "program/Copy_Module.h"
+#include "library/Library_Class.h"
+#include "lists/DragCarrier.h"
+#include "lists/List_Module.h"
 
 // The parts, each a struct of its own so that a room can take only the part
 // it uses (a back end takes `MidiSettings&`, a window its `WindowFlags&`):
@@ -30,6 +33,7 @@
 //   state.keys      KeyboardState  MIDIVolume, octave
 //   state.prefs     PreferenceState Pref_Control, PrefColor
 //   state.session   SessionState   ssA (main settings lines), QUITED
+//   state.lists     ListsState     PLIB (library, program clipboard), DRAG_P, listViews
 //   state.VX        VX_Module      the parameter model
 //   state.Copy      Copy_Module    the editor's clipboards
 
@@ -83,7 +87,8 @@ struct EditorState {
 struct BankState {
     // The bank mirror: slots 0-299 are programs 001-300, slot 300 is unused.
     std::array<VX_Program, 301> EVL_PROG;
-    // The program clipboard: entries 0 .. COPY_PROG_COUNT-1 are in use.
+    // The editor's program copy buffer (Copy Program / Paste Program):
+    // entries 0 .. COPY_PROG_COUNT-1 are in use.
     std::vector<VX_Program> COPY_PRG;
     std::int64_t COPY_PROG_COUNT = 0;
 };
@@ -129,6 +134,15 @@ struct PreferenceState {
     std::array<std::string, 21> PrefColor{};
 };
 
+// What every program list shares: the library with the program clipboard
+// (a different clipboard from BankState::COPY_PRG), the drag carrier and the
+// view mode of the bank-side lists.
+struct ListsState {
+    Library_Class PLIB;
+    drag_Class_Prg DRAG_P;
+    ListViewModes listViews;
+};
+
 struct SessionState {
     // Lines of the main settings file as read; lines 0 and 1 are written back unchanged.
     std::array<std::string, 101> ssA{};
@@ -153,6 +167,7 @@ struct AppState {
     KeyboardState keys;
     PreferenceState prefs;
     SessionState session;
+    ListsState lists;
 
     // The parameter model: program-parameter controls (ParV), short captions,
     // group names and panel rectangles, global-parameter controls. Built by

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/UiFonts.h"
+#include "controls/EventPixels.h"
 #include "controls/PaintBlit.h"
 #include "params/VX_Module.h"
 #include "params/ValueTexts.h"
@@ -15,11 +16,6 @@
 namespace vx {
 
 namespace {
-
-std::int64_t whole(qreal v)
-{
-    return static_cast<std::int64_t>(std::floor(v));
-}
 
 struct KeyZone {
     int semitone;
@@ -77,7 +73,7 @@ void GrandPiano_Cl::mouseMoveEvent(QMouseEvent* event)
 {
     if ((event->buttons() & Qt::LeftButton) != 0)
         return;
-    const std::int64_t k = PianoZone(whole(event->position().x()), whole(event->position().y()));
+    const std::int64_t k = PianoZone(wholePixel(event->position().x()), wholePixel(event->position().y()));
     if (k >= 0 && k <= 127 && k != mmValue) {
         mmValue = k;
         emit ShowKey(k);
@@ -89,10 +85,10 @@ void GrandPiano_Cl::mousePressEvent(QMouseEvent* event)
     m_pressTaken = false;
     if (event->button() != Qt::LeftButton)
         return;
-    const std::int64_t x = whole(event->position().x());
+    const std::int64_t x = wholePixel(event->position().x());
     if (x == xqx)
         return;
-    const std::int64_t k = PianoZone(x, whole(event->position().y()));
+    const std::int64_t k = PianoZone(x, wholePixel(event->position().y()));
     if (k < 0 || k > 127)
         return; // no key: nothing set, the next press is taken
     xqx = x;

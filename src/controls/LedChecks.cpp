@@ -9,23 +9,38 @@
 
 namespace vx {
 
-namespace {
-
-const QImage& checkLamp(const ControlArt& art, bool lit, const QPainter& g)
-{
-    return art.picture(lit ? PictureId::LED_Ch1 : PictureId::LED_Ch0, paintRatio(g));
-}
-
-bool leftPress(const QMouseEvent* event)
-{
-    return event->button() == Qt::LeftButton;
-}
-
-} // namespace
-
-LedCheckClassLb::LedCheckClassLb(ControlArt& art, QWidget* parent)
+LedToggle::LedToggle(ControlArt& art, QWidget* parent)
     : QWidget(parent)
     , m_art(art)
+{
+}
+
+void LedToggle::SetValue(bool value)
+{
+    Value = value;
+    reDraw(false);
+}
+
+void LedToggle::reDraw(bool)
+{
+    update();
+}
+
+void LedToggle::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    SetValue(!Value);
+    emit Clicked();
+}
+
+const QImage& LedToggle::lamp(const QPainter& g) const
+{
+    return m_art.picture(Value ? PictureId::LED_Ch1 : PictureId::LED_Ch0, paintRatio(g));
+}
+
+LedCheckClassLb::LedCheckClassLb(ControlArt& art, QWidget* parent)
+    : LedToggle(art, parent)
 {
 }
 
@@ -38,37 +53,17 @@ void LedCheckClassLb::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void LedCheckClassLb::SetValue(bool value)
-{
-    Value = value;
-    reDraw(false);
-}
-
-void LedCheckClassLb::reDraw(bool)
-{
-    update();
-}
-
-void LedCheckClassLb::mousePressEvent(QMouseEvent* event)
-{
-    if (!leftPress(event))
-        return;
-    SetValue(!Value);
-    emit Clicked();
-}
-
 void LedCheckClassLb::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     const bool org = m_org != nullptr && *m_org;
     g.fillRect(rect(), QColor::fromRgb(ModelSelect::VX_color_alt(org)));
-    const QImage& lamp = checkLamp(m_art, Value, g);
     if (Caption.isEmpty()) {
-        drawPicture(g, 0, 0, lamp);
+        drawPicture(g, 0, 0, lamp(g));
         return;
     }
     const int y0 = (height() - 12) / 2;
-    drawPicture(g, 0, y0, lamp);
+    drawPicture(g, 0, y0, lamp(g));
     if (tSize < 1)
         return;
     g.setFont(systemFont(static_cast<int>(tSize)));
@@ -77,65 +72,30 @@ void LedCheckClassLb::paintEvent(QPaintEvent*)
 }
 
 LedCheckClass::LedCheckClass(ControlArt& art, QWidget* parent)
-    : QWidget(parent)
-    , m_art(art)
+    : LedToggle(art, parent)
 {
     setFixedSize(30, 12);
-}
-
-void LedCheckClass::SetValue(bool value)
-{
-    Value = value;
-    reDraw(false);
-}
-
-void LedCheckClass::reDraw(bool)
-{
-    update();
-}
-
-void LedCheckClass::mousePressEvent(QMouseEvent* event)
-{
-    if (!leftPress(event))
-        return;
-    SetValue(!Value);
-    emit Clicked();
 }
 
 void LedCheckClass::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    drawPicture(g, 0, 0, checkLamp(m_art, Value, g));
+    drawPicture(g, 0, 0, lamp(g));
 }
 
 msCheckClass::msCheckClass(ControlArt& art, QWidget* parent)
-    : QWidget(parent)
-    , m_art(art)
+    : LedToggle(art, parent)
 {
     setFixedSize(20, 20);
-}
-
-void msCheckClass::SetValue(bool value)
-{
-    mValue = value;
-    update();
-}
-
-void msCheckClass::mousePressEvent(QMouseEvent* event)
-{
-    if (!leftPress(event))
-        return;
-    SetValue(!mValue);
-    emit Clicked();
 }
 
 void msCheckClass::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    const QImage& lamp = checkLamp(m_art, mValue, g);
-    const qreal r = lamp.devicePixelRatio();
+    const QImage& picture = lamp(g);
+    const qreal r = picture.devicePixelRatio();
     // Centred, at half pixels when the sizes differ by an odd number.
-    drawPicture(g, (width() - lamp.width() / r) / 2.0, (height() - lamp.height() / r) / 2.0, lamp);
+    drawPicture(g, (width() - picture.width() / r) / 2.0, (height() - picture.height() / r) / 2.0, picture);
 }
 
 CatButClass::CatButClass(ControlArt& art, QWidget* parent)
@@ -157,7 +117,7 @@ void CatButClass::reDraw(bool)
 
 void CatButClass::mousePressEvent(QMouseEvent* event)
 {
-    if (leftPress(event))
+    if (event->button() == Qt::LeftButton)
         emit Click();
 }
 

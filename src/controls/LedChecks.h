@@ -22,76 +22,72 @@
 
 namespace vx {
 
-class LedCheckClassLb : public QWidget {
+// A lamp that a press toggles: the state flips, the repaint is asked for,
+// then Clicked tells the owner, who reads the new state. SetValue sets the
+// state from code and raises nothing.
+class LedToggle : public QWidget {
+    Q_OBJECT
+public:
+    void SetValue(bool value);
+    void reDraw(bool erase = false);
+
+    bool Value = false;
+
+signals:
+    void Clicked();
+
+protected:
+    LedToggle(ControlArt& art, QWidget* parent);
+    void mousePressEvent(QMouseEvent* event) override;
+    // LED_Ch1 when checked, LED_Ch0 when not, for the painter's screen.
+    const QImage& lamp(const QPainter& g) const;
+
+    ControlArt& m_art;
+};
+
+class LedCheckClassLb : public LedToggle {
     Q_OBJECT
 public:
     explicit LedCheckClassLb(ControlArt& art, QWidget* parent = nullptr);
 
-    void SetValue(bool value);
-    void reDraw(bool erase = false);
     // The selected-model flag (true: the first model) the background follows;
     // without it the background is the Vortalux ARC's.
     void setModelFlag(const bool* vxOrg) { m_org = vxOrg; }
 
-    bool Value = false;
     QString Caption;
     QColor fcolor{0xFF, 0xFF, 0xFF};
     std::int64_t tSize = 11;
 
 signals:
-    void Clicked();
     void OpenMe();
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    ControlArt& m_art;
     const bool* m_org = nullptr;
     bool m_opened = false;
 };
 
-class LedCheckClass : public QWidget {
+class LedCheckClass : public LedToggle {
     Q_OBJECT
 public:
     explicit LedCheckClass(ControlArt& art, QWidget* parent = nullptr);
 
-    void SetValue(bool value);
-    void reDraw(bool erase = false);
-
-    bool Value = false;
-
-signals:
-    void Clicked();
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    ControlArt& m_art;
 };
 
-class msCheckClass : public QWidget {
+class msCheckClass : public LedToggle {
     Q_OBJECT
 public:
     explicit msCheckClass(ControlArt& art, QWidget* parent = nullptr);
 
-    void SetValue(bool value);
-
-    bool mValue = false;
-
-signals:
-    void Clicked();
+    bool& mValue = Value; // the MIDI setup window's name for the state
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    ControlArt& m_art;
 };
 
 class CatButClass : public QWidget {

@@ -7,19 +7,10 @@
 
 #include <cmath>
 
+#include "controls/EventPixels.h"
 #include "controls/ParamControlPainter.h"
 
 namespace vx {
-
-namespace {
-
-// Event positions in whole panel pixels (truncated, as the controls count).
-std::int64_t whole(qreal v)
-{
-    return static_cast<std::int64_t>(std::floor(v));
-}
-
-} // namespace
 
 ParamMouseRouter::ParamMouseRouter(QWidget* canvas)
     : m_canvas(canvas)
@@ -134,18 +125,18 @@ bool ParamMouseRouter::mousePress(QMouseEvent& event)
         return false;
     m_buttonHeld = true;
     const QPointF at = event.position();
-    return MouseDown(whole(at.x()), whole(at.y()));
+    return MouseDown(wholePixel(at.x()), wholePixel(at.y()));
 }
 
 void ParamMouseRouter::mouseMove(QMouseEvent& event)
 {
     const QPointF at = event.position();
     if ((event.buttons() & Qt::LeftButton) != 0) {
-        MouseDrag(whole(at.x()), whole(at.y()));
+        MouseDrag(wholePixel(at.x()), wholePixel(at.y()));
         return;
     }
     m_buttonHeld = false;
-    MouseMove(whole(at.x()), whole(at.y()));
+    MouseMove(wholePixel(at.x()), wholePixel(at.y()));
 }
 
 void ParamMouseRouter::mouseRelease(QMouseEvent& event)
@@ -154,7 +145,7 @@ void ParamMouseRouter::mouseRelease(QMouseEvent& event)
         return;
     m_buttonHeld = false;
     const QPointF at = event.position();
-    MouseUp(whole(at.x()), whole(at.y()));
+    MouseUp(wholePixel(at.x()), wholePixel(at.y()));
 }
 
 bool ParamMouseRouter::wheel(QWheelEvent& event)
@@ -184,7 +175,7 @@ void ParamMouseRouter::enter(QEnterEvent& event)
     if (m_buttonHeld)
         return;
     const QPointF at = event.position();
-    MouseMove(whole(at.x()), whole(at.y()));
+    MouseMove(wholePixel(at.x()), wholePixel(at.y()));
 }
 
 void ParamMouseRouter::leave()

@@ -7,19 +7,11 @@
 #include <cmath>
 
 #include "app/UiFonts.h"
+#include "controls/EventPixels.h"
 #include "controls/PaintBlit.h"
 #include "controls/QvzBut.h"
 
 namespace vx {
-
-namespace {
-
-std::int64_t whole(qreal v)
-{
-    return static_cast<std::int64_t>(std::floor(v));
-}
-
-} // namespace
 
 MSButton::MSButton(ControlArt& art, QWidget* parent)
     : QWidget(parent)
@@ -66,7 +58,7 @@ void MSButton::mouseReleaseEvent(QMouseEvent* event)
     m_pressTaken = false;
     Down = false;
     repaint();
-    if (releaseInside(whole(event->position().x()), whole(event->position().y()), width(), height()))
+    if (releaseInside(wholePixel(event->position().x()), wholePixel(event->position().y()), width(), height()))
         Clicked();
 }
 
@@ -113,8 +105,8 @@ void ArrowButton::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_pressTaken = false;
     Arbdowm = false;
-    const std::int64_t x = whole(event->position().x());
-    const std::int64_t y = whole(event->position().y());
+    const std::int64_t x = wholePixel(event->position().x());
+    const std::int64_t y = wholePixel(event->position().y());
     if (x > 0 && x < width() && y > 0 && y < height())
         emit Action();
     reDraw(false);

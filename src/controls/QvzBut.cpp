@@ -1,25 +1,16 @@
 #include "controls/QvzBut.h"
 
 #include <QFontMetrics>
-
-#include <cmath>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 #include "app/UiFonts.h"
+#include "controls/EventPixels.h"
 #include "controls/PaintBlit.h"
 
 namespace vx {
-
-namespace {
-
-// Whole pixels of an event position, as the buttons count them.
-std::int64_t whole(qreal v)
-{
-    return static_cast<std::int64_t>(std::floor(v));
-}
-
-} // namespace
 
 QvzBut::QvzBut(ControlArt& art, QWidget* parent)
     : QWidget(parent)
@@ -117,7 +108,7 @@ void QvzBut::mousePressEvent(QMouseEvent* event)
         return;
     if (MenuItemsCount > 0) {
         emit MenuStatus();
-        PopUp_Menu(whole(event->position().x()), whole(event->position().y()));
+        PopUp_Menu(wholePixel(event->position().x()), wholePixel(event->position().y()));
         return; // no release follows, the button never looks pressed
     }
     m_pressTaken = true;
@@ -132,7 +123,7 @@ void QvzBut::mouseReleaseEvent(QMouseEvent* event)
     m_pressTaken = false;
     Down = false;
     reDraw(false);
-    if (releaseInside(whole(event->position().x()), whole(event->position().y()), width(), height()))
+    if (releaseInside(wholePixel(event->position().x()), wholePixel(event->position().y()), width(), height()))
         Clicked();
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/UiFonts.h"
+#include "controls/EventPixels.h"
 #include "controls/PaintBlit.h"
 
 namespace vx {
@@ -18,11 +19,6 @@ namespace {
 constexpr std::int64_t kEnd = 16; // end zones, and the bar's usual breadth
 const QColor kTrack(0x80, 0x80, 0x80);
 const QColor kTrackOutline(0x61, 0x61, 0x61);
-
-std::int64_t whole(qreal v)
-{
-    return static_cast<std::int64_t>(std::floor(v));
-}
 
 // The 2 x 15 column of ButtSlvL from x 5, stretched over the rectangle.
 void buttonTexture(QPainter& g, const ControlArt& art, const QRectF& target)
@@ -177,13 +173,13 @@ void ScrollBarBase::mousePressEvent(QMouseEvent* event)
     m_dragging = false;
     if (event->button() != Qt::LeftButton)
         return;
-    m_dragging = Mouse_Down(whole(event->position().x()), whole(event->position().y()));
+    m_dragging = Mouse_Down(wholePixel(event->position().x()), wholePixel(event->position().y()));
 }
 
 void ScrollBarBase::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_dragging && (event->buttons() & Qt::LeftButton) != 0)
-        Mouse_Drag(whole(event->position().x()), whole(event->position().y()));
+        Mouse_Drag(wholePixel(event->position().x()), wholePixel(event->position().y()));
 }
 
 void ScrollBarBase::mouseReleaseEvent(QMouseEvent* event)

@@ -6,18 +6,10 @@
 
 #include <cmath>
 
+#include "controls/EventPixels.h"
 #include "params/VX_Module.h"
 
 namespace vx {
-
-namespace {
-
-std::int64_t whole(qreal v)
-{
-    return static_cast<std::int64_t>(std::floor(v));
-}
-
-} // namespace
 
 Single_Class::Single_Class(VX_Module& model, const ParamControlPainter& painter, QWidget* parent)
     : QWidget(parent)
@@ -117,13 +109,13 @@ void Single_Class::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_pressActive = MouseDown(whole(event->position().x()), whole(event->position().y()));
+    m_pressActive = MouseDown(wholePixel(event->position().x()), wholePixel(event->position().y()));
 }
 
 void Single_Class::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_pressActive && (event->buttons() & Qt::LeftButton) != 0)
-        MouseDrag(whole(event->position().x()), whole(event->position().y()));
+        MouseDrag(wholePixel(event->position().x()), wholePixel(event->position().y()));
 }
 
 void Single_Class::mouseReleaseEvent(QMouseEvent* event)
@@ -131,7 +123,7 @@ void Single_Class::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_pressActive)
         return;
     m_pressActive = false;
-    MouseUp(whole(event->position().x()), whole(event->position().y()));
+    MouseUp(wholePixel(event->position().x()), wholePixel(event->position().y()));
 }
 
 void Single_Class::wheelEvent(QWheelEvent* event)

@@ -215,8 +215,7 @@ void PstLoader::PushC_Action()
     const VX_Program& program = m_staged[static_cast<std::size_t>(toSend)];
     if (!valid(program))
         return;
-    m_app.bank.COPY_PRG.assign(1, program);
-    m_app.bank.COPY_PROG_COUNT = 1;
+    m_app.lists.PLIB.copy_Add_OneProgram(program, true);
 }
 
 void PstLoader::PushS_Action()

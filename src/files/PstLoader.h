@@ -9,7 +9,7 @@
 //       queues them for that device bank and opens the transmit window; the
 //       Bank Loader stays open for another bank.
 // A contextual click on a program's name offers Copy (the program becomes
-// the only one on the program clipboard) and Send (it becomes the edit
+// the only one on the program clipboard the program lists share) and Send (it becomes the edit
 // program and goes to the synthesizer's edit buffer).
 // Programs without a whole 316-byte record are never loaded, queued or sent.
 // The window only reads the staged programs.

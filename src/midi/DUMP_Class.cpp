@@ -179,15 +179,6 @@ void DUMP_Class::Transmit_All()
     Show_Transmit(0, 299, false);
 }
 
-std::string trimName(const std::string& name)
-{
-    const auto b = name.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    const auto e = name.find_last_not_of(' ');
-    return name.substr(b, e - b + 1);
-}
-
 std::string transmitStatusText(std::int64_t location, const std::string& name)
 {
     return "Sending " + Declaration_Module::FormatPrg(location) + " " + name;

@@ -120,7 +120,5 @@ private:
 
 // "Sending 201 NAME": the status line for a released location.
 std::string transmitStatusText(std::int64_t location, const std::string& name);
-// A program name without its leading and trailing blanks.
-std::string trimName(const std::string& name);
 
 } // namespace vx

@@ -41,6 +41,11 @@ void Dump_req_Module::req_DUMP_toWRITE()
     request(WRITE_ADD_toWRITE);
 }
 
+void Dump_req_Module::req_DUMP_toCOPY()
+{
+    request(WRITE_ADD_toCOPY);
+}
+
 void Dump_req_Module::completePending()
 {
     VX_Program& edit = m_state.editor.EVL_EDIT;
@@ -59,16 +64,21 @@ void Dump_req_Module::completePending()
         if (m_views.writeProgram)
             m_views.writeProgram->showWriteProgram();
     }
+    if (WRITE_ADD_toCOPY) {
+        WRITE_ADD_toCOPY = false;
+        m_state.lists.PLIB.copy_Add_OneProgram(edit, true);
+    }
 }
 
 void Dump_req_Module::TimerED_Action()
 {
     // Cleared before anything is shown: a message box may run a nested event
     // loop, and a late dump arriving then must not carry the operation out too.
-    const bool store = WRITE_ADD_toLIB || WRITE_ADD_toPHAN;
+    const bool store = WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toCOPY;
     const bool write = WRITE_ADD_toWRITE;
     WRITE_ADD_toLIB = false;
     WRITE_ADD_toPHAN = false;
+    WRITE_ADD_toCOPY = false;
     WRITE_ADD_toWRITE = false;
     if (store && m_views.messages)
         m_views.messages->message(kCheckConnection);

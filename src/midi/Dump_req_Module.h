@@ -1,7 +1,8 @@
 #pragma once
 // Operations that need the synthesizer's edit buffer as the user hears it:
-// add the current program to the library, store it into a phantom bank, or
-// write it through the "Write Program" dialog.
+// add the current program to the library, store it into a phantom bank,
+// write it through the "Write Program" dialog, or put it on the program
+// clipboard as its only entry.
 //
 // Each request marks its operation pending, asks for the current program
 // (function 0x10) and (re)starts the one-second time-out; it returns at once.
@@ -10,7 +11,7 @@
 //   pending --current-program dump of the right length--> carried out, idle
 //   pending --time-out-->  "Check connection.", idle
 // One dump completes every pending operation, in the order library, phantom
-// bank, write dialog; a later dump only loads and shows the program. The
+// bank, write dialog, clipboard; a later dump only loads and shows the program. The
 // time-out fires one second after the latest request and reports only what is
 // still pending.
 
@@ -33,6 +34,7 @@ public:
     void req_DUMP_toLIB();
     void req_DUMP_toPhan();
     void req_DUMP_toWRITE();
+    void req_DUMP_toCOPY();
 
     // Carries out what is pending, after a current-program dump has been loaded
     // into the edit program and shown.
@@ -45,6 +47,7 @@ public:
     bool WRITE_ADD_toLIB = false;
     bool WRITE_ADD_toPHAN = false;
     bool WRITE_ADD_toWRITE = false;
+    bool WRITE_ADD_toCOPY = false;
 
 private:
     void request(bool& flag);

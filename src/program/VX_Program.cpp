@@ -119,6 +119,21 @@ std::string VX_Program::Name() const
     return std::string(Data->begin(), Data->begin() + static_cast<std::ptrdiff_t>(n));
 }
 
+std::string VX_Program::trimName() const
+{
+    return vx::trimName(Name());
+}
+
+std::string trimName(std::string_view name)
+{
+    constexpr std::string_view kWhite = " \t\n\v\f\r";
+    const auto b = name.find_first_not_of(kWhite);
+    if (b == std::string_view::npos)
+        return {};
+    const auto e = name.find_last_not_of(kWhite);
+    return std::string(name.substr(b, e - b + 1));
+}
+
 bool VX_Program::SetName(std::string_view text)
 {
     if (!holds(kNameLength - 1))

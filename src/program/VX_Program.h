@@ -67,6 +67,8 @@ public:
     // Bytes 0-11 exactly as they stand (fewer when the record is shorter);
     // "XXXXXX" for a program without a record.
     std::string Name() const;
+    // Name() without leading and trailing white space: how a name goes into a text.
+    std::string trimName() const;
     // Writes bytes 0-11: the text's bytes padded with blanks and cut to 12
     // bytes, stored as they are. Refused (false) without a 12-byte record.
     bool SetName(std::string_view text);
@@ -201,5 +203,8 @@ private:
     bool hasRecord() const { return Data.has_value() && !Data->empty(); }
     bool holds(std::size_t byte) const { return Data.has_value() && byte < Data->size(); }
 };
+
+// A text without its leading and trailing white space (blanks, tabs, line ends).
+std::string trimName(std::string_view name);
 
 } // namespace vx

@@ -160,8 +160,9 @@ TEST_F(BankLoaderTest, RowPopUpCopyAndSend)
     w.PushC_Action();
     w.PopUp(9);
     w.PushC_Action();
-    ASSERT_EQ(rig->app.bank.COPY_PROG_COUNT, 1);
-    EXPECT_EQ(rig->app.bank.COPY_PRG[0].GetData(), files->OBJ_P[9].GetData()) << "only the second program";
+    ASSERT_EQ(rig->app.lists.PLIB.COPY_COUNT(), 1);
+    EXPECT_EQ(rig->app.lists.PLIB.COPY[0].GetData(), files->OBJ_P[9].GetData()) << "only the second program";
+    EXPECT_EQ(rig->app.bank.COPY_PROG_COUNT, 0) << "the editor's copy buffer is another clipboard";
 
     w.PushS_Action();
     EXPECT_EQ(rig->app.editor.EVL_EDIT.GetData(), files->OBJ_P[9].GetData());

@@ -1,0 +1,46 @@
+#include "controls/ProgramRenameHost.h"
+
+#include "app/AppState.h"
+#include "program/VX_Program.h"
+
+namespace vx {
+
+bool ProgramRenameHost::isArc() const
+{
+    return m_app.synth.VX_ARC;
+}
+
+void ProgramRenameHost::applyRename(const RenameRequest& request)
+{
+    if (request.mode == "ED") {
+        VX_Program& edit = m_app.editor.EVL_EDIT;
+        edit.SetNameText(request.name);
+        edit.SetCat(request.category);
+        edit.Send_To_Edit(true, m_app, m_sender, m_display);
+        return;
+    }
+    if (request.mode == "BN") {
+        // Only the 300 programs of the bank mirror have a number to send to.
+        if (request.program < 0 || request.program >= kBankProgramCount)
+            return;
+        VX_Program& program = m_app.bank.EVL_PROG[static_cast<std::size_t>(request.program)];
+        program.SetNameText(request.name);
+        program.SetCat(request.category);
+        program.Send_To_Rom(request.program, true, m_app, m_sender, m_display);
+        return;
+    }
+    if (renameElsewhere)
+        renameElsewhere(request);
+}
+
+std::optional<std::string> ProgramRenameHost::libraryName(std::int64_t category, std::int64_t index)
+{
+    return libraryEntryName ? libraryEntryName(category, index) : std::nullopt;
+}
+
+std::optional<VX_Program> ProgramRenameHost::phantomProgram(std::int64_t slot)
+{
+    return phantomSlot ? phantomSlot(slot) : std::nullopt;
+}
+
+} // namespace vx

@@ -1,0 +1,43 @@
+#pragma once
+// The program's rename host: the edit program and the programs of the bank
+// mirror are renamed here and sent to the synthesizer (the edit program as
+// one edit-buffer dump and shown again, a bank program as one program dump
+// to its number, with the bank lists refreshed). The places other windows
+// own (snapshots, library entries, phantom slots) are written through the
+// handlers those windows set; while a handler is unset nothing is written
+// there.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "controls/RenameDialog.h"
+
+namespace vx {
+
+struct AppState;
+class ProgramDisplay;
+class SysexSender;
+
+class ProgramRenameHost final : public RenameHost {
+public:
+    ProgramRenameHost(AppState& app, SysexSender& sender, ProgramDisplay& display)
+        : m_app(app), m_sender(sender), m_display(display) {}
+
+    bool isArc() const override;
+    void applyRename(const RenameRequest& request) override;
+    std::optional<std::string> libraryName(std::int64_t category, std::int64_t index) override;
+    std::optional<VX_Program> phantomProgram(std::int64_t slot) override;
+
+    // Renames in places other windows own ("SN", "LL", "PHAN").
+    std::function<void(const RenameRequest&)> renameElsewhere;
+    std::function<std::optional<std::string>(std::int64_t, std::int64_t)> libraryEntryName;
+    std::function<std::optional<VX_Program>(std::int64_t)> phantomSlot;
+
+private:
+    AppState& m_app;
+    SysexSender& m_sender;
+    ProgramDisplay& m_display;
+};
+
+} // namespace vx

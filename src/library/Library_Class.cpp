@@ -1,0 +1,226 @@
+#include "library/Library_Class.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+constexpr std::size_t kNameBytes = 12;
+constexpr std::size_t kCategoryByte = 12;
+constexpr std::size_t kTempoLow = 296;
+constexpr std::size_t kTempoHigh = 297;
+constexpr std::size_t kArpOn = 298;
+constexpr std::uint8_t kLowestNameByte = 20;   // name bytes below this read as blanks
+
+const Block kNoBlock;
+
+} // namespace
+
+std::int64_t Library_Class::recordStart(std::int64_t c, std::int64_t i) const
+{
+    if (!validCategory(c) || i < 0 || i >= getCatSize(c))
+        return -1;
+    return i * ItemSize;
+}
+
+const Block& Library_Class::category(std::int64_t c) const
+{
+    return validCategory(c) ? DATAS[static_cast<std::size_t>(c)] : kNoBlock;
+}
+
+bool Library_Class::AddItem(std::span<const std::uint8_t> record, std::int64_t c)
+{
+    if (!validCategory(c) || record.size() != kRecordSize)
+        return false;
+    Block& block = DATAS[static_cast<std::size_t>(c)];
+    const std::size_t start = block.size() - block.size() % kRecordSize; // drop a torn tail
+    block.resize(start);
+    block.insert(block.end(), record.begin(), record.end());
+    block[start + kCategoryByte] = static_cast<std::uint8_t>(c);
+    return true;
+}
+
+void Library_Class::DeleteItem(std::int64_t i, std::int64_t c)
+{
+    const std::int64_t one[] = {i};
+    DeleteItemS(one, c);
+}
+
+void Library_Class::DeleteItemS(std::span<const std::int64_t> indices, std::int64_t c)
+{
+    if (!validCategory(c))
+        return;
+    const Block& old = DATAS[static_cast<std::size_t>(c)];
+    const std::int64_t n = getCatSize(c);
+    Block kept;
+    kept.reserve(old.size());
+    for (std::int64_t k = 0; k < n; ++k) {
+        if (std::find(indices.begin(), indices.end(), k) != indices.end())
+            continue;
+        const auto from = old.begin() + k * ItemSize;
+        kept.insert(kept.end(), from, from + ItemSize);
+    }
+    DATAS[static_cast<std::size_t>(c)] = std::move(kept);
+}
+
+Block Library_Class::getItem(std::int64_t i, std::int64_t c) const
+{
+    const std::int64_t start = recordStart(c, i);
+    if (start < 0)
+        return {};
+    const auto from = DATAS[static_cast<std::size_t>(c)].begin() + start;
+    return Block(from, from + ItemSize);
+}
+
+std::string Library_Class::get_Name(std::int64_t c, std::int64_t i)
+{
+    const std::int64_t start = recordStart(c, i);
+    if (start < 0)
+        return {};
+    auto name = DATAS[static_cast<std::size_t>(c)].begin() + start;
+    for (std::size_t k = 0; k < kNameBytes; ++k)
+        if (name[k] < kLowestNameByte)
+            name[k] = ' ';
+    return std::string(name, name + kNameBytes);
+}
+
+bool Library_Class::set_Name(std::int64_t c, std::int64_t i, std::string_view text)
+{
+    const std::int64_t start = recordStart(c, i);
+    if (start < 0)
+        return false;
+    auto name = DATAS[static_cast<std::size_t>(c)].begin() + start;
+    for (std::size_t k = 0; k < kNameBytes; ++k)
+        name[k] = k < text.size() ? static_cast<std::uint8_t>(text[k]) : ' ';
+    return true;
+}
+
+bool Library_Class::ReplaceItem(std::int64_t c, std::int64_t i, std::span<const std::uint8_t> block)
+{
+    const std::int64_t start = recordStart(c, i);
+    if (start < 0 || block.size() < kRecordSize)
+        return false;
+    std::copy_n(block.begin(), kRecordSize, DATAS[static_cast<std::size_t>(c)].begin() + start);
+    return true;
+}
+
+std::int64_t Library_Class::getCatSize(std::int64_t c) const
+{
+    return static_cast<std::int64_t>(category(c).size() / kRecordSize);
+}
+
+void Library_Class::ClearCat(std::int64_t c)
+{
+    if (validCategory(c))
+        DATAS[static_cast<std::size_t>(c)] = Block();
+}
+
+void Library_Class::ClearAll()
+{
+    for (std::int64_t c = 0; c < kCategories; ++c)
+        ClearCat(c);
+}
+
+bool Library_Class::hasData() const
+{
+    return std::any_of(DATAS.begin(), DATAS.end(), [](const Block& b) { return b.size() >= kRecordSize; });
+}
+
+std::int64_t Library_Class::get_Cat(std::int64_t c, std::int64_t i) const
+{
+    const std::int64_t start = recordStart(c, i);
+    return start < 0 ? 0 : DATAS[static_cast<std::size_t>(c)][static_cast<std::size_t>(start) + kCategoryByte];
+}
+
+bool Library_Class::getPar_Arp(std::int64_t c, std::int64_t i) const
+{
+    const std::int64_t start = recordStart(c, i);
+    return start >= 0 && DATAS[static_cast<std::size_t>(c)][static_cast<std::size_t>(start) + kArpOn] > 0;
+}
+
+std::string Library_Class::get_BPM(std::int64_t c, std::int64_t i) const
+{
+    const std::int64_t start = recordStart(c, i);
+    if (start < 0)
+        return {};
+    const Block& block = DATAS[static_cast<std::size_t>(c)];
+    const auto s = static_cast<std::size_t>(start);
+    return "BPM " + std::to_string(block[s + kTempoLow] + 256 * block[s + kTempoHigh]);
+}
+
+// ---- clipboard -----------------------------------------------------------
+
+void Library_Class::copy_Add_OneProgram(const VX_Program& program, bool reset)
+{
+    if (reset)
+        COPY.clear();
+    COPY.push_back(program);
+}
+
+void Library_Class::copy_Add_Programs(std::span<const VX_Program> programs, bool reset)
+{
+    if (reset)
+        COPY.clear();
+    COPY.insert(COPY.end(), programs.begin(), programs.end());
+}
+
+void Library_Class::copy_Add_ProgramsFromLib(std::span<const std::int64_t> indices, std::int64_t c, bool reset)
+{
+    if (reset)
+        COPY.clear();
+    for (const std::int64_t i : indices) {
+        VX_Program entry;
+        entry.SetData(getItem(i, c));
+        COPY.push_back(std::move(entry));
+    }
+}
+
+namespace {
+
+// One name, two joined by " and ", more by " ... " between the first and the last.
+std::string rangeOfNames(const std::vector<VX_Program>& list, bool full)
+{
+    if (list.empty())
+        return {};
+    const std::string first = list.front().trimName();
+    if (!full || list.size() == 1)
+        return first;
+    return first + (list.size() == 2 ? " and " : " ... ") + list.back().trimName();
+}
+
+} // namespace
+
+std::string Library_Class::Copy_RangeString(bool full) const
+{
+    return rangeOfNames(COPY, full);
+}
+
+// ---- drag buffer -----------------------------------------------------------
+
+void Library_Class::drag_Add_Program(const VX_Program& program, bool reset)
+{
+    if (reset)
+        DRAG.clear();
+    DRAG.push_back(program);
+}
+
+void Library_Class::drag_Add_Programs(std::span<const VX_Program> programs, bool reset)
+{
+    if (reset)
+        DRAG.clear();
+    DRAG.insert(DRAG.end(), programs.begin(), programs.end());
+}
+
+void Library_Class::drag_ToLib(std::int64_t c)
+{
+    for (VX_Program& entry : DRAG) {
+        if (c >= 0)
+            entry.SetCat(c);
+        if (entry.Data)
+            AddItem(*entry.Data, c >= 0 ? c : entry.Cat());
+    }
+    DRAG.clear();
+}
+
+} // namespace vx

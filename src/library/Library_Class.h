@@ -1,0 +1,109 @@
+#pragma once
+// The program library, with the program clipboard and the library drag
+// buffer that every program list shares. One instance for the whole run.
+//
+// Library: 31 categories (0-8 the synthesizer's program categories, 9-30 the
+// library's own), each one byte block holding 316-byte records back to back:
+// record k of a category occupies bytes 316 k .. 316 k + 315. Records have no
+// identity but their position; removing one moves those behind it forward.
+// Byte 12 of every stored record equals the index of its category, because
+// records enter only through AddItem, which writes it.
+//
+// Clipboard (COPY) and drag buffer (DRAG): lists of programs that grow as
+// needed; every entry holds its own copy of the record it was made from, so
+// renaming or recategorising the source later does not change what a paste
+// writes. Copy commands empty the clipboard and fill it; pastes read it and
+// leave it as it was. Neither is saved.
+//
+// Bad arguments (a category outside 0-30, a record index outside the
+// category, a block that is not a whole record where one is needed) are
+// refused: reads answer their empty result, writes change nothing.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "program/VX_Program.h"
+
+namespace vx {
+
+class Library_Class {
+public:
+    static constexpr std::int64_t kCategories = 31;
+    static constexpr std::int64_t ItemSize = static_cast<std::int64_t>(kRecordSize);
+
+    // Store ---------------------------------------------------------------
+
+    // Appends a copy of the record under category c with its byte 12 set to
+    // c; the given block is not changed. Only whole 316-byte records.
+    bool AddItem(std::span<const std::uint8_t> record, std::int64_t c);
+    // Removes record i of category c; nothing for an index outside it.
+    void DeleteItem(std::int64_t i, std::int64_t c);
+    // Removes every record whose index is listed; the others keep their order.
+    void DeleteItemS(std::span<const std::int64_t> indices, std::int64_t c);
+    // A copy of record i of category c; empty when there is none.
+    Block getItem(std::int64_t i, std::int64_t c) const;
+    // The record's 12 name bytes; name bytes below 20 are first made blanks
+    // in the stored record. Empty for a record that does not exist.
+    std::string get_Name(std::int64_t c, std::int64_t i);
+    // Writes the text, cut to 12 bytes or padded with blanks, into bytes 0-11.
+    bool set_Name(std::int64_t c, std::int64_t i, std::string_view text);
+    // Overwrites record i of category c with the first 316 bytes of the block.
+    bool ReplaceItem(std::int64_t c, std::int64_t i, std::span<const std::uint8_t> block);
+    std::int64_t getCatSize(std::int64_t c) const;
+    void ClearCat(std::int64_t c);
+    void ClearAll();
+    // True when any of the 31 categories holds a whole record.
+    bool hasData() const;
+    std::int64_t get_Cat(std::int64_t c, std::int64_t i) const;     // byte 12, 0 when absent
+    bool getPar_Arp(std::int64_t c, std::int64_t i) const;          // byte 298 above 0
+    bool getPar_Uni(std::int64_t, std::int64_t) const { return false; }
+    std::string get_BPM(std::int64_t c, std::int64_t i) const;      // "BPM 120", empty when absent
+
+    // The block of category c (empty for a category outside 0-30).
+    const Block& category(std::int64_t c) const;
+
+    // Program clipboard ---------------------------------------------------
+
+    std::int64_t COPY_COUNT() const { return static_cast<std::int64_t>(COPY.size()); }
+    // Appends a copy of the program (after emptying the clipboard when reset).
+    void copy_Add_OneProgram(const VX_Program& program, bool reset);
+    // Appends copies of the programs, in order.
+    void copy_Add_Programs(std::span<const VX_Program> programs, bool reset);
+    // Appends copies of the listed records of category c, in list order.
+    void copy_Add_ProgramsFromLib(std::span<const std::int64_t> indices, std::int64_t c, bool reset);
+    void clearCopy() { COPY.clear(); }
+    // "" for an empty clipboard; the first trimmed name; with full, two
+    // names joined by " and ", more than two by " ... " (first and last).
+    std::string Copy_RangeString(bool full) const;
+
+    // Library drag buffer -------------------------------------------------
+
+    std::int64_t DRAG_COUNT() const { return static_cast<std::int64_t>(DRAG.size()); }
+    void drag_Add_Program(const VX_Program& program, bool reset);
+    void drag_Add_Programs(std::span<const VX_Program> programs, bool reset);
+    // Files every drag-buffer entry under c (a negative c: under each entry's
+    // own category 0-8), then empties the buffer.
+    void drag_ToLib(std::int64_t c);
+    void drag_ToPhantom() { DRAG.clear(); }
+
+    // Fields the library list and the bank manager read and set.
+    std::int64_t Current_Cat = 0;   // category the library list shows, 0-30
+    std::string DATA_FILE;          // contents of the last library file loaded
+    std::string CAT_DATA;           // its category-name text
+
+    std::vector<VX_Program> COPY;   // the program clipboard, entries in copy order
+    std::vector<VX_Program> DRAG;   // the library drag buffer
+
+private:
+    static bool validCategory(std::int64_t c) { return c >= 0 && c < kCategories; }
+    // Byte offset of record i in category c, or -1 when it does not exist.
+    std::int64_t recordStart(std::int64_t c, std::int64_t i) const;
+
+    std::array<Block, kCategories> DATAS{};
+};
+
+} // namespace vx

@@ -1,0 +1,64 @@
+#pragma once
+// The writes into the bank that the bank lists start: program drops, copy,
+// paste and initialise. A write of several programs asks first and goes
+// through the transmit queue, which puts every record into the bank mirror
+// at once and sends them to the synthesizer one per acknowledgement; a
+// single dropped program is written and sent at once. Nothing waits for the
+// synthesizer.
+
+#include <cstdint>
+#include <span>
+
+#include "lists/BankListPlans.h"
+#include "lists/DragCarrier.h"
+#include "program/VX_Program.h"
+
+namespace vx {
+
+struct AppState;
+class DUMP_Class;
+class Library_Class;
+class MessageBoxes;
+class ProgramDisplay;
+class SysexSender;
+class YesNoQuestion;
+
+struct BankWriteServices {
+    AppState* app = nullptr;
+    Library_Class* library = nullptr;   // the program clipboard
+    drag_Class_Prg* carrier = nullptr;  // the drag carrier
+    DUMP_Class* queue = nullptr;        // the shared transmit queue
+    SysexSender* sender = nullptr;
+    ProgramDisplay* display = nullptr;  // bank-list refresh
+    MessageBoxes* messages = nullptr;   // "Select destination"
+    YesNoQuestion* question = nullptr;  // none: every question answers No
+    FactorySource factory;              // the initial program's source
+};
+
+class BankWrites {
+public:
+    explicit BankWrites(BankWriteServices services) : m_services(std::move(services)) {}
+
+    const BankWriteServices& services() const { return m_services; }
+    std::span<const VX_Program> bank() const;
+
+    // Carries out a decided drop; true when the bank changed.
+    bool drop(const BankDrop& decision);
+    // The clipboard becomes copies of the bank programs listed (top down).
+    void copy(std::span<const std::int64_t> programs);
+    // Paste from program a on (only a in a category view), after the question.
+    bool paste(std::int64_t a, bool categoryView);
+    // Initialise the programs listed (only the first in a category view), after the question.
+    bool initialize(std::span<const std::int64_t> programs, bool categoryView);
+
+private:
+    bool ask(const std::string& text) const;
+    // Queues the records for the locations, slot by slot, starts the queue
+    // with copy and refreshes the bank lists; true when anything was queued.
+    bool queueAndStart(std::span<const std::int64_t> locations, std::span<const VX_Program> records,
+                       bool reselect);
+
+    BankWriteServices m_services;
+};
+
+} // namespace vx

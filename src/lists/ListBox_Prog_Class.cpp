@@ -1,0 +1,428 @@
+#include "lists/ListBox_Prog_Class.h"
+
+#include <QAbstractListModel>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "library/Library_Class.h"
+#include "lists/BankListPlans.h"
+#include "lists/BankWrites.h"
+#include "lists/RowPainter.h"
+
+namespace vx {
+
+// Rows carry no data of their own: the delegate paints from the bank mirror.
+class BankRowModel final : public QAbstractListModel {
+public:
+    BankRowModel(const std::vector<std::int64_t>& items, const AppState& app, QObject* parent)
+        : QAbstractListModel(parent), m_items(items), m_app(app)
+    {
+    }
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(m_items.size()))
+            return {};
+        const std::int64_t n = m_items[static_cast<std::size_t>(index.row())];
+        const std::string name = m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].Name();
+        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
+    QStringList mimeTypes() const override { return {QString::fromLatin1(kProgramDragMime)}; }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+
+    void begin() { beginResetModel(); }
+    void end() { endResetModel(); }
+    void relayout()
+    {
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+    }
+
+private:
+    const std::vector<std::int64_t>& m_items;
+    const AppState& m_app;
+};
+
+namespace {
+
+class BankRowDelegate final : public QStyledItemDelegate {
+public:
+    BankRowDelegate(ListBox_Prog_Class& list, const AppState& app, RowPainter& painter)
+        : QStyledItemDelegate(&list), m_list(list), m_app(app), m_painter(painter)
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const std::int64_t p = m_list.get_ITEM(index.row());
+        if (p < 0 || p >= kBankProgramCount)
+            return;
+        m_painter.paintCell(*painter, option.rect, RowCell::Bank, m_list.rowHeight(),
+                            m_app.bank.EVL_PROG[static_cast<std::size_t>(p)], p,
+                            option.state.testFlag(QStyle::State_Selected), m_app.synth.VX_ARC);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), static_cast<int>(m_list.rowHeight())};
+    }
+
+private:
+    ListBox_Prog_Class& m_list;
+    const AppState& m_app;
+    RowPainter& m_painter;
+};
+
+} // namespace
+
+ListBox_Prog_Class::ListBox_Prog_Class(BankListServices services, std::string dragType, QWidget* parent)
+    : QListView(parent), DRAG_TYPE(std::move(dragType)), m_services(services)
+{
+    m_model = new BankRowModel(mITEM, *m_services.app, this);
+    setModel(m_model);
+    setItemDelegate(new BankRowDelegate(*this, *m_services.app, *m_services.painter));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDropIndicatorShown(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Below the last row the list is black.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    setPalette(pal);
+    if (m_services.viewModes) {
+        m_rowHeight = m_services.viewModes->RowsHeight;
+        m_services.viewModes->follow(this);
+    }
+}
+
+ListBox_Prog_Class::~ListBox_Prog_Class()
+{
+    if (m_services.viewModes)
+        m_services.viewModes->leave(this);
+}
+
+// ---- row map ---------------------------------------------------------------
+
+std::int64_t ListBox_Prog_Class::get_ITEM(std::int64_t row) const
+{
+    if (row < 0 || row >= static_cast<std::int64_t>(mITEM.size()))
+        return -1;
+    return mITEM[static_cast<std::size_t>(row)];
+}
+
+std::int64_t ListBox_Prog_Class::rowCount() const
+{
+    return static_cast<std::int64_t>(mITEM.size());
+}
+
+std::vector<std::int64_t> ListBox_Prog_Class::get_Selected() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::int64_t> programs;
+    for (const int row : rows)
+        if (const std::int64_t p = get_ITEM(row); p >= 0)
+            programs.push_back(p);
+    return programs;
+}
+
+std::int64_t ListBox_Prog_Class::ListIndex() const
+{
+    std::int64_t first = -1;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    return first;
+}
+
+bool ListBox_Prog_Class::assertSelection() const
+{
+    return !mITEM.empty() && ListIndex() >= 0;
+}
+
+void ListBox_Prog_Class::fill(std::vector<std::int64_t> items, std::int64_t viewType)
+{
+    const bool wasBlocked = std::exchange(blocked, true);
+    m_model->begin();
+    mITEM = std::move(items);
+    VIEW_TYPE = viewType;
+    m_model->end();
+    blocked = wasBlocked;
+}
+
+void ListBox_Prog_Class::Populate_All()
+{
+    std::vector<std::int64_t> items(static_cast<std::size_t>(kBankProgramCount));
+    for (std::size_t n = 0; n < items.size(); ++n)
+        items[n] = static_cast<std::int64_t>(n);
+    fill(std::move(items), 0);
+}
+
+void ListBox_Prog_Class::Populate_Bank(std::int64_t bank)
+{
+    if (bank < 0 || bank > 2)
+        return;
+    std::vector<std::int64_t> items;
+    for (std::int64_t n = bank * 100; n < bank * 100 + 100; ++n)
+        items.push_back(n);
+    fill(std::move(items), 0);
+}
+
+void ListBox_Prog_Class::Populate_Cat(std::int64_t category)
+{
+    std::vector<std::int64_t> items;
+    for (std::int64_t n = 0; n < kBankProgramCount; ++n)
+        if (shownCategory(m_services.app->bank.EVL_PROG[static_cast<std::size_t>(n)]) == category)
+            items.push_back(n);
+    fill(std::move(items), 1);
+}
+
+void ListBox_Prog_Class::setProgramListindex(std::int64_t n)
+{
+    const auto found = std::find(mITEM.begin(), mITEM.end(), n);
+    if (found == mITEM.end())
+        return;
+    const int row = static_cast<int>(found - mITEM.begin());
+    const QModelIndex index = m_model->index(row);
+    if (row == ListIndex())
+        return;   // already the selected row; a wider selection stays as it is
+    blocked = true;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    blocked = false;
+    scrollTo(index);
+    RefreshMe();
+}
+
+void ListBox_Prog_Class::RefreshMe()
+{
+    viewport()->update();
+}
+
+void ListBox_Prog_Class::Change_View(std::int64_t mode)
+{
+    m_rowHeight = List_Module::rowHeightOf(mode);
+    m_model->relayout();
+    RefreshMe();
+}
+
+// ---- owner events ------------------------------------------------------------
+
+std::int64_t ListBox_Prog_Class::currentProgram() const
+{
+    return m_services.app->editor.CUR_PRG;
+}
+
+void ListBox_Prog_Class::raiseAction(std::int64_t n)
+{
+    emit Action(n);
+}
+
+void ListBox_Prog_Class::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QListView::selectionChanged(selected, deselected);
+    if (blocked || !assertSelection())
+        return;
+    const std::int64_t p = get_ITEM(ListIndex());
+    if (p >= 0 && p != currentProgram())
+        raiseAction(p);
+}
+
+void ListBox_Prog_Class::mousePressEvent(QMouseEvent* event)
+{
+    m_pressPos = event->position().toPoint();
+    const int row = indexAt(m_pressPos).row();
+    if (event->button() == Qt::RightButton) {
+        // A right-click outside the selection selects the clicked row first,
+        // so the menu names the rows its command acts on.
+        if (row >= 0 && !selectionModel()->isSelected(m_model->index(row)))
+            selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::ClearAndSelect);
+        PopUp(m_pressPos);
+        event->accept();
+        return;
+    }
+    // A click that extends the selection (Shift, Ctrl) leaves the choice to
+    // the selection change, so the rows it adds stay selected.
+    const bool extending = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (!extending && selectionModel()->selectedIndexes().size() <= 1) {
+        const std::int64_t p = get_ITEM(row);
+        if (p != currentProgram())
+            raiseAction(p);
+    }
+    QListView::mousePressEvent(event);
+}
+
+void ListBox_Prog_Class::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListView::mouseDoubleClickEvent(event);
+    EXE_RenameProgram();
+}
+
+// ---- commands ----------------------------------------------------------------
+
+bool ListBox_Prog_Class::PopUp(const QPoint& at)
+{
+    if (!assertSelection())
+        return false;
+    const std::int64_t first = get_ITEM(ListIndex());
+    if (first >= 0 && first != currentProgram())
+        raiseAction(first);
+    const std::vector<std::int64_t> selected = get_Selected();
+    const auto texts = BankListPlans::menuTexts(m_services.writes->bank(), selected, currentProgram(),
+                                                *m_services.writes->services().library);
+    if (!m_services.popMenu)
+        return false;
+    const QPoint global = viewport()->mapToGlobal(at);
+    const std::int64_t chosen =
+        m_services.popMenu(std::vector<std::string>(texts.begin(), texts.end()), global.x(), global.y());
+    switch (chosen) {
+    case BankListPlans::kCopy:
+        EXE_CopyFromBank();
+        break;
+    case BankListPlans::kPaste:
+        EXE_PasteToBank();
+        break;
+    case BankListPlans::kRename:
+        EXE_RenameProgram();
+        break;
+    case BankListPlans::kInitialize:
+        EXE_InitializeInBank();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void ListBox_Prog_Class::EXE_CopyFromBank()
+{
+    m_services.writes->copy(get_Selected());
+}
+
+void ListBox_Prog_Class::EXE_PasteToBank()
+{
+    if (!assertSelection())
+        return;
+    m_services.writes->paste(get_ITEM(ListIndex()), VIEW_TYPE == 1);
+}
+
+void ListBox_Prog_Class::EXE_InitializeInBank()
+{
+    m_services.writes->initialize(get_Selected(), VIEW_TYPE == 1);
+}
+
+void ListBox_Prog_Class::EXE_RenameProgram()
+{
+    if (!assertSelection())
+        return;
+    const std::int64_t p = get_ITEM(ListIndex());
+    if (p < 0)
+        return;
+    if (p != currentProgram())
+        raiseAction(p);
+    if (m_services.renamer)
+        m_services.renamer->renameBankProgram(currentProgram());
+}
+
+// ---- drag and drop -------------------------------------------------------------
+
+std::optional<DragPayload> ListBox_Prog_Class::dragRow(std::int64_t row)
+{
+    const std::int64_t p = get_ITEM(row);
+    if (p < 0)
+        return std::nullopt;
+    drag_Class_Prg& carrier = *m_services.writes->services().carrier;
+    return carrier.drag_row_PRG(m_services.writes->bank(), get_Selected(), DRAG_TYPE, 0, p);
+}
+
+void ListBox_Prog_Class::dragOverRow(std::int64_t row)
+{
+    m_services.writes->services().carrier->Source_B(0, get_ITEM(row));
+}
+
+bool ListBox_Prog_Class::dropPayload(const std::optional<DragPayload>& payload)
+{
+    const BankDrop decision = decideBankDrop(*m_services.writes->services().carrier, payload, DRAG_TYPE,
+                                             get_ITEM(ListIndex()), m_services.writes->bank());
+    return m_services.writes->drop(decision);
+}
+
+QPixmap ListBox_Prog_Class::dragPicture() const
+{
+    return m_services.painter->dragPicture(m_services.writes->services().carrier->DRAG);
+}
+
+std::optional<DragPayload> ListBox_Prog_Class::payloadOf(const QMimeData* mime)
+{
+    const QString type = QString::fromLatin1(kProgramDragMime);
+    if (!mime || !mime->hasFormat(type))
+        return std::nullopt;
+    const QByteArray bytes = mime->data(type);
+    return DragPayload::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void ListBox_Prog_Class::startDrag(Qt::DropActions)
+{
+    const auto payload = dragRow(indexAt(m_pressPos).row());
+    if (!payload)
+        return;
+    auto* mime = new QMimeData;
+    const std::string bytes = payload->encode();
+    mime->setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(dragPicture());
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    // However the drag ended, it is over: nothing may act on it later.
+    m_services.writes->services().carrier->dragEnded(payload->generation);
+}
+
+void ListBox_Prog_Class::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (payloadOf(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ListBox_Prog_Class::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!payloadOf(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    QListView::dragMoveEvent(event);
+    dragOverRow(indexAt(event->position().toPoint()).row());
+    event->acceptProposedAction();
+}
+
+void ListBox_Prog_Class::dropEvent(QDropEvent* event)
+{
+    const auto payload = payloadOf(event->mimeData());
+    if (!payload) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    dropPayload(payload);
+}
+
+} // namespace vx

@@ -1,0 +1,73 @@
+#include "lists/RowLayouts.h"
+
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "library/CatLabel.h"
+
+namespace vx {
+
+namespace {
+
+struct Colours {
+    std::uint32_t number, name, category, arp, tempo, effects;
+};
+constexpr Colours kSelected{0xF0C646, 0xFFFFFE, 0x8BB5E2, 0xE18324, 0xC4ECFF, 0xDDBFF9};
+constexpr Colours kUnselected{0xECB613, 0xF4F4F4, 0x8BB5E2, 0xE18324, 0x51C7FF, 0xCA9AF5};
+
+constexpr std::size_t kCategoryByte = 12;
+constexpr std::int64_t kLastCategory = 8;
+
+// First line: baseline 15 (13 in names-only rows); bold only when expanded.
+int firstBaseline(RowLayout layout)
+{
+    return layout == RowLayout::NamesOnly ? 13 : 15;
+}
+
+} // namespace
+
+std::int64_t shownCategory(const VX_Program& program)
+{
+    if (!program.Data || program.Data->size() <= kCategoryByte)
+        return 0;
+    return std::min<std::int64_t>((*program.Data)[kCategoryByte], kLastCategory);
+}
+
+RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program, std::int64_t number,
+                      bool selected, int width, int margin, bool arc)
+{
+    RowPicture row;
+    row.selected = selected;
+    row.smallLcd = layout == RowLayout::NamesOnly;
+    const Colours& c = selected ? kSelected : kUnselected;
+    const bool expanded = layout == RowLayout::Expanded;
+    const int line1 = firstBaseline(layout);
+    auto add = [&](std::string text, int x, int y, int size, bool bold, std::uint32_t rgb) {
+        row.texts.push_back(RowText{std::move(text), x, y, size, bold, rgb});
+    };
+
+    if (cell != RowCell::Copy)
+        add(Declaration_Module::FormatPrg(number), 6, line1, 12, expanded, c.number);
+    if (cell == RowCell::Number)
+        return row;
+
+    add(program.Name(), cell == RowCell::Bank ? 50 : 6, line1, 12, expanded, c.name);
+    if (layout == RowLayout::NamesOnly)
+        return row;
+
+    const std::string category = Cat_Label(shownCategory(program), arc);
+    if (!expanded) {
+        add(category, 100, 28, 11, false, c.category);
+        return row;
+    }
+    add(category, 50, 30, 11, false, c.category);
+    if (program.Arp_ON())
+        add("ARP", width - margin - (selected ? 72 : 94), 42, 10, false, c.arp);
+    add(program.Arp_Tempo(), width - margin - 50, 42, 10, false, c.tempo);
+    add(program.FX_REV(), 10, 42, 10, false, c.effects);
+    add(program.FX_MOD(), 50, 42, 10, false, c.effects);
+    add(program.FX_PRE(), 90, 42, 10, false, c.effects);
+    return row;
+}
+
+} // namespace vx

@@ -1,0 +1,136 @@
+#include "lists/RowPainter.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include "app/Pictures.h"
+#include "app/UiFonts.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kLcdSourceWidth = 240;
+
+QColor rgb(std::uint32_t value)
+{
+    return QColor::fromRgb(static_cast<QRgb>(value));
+}
+
+} // namespace
+
+const QPixmap& RowPainter::background(bool small, int width, int height)
+{
+    const auto key = std::make_pair(small, std::make_pair(width, height));
+    auto found = m_backgrounds.find(key);
+    if (found != m_backgrounds.end())
+        return found->second;
+    const QImage& source = small ? m_pictures.MoLCD_sm() : m_pictures.MoLCD();
+    const QRect from(0, 0, std::min(kLcdSourceWidth, source.width()), std::min(height, source.height()));
+    QPixmap scaled(width, height);
+    scaled.fill(Qt::black);
+    if (!from.isEmpty()) {
+        QPainter p(&scaled);
+        p.drawImage(QRect(0, 0, width, height), source, from);
+    }
+    return m_backgrounds.emplace(key, std::move(scaled)).first->second;
+}
+
+void RowPainter::paint(QPainter& painter, const QRect& cell, const RowPicture& row)
+{
+    const int w = cell.width();
+    const int h = cell.height();
+    if (w <= 0 || h <= 0)
+        return;
+    painter.save();
+    painter.translate(cell.topLeft());
+    painter.setClipRect(QRect(0, 0, w, h));
+    if (row.selected)
+        painter.fillRect(QRect(0, 0, w, h), rgb(kRowSelectedFill));
+    else
+        painter.drawPixmap(0, 0, background(row.smallLcd, w, h));
+    for (const RowText& t : row.texts) {
+        if (t.text.empty())
+            continue;
+        painter.setFont(systemFont(t.size, t.bold));
+        painter.setPen(rgb(t.rgb));
+        painter.drawText(t.x, t.baseline, QString::fromLatin1(t.text.data(), static_cast<qsizetype>(t.text.size())));
+    }
+    painter.setPen(rgb(kRowSeparator));
+    painter.drawLine(0, h - 1, w, h - 1);
+    painter.restore();
+}
+
+QPixmap RowPainter::dragPicture(const std::vector<VX_Program>& dragged)
+{
+    QPixmap picture = background(false, 160, 48);
+    if (dragged.empty())
+        return picture;
+    QPainter p(&picture);
+    p.setFont(systemFont(12));
+    p.setPen(rgb(0xECB613));
+    auto latin1 = [](const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); };
+    p.drawText(6, 15, latin1(dragged.front().trimName()));
+    if (dragged.size() != 1)
+        p.drawText(6, 31, QStringLiteral("... ") + latin1(dragged.back().trimName()));
+    return picture;
+}
+
+void RowPainter::paintCell(QPainter& painter, const QRect& cell, RowCell kind, std::int64_t rowHeight,
+                           const VX_Program& program, std::int64_t number, bool selected, bool arc, int margin)
+{
+    paint(painter, cell,
+          rowPicture(kind, List_Module::layoutOf(rowHeight), program, number, selected, cell.width(), margin, arc));
+}
+
+void RowPainter::ROW_DRAW_exp(const VX_Program& p, bool selected, std::int64_t n, QPainter& g, const QRect& cell,
+                              bool arc, int margin)
+{
+    paint(g, cell, rowPicture(RowCell::Bank, RowLayout::Expanded, p, n, selected, cell.width(), margin, arc));
+}
+
+void RowPainter::ROW_DRAW_ncat(const VX_Program& p, bool selected, std::int64_t n, QPainter& g, const QRect& cell,
+                               bool arc)
+{
+    paint(g, cell, rowPicture(RowCell::Bank, RowLayout::NamesAndCategories, p, n, selected, cell.width(), 0, arc));
+}
+
+void RowPainter::ROW_DRAW_nn(const VX_Program& p, bool selected, std::int64_t n, QPainter& g, const QRect& cell,
+                             bool arc)
+{
+    paint(g, cell, rowPicture(RowCell::Bank, RowLayout::NamesOnly, p, n, selected, cell.width(), 0, arc));
+}
+
+void RowPainter::x_ROW_DRAW_exp(const VX_Program& p, bool selected, QPainter& g, const QRect& cell, bool arc,
+                                int margin)
+{
+    paint(g, cell, rowPicture(RowCell::Copy, RowLayout::Expanded, p, 0, selected, cell.width(), margin, arc));
+}
+
+void RowPainter::x_ROW_DRAW_ncat(const VX_Program& p, bool selected, QPainter& g, const QRect& cell, bool arc)
+{
+    paint(g, cell, rowPicture(RowCell::Copy, RowLayout::NamesAndCategories, p, 0, selected, cell.width(), 0, arc));
+}
+
+void RowPainter::x_ROW_DRAW_nn(const VX_Program& p, bool selected, QPainter& g, const QRect& cell, bool arc)
+{
+    paint(g, cell, rowPicture(RowCell::Copy, RowLayout::NamesOnly, p, 0, selected, cell.width(), 0, arc));
+}
+
+void RowPainter::number_ROW_DRAW_exp(bool selected, std::int64_t row, QPainter& g, const QRect& cell)
+{
+    paint(g, cell, rowPicture(RowCell::Number, RowLayout::Expanded, VX_Program(), row, selected, cell.width(), 0, false));
+}
+
+void RowPainter::number_ROW_DRAW_ncat(bool selected, std::int64_t row, QPainter& g, const QRect& cell)
+{
+    paint(g, cell,
+          rowPicture(RowCell::Number, RowLayout::NamesAndCategories, VX_Program(), row, selected, cell.width(), 0, false));
+}
+
+void RowPainter::number_ROW_DRAW_nn(bool selected, std::int64_t row, QPainter& g, const QRect& cell)
+{
+    paint(g, cell, rowPicture(RowCell::Number, RowLayout::NamesOnly, VX_Program(), row, selected, cell.width(), 0, false));
+}
+
+} // namespace vx

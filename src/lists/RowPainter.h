@@ -1,0 +1,67 @@
+#pragma once
+// The program row painters: every list that shows programs draws its rows
+// with them, into a cell of any width, in the layout its row height calls
+// for (48 expanded, 20 names only, any other names and categories).
+//
+// The LCD background is the left 240 pixels of MoLCD (MoLCD_sm for
+// names-only rows) at full row height, stretched over the cell; the
+// stretched picture is kept per cell size, so a screen of rows scales it
+// once. Names are shown as Latin-1.
+
+#include <QPixmap>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "lists/RowLayouts.h"
+
+class QPainter;
+class QRect;
+
+namespace vx {
+
+class Pictures;
+
+class RowPainter {
+public:
+    explicit RowPainter(Pictures& pictures) : m_pictures(pictures) {}
+
+    // Paints the row picture into the cell (the painter's coordinates).
+    void paint(QPainter& painter, const QRect& cell, const RowPicture& row);
+
+    // One cell: the cell kind's painter for the row height.
+    void paintCell(QPainter& painter, const QRect& cell, RowCell kind, std::int64_t rowHeight,
+                   const VX_Program& program, std::int64_t number, bool selected, bool arc,
+                   int margin = kRowMargin);
+
+    // Bank rows (program number n shown).
+    void ROW_DRAW_exp(const VX_Program& p, bool selected, std::int64_t n, QPainter& g, const QRect& cell, bool arc,
+                      int margin = kRowMargin);
+    void ROW_DRAW_ncat(const VX_Program& p, bool selected, std::int64_t n, QPainter& g, const QRect& cell, bool arc);
+    void ROW_DRAW_nn(const VX_Program& p, bool selected, std::int64_t n, QPainter& g, const QRect& cell, bool arc);
+    // Copy-list rows: the program without a number.
+    void x_ROW_DRAW_exp(const VX_Program& p, bool selected, QPainter& g, const QRect& cell, bool arc,
+                        int margin = kRowMargin);
+    void x_ROW_DRAW_ncat(const VX_Program& p, bool selected, QPainter& g, const QRect& cell, bool arc);
+    void x_ROW_DRAW_nn(const VX_Program& p, bool selected, QPainter& g, const QRect& cell, bool arc);
+    // Number cells of the copy lists: the row's position from 1.
+    void number_ROW_DRAW_exp(bool selected, std::int64_t row, QPainter& g, const QRect& cell);
+    void number_ROW_DRAW_ncat(bool selected, std::int64_t row, QPainter& g, const QRect& cell);
+    void number_ROW_DRAW_nn(bool selected, std::int64_t row, QPainter& g, const QRect& cell);
+
+    // The drag picture: 160 x 48 on the LCD background, the first dragged
+    // program's trimmed name and, for more than one, "... " and the last one's.
+    QPixmap dragPicture(const std::vector<VX_Program>& dragged);
+
+    // The LCD background stretched to a cell, kept per size.
+    const QPixmap& background(bool small, int width, int height);
+
+private:
+
+    Pictures& m_pictures;
+    std::map<std::pair<bool, std::pair<int, int>>, QPixmap> m_backgrounds;
+};
+
+} // namespace vx

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <filesystem>
+#include <functional>
+
+#include "BankListRig.h"
+#include "ListsTestData.h"
+#include "lists/RowPainter.h"
+
+using namespace vx;
+using namespace vx::liststest;
+
+namespace {
+
+struct Painted {
+    Painted() { sim::ensureApp(); }
+    QImage render(RowCell cell, int height, const VX_Program& p, bool selected, int width = 300)
+    {
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        QPainter g(&image);
+        painter.paintCell(g, QRect(0, 0, width, height), cell, height, p, 4, selected, false);
+        return image;
+    }
+    Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};
+    Pictures pictures{resources};
+    RowPainter painter{pictures};
+};
+
+// True when some pixel of the area is near the colour (text is antialiased).
+bool hasColour(const QImage& image, QRect area, QRgb colour, int tolerance = 40)
+{
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - qRed(colour)) + std::abs(c.green() - qGreen(colour)) +
+                    std::abs(c.blue() - qBlue(colour)) <= tolerance)
+                return true;
+        }
+    return false;
+}
+
+VX_Program richProgram()
+{
+    Block r = namedRecord("GLASS BELLS", 4);
+    r[298] = 1;   // arpeggiator on
+    VX_Program p;
+    p.SetData(r);
+    return p;
+}
+
+} // namespace
+
+TEST(RowPainting, EachLayoutDrawsItsElements)
+{
+    Painted t;
+    const VX_Program p = richProgram();
+    struct Case {
+        int height;
+        bool category, arp;
+        QRect categoryArea;
+    };
+    const Case cases[] = {
+        {48, true, true, {50, 20, 40, 12}},
+        {32, true, false, {100, 18, 40, 12}},
+        {20, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        for (const bool selected : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.height << (selected ? " selected" : ""));
+            const QImage image = t.render(RowCell::Bank, c.height, p, selected);
+            EXPECT_EQ(image.pixel(150, c.height - 1), 0xFF8F8F8Fu) << "separator";
+            if (selected)
+                EXPECT_EQ(image.pixel(297, 2), 0xFF0078D7u) << "selection bar";
+            else
+                EXPECT_NE(image.pixel(297, 2), 0xFF0078D7u);
+            EXPECT_FALSE(hasColour(image, image.rect(), qRgb(255, 0, 255), 0)) << "the whole cell is painted";
+            EXPECT_TRUE(hasColour(image, {6, 2, 30, 14}, selected ? 0xF0C646 : 0xECB613)) << "number";
+            EXPECT_TRUE(hasColour(image, {50, 2, 90, 14}, selected ? 0xFFFFFE : 0xF4F4F4, 30)) << "name";
+            EXPECT_EQ(hasColour(image, c.categoryArea, 0x8BB5E2), c.category) << "category";
+            const QRect arpArea(300 - 24 - (selected ? 72 : 94), 32, 20, 11);
+            EXPECT_EQ(hasColour(image, arpArea, 0xE18324), c.arp) << "ARP mark";
+        }
+    }
+}
+
+TEST(RowPainting, NoArpMarkWhenTheArpeggiatorIsOffButTheTempoStays)
+{
+    Painted t;
+    const QImage image = t.render(RowCell::Bank, 48, named("QUIET"), false);
+    EXPECT_FALSE(hasColour(image, {182, 32, 22, 11}, 0xE18324));
+    EXPECT_TRUE(hasColour(image, {226, 32, 40, 11}, 0x51C7FF)) << "tempo";
+}
+
+TEST(RowPainting, CopyAndNumberCells)
+{
+    Painted t;
+    const QImage copy = t.render(RowCell::Copy, 32, richProgram(), false);
+    EXPECT_TRUE(hasColour(copy, {6, 2, 40, 14}, 0xF4F4F4, 30)) << "the name at the left edge";
+    EXPECT_FALSE(hasColour(copy, {6, 2, 40, 14}, 0xECB613)) << "no number";
+    const QImage number = t.render(RowCell::Number, 20, richProgram(), true, 40);
+    EXPECT_TRUE(hasColour(number, {6, 2, 30, 12}, 0xF0C646));
+}
+
+TEST(RowPainting, TheListIsBlackBelowItsLastRow)
+{
+    BankListRig r;
+    auto list = r.makeList("drag prx prg");
+    list->resize(290, 300);
+    list->Populate_Bank(0);
+    for (int n = 0; n < 300; ++n)
+        r.rig->app.bank.EVL_PROG[static_cast<std::size_t>(n)].SetCat(n == 5 ? 2 : 0);
+    list->Populate_Cat(2);
+    list->show();
+    const QImage image = list->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixel(100, 48 + 20), 0xFF000000u);
+    EXPECT_EQ(image.pixel(100, image.height() - 3), 0xFF000000u);
+    EXPECT_NE(image.pixel(100, 2), 0xFF000000u) << "the one row is painted";
+}
+
+TEST(RowPainting, DragPictureNamesFirstAndLast)
+{
+    Painted t;
+    const QPixmap one = t.painter.dragPicture({named("ALPHA")});
+    EXPECT_EQ(one.size(), QSize(160, 48));
+    const QImage single = one.toImage();
+    EXPECT_TRUE(hasColour(single, {6, 3, 60, 13}, 0xECB613));
+    EXPECT_FALSE(hasColour(single, {6, 20, 60, 13}, 0xECB613));
+    const QImage two = t.painter.dragPicture({named("ALPHA"), named("BETA"), named("OMEGA")}).toImage();
+    EXPECT_TRUE(hasColour(two, {6, 20, 80, 13}, 0xECB613));
+}
