@@ -38,6 +38,7 @@ AppContext::AppContext(QString settingsFolder, std::filesystem::path resourcesFo
     // Edits on the parameter controls leave through the engine's senders.
     m_state.VX.setParamSink(&m_engine->paramSink());
     m_state.VX.setArpSink(&m_engine->arpSink());
+    m_state.VX.setGlobalSink(&m_engine->globalSink());
 }
 
 AppContext::~AppContext()

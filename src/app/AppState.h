@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "globals/BankMirrorNames.h"
 #include "program/VX_Program.h"
 #include "params/VX_Module.h"
 #include "program/Copy_Module.h"
@@ -26,6 +27,7 @@
 //   state.synth     SynthState     model (VX_ORG/VX_ARC), MIDI_CH, GlobalObj
 //   state.editor    EditorState    EVL_EDIT, CUR_PRG, GONOT, PAR_SYNC, DispIndex, LIVEEDIT
 //   state.bank      BankState      EVL_PROG, COPY_PRG, COPY_PROG_COUNT
+//   state.ProgramNames             the bank mirror's names, for the global favourites
 //   state.windows   WindowFlags    Trn_ON, Receive_ON, Win_Lib, Win_Main, Win_GENE,
 //                                  Win_Open_SN, Win_split, Win_MIDI_IO, VPiano_Win,
 //                                  WriteSnd_Win, OKSelect
@@ -153,7 +155,11 @@ struct AppState {
     // The parameter model's controls read the selected model (VX_ARC) and the
     // preferences (Pref_Control) of this state at every event, so the state
     // is made in place and never copied or moved.
-    AppState() { VX.bindState(&synth.VX_ARC, prefs.Pref_Control); }
+    AppState()
+    {
+        VX.bindState(&synth.VX_ARC, prefs.Pref_Control);
+        VX.setProgramNameSource(&ProgramNames);
+    }
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 
@@ -162,6 +168,9 @@ struct AppState {
     SynthState synth;
     EditorState editor;
     BankState bank;
+    // The names of the bank mirror's programs, as the favourites of the
+    // global settings show them (read at each text).
+    BankMirrorNames ProgramNames{bank.EVL_PROG};
     WindowFlags windows;
     EngineState engine;
     KeyboardState keys;

@@ -6,7 +6,6 @@
 //   FileDialogs          open and save dialogs filtered by document file types
 //   ModalRunner          shows a window modally
 //   SaveFailureReporter  tells that a file could not be saved
-//   StatusWindow         the window that tells where the program stands
 //
 // Code of every layer asks through these, never through a widget, so that it
 // runs in tests without a nested event loop: the program answers with Qt
@@ -51,6 +50,7 @@ struct MenuEntry {
     std::string caption;
     std::int64_t tag = 0;
     bool separator = false;
+    bool checked = false;   // shown with a check mark
     bool operator==(const MenuEntry&) const = default;
 };
 
@@ -70,7 +70,7 @@ class PopupMenus {
 public:
     virtual ~PopupMenus() = default;
     // The chosen entry's tag, kMenuNoChoice when the menu was dismissed
-    // (always so for a list without entries). No entry is marked.
+    // (always so for a list without entries).
     virtual std::int64_t popUp(const std::vector<MenuEntry>& entries, const MenuPlace& place) = 0;
 };
 
@@ -102,15 +102,6 @@ class SaveFailureReporter {
 public:
     virtual ~SaveFailureReporter() = default;
     virtual void reportSaveFailure(const std::string& path) = 0;
-};
-
-// A window that tells the user where the program stands; shown modally until
-// the user closes it. The text is asked again while it is shown, so a change
-// (the synthesizer coming on-line) shows without reopening it.
-class StatusWindow {
-public:
-    virtual ~StatusWindow() = default;
-    virtual void showStatus(const std::function<std::string()>& text) = 0;
 };
 
 } // namespace vx

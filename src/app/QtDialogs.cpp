@@ -1,6 +1,5 @@
 #include "app/QtDialogs.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
@@ -8,7 +7,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QLabel>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -124,6 +122,10 @@ std::int64_t QtPopupMenus::popUp(const std::vector<MenuEntry>& entries, const Me
         }
         QAction* action = menu.addAction(qt(entry.caption));
         action->setData(QVariant::fromValue<qlonglong>(entry.tag));
+        if (entry.checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
     }
     const QPoint at = place.atMouse ? QCursor::pos() - QPoint(int(place.leftOfMouse), 0)
                                     : QPoint(int(place.x), int(place.y));
@@ -154,27 +156,6 @@ void MessageBoxSaveFailureReporter::reportSaveFailure(const std::string& path)
 {
     QMessageBox box(QMessageBox::Warning, QString(), saveFailureMessage(qt(path)), QMessageBox::Ok, m_parent);
     box.exec();
-}
-
-std::unique_ptr<QMessageBox> MessageBoxStatusWindow::makeBox(const QString& text)
-{
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QCoreApplication::applicationName(), text,
-                                             QMessageBox::Close);
-    box->setEscapeButton(QMessageBox::Close);
-    return box;
-}
-
-void MessageBoxStatusWindow::showStatus(const std::function<std::string()>& text)
-{
-    const auto box = makeBox(text ? qt(text()) : QString());
-    QTimer refresh;
-    refresh.setInterval(kRefreshMs);
-    QObject::connect(&refresh, &QTimer::timeout, box.get(), [&box, &text] {
-        if (text)
-            box->setText(qt(text()));
-    });
-    refresh.start();
-    box->exec();
 }
 
 } // namespace vx

@@ -12,7 +12,6 @@
 
 class QAction;
 class QMenu;
-class QMessageBox;
 class QPoint;
 class QWidget;
 
@@ -37,7 +36,7 @@ private:
 };
 
 // A QMenu at the mouse (or at a screen position), each action carrying its
-// entry's tag as data; no entry marked. The menu is run by an exec function
+// entry's tag as data, checked entries with a check mark. The menu is run by an exec function
 // (QMenu::exec in the program), so tests answer without a loop.
 class QtPopupMenus final : public PopupMenus {
 public:
@@ -77,18 +76,6 @@ public:
 
 private:
     QWidget* m_parent;
-};
-
-// The status window as a plain message box with one Close button, titled
-// with the application's name.
-class MessageBoxStatusWindow final : public StatusWindow {
-public:
-    // How often the text is asked again while the box is up (milliseconds).
-    static constexpr int kRefreshMs = 500;
-
-    void showStatus(const std::function<std::string()>& text) override;
-    // The box as shown, without showing it.
-    static std::unique_ptr<QMessageBox> makeBox(const QString& text);
 };
 
 } // namespace vx

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+#include <string>
+
 namespace vx {
 
 // The platform's default UI font at a pixel size.
@@ -28,6 +30,13 @@ inline QFont helveticaFont(int pixels)
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(pixels);
     return f;
+}
+
+// A text of the program's own byte strings (names, value texts) as shown:
+// each byte one Latin-1 character.
+inline QString latin1Text(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace vx

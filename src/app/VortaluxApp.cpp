@@ -1,13 +1,19 @@
 #include "app/VortaluxApp.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include "app/QtDialogs.h"
 #include "app/IniFiles.h"
+#include "editor/EditX.h"
 #include "files/DataFileStore.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
+#include "midisetup/MidiWindows.h"
 
 namespace vx {
 
@@ -66,7 +72,6 @@ struct VortaluxApp::OwnServices {
     QtMessageBoxes messages;
     QtPopupMenus popups;
     QtFileDialogs fileDialogs;
-    MessageBoxStatusWindow statusWindow;
 };
 
 namespace {
@@ -101,7 +106,6 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     m_services.messages = orOwn(services.messages, m_own->messages);
     m_services.fileDialogs = orOwn(services.fileDialogs, m_own->fileDialogs);
     m_services.popups = orOwn(services.popups, m_own->popups);
-    m_services.statusWindow = orOwn(services.statusWindow, m_own->statusWindow);
     // The Bank Loader needs the file commands' staging slots: made in Open.
 
     m_context.setParts(this);
@@ -110,13 +114,27 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     m_context.views().messages = m_services.messages;
     m_context.views().popups = m_services.popups;
     m_context.setMidiService(m_services.midi);
+    // The setup window offers the README beside the resources as its page of help.
+    const std::filesystem::path readme = m_context.resources().folder().empty()
+        ? std::filesystem::path()
+        : m_context.resources().folder() / ResourceFile::readme;
+    m_midiWindows = std::make_unique<MidiWindows>(
+        state(), m_context.engine(), m_context.views(), m_pictures,
+        readme.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(readme.string())));
 }
 
 VortaluxApp::~VortaluxApp()
 {
-    // Input must find no window that is gone: the transfer windows leave the
-    // engine's views first, then the back end stops, before any member goes.
-    m_transfers.unwire(m_context.views());
+    // Input must find no window that is gone: the editor, the MIDI windows
+    // and the transfer windows leave the engine's views first, then the back
+    // end stops, before any member goes.
+    EngineViews& views = m_context.views();
+    if (views.editor == m_editor.get())
+        views.editor = nullptr;
+    if (views.onLine == m_editor.get())
+        views.onLine = nullptr;
+    m_midiWindows.reset();
+    m_transfers.unwire(views);
     m_context.views().messages = nullptr;
     m_context.views().popups = nullptr;
     m_context.setMidiService(nullptr);
@@ -145,17 +163,47 @@ void VortaluxApp::Open()
     files.bankLoader = m_services.bankLoader;
     m_files->setServices(files);
 
-    // As the main window does when it opens: the model the settings left is
-    // selected, which loads its bank mirror.
-    ModelSelect::SetModel(state(), state().synth.VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // No windows without a GUI application: the model the settings left
+        // is selected as the main window's opening would, which loads its bank.
+        ModelSelect::SetModel(state(), state().synth.VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
+        return;
+    }
+    openEditor();
+}
+
+void VortaluxApp::openEditor()
+{
+    EditXServices services;
+    services.quitApp = [this] { return QuitApp(); };
+    services.quitApplication = [] { QCoreApplication::exit(0); };
+    services.selectModelOnOpen = [this](bool arc) {
+        ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::WindowOpened, *this);
+    };
+    services.selectModel = [this](bool arc) {
+        ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::MenuChoice, *this);
+    };
+    services.dropProgramFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("ProgEdit")); };
+    // The pop-up menus come with the editor's menus, when they are attached.
+    services.popups = [this] { return m_context.views().popups; };
+    services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    services.supportLink = QUrl::fromLocalFile(
+        QString::fromStdString((m_context.resources().folder() / std::string(ResourceFile::readme)).string()));
+    m_editor = std::make_unique<EditX>(state(), m_context.engine(), m_pictures, services);
+    EngineViews& views = m_context.views();
+    views.editor = m_editor.get();
+    views.onLine = m_editor.get();
+    m_editor->Event_Open();
 }
 
 int VortaluxApp::run()
 {
     Open();
-    do {
-        m_services.statusWindow->showStatus([this] { return statusText().toStdString(); });
-    } while (QuitApp());
+    if (!m_editor)
+        return 0;
+    m_editor->show();
+    // The editor's close asks the quit question; a confirmed quit ends the loop.
+    QApplication::exec();
     return 0;
 }
 
@@ -177,37 +225,6 @@ int VortaluxApp::bankProgramCount() const
             ++count;
     }
     return count;
-}
-
-QString VortaluxApp::statusText()
-{
-    const AppState& app = state();
-    const QString model = app.synth.VX_ARC ? QStringLiteral("Vortalux ARC") : QStringLiteral("Vortalux");
-    QString text = QStringLiteral("%1 %2\n\n").arg(QString::fromLatin1(kProgramName), QString::fromLatin1(kVersion));
-
-    const MidiBackend* backend = m_context.midiBackend();
-    if (!backend || backend->isOffline())
-        text += QStringLiteral("MIDI off-line: the system's MIDI service could not be opened.");
-    else if (app.engine.ON_LINE)
-        text += QStringLiteral("MIDI on-line: the %1 answers.").arg(model);
-    else
-        text += QStringLiteral("MIDI off-line: no answer from the %1 yet.").arg(model);
-    text += QStringLiteral("\n");
-
-    const int programs = bankProgramCount();
-    if (!m_bankSource) {
-        text += QStringLiteral("The bank is not loaded.");
-    } else if (*m_bankSource == QXR_FileL_Module::BankSource::DataFile) {
-        const std::string_view name = App_Module::Data_File_Name(app.synth.VX_ARC);
-        text += QStringLiteral("The bank holds %1 programs from the data file \"%2\".")
-                    .arg(programs)
-                    .arg(QString::fromLatin1(name));
-    } else {
-        text += QStringLiteral("The bank holds %1 programs from the %2 factory data.").arg(programs).arg(model);
-    }
-
-    text += QStringLiteral("\n\nThe editor window is not built yet. Close this window to quit.");
-    return text;
 }
 
 void VortaluxApp::createTransmitQueue()
@@ -241,6 +258,12 @@ void VortaluxApp::loadBankMirror()
     m_bankSource = QXR_FileL_Module::PreLoad_App(state(), m_context.store(), [this]() -> const Block& {
         return factoryData();
     }, m_context.engine().display());
+}
+
+void VortaluxApp::setModelTicks(bool vortalux, bool arc)
+{
+    if (m_editor && m_editor->onModelTicks)
+        m_editor->onModelTicks(vortalux, arc);
 }
 
 void VortaluxApp::adjustForArc(bool arc)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/UiFonts.h"
+#include "controls/ControlParts.h"
 #include "controls/PaintBlit.h"
 #include "params/ParamTable.h"
 #include "params/VX_Module.h"
@@ -14,13 +15,10 @@ namespace vx {
 namespace {
 
 // Rows of the background a control of a group other than COMMON takes its
-// slice from lie this far below its Top.
-constexpr std::int64_t kGroupBackgroundShift = 100;
-
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+// slice from lie this far below its Top (plus its panel's top on the page):
+// the editor's page starts 120 pixels down the window, and the panels under
+// the controls take their strip from the same rows, so no seam shows.
+constexpr std::int64_t kGroupBackgroundShift = 120;
 
 qreal px(std::int64_t v)
 {
@@ -84,9 +82,7 @@ void ParamControlPainter::Paint(QPainter& g, const QvzVirCont& c, std::int64_t x
 void ParamControlPainter::centred(QPainter& g, const QFont& font, const QFontMetrics& metrics, const QString& text,
                                   float width, std::int64_t x, std::int64_t baseline) const
 {
-    const auto offset = static_cast<std::int64_t>((width - static_cast<float>(metrics.horizontalAdvance(text))) / 2.0f);
-    g.setFont(font);
-    g.drawText(QPointF(px(x + offset), px(baseline)), text);
+    ControlParts::centredText(g, font, metrics, text, width, x, baseline);
 }
 
 void ParamControlPainter::PaintCnt(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
@@ -103,14 +99,9 @@ void ParamControlPainter::PaintCnt(QPainter& g, const QvzVirCont& c, std::int64_
         DrawLabel(g, c, x, y);
         break;
     case QvzVirCont::kSmallKnob: {
-        // Frames past the strip are not read.
-        const std::int64_t frame = std::clamp<std::int64_t>(c.KnobIndex, 0, Basicrez::kKnobFrames - 1);
-        const int frameSize = Basicrez::kSmallStrip.frameWidth;
-        const auto knobX = x + static_cast<std::int64_t>(static_cast<double>(c.Width - 36) * 0.5);
-        drawPicturePart(g, px(knobX), px(y), m_art.knobSmall(ratio),
-                        QRectF(px(Basicrez::kSmallStrip.pitch * frame), 0, frameSize, frameSize));
+        ControlParts::smallKnob(g, m_art, x, y, c.Width, c.KnobIndex);
         g.setPen(Qt::black);
-        centred(g, m_font10, m_metrics10, latin1(c.xCaption), c.mWidth, x, y + 50);
+        centred(g, m_font10, m_metrics10, latin1Text(c.xCaption), c.mWidth, x, y + 50);
         break;
     }
     case QvzVirCont::kEffectKnob: {
@@ -159,16 +150,14 @@ void ParamControlPainter::PaintCap(QPainter& g, const QvzVirCont& c, std::int64_
         && c.CntType != QvzVirCont::kLedButton)
         return;
     g.setPen(Qt::black);
-    centred(g, m_font10, m_metrics10, latin1(c.Caption), c.mWidth, x, y + c.CapTop);
+    centred(g, m_font10, m_metrics10, latin1Text(c.Caption), c.mWidth, x, y + c.CapTop);
 }
 
 void ParamControlPainter::DrawLabel(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
 {
-    const qreal ratio = paintRatio(g);
-    drawPicturePart(g, px(x), px(y), m_art.picture(PictureId::LabelBoxL, ratio), QRectF(0, 0, px(c.Width - 1), 19));
-    drawPicturePart(g, px(x + c.Width - 1), px(y), m_art.picture(PictureId::LabelBoxR, ratio), QRectF(0, 0, 1, 19));
+    ControlParts::valueStrip(g, m_art, x, y, c.Width);
     g.setPen(QColor::fromRgb(kValueBoxText));
-    centred(g, m_font11, m_metrics11, latin1(c.xCaption), c.mWidth, x, y + 13);
+    centred(g, m_font11, m_metrics11, latin1Text(c.xCaption), c.mWidth, x, y + 13);
 }
 
 void ParamControlPainter::drawDisplay(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y, int height,
@@ -189,20 +178,20 @@ void ParamControlPainter::drawDisplay(QPainter& g, const QvzVirCont& c, std::int
 void ParamControlPainter::DrawLCDtn(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
 {
     drawDisplay(g, c, x, y, 41, PictureId::Display_tn_L, PictureId::Display_tn_R);
-    centred(g, m_font11, m_metrics11, latin1(c.xCaption), c.mWidth, x, y + 24);
+    centred(g, m_font11, m_metrics11, latin1Text(c.xCaption), c.mWidth, x, y + 24);
 }
 
 void ParamControlPainter::DrawLCDsm(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
 {
     drawDisplay(g, c, x, y, 51, PictureId::Display_sm_L, PictureId::Display_sm_R);
     centred(g, m_font11, m_metrics11, QString::number(c.xValue + 1), c.mWidth, x, y + 24);
-    centred(g, m_font11, m_metrics11, latin1(c.xCaption), c.mWidth, x, y + 35);
+    centred(g, m_font11, m_metrics11, latin1Text(c.xCaption), c.mWidth, x, y + 35);
 }
 
 void ParamControlPainter::DrawLCDmd(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
 {
     drawDisplay(g, c, x, y, 65, PictureId::Display_md_L, PictureId::Display_md_R);
-    centred(g, m_font11, m_metrics11, latin1(c.xCaption), c.mWidth, x, y + 35);
+    centred(g, m_font11, m_metrics11, latin1Text(c.xCaption), c.mWidth, x, y + 35);
     const char* family = oscFamily(c.xValue, c.isArc());
     if (*family == '\0')
         return;

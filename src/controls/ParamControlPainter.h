@@ -4,7 +4,7 @@
 //
 // A control is drawn at its own rectangle (GetImage) or at any point (Paint):
 // first the slice of the model background behind it (from background row
-// Top for group 0 and Top + 100 for every other group), then the part of its
+// Top for group 0 and Top + 120 for every other group), then the part of its
 // kind, then, when the control prints its own caption, the caption:
 //
 //   0    value box: box pictures, value text 11 px light blue, baseline +13
@@ -36,6 +36,7 @@
 #include <cstdint>
 
 #include "controls/ControlArt.h"
+#include "controls/ControlParts.h"
 #include "params/QvzVirCont.h"
 
 namespace vx {
@@ -75,7 +76,7 @@ public:
     std::int64_t shownSteps() const;
 
     // Text colours.
-    static constexpr QRgb kValueBoxText = 0xBAD8FC;
+    static constexpr QRgb kValueBoxText = ControlParts::kValueStripText;
     static constexpr QRgb kDisplayText = 0xA4D6FF;
     static constexpr QRgb kDisplayFace = 0x090909;
     static constexpr QRgb kFamilyText = 0xFF0000;

@@ -1,5 +1,7 @@
 #include "globals/GlobalParams.h"
 
+#include <algorithm>
+
 namespace vx {
 
 // Captions keep their own spelling here; the control stores them upper-cased.
@@ -224,11 +226,11 @@ void Construct_GlbCntr(GlobalTable& GlbV)
                                                              p.Param, p.NoCap);
 }
 
-void Construct_GlbParam(GlobalTable& GlbV, GlobalGroupNames& GrpGlbName, const ProgramNameSource* names)
+void Construct_GlbParam(GlobalTable& GlbV, GlobalGroupNames& GrpGlbName, const ControlServices* services)
 {
     for (QvzGlbCont& entry : GlbV) {
         entry = QvzGlbCont{};
-        entry.Names = names;
+        entry.Services = services;
     }
     for (std::size_t g = 0; g < kGlobalGroupNames.size(); ++g)
         GrpGlbName[g] = std::string(kGlobalGroupNames[g]);
@@ -265,6 +267,13 @@ std::int64_t GlobalByteValue(const QvzGlbCont& entry, std::uint8_t byte)
     if (entry.Min < 0 && v >= 128 && v > entry.Max)
         return v - 256;
     return v;
+}
+
+void storeGlobalBlock(GlobalTable& GlbV, std::span<const std::uint8_t> block)
+{
+    const std::size_t n = std::min(block.size(), GlbV.size());
+    for (std::size_t i = 0; i < n; ++i)
+        GlbV[i].xValue = GlobalByteValue(GlbV[i], block[i]);
 }
 
 } // namespace vx

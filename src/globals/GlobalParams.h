@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,7 @@
 
 namespace vx {
 
-class ProgramNameSource;
+struct ControlServices;
 
 inline constexpr int kGlobalSlots = 301;         // GlbV indexes 0-300
 inline constexpr int kGlobalEntryCount = 176;    // entries that stand for a byte of the global data
@@ -65,14 +66,20 @@ void Construct_GlbCntr(GlobalTable& GlbV);
 
 // Builds the whole global table: 301 fresh entries, the nine group names,
 // every descriptor, the entry numbers and then the layout (favourites and the
-// control-change map by rule after Construct_GlbCntr). `names` is handed to
-// every entry for the favourite texts and may be null.
+// control-change map by rule after Construct_GlbCntr). `services` (the
+// global sender, the favourites' program names, the mouse preferences) is
+// handed to every entry and may be null.
 void Construct_GlbParam(GlobalTable& GlbV, GlobalGroupNames& GrpGlbName,
-                        const ProgramNameSource* names = nullptr);
+                        const ControlServices* services = nullptr);
 
 // The value of a received global-data byte for an entry. Entries whose range
 // has negative values take bytes 128-255 as two's complement (255 is -1, "Off"
 // for a control-change map entry); every other byte keeps its value 0-255.
 std::int64_t GlobalByteValue(const QvzGlbCont& entry, std::uint8_t byte);
+
+// Stores a received block of global data: byte i becomes the raw value of
+// entry i (GlobalByteValue), for as many entries as the table and the block
+// both have; nothing is clamped or shown yet (the panels re-apply the values).
+void storeGlobalBlock(GlobalTable& GlbV, std::span<const std::uint8_t> block);
 
 } // namespace vx

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "globals/GlbValueTexts.h"
+#include "params/ControlServices.h"
 #include "params/KnobFrame.h"
 
 namespace vx {
@@ -96,7 +97,12 @@ void QvzGlbCont::setValue(std::int64_t value, bool send)
     xValue = v;
     if (CntType == kSmallKnob)
         KnobIndex = GetValueK_sm(v);
-    xCaption = GlobalTexts::GlbValDes(Param, v, Names);
+    xCaption = valueText(v);
+}
+
+std::string QvzGlbCont::valueText(std::int64_t value) const
+{
+    return GlobalTexts::GlbValDes(Param, value, Services != nullptr ? Services->programNames : nullptr);
 }
 
 void QvzGlbCont::ApplyValue()
@@ -104,12 +110,82 @@ void QvzGlbCont::ApplyValue()
     setValue(xValue, false);
 }
 
-void QvzGlbCont::MouseUp(std::int64_t, std::int64_t)
+void QvzGlbCont::sendChange(std::int64_t kind, std::int64_t value)
 {
+    if (Services != nullptr && Services->globalSink != nullptr)
+        Services->globalSink->SendGlobalChange(kind, xIndex, value);
 }
 
-void QvzGlbCont::MouseDrag(std::int64_t, std::int64_t)
+void QvzGlbCont::Send_Change()
 {
+    if (chValue > Max)
+        chValue = Max;
+    if (chValue < Min)
+        chValue = Min;
+    if (chValue != xValue)
+        sendChange(kChangeApply, chValue);
+}
+
+bool QvzGlbCont::MouseDown(std::int64_t x, std::int64_t y)
+{
+    X_onMouseDown = x;
+    Y_onMouseDown = y;
+    if (!Visible)
+        return false;
+    switch (CntType) {
+    case kSmallKnob:
+        DragOn = true;
+        bValue = xValue;
+        chValue = xValue;
+        return true;
+    case kValueBox:
+        if (y >= 0 && y < kLabelStripHeight) {
+            DownOn = true;
+            return true;
+        }
+        return false;
+    case kFavouriteLabel:
+        DownOn = true;
+        return true;
+    case kLedSwitch:
+        chValue = xValue == 0 ? 1 : 0;
+        Send_Change();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void QvzGlbCont::MouseDrag(std::int64_t x, std::int64_t y)
+{
+    if (!DragOn || CntType != kSmallKnob)
+        return;
+    const std::int64_t mode = Services != nullptr ? Services->dragMode() : 0;
+    if (const auto v = knobDragValue(knobDragOf(*this, mode), x, y)) {
+        chValue = *v;
+        Send_Change();
+    }
+}
+
+void QvzGlbCont::MouseUp(std::int64_t x, std::int64_t y)
+{
+    if (Visible && DownOn) {
+        const std::int64_t zone = CntType == kValueBox ? kLabelStripHeight : Height;
+        // Released where it was pressed: the value pop-up decides the value.
+        if (x >= 0 && x < Width && y >= 0 && y < zone)
+            sendChange(kChangeAskList, xValue);
+    }
+    DragOn = false;
+    DownOn = false;
+}
+
+void QvzGlbCont::MouseWheel(std::int64_t delta)
+{
+    if (!Visible || delta == 0)
+        return;
+    const std::int64_t step = Services != nullptr ? Services->wheelStep() : 1;
+    chValue = delta < 0 ? saturatingSub(xValue, step) : saturatingAdd(xValue, step);
+    Send_Change();
 }
 
 } // namespace vx

@@ -4,14 +4,24 @@
 // value on a group panel. Data and logic only; the drawing layer paints it
 // from these fields.
 //
-// The controls only show values: they take no mouse input and send nothing.
+// The group panel forwards mouse events in control-local coordinates:
+//   value box (0), favourite slot (91)  a press in the label strip (the whole
+//                      slot) arms; a release there asks the value pop-up
+//                      (kind 99 change); every release disarms.
+//   small knob (3)     dragging from the press, as the program knobs drag
+//                      (the drag-mode preference); each new value is sent.
+//   LED (1)            a press toggles 0 and 1.
+//   every kind         the wheel moves the value one step.
+// A proposed value is clamped into Min..Max and handed to the global sender
+// only when it differs from the value shown; the control's own xValue changes
+// when the window puts the applied value back with setValue(value, false).
 
 #include <cstdint>
 #include <string>
 
 namespace vx {
 
-class ProgramNameSource;
+struct ControlServices;
 
 class QvzGlbCont {
 public:
@@ -20,6 +30,12 @@ public:
     static constexpr std::int64_t kLedSwitch = 1;
     static constexpr std::int64_t kSmallKnob = 3;
     static constexpr std::int64_t kFavouriteLabel = 91;
+
+    // Change kinds handed to the global sender.
+    static constexpr std::int64_t kChangeApply = 1;
+    static constexpr std::int64_t kChangeAskList = 99;
+    // Height of a value box's label strip, in which a press opens the pop-up.
+    static constexpr std::int64_t kLabelStripHeight = 19;
 
     std::int64_t Group = 0;      // group panel 0-8; -1 for an entry that stands for no parameter
     std::string Caption;         // upper case
@@ -45,8 +61,17 @@ public:
     std::int64_t Range = 0;      // Max - Min taken at layout (small knob only); 0 when it cannot be taken
     // Counts layouts: each layout asks the drawing layer for a new, blank picture.
     std::uint64_t LayoutGeneration = 0;
-    // Program names for the favourite texts; not owned, may be null.
-    const ProgramNameSource* Names = nullptr;
+    // Mouse action in progress (control-local pixels).
+    bool DragOn = false;         // knob drag
+    bool DownOn = false;         // press in a value box's strip or on a favourite slot
+    std::int64_t X_onMouseDown = 0;
+    std::int64_t Y_onMouseDown = 0;
+    std::int64_t bValue = 0;     // value when the knob drag began
+    std::int64_t chValue = 0;    // value proposed by the last mouse action
+    // The global sender, the program names of the favourite texts and the
+    // mouse preferences; not owned, may be null (edits then go nowhere and
+    // favourites show no names).
+    const ControlServices* Services = nullptr;
 
     // Stores the descriptor; the caption is kept in upper case.
     void Set_Parameters(std::int64_t group, const std::string& caption, std::int64_t min,
@@ -58,13 +83,27 @@ public:
     // The small-knob frame for a value: 0 at Min, 54 at Max; 0 when Range <= 0.
     std::int64_t GetValueK_sm(std::int64_t value) const;
     // Stores the value clamped into Min..Max, moves the knob and sets the value
-    // text (of the clamped value). Nothing is ever sent, whatever `send` says.
+    // text (of the clamped value). Nothing is ever sent, whatever `send` says:
+    // edits leave through the global sender, which puts the value back here.
     void setValue(std::int64_t value, bool send);
     // Re-applies xValue, as after a received global block.
     void ApplyValue();
-    // Positions relative to the control; the control ignores them.
+    // The value text of a value under this control's value-text kind.
+    std::string valueText(std::int64_t value) const;
+
+    // Mouse, in control-local pixels. MouseDown returns true when the control
+    // wants the drag and release events of this press.
+    bool MouseDown(std::int64_t x, std::int64_t y);
     void MouseUp(std::int64_t x, std::int64_t y);
     void MouseDrag(std::int64_t x, std::int64_t y);
+    // Vertical wheel delta, positive for scrolling down: one step (the wheel
+    // preference) up or down.
+    void MouseWheel(std::int64_t delta);
+
+private:
+    // Clamps chValue and sends it when it differs from the value shown.
+    void Send_Change();
+    void sendChange(std::int64_t kind, std::int64_t value);
 };
 
 } // namespace vx

@@ -123,9 +123,14 @@ void Program_Module::Receiving_Programs(std::int64_t n)
 
 void Program_Module::Global_Dump(std::span<const std::uint8_t> message)
 {
-    if (message.size() != sysex::kGlobalDumpSize)
+    if (message.size() != sysex::kGlobalDumpSize || message.back() != 0xF7)
         return;
-    Block block = QXR_Zip::UnPackData_Glb(message.subspan(7, QXR_Zip::kPackedGlobalSize));
+    const auto packed = message.subspan(7, QXR_Zip::kPackedGlobalSize);
+    // A data byte with its top bit set is no packed data: the dump is damaged.
+    for (const std::uint8_t b : packed)
+        if (b >= 0x80)
+            return;
+    Block block = QXR_Zip::UnPackData_Glb(packed);
     if (block.empty())
         return;
     m_state.synth.GlobalObj = std::move(block);

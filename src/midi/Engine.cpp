@@ -20,6 +20,14 @@ Engine::Engine(AppState& state, EngineViews& views)
 
 Engine::~Engine() = default;
 
+void Engine::SysexFilter(std::span<const std::uint8_t> packet)
+{
+    // Channel messages are logged as they came; exclusive messages once whole.
+    if (m_views.messageLog && !packet.empty() && packet[0] >= 0x80 && packet[0] < 0xF0)
+        m_views.messageLog->received(packet);
+    m_filter.SysexFilter(packet);
+}
+
 void Engine::ReadWrite_MIDI(bool write)
 {
     if (m_midiSettings)
@@ -68,12 +76,17 @@ int Engine::programChannel() const
 
 void Engine::MIDIExclRec(std::span<const std::uint8_t> message)
 {
+    if (m_views.messageLog)
+        m_views.messageLog->received(message);
     m_programs.MIDIExclRec(message);
 }
 
 void Engine::programChangeReceived()
 {
+    // Everything queued so far belongs to the program being left.
     m_programChangePending = true;
+    m_queuedBeforeProgramChange = m_queue.Count();
+    m_droppedAtProgramChange = m_queue.droppedCount();
     m_applyTimer.start();
 }
 
@@ -83,6 +96,17 @@ void Engine::paramChangesQueued()
     m_applyTimer.start();
 }
 
+// The changes that arrived before the program change, and are still queued
+// (a full queue drops its oldest records first), are never shown over the new
+// program nor stored into its record.
+void Engine::dropChangesOfTheProgramLeft()
+{
+    const auto droppedSince = static_cast<std::int64_t>(m_queue.droppedCount() - m_droppedAtProgramChange);
+    for (std::int64_t k = m_queuedBeforeProgramChange - droppedSince; k > 0 && m_queue.Count() > 0; --k)
+        m_queue.Remove();
+    m_queuedBeforeProgramChange = 0;
+}
+
 void Engine::PArMIDITimer_Action()
 {
     m_applyTimer.stop();
@@ -90,6 +114,7 @@ void Engine::PArMIDITimer_Action()
         m_programChangePending = false;
         const std::int64_t n = m_filter.selectedProgram();
         if (n >= 0) {
+            dropChangesOfTheProgramLeft();
             m_state.editor.CUR_PRG = n;
             m_state.editor.EVL_EDIT.CopyFrom(m_state.bank.EVL_PROG[static_cast<std::size_t>(n)]);
             m_programs.Display_Sound(m_state.editor.EVL_EDIT);
@@ -100,10 +125,15 @@ void Engine::PArMIDITimer_Action()
         m_paramChangesPending = false;
         GonotGuard guard(m_state.editor.GONOT);
         while (m_queue.Count() > 0) {
-            const std::int64_t index = Get_Param_Index(m_queue.ID(0), m_queue.SID(0));
             const std::int64_t value = sysex::signedValue(m_queue.VALX(0));
-            if (index >= 0)
-                m_senders.showParam(index, value);
+            if (m_queue.ID(0) == sysex::kGlobalSection) {
+                // Shown and kept; the guard keeps it from being sent back.
+                m_senders.SendGlobalChange(1, m_queue.SID(0), value);
+            } else {
+                const std::int64_t index = Get_Param_Index(m_queue.ID(0), m_queue.SID(0));
+                if (index >= 0)
+                    m_senders.showParam(index, value);
+            }
             m_queue.Remove();
         }
     }

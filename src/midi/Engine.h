@@ -9,7 +9,9 @@
 // Received program and parameter changes are only recorded there and applied
 // by the 10 ms one-shot apply timer, outside the input event. A program
 // change and parameter changes pending together are both applied, the
-// program change first.
+// program change first; parameter changes that arrived before the program
+// change belong to the program left and are dropped with it. A program
+// change naming no program 0-299 is ignored and drops nothing.
 
 #include <QTimer>
 
@@ -46,7 +48,7 @@ public:
     void setMidiSettingsHandler(std::function<void(bool)> handler) { m_midiSettings = std::move(handler); }
 
     // MidiBackendHost
-    void SysexFilter(std::span<const std::uint8_t> packet) override { m_filter.SysexFilter(packet); }
+    void SysexFilter(std::span<const std::uint8_t> packet) override;
     void ReadWrite_MIDI(bool write) override;
     void showMessage(const QString& text) override;
     void Poll() override { m_midi.Poll(); }
@@ -58,7 +60,8 @@ public:
     int programChannel() const override;
 
     // The apply timer's action: a pending program change, then the queued
-    // parameter changes, shown under the echo guard; sends nothing.
+    // parameter changes (program parameters in the editor, global ones in the
+    // global settings), shown under the echo guard; sends nothing.
     void PArMIDITimer_Action();
 
     VX_MIDI_Module& midi() { return m_midi; }
@@ -73,6 +76,7 @@ public:
     SysexSender& sysexSender() { return m_midi; }
     ParamChangeSink& paramSink() { return m_senders; }
     ArpChangeSink& arpSink() { return m_senders; }
+    GlobalChangeSink& globalSink() { return m_senders; }
     ProgramDisplay& display() { return m_programs; }
 
     bool programChangePending() const { return m_programChangePending; }
@@ -82,6 +86,7 @@ private:
     void MIDIExclRec(std::span<const std::uint8_t> message) override;
     void programChangeReceived() override;
     void paramChangesQueued() override;
+    void dropChangesOfTheProgramLeft();
 
     AppState& m_state;
     EngineViews& m_views;
@@ -95,6 +100,9 @@ private:
     std::function<void(bool)> m_midiSettings;
     bool m_programChangePending = false;
     bool m_paramChangesPending = false;
+    // Queue length and drop count when the last program change arrived.
+    std::int64_t m_queuedBeforeProgramChange = 0;
+    std::size_t m_droppedAtProgramChange = 0;
 };
 
 } // namespace vx

@@ -42,6 +42,16 @@ public:
     virtual void Trigger_KBD() = 0;
 };
 
+// The sysex log, while its window is open: every message the engine took in
+// (a packet of channel messages, or one whole exclusive message) and every
+// message that left through the back end, bytes as they were.
+class MessageLog {
+public:
+    virtual ~MessageLog() = default;
+    virtual void received(std::span<const std::uint8_t> message) = 0;
+    virtual void sent(std::span<const std::uint8_t> message) = 0;
+};
+
 // The editor window's on-line indicator: repaints from AppState::ON_LINE,
 // "ON-LINE" when set and "OFF-LINE" when clear.
 class OnLineIndicator {
@@ -168,6 +178,7 @@ struct EngineViews {
     PopupMenus* popups = nullptr;               // app/Dialogs.h: value lists and command pop-ups
     OscTypeChooser* oscChooser = nullptr;       // params/ValueMenu.h
     CommandHost* commands = nullptr;
+    MessageLog* messageLog = nullptr;
 };
 
 } // namespace vx

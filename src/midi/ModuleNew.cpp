@@ -147,6 +147,10 @@ void ModuleNew::SendGlobalChange(std::int64_t kind, std::int64_t index, std::int
         if (value <= kMenuNoChoice)
             return;
     }
+    // The block follows every change, as the synthesizer holds it (a signed
+    // value in the byte's two's complement).
+    if (index < static_cast<std::int64_t>(m_state.synth.GlobalObj.size()))
+        m_state.synth.GlobalObj[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value & 0xFF);
     if (m_state.windows.Win_Main == 1 && m_views.globals)
         m_views.globals->SetGlobalChange(index, value);
     if (m_state.editor.GONOT)

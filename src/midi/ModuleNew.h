@@ -22,7 +22,7 @@ struct EngineViews;
 class VX_MIDI_Module;
 class Dump_req_Module;
 
-class ModuleNew : public ParamChangeSink, public ArpChangeSink {
+class ModuleNew : public ParamChangeSink, public ArpChangeSink, public GlobalChangeSink {
 public:
     ModuleNew(AppState& state, EngineViews& views, VX_MIDI_Module& midi, Dump_req_Module& requests);
 
@@ -34,7 +34,10 @@ public:
     void Execute_Param_Send(std::int64_t index, std::int64_t value);
     // Step 0-7 of the arpeggiator grid: the mask is shown, only the step is sent.
     void SendArpChange(std::int64_t step, std::int64_t mask, std::int64_t state) override;
-    void SendGlobalChange(std::int64_t kind, std::int64_t index, std::int64_t value);
+    // A global entry (0-175): kind 99 asks its value pop-up first. The
+    // global-settings block keeps the value, the window shows it while open,
+    // then one global parameter change is sent unless the echo guard is set.
+    void SendGlobalChange(std::int64_t kind, std::int64_t index, std::int64_t value) override;
 
     // The twin of a timbre parameter (16-95 <-> 96-175), -1 for any other index.
     static std::int64_t twinOf(std::int64_t index);

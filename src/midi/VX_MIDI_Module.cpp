@@ -76,14 +76,16 @@ void VX_MIDI_Module::Send_CC(std::int64_t status, std::int64_t d1, std::int64_t 
 {
     if (!m_backend || status < 0x80 || status > 0xEF || d1 < 0 || d1 > 127 || d2 < 0 || d2 > 127)
         return;
-    m_backend->sendCC(static_cast<int>(status), static_cast<int>(d1), static_cast<int>(d2));
+    if (m_backend->sendCC(static_cast<int>(status), static_cast<int>(d1), static_cast<int>(d2)))
+        logSent({static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(d1), static_cast<std::uint8_t>(d2)});
 }
 
 void VX_MIDI_Module::Send_PR(std::int64_t status, std::int64_t d1)
 {
     if (!m_backend || status < 0x80 || status > 0xEF || d1 < 0 || d1 > 127)
         return;
-    m_backend->sendPR(static_cast<int>(status), static_cast<int>(d1));
+    if (m_backend->sendPR(static_cast<int>(status), static_cast<int>(d1)))
+        logSent({static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(d1)});
 }
 
 void VX_MIDI_Module::Send_sysex(const std::vector<std::uint8_t>& message)
@@ -95,7 +97,15 @@ void VX_MIDI_Module::Send_sysex(std::span<const std::uint8_t> message)
 {
     if (!m_backend || message.empty())
         return;
-    m_backend->sendSysex(message);
+    if (m_backend->sendSysex(message))
+        logSent(message);
+}
+
+// Only what left is logged.
+void VX_MIDI_Module::logSent(std::span<const std::uint8_t> message)
+{
+    if (m_views.messageLog)
+        m_views.messageLog->sent(message);
 }
 
 void VX_MIDI_Module::Show_MIDI_Setup()

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     QTimer& onLineTimer() { return m_onLineTimer; }
 
 private:
+    void logSent(std::span<const std::uint8_t> message);
+    void logSent(std::initializer_list<std::uint8_t> message) { logSent(std::span<const std::uint8_t>(message.begin(), message.size())); }
+
     AppState& m_state;
     EngineViews& m_views;
     MidiBackend* m_backend = nullptr;

@@ -11,6 +11,15 @@
 namespace vx {
 
 class ParamChangeSink;
+class ProgramNameSource;
+
+// The global-parameter sender: kind 1 applies and sends (entry, value); kind
+// 99 asks the entry's value pop-up for the value first.
+class GlobalChangeSink {
+public:
+    virtual ~GlobalChangeSink() = default;
+    virtual void SendGlobalChange(std::int64_t kind, std::int64_t index, std::int64_t value) = 0;
+};
 
 // Sends one step of the arpeggiator step grid: `mask` is the new value of
 // STEPS (0-255), `state` the new state (0 or 1) of step `step` (0-7, leftmost
@@ -27,6 +36,11 @@ struct ControlServices {
     ParamChangeSink* paramSink = nullptr;
     // Single arpeggiator steps. Null: step clicks go nowhere.
     ArpChangeSink* arpSink = nullptr;
+    // Global-parameter edits. Null: they go nowhere.
+    GlobalChangeSink* globalSink = nullptr;
+    // Program names of the bank mirror for the favourite slots. Null: the
+    // favourites show their numbers without names.
+    const ProgramNameSource* programNames = nullptr;
     // The selected model (true: Vortalux ARC); null reads as the first model.
     const bool* arc = nullptr;
     // The control preferences: [0] wheel step (1 or -1), [1] knob drag mode

@@ -1,7 +1,6 @@
 #include "params/QvzVirCont.h"
 
 #include <cmath>
-#include <limits>
 
 #include "params/KnobFrame.h"
 #include "params/ValueTexts.h"
@@ -10,24 +9,6 @@
 namespace vx {
 
 namespace {
-
-// Mouse coordinates and preference steps come from outside; sums of them
-// saturate instead of overflowing.
-std::int64_t satAdd(std::int64_t a, std::int64_t b)
-{
-    std::int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r))
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return r;
-}
-
-std::int64_t satSub(std::int64_t a, std::int64_t b)
-{
-    std::int64_t r = 0;
-    if (__builtin_sub_overflow(a, b, &r))
-        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return r;
-}
 
 // Height of the top band of a list control in which a press arms it and a
 // release opens the value list; 0 for kinds that have none.
@@ -96,7 +77,7 @@ void QvzVirCont::Set_Controls(std::int64_t left, std::int64_t top, std::int64_t 
         KnobFilmImage = cntType == kSmallKnob ? KnobStrip::Small : KnobStrip::Effect;
         KnobIndex = 0;
         // Taken once: later range changes (oscillator CTRL controls) keep it.
-        Range = satSub(Max, Min);
+        Range = saturatingSub(Max, Min);
     }
 }
 
@@ -162,36 +143,10 @@ std::int64_t QvzVirCont::GetValueK_sm(std::int64_t value) const
 
 bool QvzVirCont::KnobImg_Turn(std::int64_t x, std::int64_t y, std::int64_t c, std::int64_t& offset) const
 {
-    const double dx = static_cast<double>(x) - static_cast<double>(c);
-    const double dy = static_cast<double>(y) - static_cast<double>(c);
-    if (dx == 0.0 && dy == 0.0)
+    const auto turned = knobTurnOffset(x, y, c, Min, Max);
+    if (!turned)
         return false;
-
-    // Angle on the screen, clockwise from straight down: down 0, left 90,
-    // up 180, right 270.
-    float angle = 0.0f;
-    if (dy == 0.0) {
-        angle = dx > 0.0 ? 270.0f : 90.0f;
-    } else if (dx == 0.0) {
-        angle = dy < 0.0 ? 180.0f : 0.0f;
-    } else {
-        const float a = static_cast<float>(std::atan(dx / dy) * 57.295828);
-        if (dx > 0.0)
-            angle = dy < 0.0 ? 180.0f - a : 360.0f - a;
-        else
-            angle = dy > 0.0 ? -a : 180.0f - a;
-    }
-
-    // The usable arc runs from 35 to 325 degrees; the 70-degree gap at the
-    // bottom gives the minimum on its left half and the maximum on its right.
-    float g = angle - 35.0f;
-    if (g < 0.0f)
-        g = 0.0f;
-    if (g > 290.0f)
-        g = 290.0f;
-    const float q = static_cast<float>((static_cast<double>(Max) - static_cast<double>(Min)) / 290.0);
-    const float product = q * g;
-    offset = static_cast<std::int64_t>(product);
+    offset = *turned;
     return true;
 }
 
@@ -291,38 +246,10 @@ void QvzVirCont::MouseDrag(std::int64_t x, std::int64_t y)
 
 void QvzVirCont::dragTo(std::int64_t x, std::int64_t y)
 {
-    // Linear modes: one value step per pixel, or per 15 pixels on small ranges.
-    const std::int64_t d = Max < 15 ? 15 : 1;
-    const std::int64_t up = satSub(y, Y_onMouseDown) / d;
-    const std::int64_t right = satSub(x, X_onMouseDown) / d;
-
-    switch (m_services != nullptr ? m_services->dragMode() : 0) {
-    case 1:
-        chValue = satSub(bValue, up);
+    const std::int64_t mode = m_services != nullptr ? m_services->dragMode() : 0;
+    if (const auto v = knobDragValue(knobDragOf(*this, mode), x, y)) {
+        chValue = *v;
         Send_Change();
-        return;
-    case 2:
-        chValue = satAdd(satSub(bValue, up), right);
-        Send_Change();
-        return;
-    case 0: {
-        std::int64_t offset = 0;
-        if (!KnobImg_Turn(x, y, Width / 2, offset))
-            return; // on the centre point no angle exists: keep the value
-        const std::int64_t f = clamped(satAdd(offset, Min));
-        const double mid = (static_cast<double>(Max) + static_cast<double>(Min)) / 2.0;
-        const auto fd = static_cast<double>(f);
-        // Never jump between the ends across the gap at the bottom.
-        if ((chValue == Max && fd < mid) || (chValue == Min && fd > mid))
-            return;
-        if (f != chValue) {
-            chValue = f;
-            Send_Change();
-        }
-        return;
-    }
-    default:
-        return; // an unknown drag mode moves nothing
     }
 }
 
@@ -346,7 +273,7 @@ bool QvzVirCont::MouseWheel(std::int64_t delta)
     if (!Visible || delta == 0)
         return false;
     const std::int64_t step = m_services != nullptr ? m_services->wheelStep() : 1;
-    chValue = delta < 0 ? satSub(xValue, step) : satAdd(xValue, step);
+    chValue = delta < 0 ? saturatingSub(xValue, step) : saturatingAdd(xValue, step);
     Send_Change();
     return false;
 }

@@ -67,14 +67,12 @@ void VX_Module::GetParameterCaptions()
 
 void VX_Module::Construct_GlbParam()
 {
-    vx::Construct_GlbParam(GlbV, GrpGlbName, m_programNames);
+    vx::Construct_GlbParam(GlbV, GrpGlbName, m_services.get());
 }
 
 void VX_Module::setProgramNameSource(const ProgramNameSource* names)
 {
-    m_programNames = names;
-    for (QvzGlbCont& entry : GlbV)
-        entry.Names = names;
+    m_services->programNames = names;
 }
 
 std::string VX_Module::SndValDes(std::int64_t kind, std::int64_t value) const

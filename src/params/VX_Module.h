@@ -68,11 +68,13 @@ public:
     // Attaching what the controls call out to.
     void setParamSink(ParamChangeSink* sink) { m_services->paramSink = sink; }
     void setArpSink(ArpChangeSink* sink) { m_services->arpSink = sink; }
+    void setGlobalSink(GlobalChangeSink* sink) { m_services->globalSink = sink; }
     // The selected-model flag and the control preferences the controls read
     // at every event; both must outlive this object.
     void bindState(const bool* arc, std::span<const std::int64_t> prefControl);
     // The bank-mirror names the favourite slots of the global controls show;
-    // may be null. Kept for later builds and handed to the global controls.
+    // may be null. The global controls read it through the services at every
+    // text, so it may be attached before or after the table is built.
     void setProgramNameSource(const ProgramNameSource* names);
 
     // Entries 0-300; 0-233 are program parameters.
@@ -95,7 +97,6 @@ public:
 private:
     // Heap-held so that moving the module keeps the controls' pointer valid.
     std::unique_ptr<ControlServices> m_services;
-    const ProgramNameSource* m_programNames = nullptr;
 };
 
 } // namespace vx

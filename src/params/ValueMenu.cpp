@@ -1,6 +1,7 @@
 #include "params/ValueMenu.h"
 
 #include "globals/GlbValueTexts.h"
+#include "params/ControlServices.h"
 #include "params/ParamTable.h"
 #include "params/ValueTexts.h"
 
@@ -72,7 +73,8 @@ std::int64_t Menu_Global(std::int64_t index, std::int64_t xOffset, const GlobalT
         return kMenuNoChoice;
     const QvzGlbCont& entry = GlbV[static_cast<std::size_t>(index)];
     const std::vector<ValueMenuItem> items =
-        BuildGlobalValueMenuItems(entry.Min, entry.Max, entry.Param, entry.Names);
+        BuildGlobalValueMenuItems(entry.Min, entry.Max, entry.Param,
+                                  entry.Services != nullptr ? entry.Services->programNames : nullptr);
     return checkedChoice(items, presenter.popUp(items, MenuPlace::mouse(xOffset)));
 }
 

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "app/VortaluxApp.h"
+#include "editor/EditX.h"
 #include "filesapp/FilesAppFakes.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiService.h"
 #include "support/FakeDialogs.h"
 #include "support/SimEventLoop.h"
@@ -51,7 +53,6 @@ struct Outside {
     fakes::FakeFileDialogs dialogs;
     filestest::RecordingBankLoader bankLoader;
     sim::ShowOnlyRunner runner;
-    fakes::FakeStatusWindow status;
 
     QString settingsFolder() const { return tmp.path() + QStringLiteral("/Vortalux Editor"); }
     QString settingsFile(std::string_view name) const
@@ -69,7 +70,6 @@ struct Outside {
         s.popups = &popups;
         s.fileDialogs = &dialogs;
         s.bankLoader = &bankLoader;
-        s.statusWindow = &status;
         return s;
     }
 
@@ -85,9 +85,16 @@ struct Outside {
 inline bool openAndFindSynth(VortaluxApp& app)
 {
     app.Open();
+    // No splash: it would ask for the current program when it ends.
+    if (app.editor())
+        app.editor()->TimerIntr.stop();
     MidiBackend* backend = app.context().midiBackend();
     if (!backend)
         return false;
+    // The search runs now, by hand: its one-second timer must not run it again
+    // when the start-up took a while.
+    if (auto* osx = dynamic_cast<MIDI_OSX_Module*>(backend))
+        osx->SearchForIF().stop();
     backend->SearchForIF_Action();
     return sim::processUntil([&] { return app.state().engine.ON_LINE; });
 }

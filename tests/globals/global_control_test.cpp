@@ -6,6 +6,7 @@
 
 #include "globals/GlbValueTexts.h"
 #include "globals/QvzGlbCont.h"
+#include "params/ControlServices.h"
 
 namespace vx {
 namespace {
@@ -136,20 +137,6 @@ TEST(GlobalControl, ApplyValueReappliesAReceivedByte)
     EXPECT_EQ(c.xCaption, "Ext MIDI");
 }
 
-TEST(GlobalControl, MouseChangesNothing)
-{
-    QvzGlbCont c = knob(-12, 12);
-    c.setValue(3, false);
-    const std::int64_t value = c.xValue;
-    const std::int64_t frame = c.KnobIndex;
-    for (std::int64_t x : {-10, 0, 30, 1000}) {
-        c.MouseUp(x, x);
-        c.MouseDrag(x, -x);
-    }
-    EXPECT_EQ(c.xValue, value);
-    EXPECT_EQ(c.KnobIndex, frame);
-}
-
 TEST(GlobalControl, NeverLaidOutStillStoresValueAndText)
 {
     QvzGlbCont c;
@@ -168,8 +155,10 @@ public:
 TEST(GlobalControl, FavouriteShowsTheProgramName)
 {
     FakeNames names;
+    ControlServices services;
+    services.programNames = &names;
     QvzGlbCont c;
-    c.Names = &names;
+    c.Services = &services;
     c.Set_Parameters(8, "A", 0, 99, 0, 0, 0);
     c.Set_Controls(10, 80, 96, 52, QvzGlbCont::kFavouriteLabel, -24, true);
     c.setValue(255, false);

@@ -448,21 +448,34 @@ TEST_F(EngineTest, ReceivedValuesKeepTheirSignRule)
     EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{201, 1024}, {201, 32767}, {20, -24}}));
 }
 
-TEST_F(EngineTest, AProgramChangeAndParameterChangesTogetherAreBothApplied)
+TEST_F(EngineTest, AProgramChangeDropsTheChangesOfTheProgramLeftAndKeepsTheLaterOnes)
 {
     state.bank.EVL_PROG[104].Data = record(2);
     const auto& d = vx::kProgramParams[26];
     feed(paramMessage(d.mID, d.sID, 55));
     feed(Bytes{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x01, 0xC0, 0x05});
     feed(paramMessage(d.mID, d.sID, 66));
-    ASSERT_TRUE(vx::sim::processUntil([&] { return fakes.shown.size() == 2; }));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.shown.empty(); }));
     EXPECT_EQ(state.editor.CUR_PRG, 104);
     ASSERT_FALSE(fakes.log.empty());
     EXPECT_EQ(fakes.log.front(), "display");
     EXPECT_EQ(fakes.displayed.front(), record(2));
-    EXPECT_EQ(fakes.shown.back(), (std::pair<std::int64_t, std::int64_t>{26, 66}));
+    EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{26, 66}}));
     EXPECT_EQ((*state.editor.EVL_EDIT.Data)[26], 66);
+    EXPECT_EQ(engine.PRMC().Count(), 0);
     EXPECT_FALSE(state.editor.GONOT);
+}
+
+TEST_F(EngineTest, AnIgnoredProgramChangeDropsNoChange)
+{
+    state.editor.EVL_EDIT.Data = record(0);
+    const auto& d = vx::kProgramParams[26];
+    feed(paramMessage(d.mID, d.sID, 55));
+    feed(Bytes{0xB0, 0x20, 0x03});   // bank 3: programs above 299
+    feed(Bytes{0xC0, 0x05});
+    engine.PArMIDITimer_Action();
+    EXPECT_EQ(state.editor.CUR_PRG, 0);
+    EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{26, 55}}));
 }
 
 TEST_F(EngineTest, AProgramChangeNamingNoProgramChangesNothing)

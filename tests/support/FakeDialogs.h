@@ -46,21 +46,29 @@ public:
     }
 };
 
-// Answers with the entry of a given caption, or with a fixed tag; dismisses
-// when neither is set. Records every menu shown.
+// Answers with the entry of a given caption, else with the next scripted tag,
+// else with a fixed tag; dismisses when none is set. Records every menu shown.
 class FakePopupMenus : public PopupMenus {
 public:
-    std::string chooseCaption;           // empty: answer `answer`
+    std::string chooseCaption;           // empty: a scripted or the fixed answer
+    std::deque<std::int64_t> answers;    // answered in order before `answer`
     std::int64_t answer = kMenuNoChoice;
     int calls = 0;
+    std::vector<std::vector<MenuEntry>> shown; // every menu's entries, in order
     std::vector<MenuEntry> lastEntries;  // the last menu's entries
     MenuPlace lastPlace;                 // and where it opened
 
     std::int64_t popUp(const std::vector<MenuEntry>& entries, const MenuPlace& at) override
     {
         ++calls;
+        shown.push_back(entries);
         lastEntries = entries;
         lastPlace = at;
+        if (chooseCaption.empty() && !answers.empty()) {
+            const std::int64_t tag = answers.front();
+            answers.pop_front();
+            return tag;
+        }
         if (chooseCaption.empty())
             return answer;
         for (const MenuEntry& entry : entries)
@@ -145,13 +153,6 @@ class FakeOscTypeChooser : public OscTypeChooser {
 public:
     std::vector<std::int64_t> shownFor;
     void ShowMe(std::int64_t paramIndex) override { shownFor.push_back(paramIndex); }
-};
-
-// "Shows" the status window: records the text it would show, closed at once.
-class FakeStatusWindow : public StatusWindow {
-public:
-    std::vector<std::string> texts;
-    void showStatus(const std::function<std::string()>& text) override { texts.push_back(text ? text() : std::string()); }
 };
 
 } // namespace vx::fakes

@@ -24,6 +24,11 @@ inline void ensureApp()
     new QApplication(argc, argv);
 }
 
+// A first member of a fixture whose other members are widgets.
+struct AppFirst {
+    AppFirst() { ensureApp(); }
+};
+
 // Turns the event loop until the condition holds or the deadline passes
 // (a safety net, not a measured time). Answers the condition.
 inline bool processUntil(const std::function<bool()>& condition, int deadlineMs = 5000)

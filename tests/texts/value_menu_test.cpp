@@ -8,6 +8,7 @@
 #include "globals/GlobalParams.h"
 #include "params/ControlLayout.h"
 #include "params/ParamTable.h"
+#include "params/ControlServices.h"
 #include "params/ValueMenu.h"
 #include "support/FakeDialogs.h"
 
@@ -165,9 +166,14 @@ struct GlobalMenuFixture : ::testing::Test {
     GlobalTable GlbV;
     GlobalGroupNames names;
     FakeNames programNames;
+    ControlServices services;
     fakes::FakePopupMenus presenter;
 
-    void SetUp() override { Construct_GlbParam(GlbV, names, &programNames); }
+    void SetUp() override
+    {
+        services.programNames = &programNames;
+        Construct_GlbParam(GlbV, names, &services);
+    }
 };
 
 TEST_F(GlobalMenuFixture, UsesTheGlobalDescriptorAndTexts)

@@ -1,0 +1,46 @@
+#include "controls/ControlParts.h"
+
+#include <algorithm>
+
+#include "app/Resources.h"
+#include "controls/PaintBlit.h"
+
+namespace vx::ControlParts {
+
+namespace {
+
+qreal px(std::int64_t v)
+{
+    return static_cast<qreal>(v);
+}
+
+} // namespace
+
+void centredText(QPainter& g, const QFont& font, const QFontMetrics& metrics, const QString& text, float width,
+                 std::int64_t x, std::int64_t baseline)
+{
+    const auto offset = static_cast<std::int64_t>((width - static_cast<float>(metrics.horizontalAdvance(text))) / 2.0f);
+    g.setFont(font);
+    g.drawText(QPointF(px(x + offset), px(baseline)), text);
+}
+
+void smallKnob(QPainter& g, const ControlArt& art, std::int64_t x, std::int64_t y, std::int64_t width,
+               std::int64_t frame)
+{
+    const KnobStripLayout& strip = Basicrez::kSmallStrip;
+    const std::int64_t shown = std::clamp<std::int64_t>(frame, 0, Basicrez::kKnobFrames - 1);
+    const auto knobX = x + static_cast<std::int64_t>(static_cast<double>(width - 36) * 0.5);
+    drawPicturePart(g, px(knobX), px(y), art.knobSmall(paintRatio(g)),
+                    QRectF(px(strip.pitch * shown), 0, strip.frameWidth, strip.frameHeight));
+}
+
+void valueStrip(QPainter& g, const ControlArt& art, std::int64_t x, std::int64_t y, std::int64_t width)
+{
+    const qreal ratio = paintRatio(g);
+    drawPicturePart(g, px(x), px(y), art.picture(PictureId::LabelBoxL, ratio),
+                    QRectF(0, 0, px(width - 1), kValueStripHeight));
+    drawPicturePart(g, px(x + width - 1), px(y), art.picture(PictureId::LabelBoxR, ratio),
+                    QRectF(0, 0, 1, kValueStripHeight));
+}
+
+} // namespace vx::ControlParts

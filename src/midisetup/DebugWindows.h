@@ -1,0 +1,45 @@
+#pragma once
+// The two diagnostic windows, each made on first use, shown at once and
+// ended by closing it: the sysex log (which, while it is open, the engine
+// feeds with every message it takes in and sends out) and the parameter
+// table. No menu item opens them; the editor's "Debug_Window" and
+// "Debug_Seq_Data" commands do.
+
+#include <QPointer>
+
+namespace vx {
+
+struct AppState;
+class DebugSeq;
+class DebugWin;
+class Engine;
+struct EngineViews;
+
+class DebugWindows {
+public:
+    DebugWindows(AppState& app, Engine& engine, EngineViews& views);
+    ~DebugWindows();
+    DebugWindows(const DebugWindows&) = delete;
+    DebugWindows& operator=(const DebugWindows&) = delete;
+
+    // The window, created (visible) when there is none.
+    vx::DebugWin& DebugWin();
+    vx::DebugSeq& DebugSeq();
+    // Open flags.
+    bool DebugWin_ON() const;
+    bool DebugSeq_ON() const;
+
+    // The editor's commands: the log shown in front; the table filled with
+    // the edit program and shown in front.
+    void Debug_Window_Action();
+    void Debug_Seq_Data_Action();
+
+private:
+    AppState& m_app;
+    Engine& m_engine;
+    EngineViews& m_views;
+    QPointer<vx::DebugWin> m_log;
+    QPointer<vx::DebugSeq> m_table;
+};
+
+} // namespace vx

@@ -1,0 +1,22 @@
+#include "midisetup/MidiWindows.h"
+
+#include "midi/EngineViews.h"
+
+namespace vx {
+
+MidiWindows::MidiWindows(AppState& app, Engine& engine, EngineViews& views, Pictures& pictures, QUrl helpPage,
+                         std::function<void(const QUrl&)> openPage)
+    : setup(app, engine, pictures, std::move(helpPage), std::move(openPage))
+    , debug(app, engine, views)
+    , m_views(views)
+{
+    m_views.midiSetup = &setup;
+}
+
+MidiWindows::~MidiWindows()
+{
+    if (m_views.midiSetup == &setup)
+        m_views.midiSetup = nullptr;
+}
+
+} // namespace vx

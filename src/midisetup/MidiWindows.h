@@ -1,0 +1,34 @@
+#pragma once
+// The windows of MIDI setup and diagnostics that the program keeps, in one
+// place: the setup window (which the engine reaches as its MidiSetupView),
+// the sysex log and the parameter table, and the status flash. Wired into the
+// engine's views when made, unhooked when destroyed.
+
+#include "midisetup/DebugWindows.h"
+#include "midisetup/MIDI_IO.h"
+#include "midisetup/StatWin.h"
+
+#include <QUrl>
+
+#include <functional>
+
+namespace vx {
+
+class MidiWindows {
+public:
+    // helpPage: the page the setup window offers for more information.
+    MidiWindows(AppState& app, Engine& engine, EngineViews& views, Pictures& pictures, QUrl helpPage = {},
+                std::function<void(const QUrl&)> openPage = {});
+    ~MidiWindows();
+    MidiWindows(const MidiWindows&) = delete;
+    MidiWindows& operator=(const MidiWindows&) = delete;
+
+    MidiSetupWindows setup;
+    DebugWindows debug;
+    StatusFlash flash;
+
+private:
+    EngineViews& m_views;
+};
+
+} // namespace vx
