@@ -126,7 +126,7 @@ bool AppContext::QuitApp()
     // Requests that the question's own activity would trigger are dropped
     // while it is up.
     m_state.engine.MIDI_DIS = true;
-    const bool yes = m_question && m_question->askYesNo(QString::fromLatin1(kQuitQuestionText));
+    const bool yes = m_question && m_question->askYesNo(kQuitQuestionText);
     if (!yes) {
         // Staying open drops no later request.
         m_state.engine.MIDI_DIS = false;

@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "app/AppState.h"
+#include "app/Dialogs.h"
 #include "app/IniFiles.h"
 #include "app/Resources.h"
 #include "app/SettingsStore.h"
@@ -57,13 +58,6 @@ public:
     // Each returns false when it failed (and reported it itself).
     virtual bool PreSave_Lib() { return true; }     // library file
     virtual bool PreSave_PHANTOM() { return true; } // phantom-bank collection
-};
-
-// A modal Yes/No question. True only for Yes; Escape or closing the box is No.
-class YesNoQuestion {
-public:
-    virtual ~YesNoQuestion() = default;
-    virtual bool askYesNo(const QString& text) = 0;
 };
 
 inline constexpr const char* kQuitQuestionText = "Are you sure you want to exit?";
@@ -96,7 +90,7 @@ public:
 
     // Not owned; each may be null (no parts: defaults; no question: quit is refused).
     void setParts(AppParts* parts) { m_parts = parts ? parts : &m_noParts; }
-    void setQuitQuestion(YesNoQuestion* question) { m_question = question; }
+    void setQuitQuestion(MessageBoxes* question) { m_question = question; }
     void setFailureReporter(SaveFailureReporter* reporter) { m_store.setFailureReporter(reporter); }
 
     // The start-up sequence.
@@ -144,7 +138,7 @@ private:
     std::unique_ptr<MidiBackend> m_backend;
     AppParts m_noParts;
     AppParts* m_parts = &m_noParts;
-    YesNoQuestion* m_question = nullptr;
+    MessageBoxes* m_question = nullptr;
 };
 
 } // namespace vx

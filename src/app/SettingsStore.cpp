@@ -133,7 +133,7 @@ bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint
     const QString path = isPlainFileName(name) ? filePath(name) : FOLDER_PREFERENCE();
     const bool ok = isPlainFileName(name) && GET_FOLDER() && writeWholeFileAtomic(path, bytes);
     if (!ok && m_reporter)
-        m_reporter->reportSaveFailure(path);
+        m_reporter->reportSaveFailure(path.toStdString());
     return ok;
 }
 

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "app/Dialogs.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,14 +33,6 @@ bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> byt
 
 // The message that tells the user a file could not be saved.
 QString saveFailureMessage(const QString& path);
-
-// Tells the user that a save failed (a message box in the program, a
-// recorder in tests). Never asked anything back.
-class SaveFailureReporter {
-public:
-    virtual ~SaveFailureReporter() = default;
-    virtual void reportSaveFailure(const QString& path) = 0;
-};
 
 namespace Migration_Module {
 inline QString FILE_SEP() { return QStringLiteral("/"); }

@@ -7,11 +7,10 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "app/AppDialogs.h"
+#include "app/QtDialogs.h"
 #include "app/IniFiles.h"
 #include "editor/EditX.h"
 #include "files/DataFileStore.h"
-#include "files/QtFileDialogs.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
 #include "midisetup/MidiWindows.h"
@@ -19,16 +18,6 @@
 namespace vx {
 
 namespace {
-
-// The engine's notices (the MIDI client failure) in a plain message box.
-class EngineMessageBoxes final : public MessageBoxes {
-public:
-    void message(const std::string& text) override
-    {
-        MessageBoxNotice notice;
-        notice.showMessage(QString::fromStdString(text));
-    }
-};
 
 // The Loading window: shown and hidden again during start-up, never used after.
 std::unique_ptr<QWidget> makeLoadingWindow()
@@ -79,11 +68,10 @@ void MidiTransfers::unwire(EngineViews& views)
 
 struct VortaluxApp::OwnServices {
     ExecModalRunner modalRunner;
-    MessageBoxYesNoQuestion quitQuestion;
     MessageBoxSaveFailureReporter saveFailures;
-    EngineMessageBoxes messages;
+    QtMessageBoxes messages;
+    QtPopupMenus popups;
     QtFileDialogs fileDialogs;
-    MessageBoxNotice notices;
 };
 
 namespace {
@@ -114,17 +102,17 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     }
     m_services.midi = services.midi ? services.midi : m_alsa.get();
     m_services.modalRunner = orOwn(services.modalRunner, m_own->modalRunner);
-    m_services.quitQuestion = orOwn(services.quitQuestion, m_own->quitQuestion);
     m_services.saveFailures = orOwn(services.saveFailures, m_own->saveFailures);
     m_services.messages = orOwn(services.messages, m_own->messages);
     m_services.fileDialogs = orOwn(services.fileDialogs, m_own->fileDialogs);
-    m_services.notices = orOwn(services.notices, m_own->notices);
+    m_services.popups = orOwn(services.popups, m_own->popups);
     // The Bank Loader needs the file commands' staging slots: made in Open.
 
     m_context.setParts(this);
-    m_context.setQuitQuestion(m_services.quitQuestion);
+    m_context.setQuitQuestion(m_services.messages);
     m_context.setFailureReporter(m_services.saveFailures);
     m_context.views().messages = m_services.messages;
+    m_context.views().popups = m_services.popups;
     m_context.setMidiService(m_services.midi);
     // The setup window offers the README beside the resources as its page of help.
     const std::filesystem::path readme = m_context.resources().folder().empty()
@@ -148,6 +136,7 @@ VortaluxApp::~VortaluxApp()
     m_midiWindows.reset();
     m_transfers.unwire(views);
     m_context.views().messages = nullptr;
+    m_context.views().popups = nullptr;
     m_context.setMidiService(nullptr);
     m_context.setParts(nullptr);
 }
@@ -163,7 +152,7 @@ void VortaluxApp::Open()
     FileManagerServices files;
     files.dialogs = m_services.fileDialogs;
     files.failures = m_services.saveFailures;
-    files.notices = m_services.notices;
+    files.notices = m_services.messages;
     files.sender = &engine.sysexSender();
     files.display = &engine.display();
     m_files = std::make_unique<File_Manager>(state(), files);

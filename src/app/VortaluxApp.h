@@ -30,6 +30,7 @@
 #include <optional>
 
 #include "app/AppContext.h"
+#include "app/Dialogs.h"
 #include "app/Pictures.h"
 #include "files/AppDataFile.h"
 #include "files/FileManager.h"
@@ -79,11 +80,10 @@ public:
 struct AppServices {
     MidiService* midi = nullptr;              // ALSA sequencer
     ModalRunner* modalRunner = nullptr;       // QDialog::exec
-    YesNoQuestion* quitQuestion = nullptr;    // question box
     SaveFailureReporter* saveFailures = nullptr; // warning box
-    MessageBoxes* messages = nullptr;         // message box (the engine's notices)
+    MessageBoxes* messages = nullptr;         // message boxes (notices and questions, quitting included)
+    PopupMenus* popups = nullptr;             // QMenu
     FileDialogs* fileDialogs = nullptr;       // Qt file dialogs
-    MessageNotice* notices = nullptr;         // message box (the file commands' notices)
     BankLoaderView* bankLoader = nullptr;     // the Bank Loader window
 };
 

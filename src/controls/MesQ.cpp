@@ -55,12 +55,4 @@ void MesQ::reject()
     done(0);
 }
 
-int MesQQuestionBox::askOkNo(const QString& text)
-{
-    MesQ box(m_parent);
-    box.Label->setText(text);
-    m_runner.runModal(box);
-    return box.answer();
-}
-
 } // namespace vx

@@ -10,14 +10,11 @@
 
 #include <array>
 
-#include "files/FileServices.h"
 
 class QLabel;
 class QPushButton;
 
 namespace vx {
-
-class ModalRunner;
 
 class MesQ : public QDialog {
     Q_OBJECT
@@ -40,19 +37,6 @@ public:
 
 private:
     int m_answer = 0;
-};
-
-// The question box as the program asks it: a fresh MesQ with the text, shown
-// modally by the runner; the answer.
-class MesQQuestionBox final : public QuestionBox {
-public:
-    explicit MesQQuestionBox(ModalRunner& runner, QWidget* parent = nullptr)
-        : m_runner(runner), m_parent(parent) {}
-    int askOkNo(const QString& text) override;
-
-private:
-    ModalRunner& m_runner;
-    QWidget* m_parent;
 };
 
 } // namespace vx

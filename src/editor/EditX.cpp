@@ -369,7 +369,7 @@ void EditX::groupMenu(std::int64_t group, QWidget& panel, std::int64_t x, std::i
     // The menu's left edge lines up with the panel's, its top with the pointer.
     const QPoint pointer = panel.mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y)));
     const std::int64_t tag =
-        popups->exec(GroupMenu::entries(group, m_state.editor.PAR_SYNC), pointer.x() - x, pointer.y());
+        popups->popUp(GroupMenu::entries(group, m_state.editor.PAR_SYNC), MenuPlace::screen(pointer.x() - x, pointer.y()));
     Copy_Module& copy = m_state.Copy;
     switch (tag) {
     case GroupMenu::kCopySection: copy.CopyParFun(group, m_state.VX); break;

@@ -29,7 +29,7 @@ enum Tag : std::int64_t {
 };
 
 // The menu of group 0-27; `sync` checks the sync item.
-std::vector<PopupEntry> entries(std::int64_t group, bool sync);
+std::vector<MenuEntry> entries(std::int64_t group, bool sync);
 
 } // namespace GroupMenu
 

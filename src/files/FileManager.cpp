@@ -54,7 +54,8 @@ std::optional<Block> File_Manager::File_Load_As(const QString& title, const File
     FILEMAN_FileName.clear();
     if (!m_services.dialogs)
         return Block();
-    const QString path = m_services.dialogs->openFile(title, filter, File_Manager::checkFileName(suggested));
+    const QString path = QString::fromStdString(m_services.dialogs->openFile(
+        title.toStdString(), filter, File_Manager::checkFileName(suggested).toStdString()));
     if (path.isEmpty())
         return Block();
     FILEMAN_FileName = path;
@@ -67,14 +68,15 @@ bool File_Manager::File_Save_As(std::span<const std::uint8_t> data, const QStrin
     FILEMAN_FileName.clear();
     if (!m_services.dialogs)
         return false;
-    const QString path = m_services.dialogs->saveFile(title, filter, File_Manager::checkFileName(suggested));
+    const QString path = QString::fromStdString(m_services.dialogs->saveFile(
+        title.toStdString(), filter, File_Manager::checkFileName(suggested).toStdString()));
     if (path.isEmpty())
         return false;
     FILEMAN_FileName = path;
     if (ZZZZZ::Save_File(path, data))
         return true;
     if (m_services.failures)
-        m_services.failures->reportSaveFailure(path);
+        m_services.failures->reportSaveFailure(path.toStdString());
     return false;
 }
 
@@ -178,7 +180,7 @@ bool File_Manager::Save_Snap_Shots(const QString& name)
         m_services.snapshots ? m_services.snapshots->snapshots() : std::vector<VX_Program>();
     if (programs.empty()) {
         if (m_services.notices)
-            m_services.notices->showMessage(text(kNothingToSave));
+            m_services.notices->message(kNothingToSave);
         return false;
     }
     const Block image = QXR_FileL_Module::snapFileImage(programs);

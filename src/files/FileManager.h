@@ -30,7 +30,7 @@ class SaveFailureReporter;
 struct FileManagerServices {
     FileDialogs* dialogs = nullptr;
     SaveFailureReporter* failures = nullptr;
-    MessageNotice* notices = nullptr;
+    MessageBoxes* notices = nullptr;
     BankLoaderView* bankLoader = nullptr;
     SnapshotList* snapshots = nullptr;
     SysexLog* sysexLog = nullptr;

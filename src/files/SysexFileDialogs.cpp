@@ -60,14 +60,15 @@ bool Files_Module::SetFileDial(int type, int mode, const QString& name)
         FILEMANDialogTitle = QStringLiteral("Save ") + QString::fromLatin1(fileType->name) + QStringLiteral(" As");
         if (!m_dialogs)
             return false;
-        const QString path = m_dialogs->saveFile(FILEMANDialogTitle, filter, name);
+        const QString path = QString::fromStdString(
+            m_dialogs->saveFile(FILEMANDialogTitle.toStdString(), filter, name.toStdString()));
         if (path.isEmpty())
             return false;
         FILEMANFileName = path;
         if (ZZZZZ::Save_File(path, FILEMANData))
             return true;
         if (m_failures)
-            m_failures->reportSaveFailure(path);
+            m_failures->reportSaveFailure(path.toStdString());
         return false;
     }
     if (mode == 1) {
@@ -75,7 +76,7 @@ bool Files_Module::SetFileDial(int type, int mode, const QString& name)
         FILEMANData.clear();
         if (!m_dialogs)
             return false;
-        const QString path = m_dialogs->openFile(FILEMANDialogTitle, filter, QString());
+        const QString path = QString::fromStdString(m_dialogs->openFile(FILEMANDialogTitle.toStdString(), filter, {}));
         if (path.isEmpty())
             return false;
         FILEMANFileName = path;

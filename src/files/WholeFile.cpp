@@ -30,9 +30,9 @@ bool Save_Settings(const QString& path, std::span<const std::uint8_t> data)
     return writeWholeFileAtomic(path, data);
 }
 
-void MOKBox(WindowFlags& windows, QuestionBox& box, const QString& text)
+void MOKBox(WindowFlags& windows, MessageBoxes& box, const QString& text)
 {
-    const int answer = box.askOkNo(text);
+    const int answer = box.askOkNo(text.toStdString());
     windows.OKSelect = answer >= 0 && answer <= 2 ? answer : 0;
 }
 
@@ -43,13 +43,14 @@ namespace FileH {
 QString Dialog_Load(FileDialogs& dialogs, const QString& title, const FileFilter& filter,
                     const QString& suggested)
 {
-    return dialogs.openFile(title, filter, suggested);
+    return QString::fromStdString(dialogs.openFile(title.toStdString(), filter, suggested.toStdString()));
 }
 
 QString Dialog_Save(FileDialogs& dialogs, const QString& title, const FileFilter& filter,
                     const QString& suggested)
 {
-    return dialogs.saveFile(title, filter, File_Manager::checkFileName(suggested));
+    return QString::fromStdString(
+        dialogs.saveFile(title.toStdString(), filter, File_Manager::checkFileName(suggested).toStdString()));
 }
 
 Block Load_Binary_File(const QString& path)

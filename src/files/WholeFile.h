@@ -15,7 +15,6 @@
 namespace vx {
 
 struct WindowFlags;
-class SaveFailureReporter;
 
 namespace ZZZZZ {
 
@@ -31,7 +30,7 @@ bool Save_Settings(const QString& path, std::span<const std::uint8_t> data);
 
 // Asks the question box and leaves the pressed button in app.windows.OKSelect
 // (0 Cancel, 1 OK, 2 No).
-void MOKBox(WindowFlags& windows, QuestionBox& box, const QString& text);
+void MOKBox(WindowFlags& windows, MessageBoxes& box, const QString& text);
 
 } // namespace ZZZZZ
 

@@ -18,7 +18,7 @@ std::span<const VX_Program> BankWrites::bank() const
 
 bool BankWrites::ask(const std::string& text) const
 {
-    return m_services.question && m_services.question->askYesNo(QString::fromLatin1(text.c_str()));
+    return m_services.question && m_services.question->askYesNo(text);
 }
 
 bool BankWrites::queueAndStart(std::span<const std::int64_t> locations, std::span<const VX_Program> records,

@@ -21,7 +21,6 @@ class Library_Class;
 class MessageBoxes;
 class ProgramDisplay;
 class SysexSender;
-class YesNoQuestion;
 
 struct BankWriteServices {
     AppState* app = nullptr;
@@ -31,7 +30,7 @@ struct BankWriteServices {
     SysexSender* sender = nullptr;
     ProgramDisplay* display = nullptr;  // bank-list refresh
     MessageBoxes* messages = nullptr;   // "Select destination"
-    YesNoQuestion* question = nullptr;  // none: every question answers No
+    MessageBoxes* question = nullptr;   // Yes/No questions; none: every question answers No
     FactorySource factory;              // the initial program's source
 };
 

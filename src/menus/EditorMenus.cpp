@@ -11,11 +11,10 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
     : m_views(parts.views)
 {
     Engine& engine = *parts.engine;
-    m_presenter = std::make_unique<QtValueMenuPresenter>(QtValueMenuPresenter::Exec{}, parts.window);
+    m_popups = std::make_unique<QtPopupMenus>(QtPopupMenus::Exec{}, parts.window);
     m_chooser = std::make_unique<OscTypeChooserWindow>(
         state.synth.VX_ARC, [&engine](std::int64_t index, std::int64_t value) { engine.senders().Execute_Param_Send(index, value); },
         *parts.modalRunner, parts.window);
-    m_popups = std::make_unique<ParamPopups>(state, *m_presenter, *m_chooser);
 
     pop.windows = parts.windows;
     pop.midi = &engine.midi();
@@ -46,6 +45,7 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
     if (m_views) {
         m_views->commands = m_pop.get();
         m_views->popups = m_popups.get();
+        m_views->oscChooser = m_chooser.get();
     }
 }
 
@@ -56,6 +56,8 @@ EditorMenus::~EditorMenus()
             m_views->commands = nullptr;
         if (m_views->popups == m_popups.get())
             m_views->popups = nullptr;
+        if (m_views->oscChooser == m_chooser.get())
+            m_views->oscChooser = nullptr;
     }
     // The bar belongs to the window; it must not call into the handlers gone now.
     if (m_bar)

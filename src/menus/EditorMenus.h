@@ -16,7 +16,7 @@
 #include "menus/MenuBar.h"
 #include "menus/ModPop.h"
 #include "menus/OSC_Type_Select.h"
-#include "menus/ValuePopup.h"
+#include "app/QtDialogs.h"
 
 namespace vx {
 
@@ -56,9 +56,8 @@ private:
     EngineViews* m_views;
     DesktopUrlOpener m_urls;
     std::unique_ptr<ModPop> m_pop;
-    std::unique_ptr<QtValueMenuPresenter> m_presenter;
+    std::unique_ptr<QtPopupMenus> m_popups;
     std::unique_ptr<OscTypeChooserWindow> m_chooser;
-    std::unique_ptr<ParamPopups> m_popups;
     std::unique_ptr<EditMenuCommands> m_commands;
     MenuHandlers m_appHandlers;
     QPointer<MenuBar> m_bar; // owned by the window once installed

@@ -191,14 +191,14 @@ std::int64_t Program_Module::PopMenu(const std::vector<std::string>& items, std:
 {
     if (!m_views.popups)
         return -1;
-    std::vector<PopupEntry> entries;
+    std::vector<MenuEntry> entries;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i] == "-")
-            entries.push_back(PopupEntry{{}, 0, true});
+            entries.push_back(MenuEntry{{}, 0, true});
         else if (!items[i].empty())
-            entries.push_back(PopupEntry{items[i], static_cast<std::int64_t>(i) + 1, false});
+            entries.push_back(MenuEntry{items[i], static_cast<std::int64_t>(i) + 1, false});
     }
-    const std::int64_t tag = m_views.popups->exec(entries, x, y);
+    const std::int64_t tag = m_views.popups->popUp(entries, MenuPlace::screen(x, y));
     if (tag <= 0 || tag > static_cast<std::int64_t>(items.size()))
         return -1;
     return tag - 1;

@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "app/Dialogs.h"
+
 namespace vx {
 
+class OscTypeChooser;
 class VX_Program;
 
 // The MIDI setup window's status (shown only while it is open).
@@ -147,33 +150,6 @@ public:
     virtual bool EXE_AddCurrentProg(const std::string& name, std::int64_t category, bool ask) = 0;
 };
 
-// Message boxes with an OK button.
-class MessageBoxes {
-public:
-    virtual ~MessageBoxes() = default;
-    virtual void message(const std::string& text) = 0;
-};
-
-// Pop-up menus at the mouse. Each entry either is a separator or carries a
-// caption and a tag (> 0); exec answers the chosen entry's tag, 0 when the
-// menu was dismissed.
-struct PopupEntry {
-    std::string caption;
-    std::int64_t tag = 0;
-    bool separator = false;
-    bool checked = false;   // shown with a check mark
-};
-class PopupMenus {
-public:
-    virtual ~PopupMenus() = default;
-    virtual std::int64_t exec(const std::vector<PopupEntry>& entries, std::int64_t x, std::int64_t y) = 0;
-    // The value list of program parameter index; -99999 or less when nothing is
-    // to be applied (dismissed, or a chooser that applies the value itself).
-    virtual std::int64_t Menu_Parameter(std::int64_t index) = 0;
-    // The same for global parameter index.
-    virtual std::int64_t Menu_Global(std::int64_t index) = 0;
-};
-
 // The windows that button commands open or act on.
 class CommandHost {
 public:
@@ -198,8 +174,9 @@ struct EngineViews {
     WriteProgramView* writeProgram = nullptr;
     LibraryStore* library = nullptr;
     PhantomStore* phantom = nullptr;
-    MessageBoxes* messages = nullptr;
-    PopupMenus* popups = nullptr;
+    MessageBoxes* messages = nullptr;           // app/Dialogs.h
+    PopupMenus* popups = nullptr;               // app/Dialogs.h: value lists and command pop-ups
+    OscTypeChooser* oscChooser = nullptr;       // params/ValueMenu.h
     CommandHost* commands = nullptr;
     MessageLog* messageLog = nullptr;
 };

@@ -7,13 +7,19 @@
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
 #include "params/ParamTable.h"
+#include "params/ValueMenu.h"
 #include "program/VX_Program.h"
 
 namespace vx {
 
 namespace {
 constexpr std::int64_t kPopupKind = 99;
-constexpr std::int64_t kPopupCancelled = -99999;
+
+// Without a chooser window an oscillator-type pop-up shows nothing.
+class NoOscTypeChooser final : public OscTypeChooser {
+public:
+    void ShowMe(std::int64_t) override {}
+};
 
 bool isProgramParam(std::int64_t index)
 {
@@ -76,8 +82,15 @@ void ModuleNew::SendParamChange(std::int64_t kind, std::int64_t index, std::int6
     if (kind == kPopupKind) {
         if (!m_views.popups)
             return;
-        value = m_views.popups->Menu_Parameter(index);
-        if (value <= kPopupCancelled)
+        const std::size_t at = static_cast<std::size_t>(index);
+        if (at >= m_state.VX.ParV.size())
+            return;
+        const QvzVirCont& control = m_state.VX.ParV[at];
+        NoOscTypeChooser noChooser;
+        value = Ult5Module::Menu_Parameter(index, 0, 0, ValueMenuParam{control.Min, control.Max, control.Param},
+                                           m_state.synth.VX_ARC, *m_views.popups,
+                                           m_views.oscChooser ? *m_views.oscChooser : noChooser);
+        if (value <= kMenuNoChoice)
             return;
     }
     Execute_Param_Send(index, value);
@@ -130,8 +143,8 @@ void ModuleNew::SendGlobalChange(std::int64_t kind, std::int64_t index, std::int
     if (kind == kPopupKind) {
         if (!m_views.popups)
             return;
-        value = m_views.popups->Menu_Global(index);
-        if (value <= kPopupCancelled)
+        value = Ult5Module::Menu_Global(index, 0, m_state.VX.GlbV, *m_views.popups);
+        if (value <= kMenuNoChoice)
             return;
     }
     // The block follows every change, as the synthesizer holds it (a signed

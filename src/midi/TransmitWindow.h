@@ -4,6 +4,7 @@
 // queue advances at every acknowledgement, Close). Every run gets a fresh
 // window, discarded when it closes. TransmitWindows is the queue's view of it.
 
+#include "app/Dialogs.h"
 #include "midi/DUMP_Class.h"
 #include "midi/TransferWindow.h"
 
@@ -12,19 +13,6 @@
 namespace vx {
 
 struct AppState;
-
-// Shows a dialog modally. The application's runner blocks in exec() (MIDI
-// input and timers go on inside); tests use a runner that only shows it.
-class ModalRunner {
-public:
-    virtual ~ModalRunner() = default;
-    virtual void runModal(QDialog& dialog) = 0;
-};
-
-class ExecModalRunner : public ModalRunner {
-public:
-    void runModal(QDialog& dialog) override { dialog.exec(); }
-};
 
 class M_TRN : public TransferWindow {
     Q_OBJECT

@@ -28,11 +28,11 @@ std::vector<ValueMenuItem> buildItems(std::int64_t min, std::int64_t max, TextOf
     return items;
 }
 
-// A presenter answer is taken only when it is one of the items' values.
+// A menu answer is taken only when it is one of the items' values.
 std::int64_t checkedChoice(const std::vector<ValueMenuItem>& items, std::int64_t chosen)
 {
     for (const ValueMenuItem& item : items)
-        if (item.Tag == chosen)
+        if (item.tag == chosen)
             return chosen;
     return kMenuNoChoice;
 }
@@ -53,7 +53,7 @@ std::vector<ValueMenuItem> BuildGlobalValueMenuItems(std::int64_t min, std::int6
 namespace Ult5Module {
 
 std::int64_t Menu_Parameter(std::int64_t index, std::int64_t xOffset, std::int64_t /*spare*/,
-                            const ValueMenuParam& param, bool arc, ValueMenuPresenter& presenter,
+                            const ValueMenuParam& param, bool arc, PopupMenus& presenter,
                             OscTypeChooser& chooser)
 {
     if (index < 0 || index >= kProgramParamCount)
@@ -63,11 +63,11 @@ std::int64_t Menu_Parameter(std::int64_t index, std::int64_t xOffset, std::int64
         return kMenuChooserShown;
     }
     const std::vector<ValueMenuItem> items = BuildValueMenuItems(param.Min, param.Max, param.Param, arc);
-    return checkedChoice(items, presenter.showValueMenu(items, xOffset));
+    return checkedChoice(items, presenter.popUp(items, MenuPlace::mouse(xOffset)));
 }
 
 std::int64_t Menu_Global(std::int64_t index, std::int64_t xOffset, const GlobalTable& GlbV,
-                         ValueMenuPresenter& presenter)
+                         PopupMenus& presenter)
 {
     if (index < 0 || index >= kGlobalEntryCount)
         return kMenuNoChoice;
@@ -75,7 +75,7 @@ std::int64_t Menu_Global(std::int64_t index, std::int64_t xOffset, const GlobalT
     const std::vector<ValueMenuItem> items =
         BuildGlobalValueMenuItems(entry.Min, entry.Max, entry.Param,
                                   entry.Services != nullptr ? entry.Services->programNames : nullptr);
-    return checkedChoice(items, presenter.showValueMenu(items, xOffset));
+    return checkedChoice(items, presenter.popUp(items, MenuPlace::mouse(xOffset)));
 }
 
 } // namespace Ult5Module

@@ -1,43 +1,32 @@
 #pragma once
 // The value pop-up of a parameter shown as a value box or a display: one item
 // per value from the parameter's minimum up, titled with the value's text, the
-// list ending at the first value without a text. The menu itself is shown by
-// a presenter (a QMenu at the mouse in the application, a scripted answer in
-// tests), so nothing here blocks or needs a screen.
+// list ending at the first value without a text. The menu itself is shown
+// through PopupMenus (app/Dialogs.h: a QMenu at the mouse in the program, a
+// scripted answer in tests), so nothing here blocks or needs a screen.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/Dialogs.h"
 #include "globals/GlobalParams.h"
 
 namespace vx {
 
 class ProgramNameSource;
 
-// Results of a value pop-up: a chosen value is greater than kMenuNoChoice;
-// callers change nothing for kMenuNoChoice or lower.
-inline constexpr std::int64_t kMenuNoChoice = -99999;
+// Results of a value pop-up: a chosen value is greater than kMenuNoChoice
+// (app/Dialogs.h); callers change nothing for kMenuNoChoice or lower.
 inline constexpr std::int64_t kMenuChooserShown = -9999999; // the oscillator-type chooser applied the choice itself
 inline constexpr std::int64_t kOscTypeValueKind = 60;
 // Guard against a malformed range: no list grows past this many items (the
 // longest real lists have 128 items, the hidden vocoder bands 32768).
 inline constexpr std::size_t kMaxValueMenuItems = 65536;
 
-struct ValueMenuItem {
-    std::string Title;  // the value's display text
-    std::int64_t Tag;   // the value itself: what a choice returns
-    bool operator==(const ValueMenuItem&) const = default;
-};
-
-// Shows the items as a pop-up menu at the mouse position moved left by
-// xOffset and returns the Tag of the chosen item, or kMenuNoChoice when the
-// menu closed without a choice (always so for an empty list). No item is marked.
-class ValueMenuPresenter {
-public:
-    virtual ~ValueMenuPresenter() = default;
-    virtual std::int64_t showValueMenu(const std::vector<ValueMenuItem>& items, std::int64_t xOffset) = 0;
-};
+// An item of a value list: caption the value's display text, tag the value
+// itself (what a choice returns).
+using ValueMenuItem = MenuEntry;
 
 // The oscillator-type chooser: shows the modal chooser for oscillator-type
 // parameter `paramIndex` (28, 33, 38, 108, 113 or 118) and returns when it has
@@ -71,14 +60,14 @@ namespace Ult5Module {
 // oscillator-type chooser was shown instead (value-text kind 60).
 // `spare` has no effect.
 std::int64_t Menu_Parameter(std::int64_t index, std::int64_t xOffset, std::int64_t spare,
-                            const ValueMenuParam& param, bool arc, ValueMenuPresenter& presenter,
+                            const ValueMenuParam& param, bool arc, PopupMenus& presenter,
                             OscTypeChooser& chooser);
 
 // The value pop-up of global entry `index` (0-175) over its own descriptor in
 // GlbV: its range and value-text kind. Returns the chosen value, or
 // kMenuNoChoice when nothing was chosen or the index is not a global entry.
 std::int64_t Menu_Global(std::int64_t index, std::int64_t xOffset, const GlobalTable& GlbV,
-                         ValueMenuPresenter& presenter);
+                         PopupMenus& presenter);
 
 } // namespace Ult5Module
 } // namespace vx

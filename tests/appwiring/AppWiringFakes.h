@@ -17,33 +17,12 @@
 #include "filesapp/FilesAppFakes.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiService.h"
+#include "support/FakeDialogs.h"
 #include "support/SimEventLoop.h"
 #include "support/SimRig.h"
 #include "support/SimSynth.h"
 
 namespace vx::wiringtest {
-
-// Answers the quit question from a script (No once the script is used up).
-class ScriptedQuestion : public YesNoQuestion {
-public:
-    bool askYesNo(const QString& text) override
-    {
-        asked.push_back(text);
-        if (answers.empty())
-            return false;
-        const bool yes = answers.front();
-        answers.pop_front();
-        return yes;
-    }
-    std::deque<bool> answers;
-    std::vector<QString> asked;
-};
-
-class RecordingMessages : public MessageBoxes {
-public:
-    void message(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
 
 inline std::filesystem::path resourcesFolder()
 {
@@ -68,11 +47,10 @@ struct Outside {
     QTemporaryDir tmp;
     VirtualMidiService service;
     SimSynth synth{service};
-    ScriptedQuestion question;
-    RecordingMessages messages;
-    filestest::RecordingFailures failures;
-    filestest::ScriptedDialogs dialogs;
-    filestest::RecordingNotice notices;
+    fakes::FakeMessageBoxes messages;   // notices, and the quit question (No once the script is used up)
+    fakes::FakePopupMenus popups;
+    fakes::FakeSaveFailures failures;
+    fakes::FakeFileDialogs dialogs;
     filestest::RecordingBankLoader bankLoader;
     sim::ShowOnlyRunner runner;
 
@@ -87,11 +65,10 @@ struct Outside {
         AppServices s;
         s.midi = midi;
         s.modalRunner = &runner;
-        s.quitQuestion = &question;
         s.saveFailures = &failures;
         s.messages = &messages;
+        s.popups = &popups;
         s.fileDialogs = &dialogs;
-        s.notices = &notices;
         s.bankLoader = &bankLoader;
         return s;
     }

@@ -40,7 +40,7 @@ TEST(AppWiring, StartUpFindsTheSynthesizerAndGoesOnLine)
     // The identity reply's device byte is the program's one channel.
     EXPECT_EQ(app->state().synth.MIDI_CH, 6);
     EXPECT_FALSE(app->context().midiBackend()->isOffline());
-    EXPECT_TRUE(outside.messages.texts.empty());
+    EXPECT_TRUE(outside.messages.messages.empty());
     // The start-up pictures were built from the resources.
     EXPECT_FALSE(app->pictures().Vortalux_Knob_LG.isNull());
     EXPECT_FALSE(app->pictures().LED_v_x_h_ON.isNull());
@@ -100,9 +100,9 @@ TEST_P(QuitAndRestart, QuitWritesTheFilesAndTheNextStartReadsThemBack)
         savedOutPort = state.ports.MIDI_OUT_STRING;
         EXPECT_FALSE(savedOutPort.empty());
 
-        outside.question.answers = {true};
+        outside.messages.yesNoAnswers = {true};
         EXPECT_FALSE(app->QuitApp());
-        EXPECT_EQ(outside.question.asked, std::vector<QString>{QStringLiteral("Are you sure you want to exit?")});
+        EXPECT_EQ(outside.messages.yesNoAsked, std::vector<std::string>{"Are you sure you want to exit?"});
         EXPECT_TRUE(outside.failures.paths.empty());
     }
     for (const char* name : {"qvzvxpro.ini", c.midiFile, c.dataFile})
@@ -131,10 +131,10 @@ TEST(AppWiring, AFailedSaveIsReportedAndTheOtherSavesStillRun)
     app->Open();
     // A folder where the bank mirror's file should go: that save cannot succeed.
     ASSERT_TRUE(QDir().mkpath(outside.settingsFile("thevorta_arc.dat")));
-    outside.question.answers = {true};
+    outside.messages.yesNoAnswers = {true};
     EXPECT_FALSE(app->QuitApp());
     ASSERT_EQ(outside.failures.paths.size(), 1u);
-    EXPECT_TRUE(outside.failures.paths[0].endsWith(QStringLiteral("thevorta_arc.dat")));
+    EXPECT_TRUE(outside.failures.paths[0].ends_with("thevorta_arc.dat"));
     EXPECT_TRUE(QFileInfo(outside.settingsFile("vxmidst_arc.ini")).isFile());
     EXPECT_TRUE(QFileInfo(outside.settingsFile("qvzvxpro.ini")).isFile());
 }
@@ -143,7 +143,7 @@ TEST(AppWiring, TheEditorStaysOnNoAndTheProgramEndsOnYes)
 {
     Outside outside;
     auto app = outside.makeApp();
-    outside.question.answers = {false, true};
+    outside.messages.yesNoAnswers = {false, true};
     // The user closes the editor window whenever it is shown.
     QTimer closer;
     closer.setInterval(0);
@@ -153,14 +153,14 @@ TEST(AppWiring, TheEditorStaysOnNoAndTheProgramEndsOnYes)
     });
     closer.start();
     EXPECT_EQ(app->run(), 0);
-    EXPECT_EQ(outside.question.asked.size(), 2u);
+    EXPECT_EQ(outside.messages.yesNoAsked.size(), 2u);
     EXPECT_TRUE(app->state().session.QUITED);
     EXPECT_FALSE(app->editor()->isVisible());
     EXPECT_TRUE(QFileInfo(outside.settingsFile("qvzvxpro.ini")).isFile());
     EXPECT_TRUE(QFileInfo(outside.settingsFile("thevorta_arc.dat")).isFile());
     // Quitting again asks nothing and saves nothing again.
     EXPECT_FALSE(app->QuitApp());
-    EXPECT_EQ(outside.question.asked.size(), 2u);
+    EXPECT_EQ(outside.messages.yesNoAsked.size(), 2u);
 }
 
 TEST(AppWiring, NoStaysOpenAndDropsNoLaterRequest)
@@ -168,7 +168,7 @@ TEST(AppWiring, NoStaysOpenAndDropsNoLaterRequest)
     Outside outside;
     auto app = outside.makeApp();
     ASSERT_TRUE(openAndFindSynth(*app));
-    outside.question.answers = {false};
+    outside.messages.yesNoAnswers = {false};
     EXPECT_TRUE(app->QuitApp());
     EXPECT_FALSE(app->state().session.QUITED);
     EXPECT_FALSE(QFileInfo::exists(outside.settingsFile("thevorta_arc.dat")));
@@ -189,15 +189,15 @@ TEST(AppWiring, WithoutAlsaTheProgramStartsOffLineAndSaysSoOnce)
         app->Open();
         ASSERT_NE(app->context().midiBackend(), nullptr);
         EXPECT_TRUE(app->context().midiBackend()->isOffline());
-        EXPECT_EQ(outside.messages.texts, std::vector<std::string>{MIDI_OSX_Module::kClientFailureText});
-            // The one-second search finds nothing and says nothing more.
+        EXPECT_EQ(outside.messages.messages, std::vector<std::string>{MIDI_OSX_Module::kClientFailureText});
+        // The one-second search finds nothing and says nothing more.
         app->context().midiBackend()->SearchForIF_Action();
         sim::drainEvents();
         EXPECT_EQ(app->bankProgramCount(), 300);
-        outside.question.answers = {true};
+        outside.messages.yesNoAnswers = {true};
         EXPECT_FALSE(app->QuitApp());
     }
-    EXPECT_EQ(outside.messages.texts.size(), 1u);
+    EXPECT_EQ(outside.messages.messages.size(), 1u);
     EXPECT_TRUE(QFileInfo(outside.settingsFile("vxmidst_arc.ini")).isFile());
     EXPECT_TRUE(QFileInfo(outside.settingsFile("thevorta_arc.dat")).isFile());
 }
@@ -214,7 +214,7 @@ TEST(AppWiring, TheProgramsOwnServicesStartWithoutASynthesizer)
     VortaluxApp app(outside.settingsFolder(), wiringtest::resourcesFolder(), services);
     app.Open();
     app.Open(); // a second call does nothing
-    EXPECT_LE(outside.messages.texts.size(), 1u);
+    EXPECT_LE(outside.messages.messages.size(), 1u);
     EXPECT_EQ(app.bankProgramCount(), 300);
     ASSERT_NE(app.fileManager(), nullptr);
     EXPECT_NE(app.transfers().queue, nullptr);
@@ -228,7 +228,7 @@ TEST(AppWiring, ABankFileReachesTheSynthesizerThroughTheBankLoader)
     auto app = outside.makeApp();
     ASSERT_TRUE(openAndFindSynth(*app));
     const QString bankFile = QString::fromStdString((wiringtest::resourcesFolder() / "Retro_SIGILS.vxubn").string());
-    outside.dialogs.answers = {bankFile};
+    outside.dialogs.answerWith(bankFile);
     ASSERT_TRUE(app->fileManager()->Load_User_Bank_As());
     ASSERT_EQ(outside.bankLoader.shown.size(), 1u);
     EXPECT_EQ(outside.bankLoader.shown[0], (filestest::RecordingBankLoader::Shown{kBankLoaderUserBank, 0, 99}));

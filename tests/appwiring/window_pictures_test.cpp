@@ -4,6 +4,7 @@
 // can be told without eyes: it has the window's size and nothing is clipped.
 
 #include "appwiring/AppWiringFakes.h"
+#include "app/QtDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ TEST_F(WindowPictures, BankReceiveWindow)
 TEST_F(WindowPictures, BankLoaderWithAUserBank)
 {
     const auto file = wiringtest::resourcesFolder() / "Retro_SIGILS.vxubn";
-    outside.dialogs.answers = {QString::fromStdString(file.string())};
+    outside.dialogs.answerWith(QString::fromStdString(file.string()));
     ASSERT_TRUE(app->fileManager()->Load_User_Bank_As());
     PstLoader loader(app->state(), app->fileManager()->OBJ_P, app->bankLoaderServices());
     loader.prepare(kBankLoaderUserBank, 0, 99);
@@ -170,7 +171,7 @@ TEST_F(WindowPictures, BankLoaderWithAUserBank)
 TEST_F(WindowPictures, BankLoaderWithAllData)
 {
     const auto file = wiringtest::resourcesFolder() / "thevorta.dat";
-    outside.dialogs.answers = {QString::fromStdString(file.string())};
+    outside.dialogs.answerWith(QString::fromStdString(file.string()));
     ASSERT_TRUE(app->fileManager()->Load_All_Data_As());
     PstLoader loader(app->state(), app->fileManager()->OBJ_P, app->bankLoaderServices());
     loader.prepare(kBankLoaderAllData, 0, 299);

@@ -12,6 +12,7 @@
 
 #include "ControlsFixture.h"
 #include "app/AppState.h"
+#include "app/QtDialogs.h"
 #include "controls/KeyPicker.h"
 #include "controls/MesQ.h"
 #include "controls/RenameDialog.h"
@@ -41,7 +42,7 @@ TEST(QuestionBox, AnswersTheButtonPressedAndNothingForEscape)
 {
     vx::sim::ensureApp();
     AnsweringRunner runner;
-    vx::MesQQuestionBox box(runner);
+    vx::QtMessageBoxes box(nullptr, &runner);
     vx::AppState app;
     for (const auto& [press, answer] : {std::pair{1, 1}, {2, 2}, {0, 0}, {2, 2}, {-1, 0}}) {
         runner.press = press;

@@ -17,28 +17,11 @@
 #include "editor/EditX.h"
 #include "midi/EngineViews.h"
 #include "params/ModelSelect.h"
+#include "support/FakeDialogs.h"
 #include "support/SimEventLoop.h"
 #include "support/SimRig.h"
 
 namespace vx::editortest {
-
-// Answers pop-up menus from a script (0, dismissed, once it is used up).
-class ScriptedPopups : public PopupMenus {
-public:
-    std::int64_t exec(const std::vector<PopupEntry>& entries, std::int64_t, std::int64_t) override
-    {
-        shown.push_back(entries);
-        if (answers.empty())
-            return 0;
-        const std::int64_t tag = answers.front();
-        answers.pop_front();
-        return tag;
-    }
-    std::int64_t Menu_Parameter(std::int64_t) override { return -99999; }
-    std::int64_t Menu_Global(std::int64_t) override { return -99999; }
-    std::deque<std::int64_t> answers;
-    std::vector<std::vector<PopupEntry>> shown;
-};
 
 struct EditorRig {
     explicit EditorRig(bool arc = true, int screenWidth = 1254)
@@ -78,7 +61,7 @@ struct EditorRig {
     sim::SimRig rig;
     Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};
     Pictures pictures{resources};
-    ScriptedPopups popups;
+    fakes::FakePopupMenus popups;
     std::vector<std::int64_t> opened;
     std::unique_ptr<EditX> editor;
 };

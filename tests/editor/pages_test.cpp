@@ -153,7 +153,7 @@ TEST(EditorPages, TheSyncLedsAndTheGroupMenuToggleOneSwitch)
     e.popups.answers.push_back(GroupMenu::kSync);
     pages.ParGroupA(7)->MouseDown(10, 10);
     ASSERT_EQ(e.popups.shown.size(), 1u);
-    const std::vector<PopupEntry>& menu = e.popups.shown[0];
+    const std::vector<MenuEntry>& menu = e.popups.shown[0];
     ASSERT_EQ(menu.size(), 7u);
     EXPECT_TRUE(menu[0].checked);
     EXPECT_EQ(menu[2].caption, "Copy Oscilators and EG");
@@ -166,7 +166,7 @@ TEST(GroupMenu, EachKindOfPanelHasItsItems)
 {
     auto captions = [](std::int64_t group) {
         std::vector<std::string> c;
-        for (const PopupEntry& e : GroupMenu::entries(group, false))
+        for (const MenuEntry& e : GroupMenu::entries(group, false))
             c.push_back(e.separator ? "-" : e.caption);
         return c;
     };

@@ -51,23 +51,23 @@ TEST(Program, ClosingTheEditorAsksOnceAndNoKeepsEverything)
     app->Open();
     EditX* editor = app->editor();
     editor->show();
-    outside.question.answers = {false};
+    outside.messages.yesNoAnswers = {false};
     EXPECT_FALSE(editor->close());
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(outside.question.asked.size(), 1u);
+    EXPECT_EQ(outside.messages.yesNoAsked.size(), 1u);
     // Staying open drops no later request.
     EXPECT_FALSE(app->state().engine.MIDI_DIS);
     EXPECT_FALSE(QFileInfo::exists(outside.settingsFile("qvzvxpro.ini")));
 
-    outside.question.answers = {true};
+    outside.messages.yesNoAnswers = {true};
     EXPECT_TRUE(editor->close());
-    EXPECT_EQ(outside.question.asked.size(), 2u);
+    EXPECT_EQ(outside.messages.yesNoAsked.size(), 2u);
     EXPECT_TRUE(app->state().session.QUITED);
     for (const char* file : {"vxmidst_arc.ini", "thevorta_arc.dat", "qvzvxpro.ini"})
         EXPECT_TRUE(QFileInfo(outside.settingsFile(file)).isFile()) << file;
     // Once confirmed, nothing asks or saves again.
     EXPECT_FALSE(app->QuitApp());
-    EXPECT_EQ(outside.question.asked.size(), 2u);
+    EXPECT_EQ(outside.messages.yesNoAsked.size(), 2u);
 }
 
 TEST(Program, QuitSavesInOrderAndEveryStepRunsWhenEarlierOnesFail)
@@ -78,11 +78,11 @@ TEST(Program, QuitSavesInOrderAndEveryStepRunsWhenEarlierOnesFail)
     // Folders where the files should go: every save fails, and each is tried.
     for (const char* file : {"vxmidst_arc.ini", "thevorta_arc.dat", "qvzvxpro.ini"})
         ASSERT_TRUE(QDir().mkpath(outside.settingsFile(file)));
-    outside.question.answers = {true};
+    outside.messages.yesNoAnswers = {true};
     EXPECT_TRUE(app->editor()->close());
     std::vector<QString> names;
-    for (const QString& path : outside.failures.paths)
-        names.push_back(QFileInfo(path).fileName());
+    for (const std::string& path : outside.failures.paths)
+        names.push_back(QFileInfo(QString::fromStdString(path)).fileName());
     EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("vxmidst_arc.ini"), QStringLiteral("thevorta_arc.dat"),
                                            QStringLiteral("qvzvxpro.ini")}));
 }

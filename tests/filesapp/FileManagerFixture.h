@@ -35,8 +35,8 @@ protected:
 
     QTemporaryDir dir;
     AppState app;
-    ScriptedDialogs dialogs;
-    RecordingFailures failures;
+    fakes::FakeFileDialogs dialogs;
+    fakes::FakeSaveFailures failures;
     FileManagerServices services;
     std::unique_ptr<File_Manager> files;
 };

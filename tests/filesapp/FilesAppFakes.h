@@ -12,53 +12,9 @@
 #include "../files/FilesTestData.h"
 #include "app/SettingsStore.h"
 #include "files/FileServices.h"
+#include "support/FakeDialogs.h"
 
 namespace vx::filestest {
-
-class ScriptedDialogs : public FileDialogs {
-public:
-    struct Asked {
-        bool save;
-        QString title;
-        std::string filter;
-        QString suggested;
-    };
-    // The paths the next dialogs answer, in order; an empty path cancels.
-    std::deque<QString> answers;
-    std::vector<Asked> asked;
-
-    QString openFile(const QString& title, const FileFilter& filter, const QString& suggestedName) override
-    {
-        return answer(false, title, filter, suggestedName);
-    }
-    QString saveFile(const QString& title, const FileFilter& filter, const QString& suggestedName) override
-    {
-        return answer(true, title, filter, suggestedName);
-    }
-
-private:
-    QString answer(bool save, const QString& title, const FileFilter& filter, const QString& suggested)
-    {
-        asked.push_back({save, title, filter.text(), suggested});
-        if (answers.empty())
-            return {};
-        QString path = answers.front();
-        answers.pop_front();
-        return path;
-    }
-};
-
-class RecordingFailures : public SaveFailureReporter {
-public:
-    void reportSaveFailure(const QString& path) override { paths.push_back(path); }
-    std::vector<QString> paths;
-};
-
-class RecordingNotice : public MessageNotice {
-public:
-    void showMessage(const QString& text) override { messages.push_back(text); }
-    std::vector<QString> messages;
-};
 
 class RecordingBankLoader : public BankLoaderView {
 public:

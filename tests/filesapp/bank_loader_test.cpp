@@ -75,7 +75,7 @@ protected:
                                : QXR_FileL_Module::Collect_Programs_Syx(source, 0, count - 1, 0);
         const QString file = dir.filePath(allData ? "all.vxdat" : "bank.vxubn");
         EXPECT_TRUE(ft::writeFile(file, content));
-        dialogs.answers = {file};
+        dialogs.answerWith(file);
         EXPECT_TRUE(allData ? files->Load_All_Data_As() : files->Load_User_Bank_As());
         return ft::recordsOf(source, 0, count - 1);
     }
@@ -96,7 +96,7 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<sim::SimRig> rig;
-    ft::ScriptedDialogs dialogs;
+    fakes::FakeFileDialogs dialogs;
     std::unique_ptr<File_Manager> files;
     std::unique_ptr<OpenBankLoader> loader;
     std::size_t heardBefore = 0;
@@ -310,7 +310,7 @@ TEST_F(BankLoaderTest, ARefusedFileSendsNothing)
     Block bad = QXR_FileL_Module::Collect_Programs_Syx(ft::makeBank(13), 0, 99, 0);
     bad.resize(bad.size() - 2);
     ft::writeFile(file, bad);
-    dialogs.answers = {file};
+    dialogs.answerWith(file);
     EXPECT_FALSE(files->Load_User_Bank_As());
     EXPECT_EQ(loader->window, nullptr);
     sim::drainEvents();

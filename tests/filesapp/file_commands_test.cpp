@@ -26,7 +26,7 @@ protected:
         start(1);
     }
 
-    ft::RecordingNotice notices;
+    fakes::FakeMessageBoxes notices;
     ft::RecordingBankLoader loader;
     ft::FakeSnapshots snaps;
     ft::RecordingLog log;
@@ -39,7 +39,7 @@ protected:
 TEST_F(FileCommandsTest, AllDataRoundTripThroughTheBankLoader)
 {
     const QString file = path("all.vxdat");
-    dialogs.answers = {file, file};
+    dialogs.answerWith(file, file);
     ASSERT_TRUE(files->Save_All_Data_As(QString()));
     EXPECT_EQ(files->FILEMAN_FileName, file);
     const Block written = ft::readFile(file);
@@ -68,7 +68,7 @@ TEST_F(FileCommandsTest, TheDataFileImageLoadsAsAllData)
 {
     const QString file = path("bank.vxdat");
     ASSERT_TRUE(ft::writeFile(file, QXR_FileL_Module::File_Collect_Programs(app.bank.EVL_PROG, 0, 299)));
-    dialogs.answers = {file};
+    dialogs.answerWith(file);
     ASSERT_TRUE(files->Load_All_Data_As());
     EXPECT_EQ(files->OBJ_P[299].GetData(), app.bank.EVL_PROG[299].GetData());
 }
@@ -77,13 +77,13 @@ TEST_F(FileCommandsTest, UserBankRoundTripKeepsTheOtherStagedSlots)
 {
     const QString all = path("all.syx");
     const QString bank = path("bank.vxubn");
-    dialogs.answers = {all, all};
+    dialogs.answerWith(all, all);
     files->Save_All_Data_As(QString());
     files->Load_All_Data_As();
 
     auto other = ft::makeBank(2);
     app.bank.EVL_PROG = other;
-    dialogs.answers = {bank, bank};
+    dialogs.answerWith(bank, bank);
     ASSERT_TRUE(files->Save_User_Bank_As(200, 299, QString::fromLatin1(kUserBankSuggestedName)));
     EXPECT_EQ(dialogs.asked.back().suggested, "Vortalux User Bank");
     EXPECT_EQ(dialogs.asked.back().title, "Save Vortalux Program Bank");
@@ -117,17 +117,17 @@ TEST_F(FileCommandsTest, RefusedOrCancelledLoadsChangeNothing)
     for (const Block& content : cases) {
         const QString file = path(QString("bad%1.vxdat").arg(k++));
         ASSERT_TRUE(ft::writeFile(file, content));
-        dialogs.answers = {file};
+        dialogs.answerWith(file);
         EXPECT_FALSE(files->Load_All_Data_As()) << k;
         if (k != 6) {
-            dialogs.answers = {file};
+            dialogs.answerWith(file);
             EXPECT_FALSE(files->Load_User_Bank_As()) << k;
         }
     }
-    dialogs.answers = {QString()};
+    dialogs.answerWith(QString());
     EXPECT_FALSE(files->Load_All_Data_As());
     EXPECT_TRUE(files->FILEMAN_FileName.isEmpty());
-    dialogs.answers = {path("missing.vxdat")};
+    dialogs.answerWith(path("missing.vxdat"));
     EXPECT_FALSE(files->Load_All_Data_As());
 
     EXPECT_TRUE(loader.shown.empty());
@@ -141,7 +141,7 @@ TEST_F(FileCommandsTest, SingleProgramSaveAndLoad)
 {
     app.editor.EVL_EDIT.SetName("Bright/Pad  ");
     const QString file = path("one.vxprg");
-    dialogs.answers = {file};
+    dialogs.answerWith(file);
     ASSERT_TRUE(files->Save_Edit_Program());
     EXPECT_EQ(dialogs.asked.back().title, "Save Vortalux Program");
     EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Program (*.vxprg)");
@@ -155,7 +155,7 @@ TEST_F(FileCommandsTest, SingleProgramSaveAndLoad)
 
     const Block saved = app.editor.EVL_EDIT.GetData();
     app.editor.EVL_EDIT.SetData(ft::namedRecord(9, 9));
-    dialogs.answers = {file};
+    dialogs.answerWith(file);
     ASSERT_TRUE(files->Load_RAM_Program_As());
     EXPECT_EQ(dialogs.asked.back().title, "Load Vortalux Program");
     EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Program, Raw Sysex Data (*.vxprg *.syx);;Vortalux Program (*.vxprg);;"
@@ -198,7 +198,7 @@ TEST_F(FileCommandsTest, SingleProgramSizesAndHeaders)
         ASSERT_TRUE(ft::writeFile(file, c.data) || c.data.empty());
         const Block before = app.editor.EVL_EDIT.GetData();
         const std::size_t sentBefore = sender.sent.size();
-        dialogs.answers = {file};
+        dialogs.answerWith(file);
         EXPECT_EQ(files->Load_RAM_Program_As(), c.loads) << c.what;
         if (c.loads) {
             EXPECT_EQ(sender.sent.size(), sentBefore + 1) << c.what;
@@ -214,21 +214,21 @@ TEST_F(FileCommandsTest, SingleProgramSizesAndHeaders)
 
 TEST_F(FileCommandsTest, SnapshotFiles)
 {
-    dialogs.answers = {path("never.vxlib")};
+    dialogs.answerWith(path("never.vxlib"));
     EXPECT_FALSE(files->Save_Snap_Shots(QString()));
-    EXPECT_EQ(notices.messages, std::vector<QString>{"Nothing to save."});
+    EXPECT_EQ(notices.messages, std::vector<std::string>{"Nothing to save."});
     EXPECT_TRUE(dialogs.asked.empty()) << "no dialog for an empty list";
 
     snaps.list.push_back(app.bank.EVL_PROG[7]);
     const QString file = path("snaps.vxlib");
-    dialogs.answers = {file};
+    dialogs.answerWith(file);
     ASSERT_TRUE(files->Save_Snap_Shots(QString()));
     EXPECT_EQ(dialogs.asked.back().title, "Save Vortalux Program Library");
     EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Program Library (*.vxlib)");
     const Block written = ft::readFile(file);
     ASSERT_EQ(written.size(), 342u);
 
-    dialogs.answers = {file, file};
+    dialogs.answerWith(file, file);
     ASSERT_TRUE(files->Load_Snap_Shots());
     ASSERT_TRUE(files->Load_Snap_Shots());
     ASSERT_EQ(snaps.list.size(), 3u);
@@ -240,7 +240,7 @@ TEST_F(FileCommandsTest, SnapshotFiles)
     Block small;
     ft::appendText(small, "VortaluxLibr>abc<VortaluxLibr");
     ft::writeFile(tiny, small);
-    dialogs.answers = {tiny};
+    dialogs.answerWith(tiny);
     EXPECT_FALSE(files->Load_Snap_Shots()) << "under 200 bytes";
     EXPECT_EQ(snaps.list.size(), 3u);
 }
@@ -250,7 +250,7 @@ TEST_F(FileCommandsTest, LibraryImportOnlyListsTheMessages)
     const QString file = path("lib.vxlib");
     Block data = {0xF0, 0x01, 0xF7, 0x02, 0xF0, 0x03, 0x04, 0xF7, 0x05};
     ft::writeFile(file, data);
-    dialogs.answers = {file};
+    dialogs.answerWith(file);
     files->Import_Vortalux_Lib();
     EXPECT_EQ(dialogs.asked.back().title, "Load Vortalux Library");
     EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Library (*.vxlib)");
@@ -298,7 +298,7 @@ TEST_F(FileCommandsTest, DroppedFiles)
 
 TEST_F(FileCommandsTest, CancelledSavesWriteNothing)
 {
-    dialogs.answers = {QString()};
+    dialogs.answerWith(QString());
     EXPECT_FALSE(files->Save_All_Data_As(QString()));
     EXPECT_TRUE(files->FILEMAN_FileName.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());

@@ -61,7 +61,7 @@ TEST_F(SavingTest, SavingOverAFileReplacesItWhole)
 {
     const QString file = path("bank.vxubn");
     ASSERT_TRUE(ft::writeFile(file, Block(200000, 0x77)));
-    dialogs.answers = {file};
+    dialogs.answerWith(file);
     ASSERT_TRUE(files->Save_User_Bank_As(0, 99, QString()));
     EXPECT_EQ(ft::readFile(file), QXR_FileL_Module::Collect_Programs_Syx(app.bank.EVL_PROG, 0, 99, 0));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bank.vxubn"})
@@ -75,9 +75,9 @@ TEST_F(SavingTest, AFolderThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
     const Block old(123, 0x11);
     ASSERT_TRUE(ft::writeFile(blocker, old));
     const QString target = blocker + "/bank.vxdat";
-    dialogs.answers = {target};
+    dialogs.answerWith(target);
     EXPECT_FALSE(files->Save_All_Data_As(QString()));
-    EXPECT_EQ(failures.paths, std::vector<QString>{target});
+    EXPECT_EQ(failures.paths, std::vector<std::string>{target.toStdString()});
     EXPECT_EQ(ft::readFile(blocker), old);
 }
 
@@ -86,14 +86,14 @@ TEST_F(SavingTest, AWriteThatFailsHalfwayLeavesTheOldFile)
     const QString file = path("all.vxdat");
     const Block old(1000, 0x22);
     ASSERT_TRUE(ft::writeFile(file, old));
-    dialogs.answers = {file};
+    dialogs.answerWith(file);
     bool saved = true;
     {
         FileSizeLimit limit(4096);
         saved = files->Save_All_Data_As(QString());
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(failures.paths, std::vector<QString>{file});
+    EXPECT_EQ(failures.paths, std::vector<std::string>{file.toStdString()});
     EXPECT_EQ(ft::readFile(file), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"all.vxdat"});
 }
@@ -102,7 +102,7 @@ TEST_F(SavingTest, SysexSaveWritesExactlyTheConfirmedPath)
 {
     Files_Module sysex(app, &dialogs, &failures);
     const QString file = path("everything.SYX");
-    dialogs.answers = {file};
+    dialogs.answerWith(file);
     ASSERT_TRUE(sysex.F_SAVE(kRawSysexType, QString()));
     EXPECT_EQ(sysex.FILEMANFileName, file);
     EXPECT_EQ(dialogs.asked.back().title, "Save Raw Sysex Data As");
@@ -123,7 +123,7 @@ TEST_F(SavingTest, SysexSaveWritesExactlyTheConfirmedPath)
     EXPECT_EQ(dialogs.asked.size(), asked);
 
     // A failed sysex save is told too.
-    dialogs.answers = {path("notafile") + "/x.syx"};
+    dialogs.answerWith(path("notafile") + "/x.syx");
     ft::writeFile(path("notafile"), Block(3, 1));
     EXPECT_FALSE(sysex.F_SAVE(kRawSysexType, QString()));
     EXPECT_EQ(failures.paths.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(SavingTest, SysexLoadReadsTheFileWhole)
     ft::writeFile(small, Block(9, 0x01));
     const Block bank = QXR_FileL_Module::SaveAllBanksasSysexFile(app.bank.EVL_PROG, 0);
     ft::writeFile(big, bank);
-    dialogs.answers = {small, big};
+    dialogs.answerWith(small, big);
     sysex.F_LOAD(kRawSysexType, QString("ignored"), kSubModeLoadSysex);
     EXPECT_EQ(dialogs.asked.back().title, "Load Raw Sysex Data");
     EXPECT_EQ(dialogs.asked.back().suggested, "") << "the open dialog never has a suggested name";
@@ -175,28 +175,20 @@ TEST(WholeFiles, ReadsAreCappedAndMissingFilesAreEmpty)
 
 TEST(WholeFiles, QuestionBoxAnswerIsKept)
 {
-    struct Box : QuestionBox {
-        int answer = 0;
-        QString asked;
-        int askOkNo(const QString& text) override
-        {
-            asked = text;
-            return answer;
-        }
-    } box;
+    fakes::FakeMessageBoxes box;
     AppState app;
     for (int answer : {1, 2, 0, 7, -1}) {
-        box.answer = answer;
+        box.okNoAnswers = {answer};
         ZZZZZ::MOKBox(app.windows, box, "Data not received or received incomplete - request again?");
         EXPECT_EQ(app.windows.OKSelect, answer >= 0 && answer <= 2 ? answer : 0);
     }
-    EXPECT_EQ(box.asked, "Data not received or received incomplete - request again?");
+    EXPECT_EQ(box.okNoAsked.back(), "Data not received or received incomplete - request again?");
 }
 
 TEST(WholeFiles, LighterDialogHelpers)
 {
-    ft::ScriptedDialogs dialogs;
-    dialogs.answers = {"/a/b.vx_banks", QString()};
+    fakes::FakeFileDialogs dialogs;
+    dialogs.answerWith("/a/b.vx_banks", QString());
     const FileFilter filter{&VX_FileTypes::BankCollection(), nullptr};
     EXPECT_EQ(FileH::Dialog_Load(dialogs, "Load Program Banks Collection", filter, "a.b"), "/a/b.vx_banks");
     EXPECT_EQ(dialogs.asked.back().suggested, "a.b") << "the open dialog's name is not cleaned";
@@ -228,7 +220,7 @@ protected:
 
     QTemporaryDir root;
     SettingsStore store{root.filePath("Vortalux Editor")};
-    ft::RecordingFailures failures;
+    fakes::FakeSaveFailures failures;
     AppState app;
     Block factoryOrg, factoryArc;
     int factoryReads = 0;

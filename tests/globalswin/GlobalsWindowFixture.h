@@ -19,24 +19,12 @@
 #include "globals/GlbW.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
+#include "support/FakeDialogs.h"
 #include "support/SimEventLoop.h"
 #include "support/SimRig.h"
 
 namespace vx::globalswin {
 
-// Answers every global value pop-up with `answer` and counts the questions.
-class ScriptedPopups : public PopupMenus {
-public:
-    std::int64_t exec(const std::vector<PopupEntry>&, std::int64_t, std::int64_t) override { return 0; }
-    std::int64_t Menu_Parameter(std::int64_t) override { return -99999; }
-    std::int64_t Menu_Global(std::int64_t index) override
-    {
-        asked.push_back(index);
-        return answer;
-    }
-    std::int64_t answer = -99999;
-    std::vector<std::int64_t> asked;
-};
 
 struct AppFirst {
     AppFirst() { sim::ensureApp(); }
@@ -129,7 +117,7 @@ protected:
     Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};
     Pictures pictures{resources};
     ControlArt art{pictures};
-    ScriptedPopups popups;
+    fakes::FakePopupMenus popups;  // every global value pop-up answers `answer`
     std::unique_ptr<GlobalsWindowHost> host;
 };
 

@@ -208,7 +208,7 @@ TEST_F(GlobalsWindowTest, PopupChoiceSendsOneChange)
     mouse(panel, QEvent::MouseButtonPress, at(4, 50, 10), Qt::LeftButton);
     mouse(panel, QEvent::MouseButtonRelease, at(4, 50, 10), Qt::NoButton);
     settle();
-    EXPECT_EQ(popups.asked, (std::vector<std::int64_t>{4, 4}));
+    EXPECT_EQ(popups.calls, 2);
     EXPECT_EQ(heardChanges(), (std::vector<std::vector<std::uint8_t>>{globalChange(4, 7)}));
     EXPECT_EQ(entry(4).xValue, 7);
     EXPECT_EQ(entry(4).xCaption, entry(4).valueText(7));

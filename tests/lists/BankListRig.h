@@ -23,12 +23,13 @@
 
 namespace vx::liststest {
 
-struct ScriptedAnswers : YesNoQuestion, MessageBoxes, BankProgramRenamer {
-    bool askYesNo(const QString& text) override
+struct ScriptedAnswers : MessageBoxes, BankProgramRenamer {
+    bool askYesNo(const std::string& text) override
     {
-        questions.push_back(text.toStdString());
+        questions.push_back(text);
         return yes;
     }
+    int askOkNo(const std::string&) override { return kCancel; }
     void message(const std::string& text) override { messages.push_back(text); }
     void renameBankProgram(std::int64_t n) override { renamed.push_back(n); }
 

@@ -143,17 +143,17 @@ TEST_F(EditorCommandsTest, ASavedSingleProgramHoldsTheEditsAndLoadsBackIntoTheEd
 {
     const std::int64_t value = edit(kCutoffA);
     const QString path = rig.outside.tmp.path() + QStringLiteral("/one.vxprg");
-    rig.outside.dialogs.answers = {path};
+    rig.outside.dialogs.answerWith(path);
     rig.choose("FileSaveSingleProgram");
     const Block saved = filestest::readFile(path);
     ASSERT_EQ(saved.size(), 374u);
     VX_Program fromFile;
     ASSERT_TRUE(fromFile.setSysexDat(saved));
     EXPECT_EQ(valueOf(fromFile, kCutoffA), value);
-    EXPECT_EQ(rig.outside.dialogs.asked.back().title, QStringLiteral("Save Vortalux Program"));
+    EXPECT_EQ(rig.outside.dialogs.asked.back().title, "Save Vortalux Program");
 
     rig.choose("EditInitializeProgram");
-    rig.outside.dialogs.answers = {path};
+    rig.outside.dialogs.answerWith(path);
     rig.choose("FileLoadSingleProgram");
     EXPECT_EQ(valueOf(rig.state().editor.EVL_EDIT, kCutoffA), value);
     EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA), value);
@@ -275,11 +275,11 @@ TEST_F(EditorCommandsTest, FileCommandsAskWithTheirTitlesAndSuggestedNames)
     rig.choose("FileLoadUserBank201300");
     const auto& asked = rig.outside.dialogs.asked;
     ASSERT_EQ(asked.size(), 4u);
-    EXPECT_EQ(asked[0].title, QStringLiteral("Save Vortalux Program Bank"));
-    EXPECT_EQ(asked[0].suggested, QStringLiteral("Vortalux User Bank"));
-    EXPECT_EQ(asked[1].title, QStringLiteral("Save Vortalux Data"));
-    EXPECT_EQ(asked[2].title, QStringLiteral("Load Vortalux Program Data"));
-    EXPECT_EQ(asked[3].title, QStringLiteral("Load Vortalux Program Bank"));
+    EXPECT_EQ(asked[0].title, "Save Vortalux Program Bank");
+    EXPECT_EQ(asked[0].suggested, "Vortalux User Bank");
+    EXPECT_EQ(asked[1].title, "Save Vortalux Data");
+    EXPECT_EQ(asked[2].title, "Load Vortalux Program Data");
+    EXPECT_EQ(asked[3].title, "Load Vortalux Program Bank");
 }
 
 TEST_F(EditorCommandsTest, AValueBoxOfAnOscillatorTypeOpensTheChooserThroughTheEngine)

@@ -5,29 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "menus/CommandRig.h"
+#include "support/FakeDialogs.h"
 
 namespace vx {
 namespace {
 
 using menutest::RecordingWindows;
 
-struct ScriptedPopups : PopupMenus {
-    std::int64_t answer = 0;
-    std::vector<PopupEntry> shown;
-    std::int64_t exec(const std::vector<PopupEntry>& entries, std::int64_t, std::int64_t) override
-    {
-        shown = entries;
-        return answer;
-    }
-    std::int64_t Menu_Parameter(std::int64_t) override { return -99999; }
-    std::int64_t Menu_Global(std::int64_t) override { return -99999; }
-};
-
 struct ModPopTest : ::testing::Test {
     AppState state;
     RecordingWindows windows;
     filestest::FakeSnapshots snapshots;
-    ScriptedPopups popups;
+    fakes::FakePopupMenus popups;
     ModPop pop{state, [this] {
                    ModPop::Services s;
                    s.windows = &windows;
@@ -84,12 +73,12 @@ TEST_F(ModPopTest, TheCategoryPopUpOffersEightCategoriesOfTheModel)
 {
     popups.answer = 1;
     EXPECT_EQ(pop.SetCategory(), 0);
-    ASSERT_EQ(popups.shown.size(), 8u);
-    EXPECT_EQ(popups.shown[3].caption, "BRASS");
+    ASSERT_EQ(popups.lastEntries.size(), 8u);
+    EXPECT_EQ(popups.lastEntries[3].caption, "BRASS");
     state.synth.VX_ARC = true;
     popups.answer = 8;
     EXPECT_EQ(pop.SetCategory(), 7);
-    EXPECT_EQ(popups.shown[3].caption, "PAD/AIRY");
+    EXPECT_EQ(popups.lastEntries[3].caption, "PAD/AIRY");
     popups.answer = 0;
     EXPECT_EQ(pop.SetCategory(), -1);
 }

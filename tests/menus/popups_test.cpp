@@ -12,7 +12,9 @@
 
 #include "app/AppState.h"
 #include "menus/OSC_Type_Select.h"
-#include "menus/ValuePopup.h"
+#include "app/QtDialogs.h"
+#include "params/ValueMenu.h"
+#include "support/FakeDialogs.h"
 #include "support/SimEventLoop.h"
 
 namespace vx {
@@ -27,16 +29,19 @@ struct PopupsTest : ::testing::Test {
     AppState state;
 };
 
-struct RecordingChooser : OscTypeChooser {
-    std::vector<std::int64_t> shownFor;
-    void ShowMe(std::int64_t index) override { shownFor.push_back(index); }
-};
+// The value pop-up of program parameter index, as the parameter sender asks it.
+std::int64_t menuOf(AppState& state, std::int64_t index, PopupMenus& popups, OscTypeChooser& chooser)
+{
+    const QvzVirCont& control = state.VX.ParV[static_cast<std::size_t>(index)];
+    return Ult5Module::Menu_Parameter(index, 0, 0, {control.Min, control.Max, control.Param}, state.synth.VX_ARC,
+                                      popups, chooser);
+}
 
 // Answers the menu with the action titled `choose`, or dismisses it; keeps the titles shown.
 struct MenuClerk {
     QString choose;
     QStringList shown;
-    QtValueMenuPresenter::Exec exec()
+    QtPopupMenus::Exec exec()
     {
         return [this](QMenu& menu, const QPoint&) -> QAction* {
             QAction* pick = nullptr;
@@ -53,7 +58,7 @@ struct MenuClerk {
 
 TEST_F(PopupsTest, TheValueMenuListsTheTextsAndAnswersTheValueNotTheTitle)
 {
-    RecordingChooser chooser;
+    fakes::FakeOscTypeChooser chooser;
     struct Case {
         int index;
         const char* choose;
@@ -67,9 +72,8 @@ TEST_F(PopupsTest, TheValueMenuListsTheTextsAndAnswersTheValueNotTheTitle)
     };
     for (const Case& c : cases) {
         MenuClerk clerk{QString::fromLatin1(c.choose), {}};
-        QtValueMenuPresenter presenter(clerk.exec());
-        ParamPopups popups(state, presenter, chooser);
-        EXPECT_EQ(popups.Menu_Parameter(c.index), c.answer) << c.index << " " << c.choose;
+        QtPopupMenus popups(clerk.exec());
+        EXPECT_EQ(menuOf(state, c.index, popups, chooser), c.answer) << c.index << " " << c.choose;
         EXPECT_EQ(clerk.shown.size(), c.items) << c.index;
     }
     EXPECT_TRUE(chooser.shownFor.empty());
@@ -77,11 +81,10 @@ TEST_F(PopupsTest, TheValueMenuListsTheTextsAndAnswersTheValueNotTheTitle)
 
 TEST_F(PopupsTest, AnOscillatorTypeOpensTheChooserInsteadOfAMenu)
 {
-    RecordingChooser chooser;
+    fakes::FakeOscTypeChooser chooser;
     MenuClerk clerk;
-    QtValueMenuPresenter presenter(clerk.exec());
-    ParamPopups popups(state, presenter, chooser);
-    EXPECT_EQ(popups.Menu_Parameter(28), kMenuChooserShown);
+    QtPopupMenus popups(clerk.exec());
+    EXPECT_EQ(menuOf(state, 28, popups, chooser), kMenuChooserShown);
     EXPECT_EQ(chooser.shownFor, std::vector<std::int64_t>{28});
     EXPECT_TRUE(clerk.shown.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/EngineViews.h"
+#include "support/FakeDialogs.h"
 #include "support/SimEventLoop.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,6 @@
 namespace vx {
 namespace {
 
-class RecordingMessages : public MessageBoxes {
-public:
-    void message(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
-class AlwaysYes : public YesNoQuestion {
-public:
-    bool askYesNo(const QString&) override { return true; }
-};
-
 TEST(OffLine, ProgramStartsAndQuitsWithoutTheSequencer)
 {
     sim::ensureApp();
@@ -33,8 +23,9 @@ TEST(OffLine, ProgramStartsAndQuitsWithoutTheSequencer)
     ASSERT_TRUE(tmp.isValid());
     const bool haveSequencer = QFileInfo::exists(QStringLiteral("/dev/snd/seq"));
     AlsaMidiService alsa(haveSequencer ? QStringLiteral("vx-no-such-sequencer") : QStringLiteral("default"));
-    RecordingMessages messages;
-    AlwaysYes yes;
+    fakes::FakeMessageBoxes messages;
+    fakes::FakeMessageBoxes yes;
+    yes.yesNoAnswers = {true};
     {
         AppContext ctx(tmp.path() + "/Vortalux Editor", std::filesystem::path(tmp.path().toStdString()) / "Resources");
         ctx.views().messages = &messages;
@@ -43,7 +34,7 @@ TEST(OffLine, ProgramStartsAndQuitsWithoutTheSequencer)
         ctx.Open();
         ASSERT_NE(ctx.midiBackend(), nullptr);
         EXPECT_TRUE(ctx.midiBackend()->isOffline());
-        EXPECT_EQ(messages.texts, std::vector<std::string>{"Couldn't create a MIDI Client..."});
+        EXPECT_EQ(messages.messages, std::vector<std::string>{"Couldn't create a MIDI Client..."});
         // Sending goes nowhere and harms nothing.
         ctx.engine().midi().Poll();
         ctx.engine().midi().Send_REQUEST(16, 0);
@@ -52,7 +43,7 @@ TEST(OffLine, ProgramStartsAndQuitsWithoutTheSequencer)
         EXPECT_TRUE(QFileInfo::exists(midiFile)) << midiFile.toStdString();
         ctx.setMidiService(nullptr);
     }
-    EXPECT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.messages.size(), 1u);
 }
 
 } // namespace

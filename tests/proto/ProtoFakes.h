@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FakeDialogs.h"
 #include "support/SimEventLoop.h"
 #include "midi/EngineViews.h"
 #include "midi/MidiBackend.h"
@@ -77,11 +78,9 @@ class FakeViews : public vx::MidiSetupView,
                   public vx::WriteProgramView,
                   public vx::LibraryStore,
                   public vx::PhantomStore,
-                  public vx::MessageBoxes,
-                  public vx::PopupMenus,
                   public vx::CommandHost {
 public:
-    explicit FakeViews(const bool* onLineFlag = nullptr) : m_onLineFlag(onLineFlag) {}
+    explicit FakeViews(const bool* onLineFlag = nullptr) : m_onLineFlag(onLineFlag) { messageBoxes.log = &log; }
 
     std::vector<std::string> log;
     int lampsIn = 0;
@@ -90,13 +89,22 @@ public:
     std::vector<std::pair<std::int64_t, std::int64_t>> shown;  // SetParamChange
     std::vector<Bytes> displayed;           // records shown by Display_Sound
     std::vector<Bytes> libraryAdds;
-    std::vector<std::string> messages;
     std::int64_t progress = -1;
     std::string receiveStatus;
     bool transmitActive = false;
     int executes = 0;
-    std::int64_t popupAnswer = -99999;
-    std::vector<vx::PopupEntry> lastPopup;
+    // Message boxes that also write "message <text>" into the journal.
+    struct JournalMessages : vx::fakes::FakeMessageBoxes {
+        std::vector<std::string>* log = nullptr;
+        void message(const std::string& t) override
+        {
+            FakeMessageBoxes::message(t);
+            log->push_back("message " + t);
+        }
+    };
+    JournalMessages messageBoxes;
+    vx::fakes::FakePopupMenus popups;
+    vx::fakes::FakeOscTypeChooser oscChooser;
     // Called from Display_Sound, to look at the state while a program is shown.
     std::function<void()> onDisplay;
 
@@ -116,8 +124,10 @@ public:
         v.writeProgram = this;
         v.library = this;
         v.phantom = this;
-        v.messages = this;
-        v.popups = this;
+        messageBoxes.log = &log;
+        v.messages = &messageBoxes;
+        v.popups = &popups;
+        v.oscChooser = &oscChooser;
         v.commands = this;
         return v;
     }
@@ -209,20 +219,6 @@ public:
         log.push_back("phantom " + name + " " + std::to_string(c) + (ask ? " ask" : ""));
         return true;
     }
-    // MessageBoxes
-    void message(const std::string& t) override
-    {
-        messages.push_back(t);
-        log.push_back("message " + t);
-    }
-    // PopupMenus
-    std::int64_t exec(const std::vector<vx::PopupEntry>& e, std::int64_t, std::int64_t) override
-    {
-        lastPopup = e;
-        return popupAnswer;
-    }
-    std::int64_t Menu_Parameter(std::int64_t) override { return popupAnswer; }
-    std::int64_t Menu_Global(std::int64_t) override { return popupAnswer; }
     // CommandHost
     void EditorsListMenu(const std::string& n) override { log.push_back("named " + n); }
     void OpenByCode(std::int64_t c) override { log.push_back("open " + std::to_string(c)); }

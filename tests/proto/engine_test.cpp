@@ -407,15 +407,15 @@ TEST_F(EngineTest, UpdateBanksTouchesTheBankManagerOnlyWhileItIsOpen)
 
 TEST_F(EngineTest, PopMenuCountsSeparatorsAndSkippedTextsInTheIndex)
 {
-    fakes.popupAnswer = 4;
+    fakes.popups.answer = 4;
     EXPECT_EQ(engine.programs().PopMenu({"Copy", "-", "", "Paste"}, 0, 0), 3);
-    ASSERT_EQ(fakes.lastPopup.size(), 3u);
-    EXPECT_EQ(fakes.lastPopup[0].caption, "Copy");
-    EXPECT_TRUE(fakes.lastPopup[1].separator);
-    EXPECT_EQ(fakes.lastPopup[2].caption, "Paste");
-    fakes.popupAnswer = 0;
+    ASSERT_EQ(fakes.popups.lastEntries.size(), 3u);
+    EXPECT_EQ(fakes.popups.lastEntries[0].caption, "Copy");
+    EXPECT_TRUE(fakes.popups.lastEntries[1].separator);
+    EXPECT_EQ(fakes.popups.lastEntries[2].caption, "Paste");
+    fakes.popups.answer = 0;
     EXPECT_EQ(engine.programs().PopMenu({"Copy", "-", "", "Paste"}, 0, 0), -1);
-    fakes.popupAnswer = 99;
+    fakes.popups.answer = 99;
     EXPECT_EQ(engine.programs().PopMenu({"Copy"}, 0, 0), -1);
 }
 
@@ -503,7 +503,7 @@ TEST_F(EngineTest, OneReplyCompletesLibraryThenWriteAndASecondOnlyLoads)
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"display"}));
     // The time-out still fires and finds nothing pending.
     vx::sim::processFor(1200);
-    EXPECT_TRUE(fakes.messages.empty());
+    EXPECT_TRUE(fakes.messageBoxes.messages.empty());
 }
 
 TEST_F(EngineTest, ThePhantomStoreGetsNameAndCategoryAndAsks)
@@ -519,7 +519,7 @@ TEST_F(EngineTest, WithNoReplyTheUserIsToldToCheckTheConnection)
     engine.requests().req_DUMP_toLIB();
     engine.requests().req_DUMP_toPhan();
     engine.requests().req_DUMP_toWRITE();
-    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messages.empty(); }, 3000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messageBoxes.messages.empty(); }, 3000));
     vx::sim::processFor(50);
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"message Check connection.", "message Check connection.",
                                                    "write.show"}));
@@ -536,8 +536,8 @@ TEST_F(EngineTest, ASwallowedRequestEndsWithCheckConnection)
     state.engine.MIDI_DIS = true;
     engine.requests().req_DUMP_toLIB();
     EXPECT_TRUE(backend.sent.empty());
-    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messages.empty(); }, 3000));
-    EXPECT_EQ(fakes.messages, (std::vector<std::string>{"Check connection."}));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messageBoxes.messages.empty(); }, 3000));
+    EXPECT_EQ(fakes.messageBoxes.messages, (std::vector<std::string>{"Check connection."}));
 }
 
 // --- Parameter senders and commands -------------------------------------------------------
@@ -583,14 +583,17 @@ TEST_F(EngineTest, AnEditIsKeptInTheEditProgramsRecord)
 
 TEST_F(EngineTest, APopUpChangeUsesTheChosenValueOrNothing)
 {
-    fakes.popupAnswer = -99999;
+    // The pop-up reads the parameter's range and texts from the parameter model.
+    state.VX.Construct_Parameters();
+    fakes.popups.answer = -99999;
     engine.senders().SendParamChange(99, 26, 127);
     EXPECT_TRUE(backend.sent.empty());
     EXPECT_TRUE(fakes.shown.empty());
-    fakes.popupAnswer = -9999999;
+    // An oscillator type opens the chooser, which sends its choice itself.
     engine.senders().SendParamChange(99, 28, 127);
     EXPECT_TRUE(backend.sent.empty());
-    fakes.popupAnswer = 42;
+    EXPECT_EQ(fakes.oscChooser.shownFor, (std::vector<std::int64_t>{28}));
+    fakes.popups.answer = 42;
     engine.senders().SendParamChange(99, 26, 127);
     EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{26, 42}}));
     EXPECT_EQ(backend.sysex().size(), 1u);

@@ -203,7 +203,7 @@ TEST_F(SynthSession, APendingOperationRunsOnTheEditBufferReply)
     EXPECT_EQ(state.editor.EVL_EDIT.Data, sim->editBuffer.Data);
     // The other two replies only load the program; the time-out finds nothing.
     vx::sim::processFor(1300);
-    EXPECT_TRUE(fakes.messages.empty());
+    EXPECT_TRUE(fakes.messageBoxes.messages.empty());
     EXPECT_EQ(fakes.libraryAdds.size(), 1u);
 }
 
@@ -214,9 +214,9 @@ TEST_F(SynthSession, WithoutAReplyTheUserIsToldAfterOneSecond)
     const auto before = state.editor.EVL_EDIT.Data;
     engine.requests().req_DUMP_toLIB();
     vx::sim::processFor(300);
-    EXPECT_TRUE(fakes.messages.empty());
-    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messages.empty(); }, 3000));
-    EXPECT_EQ(fakes.messages, (std::vector<std::string>{"Check connection."}));
+    EXPECT_TRUE(fakes.messageBoxes.messages.empty());
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messageBoxes.messages.empty(); }, 3000));
+    EXPECT_EQ(fakes.messageBoxes.messages, (std::vector<std::string>{"Check connection."}));
     EXPECT_TRUE(fakes.libraryAdds.empty());
     EXPECT_EQ(state.editor.EVL_EDIT.Data, before);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AppContext.h"
+#include "support/FakeDialogs.h"
 #include "midi/SysexMessages.h"
 #include "midi/VirtualMidiService.h"
 
@@ -37,23 +38,6 @@ private:
     std::unique_ptr<QCoreApplication> m_app;
 };
 const auto* const kCoreApplication = ::testing::AddGlobalTestEnvironment(new CoreApplicationEnvironment);
-
-class RecordingReporter final : public SaveFailureReporter {
-public:
-    void reportSaveFailure(const QString& path) override { paths << path; }
-    QStringList paths;
-};
-
-class ScriptedQuestion final : public YesNoQuestion {
-public:
-    bool askYesNo(const QString& text) override
-    {
-        texts << text;
-        return answers.empty() ? false : answers[std::min(texts.size() - 1, qsizetype(answers.size() - 1))];
-    }
-    std::vector<bool> answers;
-    QStringList texts;
-};
 
 // Records the order of the steps, and what the context held at the saves.
 class RecordingParts final : public AppParts {
@@ -169,8 +153,8 @@ protected:
     QTemporaryDir m_tmp;
     AppContext m_ctx{m_tmp.path() + "/Vortalux Editor", resourcesIn(m_tmp)};
     RecordingParts m_parts{m_ctx};
-    ScriptedQuestion m_question;
-    RecordingReporter m_reporter;
+    fakes::FakeMessageBoxes m_question;
+    fakes::FakeSaveFailures m_reporter;
 };
 
 // The same with a MIDI system: a keyboard and the synthesizer's two ports.
@@ -418,9 +402,9 @@ TEST_F(AppContextTest, QuitAsksOnceAndSavesInOrder)
     m_ctx.Open();
     fillBank(m_ctx.state());
     m_parts.steps.clear();
-    m_question.answers = {true};
+    m_question.yesNoAnswers = {true};
     EXPECT_FALSE(m_ctx.QuitApp());
-    ASSERT_EQ(m_question.texts, QStringList{"Are you sure you want to exit?"});
+    ASSERT_EQ(m_question.yesNoAsked, std::vector<std::string>{"Are you sure you want to exit?"});
     EXPECT_TRUE(m_ctx.state().session.QUITED);
     // MIDI settings, then the bank mirror, then the library; the main
     // settings after the library and before the phantom banks.
@@ -434,12 +418,12 @@ TEST_F(AppContextTest, QuitAsksOnceAndSavesInOrder)
     EXPECT_NE(readFile(file("thevorta_arc.dat")).find("Slot 299"), std::string::npos);
     // Preferences are not written at quit.
     EXPECT_FALSE(QFileInfo::exists(file("tq48rf.ini")));
-    EXPECT_TRUE(m_reporter.paths.isEmpty());
+    EXPECT_TRUE(m_reporter.paths.empty());
 
     // The second close request passes without a question and saves nothing again.
     m_parts.steps.clear();
     EXPECT_FALSE(m_ctx.QuitApp());
-    EXPECT_EQ(m_question.texts.size(), 1);
+    EXPECT_EQ(m_question.yesNoAsked.size(), 1u);
     EXPECT_TRUE(m_parts.steps.empty());
 }
 
@@ -447,7 +431,7 @@ TEST_F(AppContextTest, ABankMirrorNeverLoadedDoesNotReplaceTheDataFile)
 {
     writeFile(file("thevorta_arc.dat"), "the user's programs");
     m_ctx.Open();
-    m_question.answers = {true};
+    m_question.yesNoAnswers = {true};
     EXPECT_FALSE(m_ctx.QuitApp());
     EXPECT_EQ(readFile(file("thevorta_arc.dat")), "the user's programs");
     EXPECT_FALSE(m_ctx.PreSave_App());
@@ -464,16 +448,16 @@ TEST_F(AppContextTest, AnsweringNoKeepsRunningAndDropsNoRequest)
 {
     m_ctx.Open();
     m_parts.steps.clear();
-    m_question.answers = {false};
+    m_question.yesNoAnswers = {false};
     EXPECT_TRUE(m_ctx.QuitApp());
     EXPECT_FALSE(m_ctx.state().session.QUITED);
     EXPECT_FALSE(m_ctx.state().engine.MIDI_DIS);
     EXPECT_TRUE(m_parts.steps.empty());
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
     // Asked again next time.
-    m_question.answers = {false, true};
+    m_question.yesNoAnswers = {true};
     EXPECT_FALSE(m_ctx.QuitApp());
-    EXPECT_EQ(m_question.texts.size(), 2);
+    EXPECT_EQ(m_question.yesNoAsked.size(), 2u);
     EXPECT_TRUE(m_ctx.state().session.QUITED);
 }
 
@@ -494,12 +478,13 @@ TEST_F(AppContextTest, EverySaveStepRunsWhenEarlierOnesFail)
     ASSERT_TRUE(QDir().mkpath(file("vxmidst_arc.ini")));
     ASSERT_TRUE(QDir().mkpath(file("thevorta_arc.dat")));
     m_parts.throwOnLibrary = true;
-    m_question.answers = {true};
+    m_question.yesNoAnswers = {true};
     EXPECT_FALSE(m_ctx.QuitApp());
     const std::vector<std::string> expected = {"library", "phantom-after-ini"};
     EXPECT_EQ(m_parts.steps, expected);
     EXPECT_TRUE(QFileInfo(file("qvzvxpro.ini")).isFile());
-    EXPECT_EQ(m_reporter.paths, (QStringList{file("vxmidst_arc.ini"), file("thevorta_arc.dat")}));
+    EXPECT_EQ(m_reporter.paths, (std::vector<std::string>{file("vxmidst_arc.ini").toStdString(),
+                                                         file("thevorta_arc.dat").toStdString()}));
 }
 
 TEST_F(AppContextTest, QuitWritesUnderTheModelSelectedAtQuitTime)
@@ -507,7 +492,7 @@ TEST_F(AppContextTest, QuitWritesUnderTheModelSelectedAtQuitTime)
     m_ctx.Open();   // ARC from the start
     m_ctx.state().synth.VX_ARC = false;
     m_ctx.state().synth.VX_ORG = true;
-    m_question.answers = {true};
+    m_question.yesNoAnswers = {true};
     m_ctx.QuitApp();
     EXPECT_TRUE(QFileInfo::exists(file("vxmidst.ini")));
     EXPECT_FALSE(QFileInfo::exists(file("vxmidst_arc.ini")));
@@ -552,7 +537,7 @@ TEST_F(AppContextMidiTest, QuitWritesTheMidiSettingsAndClosesMidiBeforeTheSaves)
     parts.clientOpen = &clientOpenAtBankSave;
     parts.midiFile = &midiFileAtBankSave;
     m_ctx.setParts(&parts);
-    m_question.answers = {true};
+    m_question.yesNoAnswers = {true};
     EXPECT_FALSE(m_ctx.QuitApp());
     EXPECT_FALSE(clientOpenAtBankSave);
     EXPECT_TRUE(midiFileAtBankSave);
@@ -567,7 +552,7 @@ TEST_F(AppContextMidiTest, WithNoMidiServiceAvailableTheSettingsAreStillKept)
     m_ctx.Open();
     EXPECT_FALSE(m_midi.hasClient());
     EXPECT_EQ(m_ctx.state().ports.MIDI_IN_STRING, "saved name");
-    m_question.answers = {true};
+    m_question.yesNoAnswers = {true};
     EXPECT_FALSE(m_ctx.QuitApp());
     EXPECT_NE(readFile(file("vxmidst_arc.ini")).find("saved name"), std::string::npos);
     EXPECT_TRUE(QFileInfo::exists(file("qvzvxpro.ini")));

@@ -13,15 +13,10 @@
 #include <sys/resource.h>
 
 #include "app/SettingsStore.h"
+#include "support/FakeDialogs.h"
 
 namespace vx {
 namespace {
-
-class RecordingReporter final : public SaveFailureReporter {
-public:
-    void reportSaveFailure(const QString& path) override { paths << path; }
-    QStringList paths;
-};
 
 Block bytesOf(std::string_view text) { return Block(text.begin(), text.end()); }
 
@@ -52,7 +47,7 @@ protected:
 
     QTemporaryDir m_tmp;
     SettingsStore m_store{m_tmp.path() + "/Vortalux Editor"};
-    RecordingReporter m_reporter;
+    fakes::FakeSaveFailures m_reporter;
 };
 
 TEST(SettingsFolder, IsVortaluxEditorInTheUsersConfigurationFolder)
@@ -88,7 +83,7 @@ TEST_F(SettingsStoreTest, SavingCreatesTheFolderAndLoadingGivesTheSameBytes)
     ASSERT_TRUE(m_store.Save_PREFER("thevorta.dat", all));
     EXPECT_TRUE(QFileInfo(folder()).isDir());
     EXPECT_EQ(m_store.Load_PREFER("thevorta.dat"), all);
-    EXPECT_TRUE(m_reporter.paths.isEmpty());
+    EXPECT_TRUE(m_reporter.paths.empty());
 }
 
 TEST_F(SettingsStoreTest, SavingReplacesTheWholeFile)
@@ -110,9 +105,9 @@ TEST_F(SettingsStoreTest, SavingOverADirectoryFailsAndIsReported)
     ASSERT_TRUE(QDir().mkpath(folder() + "/qvzvxpro.ini"));
     EXPECT_FALSE(m_store.Save_PREFER("qvzvxpro.ini", bytesOf("1\n")));
     EXPECT_TRUE(QFileInfo(folder() + "/qvzvxpro.ini").isDir());
-    ASSERT_EQ(m_reporter.paths.size(), 1);
-    EXPECT_EQ(m_reporter.paths[0], folder() + "/qvzvxpro.ini");
-    EXPECT_TRUE(saveFailureMessage(m_reporter.paths[0]).contains("qvzvxpro.ini"));
+    ASSERT_EQ(m_reporter.paths.size(), 1u);
+    EXPECT_EQ(m_reporter.paths[0], (folder() + "/qvzvxpro.ini").toStdString());
+    EXPECT_TRUE(saveFailureMessage(QString::fromStdString(m_reporter.paths[0])).contains("qvzvxpro.ini"));
 }
 
 TEST_F(SettingsStoreTest, SavingWhereTheFolderIsARegularFileFails)
@@ -120,7 +115,7 @@ TEST_F(SettingsStoreTest, SavingWhereTheFolderIsARegularFileFails)
     writeFile(folder(), "not a folder");
     EXPECT_FALSE(m_store.Save_PREFER("tq48rf.ini", bytesOf("1\n")));
     EXPECT_EQ(fileBytes(folder()), bytesOf("not a folder"));
-    EXPECT_EQ(m_reporter.paths.size(), 1);
+    EXPECT_EQ(m_reporter.paths.size(), 1u);
     EXPECT_TRUE(m_store.Load_PREFER("tq48rf.ini").empty());
     EXPECT_FALSE(m_store.GET_FOLDER());
 }
@@ -151,7 +146,7 @@ TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileIntact)
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(fileBytes(folder() + "/vx_QvzLib.ini"), old);
-    EXPECT_EQ(m_reporter.paths, QStringList{folder() + "/vx_QvzLib.ini"});
+    EXPECT_EQ(m_reporter.paths, std::vector<std::string>{(folder() + "/vx_QvzLib.ini").toStdString()});
     // No temporary file is left behind.
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"vx_QvzLib.ini"});
 }
@@ -163,7 +158,7 @@ TEST_F(SettingsStoreTest, NamesThatAreNotPlainFileNamesAreRefused)
         EXPECT_TRUE(m_store.Load_PREFER(name).empty()) << name;
     }
     EXPECT_FALSE(QFileInfo::exists(m_tmp.path() + "/escape.ini"));
-    EXPECT_EQ(m_reporter.paths.size(), 6);
+    EXPECT_EQ(m_reporter.paths.size(), 6u);
 }
 
 TEST_F(SettingsStoreTest, FilesBeyondTheCapAreRefusedUnread)

@@ -15,6 +15,7 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/TransmitWindow.h"
 #include "midi/VirtualMidiService.h"
+#include "support/FakeDialogs.h"
 #include "support/SimSynth.h"
 
 #include <memory>
@@ -22,14 +23,11 @@
 namespace vx::sim {
 
 // Shows a modal dialog without waiting for it to close.
-class ShowOnlyRunner : public ModalRunner {
-public:
-    void runModal(QDialog& dialog) override
+struct ShowOnlyRunner : fakes::FakeModalRunner {
+    ShowOnlyRunner()
     {
-        ++shown;
-        dialog.show();
+        show = [](QDialog& dialog) { dialog.show(); };
     }
-    int shown = 0;
 };
 
 // The transmit queue and the transfer windows (queue, transmitWindows,

@@ -1,0 +1,107 @@
+#pragma once
+// Everything that stops and waits for the user, one small interface each:
+//   MessageBoxes         a message with OK, a Yes/No question, the Cancel/OK/No question
+//   PopupMenus           a pop-up menu answering the chosen entry's tag (the value
+//                        lists and the command pop-ups alike)
+//   FileDialogs          open and save dialogs filtered by document file types
+//   ModalRunner          shows a window modally
+//   SaveFailureReporter  tells that a file could not be saved
+//
+// Code of every layer asks through these, never through a widget, so that it
+// runs in tests without a nested event loop: the program answers with Qt
+// (app/QtDialogs.h), tests with the scripted fakes of tests/support/FakeDialogs.h.
+// Texts and paths are UTF-8.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QDialog;
+
+namespace vx {
+
+struct FileFilter;
+
+class MessageBoxes {
+public:
+    // Answers of askOkNo: the button pressed; closing the box is Cancel.
+    static constexpr int kCancel = 0;
+    static constexpr int kOk = 1;
+    static constexpr int kNo = 2;
+
+    virtual ~MessageBoxes() = default;
+    // A plain message with an OK button.
+    virtual void message(const std::string& text) = 0;
+    // True only for Yes; Escape or closing the box is No.
+    virtual bool askYesNo(const std::string& text) = 0;
+    // The question with Cancel, OK and No: kCancel, kOk or kNo.
+    virtual int askOkNo(const std::string& text) = 0;
+};
+
+// What a pop-up menu answers when it closed without a choice (and what the
+// value pop-ups pass on). Real tags are greater: value lists carry the value
+// itself, which is never this low.
+inline constexpr std::int64_t kMenuNoChoice = -99999;
+
+// One entry of a pop-up menu: a separator, or a caption with the tag the menu
+// answers when it is chosen.
+struct MenuEntry {
+    std::string caption;
+    std::int64_t tag = 0;
+    bool separator = false;
+    bool checked = false;   // shown with a check mark
+    bool operator==(const MenuEntry&) const = default;
+};
+
+// Where a pop-up menu opens: at the mouse moved left by `leftOfMouse`, or
+// with its top-left corner at screen position (x, y).
+struct MenuPlace {
+    bool atMouse = true;
+    std::int64_t leftOfMouse = 0;
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+
+    static MenuPlace mouse(std::int64_t leftBy = 0) { return {true, leftBy, 0, 0}; }
+    static MenuPlace screen(std::int64_t x, std::int64_t y) { return {false, 0, x, y}; }
+};
+
+class PopupMenus {
+public:
+    virtual ~PopupMenus() = default;
+    // The chosen entry's tag, kMenuNoChoice when the menu was dismissed
+    // (always so for a list without entries).
+    virtual std::int64_t popUp(const std::vector<MenuEntry>& entries, const MenuPlace& place) = 0;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The native path of the chosen file; empty when the user cancelled.
+    virtual std::string openFile(const std::string& title, const FileFilter& filter,
+                                 const std::string& suggestedName) = 0;
+    // The native path the user confirmed (the dialog has asked about
+    // replacing an existing file); empty when the user cancelled. The path
+    // follows FileFilter::savedName: a name typed with an offered extension
+    // keeps it, any other gets the extension of the filter line chosen.
+    virtual std::string saveFile(const std::string& title, const FileFilter& filter,
+                                 const std::string& suggestedName) = 0;
+};
+
+// Shows a window modally. The program's runner blocks in exec() (MIDI input
+// and timers go on inside); tests use a runner that only shows it. The one
+// interface here that names a widget: only windows use it.
+class ModalRunner {
+public:
+    virtual ~ModalRunner() = default;
+    virtual void runModal(QDialog& dialog) = 0;
+};
+
+// Tells the user that a save failed. Never asked anything back.
+class SaveFailureReporter {
+public:
+    virtual ~SaveFailureReporter() = default;
+    virtual void reportSaveFailure(const std::string& path) = 0;
+};
+
+} // namespace vx

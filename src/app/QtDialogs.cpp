@@ -1,0 +1,161 @@
+#include "app/QtDialogs.h"
+
+#include <QCursor>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QLabel>
+
+#include <algorithm>
+
+#include "app/SettingsStore.h"
+#include "controls/MesQ.h"
+#include "files/FileTypes.h"
+
+namespace vx {
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// The save dialog writes the suffix of the filter line chosen, unless the
+// name typed already ends in one of the offered types: the name is settled
+// before the dialog's own accept, so the question about replacing a file
+// is asked about the very path that is written.
+class SuffixFollowingDialog final : public QFileDialog {
+public:
+    SuffixFollowingDialog(QWidget* parent, const QString& title, const FileFilter& filter)
+        : QFileDialog(parent, title), m_filter(filter)
+    {
+        if (m_filter.second)
+            setOption(QFileDialog::DontUseNativeDialog); // the name is settled in accept()
+    }
+
+    void accept() override
+    {
+        if (acceptMode() == QFileDialog::AcceptSave && m_filter.second) {
+            const QStringList files = selectedFiles();
+            const int line = static_cast<int>(nameFilters().indexOf(selectedNameFilter()));
+            if (!files.isEmpty()) {
+                const std::string settled = m_filter.savedName(files.first().toStdString(), std::max(line, 0));
+                const QString path = QString::fromStdString(settled);
+                if (path != files.first())
+                    selectFile(path);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    FileFilter m_filter;
+};
+
+std::string runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& title,
+                          const FileFilter& filter, const std::string& suggestedName)
+{
+    SuffixFollowingDialog dialog(parent, qt(title), filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(QString::fromLatin1(filter.text()).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    if (mode == QFileDialog::AcceptSave && filter.first)
+        dialog.setDefaultSuffix(QString::fromLatin1(filter.first->suffix()));
+    if (mode == QFileDialog::AcceptSave && filter.second) {
+        // A name typed without a suffix gets the one of the line chosen.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filter](const QString& chosen) {
+            const int line = static_cast<int>(dialog.nameFilters().indexOf(chosen));
+            if (const FileType* type = filter.typeOfLine(std::max(line, 0)))
+                dialog.setDefaultSuffix(QString::fromLatin1(type->suffix()));
+        });
+    }
+    if (!suggestedName.empty())
+        dialog.selectFile(qt(suggestedName));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? std::string() : QDir::toNativeSeparators(files.first()).toStdString();
+}
+
+} // namespace
+
+void QtMessageBoxes::message(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), qt(text), QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+bool QtMessageBoxes::askYesNo(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, QString(), qt(text), QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+int QtMessageBoxes::askOkNo(const std::string& text)
+{
+    MesQ box(m_parent);
+    box.Label->setText(qt(text));
+    if (m_runner)
+        m_runner->runModal(box);
+    else
+        box.exec();
+    return box.answer();
+}
+
+QtPopupMenus::QtPopupMenus(Exec exec, QWidget* parent) : m_exec(std::move(exec)), m_parent(parent)
+{
+    if (!m_exec)
+        m_exec = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
+}
+
+std::int64_t QtPopupMenus::popUp(const std::vector<MenuEntry>& entries, const MenuPlace& place)
+{
+    // An empty list offers nothing to choose: no menu.
+    if (entries.empty())
+        return kMenuNoChoice;
+    QMenu menu(m_parent);
+    for (const MenuEntry& entry : entries) {
+        if (entry.separator) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(qt(entry.caption));
+        action->setData(QVariant::fromValue<qlonglong>(entry.tag));
+        if (entry.checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+    }
+    const QPoint at = place.atMouse ? QCursor::pos() - QPoint(int(place.leftOfMouse), 0)
+                                    : QPoint(int(place.x), int(place.y));
+    const QAction* chosen = m_exec(menu, at);
+    if (!chosen)
+        return kMenuNoChoice;
+    bool ok = false;
+    const qlonglong tag = chosen->data().toLongLong(&ok);
+    return ok ? tag : kMenuNoChoice;
+}
+
+std::string QtFileDialogs::openFile(const std::string& title, const FileFilter& filter, const std::string& suggestedName)
+{
+    return runFileDialog(m_parent, QFileDialog::AcceptOpen, title, filter, suggestedName);
+}
+
+std::string QtFileDialogs::saveFile(const std::string& title, const FileFilter& filter, const std::string& suggestedName)
+{
+    return runFileDialog(m_parent, QFileDialog::AcceptSave, title, filter, suggestedName);
+}
+
+void ExecModalRunner::runModal(QDialog& dialog)
+{
+    dialog.exec();
+}
+
+void MessageBoxSaveFailureReporter::reportSaveFailure(const std::string& path)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), saveFailureMessage(qt(path)), QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+} // namespace vx
