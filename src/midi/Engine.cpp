@@ -73,6 +73,10 @@ void Engine::MIDIExclRec(std::span<const std::uint8_t> message)
 
 void Engine::programChangeReceived()
 {
+    // Parameter changes still queued belong to the program being left: they
+    // are never shown over the new program (nor stored into its record).
+    // Those that arrive after this program change are applied after it.
+    m_queue.Clear();
     m_programChangePending = true;
     m_applyTimer.start();
 }

@@ -9,7 +9,8 @@
 // Received program and parameter changes are only recorded there and applied
 // by the 10 ms one-shot apply timer, outside the input event. A program
 // change and parameter changes pending together are both applied, the
-// program change first.
+// program change first; parameter changes received before the program
+// change belong to the program left and are dropped.
 
 #include <QTimer>
 
