@@ -184,6 +184,16 @@ void VortaluxApp::Open()
     // As the main window does when it opens: the model the settings left is
     // selected, which loads its bank mirror.
     ModelSelect::SetModel(state(), state().VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
+    // Files that could not be loaded were kept aside: the user hears of it
+    // once start-up is over (and at once for a later model selection).
+    m_startedUp = true;
+    tellKeptAsideFiles();
+}
+
+void VortaluxApp::tellKeptAsideFiles()
+{
+    for (const QString& text : m_context.store().takeNotices())
+        m_services.notices->showMessage(text);
 }
 
 int VortaluxApp::run()
@@ -277,6 +287,8 @@ void VortaluxApp::loadBankMirror()
     m_bankSource = QXR_FileL_Module::PreLoad_App(state(), m_context.store(), [this]() -> const Block& {
         return factoryData();
     }, m_context.engine().display());
+    if (m_startedUp)
+        tellKeptAsideFiles();
 }
 
 void VortaluxApp::adjustForArc(bool arc)

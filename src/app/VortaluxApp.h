@@ -162,6 +162,8 @@ private:
 
     // The factory data of the model selected now.
     const Block& factoryData();
+    // Shows the notices of settings files kept aside because they could not be loaded.
+    void tellKeptAsideFiles();
 
     // The program's own answers, used where AppServices leaves a member null.
     struct OwnServices;
@@ -177,6 +179,7 @@ private:
     std::unique_ptr<QWidget> m_loadingWindow;
     std::optional<QXR_FileL_Module::BankSource> m_bankSource;
     bool m_opened = false;
+    bool m_startedUp = false;
 };
 
 } // namespace vx
