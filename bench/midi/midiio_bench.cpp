@@ -34,9 +34,9 @@ struct ReceiveRig {
     ReceiveRig()
     {
         svc.setRecordSent(false);
-        for (auto& p : app.EVL_PROG)
+        for (auto& p : app.bank.EVL_PROG)
             p.SetData(vx::Block(vx::kRecordSize, 0));
-        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, app, engine);
+        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, app.ports, app.portLists, engine);
         engine.midi().setBackend(backend.get());
         backend->Initialize();
         backend->SearchForIF().stop();
@@ -55,13 +55,13 @@ void BM_ReceiveWholeBank(benchmark::State& st)
     for (auto _ : st) {
         rig.synth.programRequestOrder.clear();
         rig.synth.heardMessages.clear();
-        rig.app.Receive_TYPE = 199;
-        rig.app.Receive_ON = true;
+        rig.app.engine.Receive_TYPE = 199;
+        rig.app.windows.Receive_ON = true;
         rig.engine.midi().Send_REQUEST(vx::sysex::kReqProgram, 0);
-        while (rig.app.Receive_ON)
+        while (rig.app.windows.Receive_ON)
             QCoreApplication::processEvents();
     }
-    if (rig.synth.programRequestOrder.size() != 300 || rig.app.EVL_PROG[299].Data != rig.synth.programs[299].Data)
+    if (rig.synth.programRequestOrder.size() != 300 || rig.app.bank.EVL_PROG[299].Data != rig.synth.programs[299].Data)
         st.SkipWithError("the bank did not arrive whole");
     st.SetItemsProcessed(st.iterations() * 300);
 }

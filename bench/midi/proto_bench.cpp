@@ -39,14 +39,14 @@ struct EditRoad {
             for (const auto& p : l)
                 bytesOut += p.bytes.size();
         });
-        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, state, engine);
+        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, state.ports, state.portLists, engine);
         engine.setBackend(backend.get());
         backend->Initialize();
-        state.MIDI_OUT_NUMBER = 0;
+        state.ports.MIDI_OUT_NUMBER = 0;
         backend->MIDI_OUT_ACTIVATE();
         vx::VX_Program p;
         p.Data = vx::Block(316, 0);
-        state.EVL_EDIT = p;
+        state.editor.EVL_EDIT = p;
     }
 };
 
@@ -69,7 +69,7 @@ void BM_SendParamChangeWithTwin(benchmark::State& st)
 {
     vx::bench::ensureCoreApp();
     EditRoad road;
-    road.state.PAR_SYNC = true;
+    road.state.editor.PAR_SYNC = true;
     std::int64_t v = 0;
     for (auto _ : st) {
         road.engine.paramSink().SendParamChange(1, 26, v);
@@ -108,8 +108,8 @@ void BM_ReceiveRoad(benchmark::State& st)
     vx::AppState state;
     vx::EngineViews views;
     vx::Engine engine{state, views};
-    state.Receive_ON = true;   // dumps go to their bank slots, as in a bank receive
-    state.Receive_TYPE = 199;
+    state.windows.Receive_ON = true;   // dumps go to their bank slots, as in a bank receive
+    state.engine.Receive_TYPE = 199;
     const auto packets = receiveStream();
     std::size_t bytes = 0;
     for (const auto& p : packets)
@@ -119,7 +119,7 @@ void BM_ReceiveRoad(benchmark::State& st)
             engine.SysexFilter(p);
         st.PauseTiming();
         engine.PArMIDITimer_Action();
-        state.Receive_ON = true;
+        state.windows.Receive_ON = true;
         st.ResumeTiming();
     }
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations()) * static_cast<std::int64_t>(bytes));
@@ -136,7 +136,7 @@ void BM_ReceiveFilterOnly(benchmark::State& st)
     } sink;
     vx::AppState state;
     vx::EngineViews views;
-    vx::ReceiveFilter filter{state, views, sink};
+    vx::ReceiveFilter filter{state.synth, state.windows, views, sink};
     const auto packets = receiveStream();
     std::size_t bytes = 0;
     for (const auto& p : packets)

@@ -49,7 +49,7 @@ void AppContext::setMidiService(MidiService* service)
     m_backend.reset();
     if (!service)
         return;
-    m_backend = std::make_unique<MIDI_OSX_Module>(*service, m_state, *m_engine);
+    m_backend = std::make_unique<MIDI_OSX_Module>(*service, m_state.ports, m_state.portLists, *m_engine);
     m_engine->setBackend(m_backend.get());
 }
 
@@ -68,28 +68,28 @@ void AppContext::Open()
     // The queue of received parameter changes is the engine's, made with the context.
 
     // The ARC model is in force until the main settings file says otherwise.
-    m_state.VX_ARC = true;
-    m_state.VX_ORG = false;
-    m_state.Pref_Control[0] = 1;   // scrolling down increases a value
+    m_state.synth.VX_ARC = true;
+    m_state.synth.VX_ORG = false;
+    m_state.prefs.Pref_Control[0] = 1;   // scrolling down increases a value
 #ifdef _WIN32
-    m_state.MACX = false;
+    m_state.engine.MACX = false;
 #else
-    m_state.MACX = true;
+    m_state.engine.MACX = true;
 #endif
     m_parts->showLoadingWindow();
-    m_state.Receive_TYPE = -1;
+    m_state.engine.Receive_TYPE = -1;
     StartMeUp();
-    ModelSelect::Adjust_for_ARC(m_state.VX.ParV, m_state.VX_ARC);
-    m_state.EVL_EDIT.INITIALIZE([this]() -> const Block& { return m_resources.thevorta(); });
-    m_state.GlobalObj = Block(176, 0);
+    ModelSelect::Adjust_for_ARC(m_state.VX.ParV, m_state.synth.VX_ARC);
+    m_state.editor.EVL_EDIT.INITIALIZE([this]() -> const Block& { return m_resources.thevorta(); });
+    m_state.synth.GlobalObj = Block(176, 0);
     startMidi();
 }
 
 void AppContext::StartMeUp()
 {
-    m_state.MIDIVolume = kDefaultVelocity;
-    m_state.octave = 36;
-    m_state.LIVEEDIT = true;
+    m_state.keys.MIDIVolume = kDefaultVelocity;
+    m_state.keys.octave = 36;
+    m_state.editor.LIVEEDIT = true;
     ReadWrite_INI('R');
     ReadWrite_PREF('R');
 }
@@ -116,18 +116,18 @@ void AppContext::closeMidi()
 
 bool AppContext::QuitApp()
 {
-    if (m_state.QUITED)
+    if (m_state.session.QUITED)
         return false;
     // Requests that the question's own activity would trigger are dropped
     // while it is up.
-    m_state.MIDI_DIS = true;
+    m_state.engine.MIDI_DIS = true;
     const bool yes = m_question && m_question->askYesNo(QString::fromLatin1(kQuitQuestionText));
     if (!yes) {
         // Staying open drops no later request.
-        m_state.MIDI_DIS = false;
+        m_state.engine.MIDI_DIS = false;
         return true;
     }
-    m_state.QUITED = true;
+    m_state.session.QUITED = true;
     // File names follow the model selected now. Each step runs whatever the
     // earlier ones did; the saves report their own failures.
     runStep([&] { closeMidi(); return true; });
@@ -175,8 +175,10 @@ bool AppContext::ReadWrite_INI(char mode)
 
 bool AppContext::ReadWrite_MIDI(char mode)
 {
-    return readWriteSettings(mode, FILE_Name_MIDI(), parseMidiSettings, formatMidiSettings, applyMidiSettings,
-                             midiSettingsFrom);
+    return readWriteSettings<MidiSettings>(
+        mode, FILE_Name_MIDI(), parseMidiSettings, formatMidiSettings,
+        [](const MidiSettings& s, AppState& state) { applyMidiSettings(s, state.ports); },
+        [](const AppState& state) { return state.ports; });
 }
 
 bool AppContext::ReadWrite_PREF(char mode)

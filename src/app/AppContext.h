@@ -122,8 +122,8 @@ public:
     bool PreSave_App();
 
     // File names that follow the model selected at the moment of the call.
-    std::string_view FILE_Name_MIDI() const { return App_Module::FILE_Name_MIDI(m_state.VX_ARC); }
-    std::string_view Data_File_Name() const { return App_Module::Data_File_Name(m_state.VX_ARC); }
+    std::string_view FILE_Name_MIDI() const { return App_Module::FILE_Name_MIDI(m_state.synth.VX_ARC); }
+    std::string_view Data_File_Name() const { return App_Module::Data_File_Name(m_state.synth.VX_ARC); }
 
 private:
     // One settings file read, written or its folder made, as ReadWrite_*

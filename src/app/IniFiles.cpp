@@ -23,10 +23,9 @@ std::int64_t integerOr(std::string_view line, std::int64_t min, std::int64_t max
 
 const char* onOff(bool on) { return on ? "on" : "off"; }
 
-// A whole-number line of a settings file: its range and default, the field of
-// the file's values it fills and the field of the shared state that field
-// feeds. Reading, writing, applying and collecting all run over one table, so
-// a line's number, range and destination are stated once.
+// A whole-number line of a settings file: its range and default and the field
+// of the file's values it fills. Reading and writing run over one table, so a
+// line's number and range are stated once.
 template <typename Settings>
 struct NumberLine {
     std::size_t line;
@@ -34,7 +33,6 @@ struct NumberLine {
     std::int64_t max;
     std::int64_t fallback;
     std::int64_t Settings::*value;
-    std::int64_t AppState::*state;
 };
 
 // A text line carried as it is.
@@ -42,7 +40,6 @@ template <typename Settings>
 struct TextLine {
     std::size_t line;
     std::string Settings::*value;
-    std::string AppState::*state;
 };
 
 template <typename Settings, std::size_t N>
@@ -73,40 +70,26 @@ void writeLines(const std::array<TextLine<Settings>, N>& table, const Settings& 
         out[f.line] = s.*f.value;
 }
 
-template <typename Field, std::size_t N, typename Settings>
-void toState(const std::array<Field, N>& table, const Settings& s, AppState& state)
-{
-    for (const Field& f : table)
-        state.*f.state = s.*f.value;
-}
-
-template <typename Field, std::size_t N, typename Settings>
-void fromState(const std::array<Field, N>& table, const AppState& state, Settings& s)
-{
-    for (const Field& f : table)
-        s.*f.value = state.*f.state;
-}
-
 // Main settings: the three port numbers, the channel and the velocity.
 constexpr std::array<NumberLine<MainSettings>, 5> kMainNumbers{{
-    {2, kPortNumberMin, kPortNumberMax, 0, &MainSettings::MIDI_IN_NUMBER, &AppState::MIDI_IN_NUMBER},
-    {3, kPortNumberMin, kPortNumberMax, 0, &MainSettings::MIDI_OUT_NUMBER, &AppState::MIDI_OUT_NUMBER},
-    {4, kPortNumberMin, kPortNumberMax, 0, &MainSettings::MIDI_KBD_NUMBER, &AppState::MIDI_KBD_NUMBER},
-    {29, 0, 15, 0, &MainSettings::MIDI_CH, &AppState::MIDI_CH},
-    {32, 1, 127, kDefaultVelocity, &MainSettings::MIDIVolume, &AppState::MIDIVolume},
+    {2, kPortNumberMin, kPortNumberMax, 0, &MainSettings::MIDI_IN_NUMBER},
+    {3, kPortNumberMin, kPortNumberMax, 0, &MainSettings::MIDI_OUT_NUMBER},
+    {4, kPortNumberMin, kPortNumberMax, 0, &MainSettings::MIDI_KBD_NUMBER},
+    {29, 0, 15, 0, &MainSettings::MIDI_CH},
+    {32, 1, 127, kDefaultVelocity, &MainSettings::MIDIVolume},
 }};
 
 // MIDI settings: the three port numbers and the three port names.
 constexpr std::array<NumberLine<MidiSettings>, 3> kMidiNumbers{{
-    {0, kPortNumberMin, kPortNumberMax, 0, &MidiSettings::MIDI_IN_NUMBER, &AppState::MIDI_IN_NUMBER},
-    {1, kPortNumberMin, kPortNumberMax, 0, &MidiSettings::MIDI_OUT_NUMBER, &AppState::MIDI_OUT_NUMBER},
-    {2, kPortNumberMin, kPortNumberMax, 0, &MidiSettings::MIDI_KBD_NUMBER, &AppState::MIDI_KBD_NUMBER},
+    {0, kPortNumberMin, kPortNumberMax, 0, &MidiSettings::MIDI_IN_NUMBER},
+    {1, kPortNumberMin, kPortNumberMax, 0, &MidiSettings::MIDI_OUT_NUMBER},
+    {2, kPortNumberMin, kPortNumberMax, 0, &MidiSettings::MIDI_KBD_NUMBER},
 }};
 
 constexpr std::array<TextLine<MidiSettings>, 3> kMidiTexts{{
-    {3, &MidiSettings::MIDI_IN_STRING, &AppState::MIDI_IN_STRING},
-    {4, &MidiSettings::MIDI_KBD_STRING, &AppState::MIDI_KBD_STRING},
-    {5, &MidiSettings::MIDI_OUT_STRING, &AppState::MIDI_OUT_STRING},
+    {3, &MidiSettings::MIDI_IN_STRING},
+    {4, &MidiSettings::MIDI_KBD_STRING},
+    {5, &MidiSettings::MIDI_OUT_STRING},
 }};
 
 // Every line a table names lies within the lines its file is written with.
@@ -277,21 +260,29 @@ Block formatMainSettings(const MainSettings& s)
 
 void applyMainSettings(const MainSettings& s, AppState& state)
 {
-    state.ssA = s.lines;
+    state.session.ssA = s.lines;
     if (s.overflowed)
         return;
-    toState(kMainNumbers, s, state);
-    state.VX_ARC = s.VX_ARC;
-    state.VX_ORG = !s.VX_ARC;
+    state.ports.MIDI_IN_NUMBER = s.MIDI_IN_NUMBER;
+    state.ports.MIDI_OUT_NUMBER = s.MIDI_OUT_NUMBER;
+    state.ports.MIDI_KBD_NUMBER = s.MIDI_KBD_NUMBER;
+    state.synth.MIDI_CH = s.MIDI_CH;
+    state.keys.MIDIVolume = s.MIDIVolume;
+    state.synth.VX_ARC = s.VX_ARC;
+    state.synth.VX_ORG = !s.VX_ARC;
 }
 
 MainSettings mainSettingsFrom(const AppState& state)
 {
     MainSettings s;
-    s.lines = state.ssA;
-    fromState(kMainNumbers, state, s);
-    s.reserved = integerOr(state.ssA[33], INT64_MIN, INT64_MAX, 0);
-    s.VX_ARC = state.VX_ARC;
+    s.lines = state.session.ssA;
+    s.MIDI_IN_NUMBER = state.ports.MIDI_IN_NUMBER;
+    s.MIDI_OUT_NUMBER = state.ports.MIDI_OUT_NUMBER;
+    s.MIDI_KBD_NUMBER = state.ports.MIDI_KBD_NUMBER;
+    s.MIDI_CH = state.synth.MIDI_CH;
+    s.MIDIVolume = state.keys.MIDIVolume;
+    s.reserved = integerOr(state.session.ssA[33], INT64_MIN, INT64_MAX, 0);
+    s.VX_ARC = state.synth.VX_ARC;
     return s;
 }
 
@@ -324,26 +315,12 @@ Block formatMidiSettings(const MidiSettings& s)
     return joinSettingsLines(out);
 }
 
-void applyMidiSettings(const MidiSettings& s, AppState& state)
+void applyMidiSettings(const MidiSettings& s, MidiSettings& ports)
 {
-    toState(kMidiNumbers, s, state);
-    toState(kMidiTexts, s, state);
     // The clock line can only switch the option on; "off" keeps what was set.
-    if (s.ClockOn)
-        state.ClockOn = true;
-    state.RealTmCnt = s.RealTmCnt;
-    state.XP_ON = s.XP_ON;
-}
-
-MidiSettings midiSettingsFrom(const AppState& state)
-{
-    MidiSettings s;
-    fromState(kMidiNumbers, state, s);
-    fromState(kMidiTexts, state, s);
-    s.ClockOn = state.ClockOn;
-    s.RealTmCnt = state.RealTmCnt;
-    s.XP_ON = state.XP_ON;
-    return s;
+    const bool clockOn = ports.ClockOn || s.ClockOn;
+    ports = s;
+    ports.ClockOn = clockOn;
 }
 
 // ---- Preferences -------------------------------------------------------
@@ -381,16 +358,16 @@ Block formatPreferences(const Preferences& p)
 void applyPreferences(const Preferences& p, AppState& state)
 {
     for (std::size_t j = 0; j < kPrefColorsKept; ++j)
-        state.PrefColor[j] = p.PrefColor[j];
-    state.Pref_Control = p.Pref_Control;
+        state.prefs.PrefColor[j] = p.PrefColor[j];
+    state.prefs.Pref_Control = p.Pref_Control;
 }
 
 Preferences preferencesFrom(const AppState& state)
 {
     Preferences p;
     for (std::size_t j = 0; j < kPrefColorsKept; ++j)
-        p.PrefColor[j] = state.PrefColor[j];
-    p.Pref_Control = state.Pref_Control;
+        p.PrefColor[j] = state.prefs.PrefColor[j];
+    p.Pref_Control = state.prefs.Pref_Control;
     return p;
 }
 

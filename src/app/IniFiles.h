@@ -106,22 +106,13 @@ MainSettings mainSettingsFrom(const AppState& state);
 //   9      "on"/"off": "on" is on, anything else off
 inline constexpr std::size_t kMidiSettingsLineCount = 10;
 
-struct MidiSettings {
-    std::int64_t MIDI_IN_NUMBER = 0;
-    std::int64_t MIDI_OUT_NUMBER = 0;
-    std::int64_t MIDI_KBD_NUMBER = 0;
-    std::string MIDI_IN_STRING;
-    std::string MIDI_KBD_STRING;
-    std::string MIDI_OUT_STRING;
-    bool ClockOn = false;     // read: true when line 6 says "on" (which only ever turns the option on)
-    bool RealTmCnt = true;
-    bool XP_ON = false;
-};
+// MidiSettings (the values of this file) is the shared state's `ports` part.
 
 std::optional<MidiSettings> parseMidiSettings(std::span<const std::uint8_t> bytes);
 Block formatMidiSettings(const MidiSettings& settings);
-void applyMidiSettings(const MidiSettings& settings, AppState& state);
-MidiSettings midiSettingsFrom(const AppState& state);
+// The values of a read put into the shared state's ports (`state.ports`); a
+// write formats `state.ports` itself.
+void applyMidiSettings(const MidiSettings& settings, MidiSettings& ports);
 
 // ---- Preferences file: 27 lines written --------------------------------
 //   0-5    texts carried from run to run (PrefColor 0-5)

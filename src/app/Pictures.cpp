@@ -66,6 +66,18 @@ bool Pictures::isLoaded(PictureId id) const
     return !m_pics[static_cast<std::size_t>(id)].isNull();
 }
 
+const QImage& Pictures::picture2x(PictureId id)
+{
+    const auto index = static_cast<std::size_t>(id);
+    if (!m_twiceLooked[index]) {
+        m_twiceLooked[index] = true;
+        m_twice[index] = decode(Resources::readWholeFile(m_resources.filePath(pictureFileName2x(id))));
+        if (!m_twice[index].isNull())
+            m_twice[index].setDevicePixelRatio(2.0);
+    }
+    return m_twice[index];
+}
+
 QImage Pictures::placeholder(int width, int height)
 {
     if (width < 1 || height < 1)

@@ -43,6 +43,10 @@ public:
     const QImage& picture(PictureId id);
     // True once the picture's file has been decoded.
     bool isLoaded(PictureId id) const;
+    // The twice-size version of the picture ("<name>@2x.<extension>", device
+    // pixel ratio 2) for screens of device pixel ratio above 1; a null image
+    // when the resources have none. Looked for once per run.
+    const QImage& picture2x(PictureId id);
 
 #define VX_PICTURE_ACCESSOR(name, ext, w, h) \
     const QImage& name() { return picture(PictureId::name); }
@@ -82,6 +86,14 @@ public:
     QImage Vortalux_Knob_LG;            // frame n: 81 x 81 at x 82 n (frames 0-54)
     QImage Vortalux_Knob_FX_Filmstrip;  // frame n: 120 x 120 at x 121 n (value n)
 
+    // The same start-up pictures drawn at twice the size (device pixel ratio
+    // 2, so their logical geometry is the one above); null where the
+    // resources hold no twice-size source.
+    struct Twice {
+        QImage LED_v_x_v_ON, LED_v_x_v_OFF, LED_v_x_h_ON, LED_v_x_h_OFF, FX_selImg;
+        QImage Vortalux_Knob_SM, Vortalux_Knob_LG, Vortalux_Knob_FX_Filmstrip;
+    } twice;
+
 private:
     QImage stripFromBasicrez(const KnobStripLayout& layout);
     QImage maskedCopy(PictureId source, PictureId mask);
@@ -89,6 +101,8 @@ private:
     Resources& m_resources;
     std::array<QImage, kPictureCount> m_pics;
     std::array<QImage, kPictureCount> m_placeholders;
+    std::array<QImage, kPictureCount> m_twice;
+    std::array<bool, kPictureCount> m_twiceLooked{};
 };
 
 } // namespace vx

@@ -23,6 +23,15 @@ std::string pictureFileName(PictureId id)
     return name;
 }
 
+std::string pictureFileName2x(PictureId id)
+{
+    const PictureInfo& info = pictureInfo(id);
+    std::string name(info.name);
+    name += "@2x.";
+    name += info.extension;
+    return name;
+}
+
 Resources::Resources(std::filesystem::path folder)
     : m_folder(std::move(folder))
 {

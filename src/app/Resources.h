@@ -261,6 +261,9 @@ constexpr std::optional<PictureId> findPicture(std::string_view name)
 
 // "<name>.<extension>".
 std::string pictureFileName(PictureId id);
+// "<name>@2x.<extension>": the picture drawn at twice its size, for screens
+// of device pixel ratio above 1.
+std::string pictureFileName2x(PictureId id);
 
 // The data files of the resources folder, each read once.
 class Resources {

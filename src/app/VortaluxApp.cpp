@@ -183,7 +183,7 @@ void VortaluxApp::Open()
 
     // As the main window does when it opens: the model the settings left is
     // selected, which loads its bank mirror.
-    ModelSelect::SetModel(state(), state().VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
+    ModelSelect::SetModel(state(), state().synth.VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
     // Files that could not be loaded were kept aside: the user hears of it
     // once start-up is over (and at once for a later model selection).
     m_startedUp = true;
@@ -218,7 +218,7 @@ int VortaluxApp::bankProgramCount() const
 {
     int count = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(kBankProgramCount); ++i) {
-        const VX_Program& program = state().EVL_PROG[i];
+        const VX_Program& program = state().bank.EVL_PROG[i];
         if (program.hasWholeRecord())
             ++count;
     }
@@ -228,13 +228,13 @@ int VortaluxApp::bankProgramCount() const
 QString VortaluxApp::statusText()
 {
     const AppState& app = state();
-    const QString model = app.VX_ARC ? QStringLiteral("Vortalux ARC") : QStringLiteral("Vortalux");
+    const QString model = app.synth.VX_ARC ? QStringLiteral("Vortalux ARC") : QStringLiteral("Vortalux");
     QString text = QStringLiteral("%1 %2\n\n").arg(QString::fromLatin1(kProgramName), QString::fromLatin1(kVersion));
 
     const MidiBackend* backend = m_context.midiBackend();
     if (!backend || backend->isOffline())
         text += QStringLiteral("MIDI off-line: the system's MIDI service could not be opened.");
-    else if (app.ON_LINE)
+    else if (app.engine.ON_LINE)
         text += QStringLiteral("MIDI on-line: the %1 answers.").arg(model);
     else
         text += QStringLiteral("MIDI off-line: no answer from the %1 yet.").arg(model);
@@ -244,7 +244,7 @@ QString VortaluxApp::statusText()
     if (!m_bankSource) {
         text += QStringLiteral("The bank is not loaded.");
     } else if (*m_bankSource == QXR_FileL_Module::BankSource::DataFile) {
-        const std::string_view name = App_Module::Data_File_Name(app.VX_ARC);
+        const std::string_view name = App_Module::Data_File_Name(app.synth.VX_ARC);
         text += QStringLiteral("The bank holds %1 programs from the data file \"%2\".")
                     .arg(programs)
                     .arg(QString::fromLatin1(name));
@@ -299,7 +299,7 @@ void VortaluxApp::adjustForArc(bool arc)
 const Block& VortaluxApp::factoryData()
 {
     Resources& resources = m_context.resources();
-    return state().VX_ARC ? resources.thevorta_arc() : resources.thevorta();
+    return state().synth.VX_ARC ? resources.thevorta_arc() : resources.thevorta();
 }
 
 } // namespace vx

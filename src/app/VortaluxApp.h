@@ -146,6 +146,8 @@ public:
     std::optional<QXR_FileL_Module::BankSource> bankSource() const { return m_bankSource; }
     // Bank mirror slots 0-299 that hold a whole program.
     int bankProgramCount() const;
+    // What a model switch asks of the program (save, reload, ranges).
+    ModelSelect::ModelSwitchHost& modelSwitchHost() { return *this; }
 
 private:
     // AppParts: the steps of the start-up that live in this layer.

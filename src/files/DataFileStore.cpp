@@ -10,24 +10,24 @@ namespace vx::QXR_FileL_Module {
 BankSource PreLoad_App(AppState& app, SettingsStore& store, const FactorySource& factory,
                        ProgramDisplay& display)
 {
-    const std::string_view name = App_Module::Data_File_Name(app.VX_ARC);
+    const std::string_view name = App_Module::Data_File_Name(app.synth.VX_ARC);
     const Block data = store.Load_PREFER(name);
     static const Block kNoFactory;
     const bool usable = dataSection(data).has_value();
     if (!usable && store.exists(name))
         store.keepAside(name, QStringLiteral("The factory programs are loaded in its place."));
     const Block& factoryData = usable || !factory ? kNoFactory : factory();
-    return PreLoad_App(app.EVL_PROG, data, factoryData, display);
+    return PreLoad_App(app.bank.EVL_PROG, data, factoryData, display);
 }
 
 bool PreSave_App(const AppState& app, const SettingsStore& store)
 {
-    const std::span<const VX_Program> bank(app.EVL_PROG.data(), std::size_t(kBankProgramCount));
+    const std::span<const VX_Program> bank(app.bank.EVL_PROG.data(), std::size_t(kBankProgramCount));
     for (const VX_Program& program : bank) {
         if (!program.hasWholeRecord())
             return false;
     }
-    return store.Save_PREFER(App_Module::Data_File_Name(app.VX_ARC), dataFileImage(bank));
+    return store.Save_PREFER(App_Module::Data_File_Name(app.synth.VX_ARC), dataFileImage(bank));
 }
 
 } // namespace vx::QXR_FileL_Module

@@ -80,7 +80,7 @@ bool File_Manager::File_Save_As(std::span<const std::uint8_t> data, const QStrin
 
 bool File_Manager::Save_All_Data_As(const QString& name)
 {
-    const Block data = QXR_FileL_Module::SaveAllBanksasSysexFile(m_app.EVL_PROG, m_app.MIDI_CH);
+    const Block data = QXR_FileL_Module::SaveAllBanksasSysexFile(m_app.bank.EVL_PROG, m_app.synth.MIDI_CH);
     return File_Save_As(data, text(kSaveAllData), kAllDataFilter, name);
 }
 
@@ -92,7 +92,7 @@ bool File_Manager::Load_All_Data_As()
 
 bool File_Manager::Save_User_Bank_As(std::int64_t first, std::int64_t last, const QString& name)
 {
-    const Block data = QXR_FileL_Module::Collect_Programs_Syx(m_app.EVL_PROG, first, last, m_app.MIDI_CH);
+    const Block data = QXR_FileL_Module::Collect_Programs_Syx(m_app.bank.EVL_PROG, first, last, m_app.synth.MIDI_CH);
     if (data.empty())
         return false;
     return File_Save_As(data, text(kSaveUserBank), kUserBankFilter, name);
@@ -130,8 +130,8 @@ bool File_Manager::Save_Single_Program_As(std::span<const std::uint8_t> data, co
 
 bool File_Manager::Save_Edit_Program()
 {
-    const Block dump = m_app.EVL_EDIT.Format_Program_EDIT(m_app.MIDI_CH);
-    const std::string name = m_app.EVL_EDIT.Name();
+    const Block dump = m_app.editor.EVL_EDIT.Format_Program_EDIT(m_app.synth.MIDI_CH);
+    const std::string name = m_app.editor.EVL_EDIT.Name();
     // Names are shown as Latin-1: any byte is one character.
     return Save_Single_Program_As(dump, QString::fromLatin1(name));
 }
@@ -154,9 +154,9 @@ bool File_Manager::Load_Program_Single_File(std::span<const std::uint8_t> data)
     if (m_services.sender && m_services.display) {
         program.Send_To_Edit(true, m_app, *m_services.sender, *m_services.display);
     } else {
-        m_app.EVL_EDIT.SetData(*record);
+        m_app.editor.EVL_EDIT.SetData(*record);
         if (m_services.display)
-            m_services.display->Display_Sound(m_app.EVL_EDIT);
+            m_services.display->Display_Sound(m_app.editor.EVL_EDIT);
     }
     return true;
 }
@@ -204,7 +204,7 @@ void File_Manager::Drop_File(const QString& path, const QString& kind)
     if (kind == QLatin1String("ProgEdit")) {
         Load_Program_Single_File(*data);
     } else if (kind == QLatin1String("AllData")) {
-        if (QXR_FileL_Module::Load_Synth_All(m_app.EVL_PROG, *data) && m_services.display)
+        if (QXR_FileL_Module::Load_Synth_All(m_app.bank.EVL_PROG, *data) && m_services.display)
             m_services.display->UpdateBanks(true);
     }
 }

@@ -21,8 +21,9 @@ public:
     virtual QString openFile(const QString& title, const FileFilter& filter,
                              const QString& suggestedName) = 0;
     // The native path the user confirmed (the dialog has asked about
-    // replacing an existing file); empty when the user cancelled. A name typed
-    // without an extension gets the filter's first type's extension.
+    // replacing an existing file); empty when the user cancelled. The path
+    // follows FileFilter::savedName: a name typed with an offered extension
+    // keeps it, any other gets the extension of the filter line chosen.
     virtual QString saveFile(const QString& title, const FileFilter& filter,
                              const QString& suggestedName) = 0;
 };

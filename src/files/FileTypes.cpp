@@ -35,10 +35,33 @@ std::string FileType::filter() const
 
 std::string FileFilter::text() const
 {
-    std::string out = first ? first->filter() : std::string();
-    if (second)
-        out += (out.empty() ? "" : ";;") + second->filter();
-    return out;
+    if (first && second) {
+        const std::string both = std::string(first->name) + ", " + std::string(second->name) + " (*."
+            + std::string(first->suffix()) + " *." + std::string(second->suffix()) + ")";
+        return both + ";;" + first->filter() + ";;" + second->filter();
+    }
+    const FileType* only = first ? first : second;
+    return only ? only->filter() : std::string();
+}
+
+const FileType* FileFilter::typeOfLine(int line) const
+{
+    if (first && second)
+        return line == 2 ? second : first;
+    return first ? first : second;
+}
+
+std::string FileFilter::savedName(std::string_view typed, int line) const
+{
+    if (typed.empty() || matches(typed))
+        return std::string(typed);
+    const FileType* type = typeOfLine(line);
+    if (!type || type->suffix().empty())
+        return std::string(typed);
+    std::string name(typed);
+    if (!name.ends_with('.'))
+        name += '.';
+    return name + std::string(type->suffix());
 }
 
 bool FileFilter::matches(std::string_view fileName) const

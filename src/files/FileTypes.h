@@ -68,14 +68,23 @@ inline constexpr std::array<const FileType*, 14> pAllFileTypes{
 
 } // namespace VX_FileTypes
 
-// A dialog filter of one type or of two types in the given order: one line
-// per type, as the platform's file dialogs take them (";;" between lines).
+// A dialog filter of one type or of two types in the given order, as the
+// platform's file dialogs take them (";;" between lines). With two types the
+// first line offers both, so no file of either type stays hidden, and a line
+// for each type follows.
 struct FileFilter {
     const FileType* first = nullptr;
     const FileType* second = nullptr; // may be null
     std::string text() const;
     // True when the name matches one of the types.
     bool matches(std::string_view fileName) const;
+    // The type a save under filter line `line` (0-based, as text() lists
+    // them) writes: the first type for the first line, else the line's own.
+    const FileType* typeOfLine(int line) const;
+    // The name a save writes: a name that ends in one of the offered types'
+    // extensions keeps it; any other gets the extension of the type of the
+    // filter line chosen.
+    std::string savedName(std::string_view typed, int line) const;
 };
 
 } // namespace vx

@@ -134,7 +134,7 @@ void PstLoader::prepare(int mode, int first, int last)
         // A copy: reading the category must not touch the staged program.
         VX_Program program = m_staged[static_cast<std::size_t>(i)];
         auto* item = new QTreeWidgetItem(
-            {QString::number(i + 1), latin1(program.Name()), latin1(program.Category(m_app.VX_ARC))});
+            {QString::number(i + 1), latin1(program.Name()), latin1(program.Category(m_app.synth.VX_ARC))});
         for (int c = 0; c < 3; ++c) {
             item->setBackground(c, kCellBack);
             item->setForeground(c, c == 2 ? kCategoryColour : kTextColour);
@@ -160,7 +160,7 @@ void PstLoader::ButAllL_Action()
 {
     for (std::size_t i = 0; i < 300; ++i)
         if (valid(m_staged[i]))
-            m_app.EVL_PROG[i].SetData(*m_staged[i].Data);
+            m_app.bank.EVL_PROG[i].SetData(*m_staged[i].Data);
     if (m_services.display)
         m_services.display->UpdateBanks(true);
     accept();
@@ -215,8 +215,8 @@ void PstLoader::PushC_Action()
     const VX_Program& program = m_staged[static_cast<std::size_t>(toSend)];
     if (!valid(program))
         return;
-    m_app.COPY_PRG.assign(1, program);
-    m_app.COPY_PROG_COUNT = 1;
+    m_app.bank.COPY_PRG.assign(1, program);
+    m_app.bank.COPY_PROG_COUNT = 1;
 }
 
 void PstLoader::PushS_Action()

@@ -41,7 +41,7 @@ bool Files_Module::F_SAVE(int type, const QString& name)
     FILEMANFileName.clear();
     if (!fileTypeOf(type))
         return false;
-    Block bytes = QXR_FileL_Module::SaveAllBanksasSysexFile(m_app.EVL_PROG, m_app.MIDI_CH);
+    Block bytes = QXR_FileL_Module::SaveAllBanksasSysexFile(m_app.bank.EVL_PROG, m_app.synth.MIDI_CH);
     if (bytes.empty())
         return false;
     FILEMANData = std::move(bytes);

@@ -30,10 +30,10 @@ bool Save_Settings(const QString& path, std::span<const std::uint8_t> data)
     return writeWholeFileAtomic(path, data);
 }
 
-void MOKBox(AppState& app, QuestionBox& box, const QString& text)
+void MOKBox(WindowFlags& windows, QuestionBox& box, const QString& text)
 {
     const int answer = box.askOkNo(text);
-    app.OKSelect = answer >= 0 && answer <= 2 ? answer : 0;
+    windows.OKSelect = answer >= 0 && answer <= 2 ? answer : 0;
 }
 
 } // namespace ZZZZZ

@@ -14,7 +14,7 @@
 
 namespace vx {
 
-struct AppState;
+struct WindowFlags;
 class SaveFailureReporter;
 
 namespace ZZZZZ {
@@ -29,9 +29,9 @@ bool Save_File(const QString& path, std::span<const std::uint8_t> data);
 // The same, for files the program writes on its own.
 bool Save_Settings(const QString& path, std::span<const std::uint8_t> data);
 
-// Asks the question box and leaves the pressed button in app.OKSelect
+// Asks the question box and leaves the pressed button in app.windows.OKSelect
 // (0 Cancel, 1 OK, 2 No).
-void MOKBox(AppState& app, QuestionBox& box, const QString& text);
+void MOKBox(WindowFlags& windows, QuestionBox& box, const QString& text);
 
 } // namespace ZZZZZ
 

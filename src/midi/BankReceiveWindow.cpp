@@ -65,7 +65,7 @@ M_REC::~M_REC()
 
 void M_REC::ShowMe(std::int64_t kind)
 {
-    m_app.Receive_TYPE = kind;
+    m_app.engine.Receive_TYPE = kind;
     Event_Activate();
     show();
     raise();
@@ -74,9 +74,9 @@ void M_REC::ShowMe(std::int64_t kind)
 
 void M_REC::Event_Activate()
 {
-    if (m_app.Receive_TYPE == kReceiveAll)
+    if (m_app.engine.Receive_TYPE == kReceiveAll)
         SType->setText(QStringLiteral("Receive All Data"));
-    else if (m_app.Receive_TYPE == kReceiveUser)
+    else if (m_app.engine.Receive_TYPE == kReceiveUser)
         SType->setText(QStringLiteral("Receive User Data"));
 }
 
@@ -85,12 +85,12 @@ void M_REC::Event_Activate()
 void M_REC::StartCom_Action()
 {
     Stat->setText(QStringLiteral("Check MIDI Communication"));
-    m_app.Receive_ON = true;
-    if (m_app.Receive_TYPE == kReceiveAll) {
+    m_app.windows.Receive_ON = true;
+    if (m_app.engine.Receive_TYPE == kReceiveAll) {
         PBar->setMaximum(300);
         Stat->setText(QStringLiteral("Requesting Program Data"));
         m_midi.Send_REQUEST(sysex::kReqProgram, 0);
-    } else if (m_app.Receive_TYPE == kReceiveUser) {
+    } else if (m_app.engine.Receive_TYPE == kReceiveUser) {
         PBar->setMaximum(100);
         Stat->setText(QStringLiteral("Requesting Program Data"));
         m_midi.Send_REQUEST(sysex::kReqProgram, 200);
@@ -123,8 +123,8 @@ void M_REC::Event_Close()
     if (m_closed)
         return;
     m_closed = true;
-    m_app.Receive_ON = false;
-    m_app.Receive_TYPE = 0;
+    m_app.windows.Receive_ON = false;
+    m_app.engine.Receive_TYPE = 0;
     deleteLater();
 }
 

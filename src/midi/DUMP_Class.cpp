@@ -87,7 +87,7 @@ bool DUMP_Class::sendLocation(std::int64_t location)
 {
     if (location < 0 || location > kLastLocation)
         return false;
-    const VX_Program& stored = m_app.EVL_PROG[static_cast<std::size_t>(location)];
+    const VX_Program& stored = m_app.bank.EVL_PROG[static_cast<std::size_t>(location)];
     return stored.Send_To_Rom(location, false, m_app, m_sender, m_display);
 }
 
@@ -117,7 +117,7 @@ void DUMP_Class::StartMe(bool copy)
         for (std::int64_t i = 0; i <= m_lastSlot; ++i) {
             const auto s = static_cast<std::size_t>(i);
             if (m_filled[s])
-                m_app.EVL_PROG[static_cast<std::size_t>(m_dest[s])].SetData(*m_drag[s].Data);
+                m_app.bank.EVL_PROG[static_cast<std::size_t>(m_dest[s])].SetData(*m_drag[s].Data);
         }
         m_display.UpdateBanks(false);
     }
@@ -160,12 +160,12 @@ void DUMP_Class::ExecuteMe()
     INCR = next + 1;
     if (Transmitting) {
         // A window closed before the end stops the run here for good.
-        if (!m_app.Trn_ON) {
+        if (!m_app.windows.Trn_ON) {
             clearQueue();
             return;
         }
         if (m_window) {
-            const VX_Program& p = m_app.EVL_PROG[static_cast<std::size_t>(LAST_PRG)];
+            const VX_Program& p = m_app.bank.EVL_PROG[static_cast<std::size_t>(LAST_PRG)];
             m_window->advance(transmitStatusText(LAST_PRG, trimName(p.Name())));
         }
     }
@@ -188,7 +188,7 @@ void DUMP_Class::Transmit_Bank(std::int64_t bank)
     m_collecting = false; // a new run, whatever was queued before
     for (std::int64_t i = 0; i < 100; ++i) {
         const std::int64_t location = 100 * bank + i;
-        add_Item(m_app.EVL_PROG[static_cast<std::size_t>(location)], location, i);
+        add_Item(m_app.bank.EVL_PROG[static_cast<std::size_t>(location)], location, i);
     }
     Show_Transmit(100 * bank, 100 * bank + 99, false);
 }
@@ -197,7 +197,7 @@ void DUMP_Class::Transmit_All()
 {
     m_collecting = false;
     for (std::int64_t i = 0; i < 300; ++i)
-        add_Item(m_app.EVL_PROG[static_cast<std::size_t>(i)], i, i);
+        add_Item(m_app.bank.EVL_PROG[static_cast<std::size_t>(i)], i, i);
     Show_Transmit(0, 299, false);
 }
 

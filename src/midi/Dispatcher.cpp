@@ -26,7 +26,7 @@ Program_Module::Program_Module(AppState& state, EngineViews& views, VX_MIDI_Modu
 
 void Program_Module::MIDIExclRec(std::span<const std::uint8_t> message)
 {
-    GonotGuard guard(m_state.GONOT);
+    GonotGuard guard(m_state.editor.GONOT);
     if (sysex::isIdentityReply(message)) {
         m_midi.DeviceInq(message);
         return;
@@ -39,17 +39,17 @@ void Program_Module::MIDIExclRec(std::span<const std::uint8_t> message)
         ROM_Dump(message);
         break;
     case sysex::kFuncCurrentDump:
-        m_state.ON_LINE = true;
+        m_state.engine.ON_LINE = true;
         Panel_Dump(message);
         break;
     case sysex::kFuncGlobalDump:
-        m_state.ON_LINE = true;
-        if (m_state.Win_MIDI_IO == 1 && m_views.midiSetup)
+        m_state.engine.ON_LINE = true;
+        if (m_state.windows.Win_MIDI_IO == 1 && m_views.midiSetup)
             m_views.midiSetup->SetOnLine();
         Global_Dump(message);
         break;
     case sysex::kFuncAck:
-        if (m_state.WriteSnd_Win && m_views.writeProgram)
+        if (m_state.windows.WriteSnd_Win && m_views.writeProgram)
             m_views.writeProgram->startCloseTimer();
         if (m_views.transmit && m_views.transmit->isActive())
             m_views.transmit->ExecuteMe();
@@ -69,9 +69,9 @@ void Program_Module::Panel_Dump(std::span<const std::uint8_t> message)
 {
     if (message.size() != sysex::kCurrentDumpSize)
         return;
-    if (!m_state.EVL_EDIT.setSysexDat(message))
+    if (!m_state.editor.EVL_EDIT.setSysexDat(message))
         return;
-    Display_Sound(m_state.EVL_EDIT);
+    Display_Sound(m_state.editor.EVL_EDIT);
     m_requests.completePending();
 }
 
@@ -81,19 +81,19 @@ void Program_Module::ROM_Dump(std::span<const std::uint8_t> message)
     if (!number || *number > kLastProgram)
         return;
     const std::int64_t n = *number;
-    VX_Program& slot = m_state.EVL_PROG[static_cast<std::size_t>(n)];
-    if (m_state.Receive_ON) {
+    VX_Program& slot = m_state.bank.EVL_PROG[static_cast<std::size_t>(n)];
+    if (m_state.windows.Receive_ON) {
         if (!slot.setSysexDat(message))
             return;
         Receiving_Programs(n);
         return;
     }
-    if (!m_state.EVL_EDIT.setSysexDat(message))
+    if (!m_state.editor.EVL_EDIT.setSysexDat(message))
         return;
-    m_state.CUR_PRG = n;
+    m_state.editor.CUR_PRG = n;
     slot.setSysexDat(message);
     UpdateBanks(true);
-    Display_Sound(m_state.EVL_EDIT);
+    Display_Sound(m_state.editor.EVL_EDIT);
 }
 
 void Program_Module::Receiving_Programs(std::int64_t n)
@@ -101,9 +101,9 @@ void Program_Module::Receiving_Programs(std::int64_t n)
     UpdateBanks(true);
     BankReceiveView* window = m_views.bankReceive;
     if (window) {
-        if (m_state.Receive_TYPE == BankReceiveView::kReceiveUser)
+        if (m_state.engine.Receive_TYPE == BankReceiveView::kReceiveUser)
             window->setProgress(n - 199);
-        else if (m_state.Receive_TYPE == BankReceiveView::kReceiveAll)
+        else if (m_state.engine.Receive_TYPE == BankReceiveView::kReceiveAll)
             window->setProgress(n + 1);
     }
     if (n >= kLastProgram) {
@@ -112,8 +112,8 @@ void Program_Module::Receiving_Programs(std::int64_t n)
             window->closeWindow();
         }
         // The window's close ends the receive; without a window it ends here.
-        m_state.Receive_ON = false;
-        m_state.Receive_TYPE = 0;
+        m_state.windows.Receive_ON = false;
+        m_state.engine.Receive_TYPE = 0;
         return;
     }
     if (window)
@@ -128,23 +128,23 @@ void Program_Module::Global_Dump(std::span<const std::uint8_t> message)
     Block block = QXR_Zip::UnPackData_Glb(message.subspan(7, QXR_Zip::kPackedGlobalSize));
     if (block.empty())
         return;
-    m_state.GlobalObj = std::move(block);
+    m_state.synth.GlobalObj = std::move(block);
     if (m_views.globals)
-        m_views.globals->Display_Globals(m_state.GlobalObj);
+        m_views.globals->Display_Globals(m_state.synth.GlobalObj);
 }
 
 void Program_Module::Select_Program(std::int64_t n, bool sendOnly, bool request)
 {
     if (n < 0 || n > kLastProgram)
         return;
-    const VX_Program& stored = m_state.EVL_PROG[static_cast<std::size_t>(n)];
+    const VX_Program& stored = m_state.bank.EVL_PROG[static_cast<std::size_t>(n)];
     if (sendOnly) {
         stored.Send_To_Edit(true, m_state, m_midi, *this);
         return;
     }
-    m_state.CUR_PRG = n;
-    m_state.EVL_EDIT.CopyFrom(stored);
-    Display_Sound(m_state.EVL_EDIT);
+    m_state.editor.CUR_PRG = n;
+    m_state.editor.EVL_EDIT.CopyFrom(stored);
+    Display_Sound(m_state.editor.EVL_EDIT);
     m_midi.Send_BNPR(n);
     if (request)
         m_midi.Send_REQUEST(sysex::kReqProgram, n);
@@ -158,26 +158,26 @@ void Program_Module::UpdateBanks(bool select)
             return;
         list->RefreshMe();
         if (select)
-            list->setProgramListindex(m_state.CUR_PRG);
+            list->setProgramListindex(m_state.editor.CUR_PRG);
     };
     refresh(m_views.editorList);
-    if (m_state.Win_Lib)
+    if (m_state.windows.Win_Lib)
         refresh(m_views.bankManagerList);
 }
 
 void Program_Module::Highlight_program()
 {
-    if (m_state.CUR_PRG < 0 || m_state.CUR_PRG > kLastProgram)
+    if (m_state.editor.CUR_PRG < 0 || m_state.editor.CUR_PRG > kLastProgram)
         return;
-    const std::int64_t category = m_state.EVL_PROG[static_cast<std::size_t>(m_state.CUR_PRG)].Cat();
+    const std::int64_t category = m_state.bank.EVL_PROG[static_cast<std::size_t>(m_state.editor.CUR_PRG)].Cat();
     auto highlight = [&](ProgramListView* list) {
         if (!list)
             return;
-        list->setProgramListindex(m_state.CUR_PRG);
+        list->setProgramListindex(m_state.editor.CUR_PRG);
         list->selectVXCategory(category);
     };
     highlight(m_views.editorList);
-    if (m_state.Win_Lib)
+    if (m_state.windows.Win_Lib)
         highlight(m_views.bankManagerList);
 }
 
@@ -201,7 +201,7 @@ std::int64_t Program_Module::PopMenu(const std::vector<std::string>& items, std:
 
 void Program_Module::Display_Sound(const VX_Program& program)
 {
-    GonotGuard guard(m_state.GONOT);
+    GonotGuard guard(m_state.editor.GONOT);
     if (m_views.editor)
         m_views.editor->Display_Sound(program);
 }

@@ -43,7 +43,7 @@ void Dump_req_Module::req_DUMP_toWRITE()
 
 void Dump_req_Module::completePending()
 {
-    VX_Program& edit = m_state.EVL_EDIT;
+    VX_Program& edit = m_state.editor.EVL_EDIT;
     if (WRITE_ADD_toLIB) {
         WRITE_ADD_toLIB = false;
         if (m_views.library && edit.Data)

@@ -11,7 +11,7 @@ namespace vx {
 Engine::Engine(AppState& state, EngineViews& views)
     : m_state(state), m_views(views), m_midi(state, views), m_requests(state, views, m_midi),
       m_programs(state, views, m_midi, m_queue, m_requests, *this),
-      m_senders(state, views, m_midi, m_requests), m_filter(state, views, *this)
+      m_senders(state, views, m_midi, m_requests), m_filter(state.synth, state.windows, views, *this)
 {
     m_applyTimer.setSingleShot(true);
     m_applyTimer.setInterval(kApplyDelayMs);
@@ -46,24 +46,24 @@ void Engine::Trigger_KBD()
 
 bool Engine::VPiano_Win() const
 {
-    return m_state.VPiano_Win;
+    return m_state.windows.VPiano_Win;
 }
 
 void Engine::NoteON_R(int note)
 {
-    if (m_state.VPiano_Win && m_views.piano)
+    if (m_state.windows.VPiano_Win && m_views.piano)
         m_views.piano->NoteON_R(note);
 }
 
 void Engine::NoteOFF_R(int note)
 {
-    if (m_state.VPiano_Win && m_views.piano)
+    if (m_state.windows.VPiano_Win && m_views.piano)
         m_views.piano->NoteOFF_R(note);
 }
 
 int Engine::programChannel() const
 {
-    return static_cast<int>(m_state.MIDI_CH & 0x0F);
+    return static_cast<int>(m_state.synth.MIDI_CH & 0x0F);
 }
 
 void Engine::MIDIExclRec(std::span<const std::uint8_t> message)
@@ -94,15 +94,15 @@ void Engine::PArMIDITimer_Action()
         m_programChangePending = false;
         const std::int64_t n = m_filter.selectedProgram();
         if (n >= 0) {
-            m_state.CUR_PRG = n;
-            m_state.EVL_EDIT.CopyFrom(m_state.EVL_PROG[static_cast<std::size_t>(n)]);
-            m_programs.Display_Sound(m_state.EVL_EDIT);
+            m_state.editor.CUR_PRG = n;
+            m_state.editor.EVL_EDIT.CopyFrom(m_state.bank.EVL_PROG[static_cast<std::size_t>(n)]);
+            m_programs.Display_Sound(m_state.editor.EVL_EDIT);
             m_programs.Highlight_program();
         }
     }
     if (m_paramChangesPending) {
         m_paramChangesPending = false;
-        GonotGuard guard(m_state.GONOT);
+        GonotGuard guard(m_state.editor.GONOT);
         while (m_queue.Count() > 0) {
             const std::int64_t index = Get_Param_Index(m_queue.ID(0), m_queue.SID(0));
             const std::int64_t value = sysex::signedValue(m_queue.VALX(0));

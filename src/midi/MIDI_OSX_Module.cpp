@@ -21,11 +21,12 @@ bool validShort(int status, std::initializer_list<int> data)
 
 } // namespace
 
-MIDI_OSX_Module::MIDI_OSX_Module(MidiService& service, AppState& app, MidiBackendHost& host,
+MIDI_OSX_Module::MIDI_OSX_Module(MidiService& service, MidiSettings& ports, PortLists& lists, MidiBackendHost& host,
                                  QObject* parent)
     : QObject(parent)
     , m_service(service)
-    , m_app(app)
+    , m_ports(ports)
+    , m_lists(lists)
     , m_host(host)
 {
     m_searchTimer.setSingleShot(true);
@@ -69,13 +70,13 @@ void MIDI_OSX_Module::Initialize_MIDI_OSX()
         return;
 
     GetDeviceNamesOSX();
-    findSavedPorts(m_app);
+    findSavedPorts(m_ports, m_lists);
 
-    if (m_app.MIDI_OUT_NUMBER >= 0)
+    if (m_ports.MIDI_OUT_NUMBER >= 0)
         MIDI_OUT_OSX_ACTIVATE();
-    if (m_app.MIDI_IN_NUMBER >= 0)
+    if (m_ports.MIDI_IN_NUMBER >= 0)
         MIDI_IN_OSX_ACTIVATE();
-    if (m_app.MIDI_KBD_NUMBER >= 0)
+    if (m_ports.MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_OSX_ACTIVATE();
 
     m_searchTimer.start();
@@ -99,8 +100,8 @@ void MIDI_OSX_Module::KillMIDI_OSX()
 
 bool MIDI_OSX_Module::DeviceListChanged() const
 {
-    return std::min(m_service.sourceCount(), kMaxPorts) != m_app.MIDIPORT_IN_COUNT
-        || std::min(m_service.destinationCount(), kMaxPorts) != m_app.MIDIPORT_OUT_COUNT;
+    return std::min(m_service.sourceCount(), kMaxPorts) != m_lists.MIDIPORT_IN_COUNT
+        || std::min(m_service.destinationCount(), kMaxPorts) != m_lists.MIDIPORT_OUT_COUNT;
 }
 
 void MIDI_OSX_Module::GetDeviceNamesOSX()
@@ -115,7 +116,7 @@ void MIDI_OSX_Module::MSBSetupDestinations()
 {
     m_realDestinations.clear();
     const int count = std::clamp(m_service.destinationCount(), 0, kMaxPorts);
-    m_app.MIDIPORT_OUT_COUNT = count;
+    m_lists.MIDIPORT_OUT_COUNT = count;
     for (int k = 0; k < count; ++k)
         GetOSXDestination(k);
 }
@@ -124,7 +125,7 @@ void MIDI_OSX_Module::MSBSetupSources()
 {
     m_realSources.clear();
     const int count = std::clamp(m_service.sourceCount(), 0, kMaxPorts);
-    m_app.MIDIPORT_IN_COUNT = count;
+    m_lists.MIDIPORT_IN_COUNT = count;
     for (int k = 0; k < count; ++k)
         GetOSXSource(k);
 }
@@ -134,7 +135,7 @@ void MIDI_OSX_Module::MSBSetupSources()
 void MIDI_OSX_Module::GetOSXDestination(int index)
 {
     const MidiEndpointInfo info = m_service.destination(index);
-    m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(index + 1)] =
+    m_lists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(index + 1)] =
         info.isValid() ? displayName(info).toStdString() : std::string();
     m_realDestinations.push_back(info.ref);
 }
@@ -142,7 +143,7 @@ void MIDI_OSX_Module::GetOSXDestination(int index)
 void MIDI_OSX_Module::GetOSXSource(int index)
 {
     const MidiEndpointInfo info = m_service.source(index);
-    m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(index + 1)] =
+    m_lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(index + 1)] =
         info.isValid() ? displayName(info).toStdString() : std::string();
     m_realSources.push_back(info.ref);
 }
@@ -170,27 +171,27 @@ QString MIDI_OSX_Module::displayName(const MidiEndpointInfo& endpoint)
 // last enumeration does not hold is refused and changes nothing.
 void MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE()
 {
-    const std::int64_t row = m_app.MIDI_OUT_NUMBER;
+    const std::int64_t row = m_ports.MIDI_OUT_NUMBER;
     if (row >= static_cast<std::int64_t>(m_realDestinations.size()))
         return;
     MIDI_OUT_OSX_DEACTIVATE();
     if (row < 0) {
         m_currentDest = kNoEndpoint;
-        m_app.MIDI_OUT_STRING.clear();
+        m_ports.MIDI_OUT_STRING.clear();
         return;
     }
     m_currentDest = m_realDestinations[static_cast<std::size_t>(row)];
-    m_app.MIDI_OUT_STRING = m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(row + 1)];
+    m_ports.MIDI_OUT_STRING = m_lists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(row + 1)];
 }
 
 void MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE()
 {
-    connectInput(m_app.MIDI_IN_NUMBER, m_portIn, m_currentSource, m_app.MIDI_IN_STRING);
+    connectInput(m_ports.MIDI_IN_NUMBER, m_portIn, m_currentSource, m_ports.MIDI_IN_STRING);
 }
 
 void MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE()
 {
-    connectInput(m_app.MIDI_KBD_NUMBER, m_portKbd, m_currentSourceKBD, m_app.MIDI_KBD_STRING);
+    connectInput(m_ports.MIDI_KBD_NUMBER, m_portKbd, m_currentSourceKBD, m_ports.MIDI_KBD_STRING);
 }
 
 void MIDI_OSX_Module::connectInput(std::int64_t row, MidiInputPortId port, MidiEndpointRef& current,
@@ -206,7 +207,7 @@ void MIDI_OSX_Module::connectInput(std::int64_t row, MidiInputPortId port, MidiE
     }
     current = m_realSources[static_cast<std::size_t>(row)];
     m_service.connectSource(port, current);
-    name = m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(row + 1)];
+    name = m_lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(row + 1)];
 }
 
 // The output keeps its destination: every send names it, so there is no
@@ -234,7 +235,7 @@ void MIDI_OSX_Module::disconnectInput(MidiInputPortId port, MidiEndpointRef curr
 // identify itself.
 void MIDI_OSX_Module::SearchForIF_Action()
 {
-    if (openSynthPorts(m_app, QString::fromLatin1(kSynthSourceName), QString::fromLatin1(kSynthDestinationName),
+    if (openSynthPorts(m_ports, m_lists, QString::fromLatin1(kSynthSourceName), QString::fromLatin1(kSynthDestinationName),
                        [this] { MIDI_IN_OSX_ACTIVATE(); }, [this] { MIDI_OUT_OSX_ACTIVATE(); }))
         m_host.Poll();
 }
@@ -301,7 +302,7 @@ void MIDI_OSX_Module::MIDIInPortKbd_Event_Read(const MidiPacketList& packets)
                     m_host.NoteON_R(p.bytes[1]);
             }
             m_host.Trigger_KBD();
-        } else if (b != 0xF0 && b != 0xF7 && m_app.ClockOn) {
+        } else if (b != 0xF0 && b != 0xF7 && m_ports.ClockOn) {
             MSBMIDIActionTHRU(MidiPacketList{p});
         }
     }

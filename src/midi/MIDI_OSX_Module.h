@@ -23,7 +23,8 @@
 
 namespace vx {
 
-struct AppState;
+struct MidiSettings;
+struct PortLists;
 
 class MIDI_OSX_Module : public QObject, public MidiBackend {
     Q_OBJECT
@@ -40,7 +41,7 @@ public:
     static constexpr int kMaxPorts = 128;
     static constexpr int kSearchDelayMs = 1000;
 
-    MIDI_OSX_Module(MidiService& service, AppState& app, MidiBackendHost& host,
+    MIDI_OSX_Module(MidiService& service, MidiSettings& ports, PortLists& lists, MidiBackendHost& host,
                     QObject* parent = nullptr);
     ~MIDI_OSX_Module() override;
 
@@ -109,7 +110,8 @@ private:
     void disconnectInput(MidiInputPortId port, MidiEndpointRef current);
 
     MidiService& m_service;
-    AppState& m_app;
+    MidiSettings& m_ports;  // the ports chosen, read at start-up and kept current
+    PortLists& m_lists;     // the ports found by the last enumeration
     MidiBackendHost& m_host;
     MidiInputPortId m_portIn = kNoInputPort;
     MidiInputPortId m_portKbd = kNoInputPort;

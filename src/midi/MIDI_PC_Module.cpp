@@ -14,10 +14,11 @@ bool dataByte(int d) { return d >= 0 && d < 0x80; }
 
 } // namespace
 
-MIDI_PC_Module::MIDI_PC_Module(DeviceKit& kit, AppState& app, MidiBackendHost& host, QObject* parent)
+MIDI_PC_Module::MIDI_PC_Module(DeviceKit& kit, MidiSettings& ports, PortLists& lists, MidiBackendHost& host, QObject* parent)
     : QObject(parent)
     , m_kit(kit)
-    , m_app(app)
+    , m_ports(ports)
+    , m_lists(lists)
     , m_host(host)
 {
     m_idleTimer.setInterval(kIdleIntervalMs);
@@ -34,11 +35,11 @@ void MIDI_PC_Module::Initialize_MIDI_PC()
     m_host.ReadWrite_MIDI(false);
     m_idleTimer.start();
     GetDeviceNamesPC();
-    findSavedPorts(m_app);
+    findSavedPorts(m_ports, m_lists);
 
     // The output first: the keyboard input is connected to the output object
     // of the moment it opens.
-    if (m_app.MIDI_OUT_NUMBER >= 0)
+    if (m_ports.MIDI_OUT_NUMBER >= 0)
         MIDI_OUT_PC_ACTIVATE();
     MIDI_IN_PC_ACTIVATE();
     MIDI_KBD_PC_ACTIVATE();
@@ -65,8 +66,8 @@ bool MIDI_PC_Module::DeviceListChanged() const
 {
     if (!m_client)
         return false;
-    return std::clamp(m_client->inputCount(), 0, kMaxDevices) != m_app.MIDIPORT_IN_COUNT
-        || std::clamp(m_client->outputCount(), 0, kMaxDevices) != m_app.MIDIPORT_OUT_COUNT;
+    return std::clamp(m_client->inputCount(), 0, kMaxDevices) != m_lists.MIDIPORT_IN_COUNT
+        || std::clamp(m_client->outputCount(), 0, kMaxDevices) != m_lists.MIDIPORT_OUT_COUNT;
 }
 
 // Names beyond the new counts keep what an earlier listing left; readers look
@@ -76,16 +77,16 @@ void MIDI_PC_Module::GetDeviceNamesPC()
 {
     m_client = m_kit.newClient();
     const int inputs = std::clamp(m_client->inputCount(), 0, kMaxDevices);
-    m_app.MIDIPORT_IN_COUNT = inputs;
+    m_lists.MIDIPORT_IN_COUNT = inputs;
     for (int k = 0; k < inputs; ++k) {
         const auto name = m_client->inputName(k);
-        m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(k + 1)] = name ? name->toStdString() : std::string();
+        m_lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(k + 1)] = name ? name->toStdString() : std::string();
     }
     const int outputs = std::clamp(m_client->outputCount(), 0, kMaxDevices);
-    m_app.MIDIPORT_OUT_COUNT = outputs;
+    m_lists.MIDIPORT_OUT_COUNT = outputs;
     for (int k = 0; k < outputs; ++k) {
         const auto name = m_client->outputName(k);
-        m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(k + 1)] = name ? name->toStdString() : std::string();
+        m_lists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(k + 1)] = name ? name->toStdString() : std::string();
     }
 }
 
@@ -93,8 +94,8 @@ void MIDI_PC_Module::GetDeviceNamesPC()
 // is closed.
 void MIDI_PC_Module::MIDI_IN_PC_ACTIVATE()
 {
-    const std::int64_t number = m_app.MIDI_IN_NUMBER;
-    if (number >= m_app.MIDIPORT_IN_COUNT)
+    const std::int64_t number = m_ports.MIDI_IN_NUMBER;
+    if (number >= m_lists.MIDIPORT_IN_COUNT)
         return;
     MIDI_IN_PC_DEACTIVATE();
     if (number < 0)
@@ -107,13 +108,13 @@ void MIDI_PC_Module::MIDI_IN_PC_ACTIVATE()
         return;
     m_input->start();
     if (m_input->lastError() == 0)
-        m_app.MIDI_IN_STRING = m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(number + 1)];
+        m_ports.MIDI_IN_STRING = m_lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(number + 1)];
 }
 
 void MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE()
 {
-    const std::int64_t number = m_app.MIDI_KBD_NUMBER;
-    if (number < 0 || number == m_app.MIDI_IN_NUMBER || number >= m_app.MIDIPORT_IN_COUNT)
+    const std::int64_t number = m_ports.MIDI_KBD_NUMBER;
+    if (number < 0 || number == m_ports.MIDI_IN_NUMBER || number >= m_lists.MIDIPORT_IN_COUNT)
         return;
     MIDI_KBD_PC_DEACTIVATE();
     m_keyboard = m_kit.newInput();
@@ -126,15 +127,15 @@ void MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE()
         return;
     m_keyboard->start();
     if (m_keyboard->lastError() == 0)
-        m_app.MIDI_KBD_STRING = m_app.MIDIPORT_IN_NAME[static_cast<std::size_t>(number + 1)];
+        m_ports.MIDI_KBD_STRING = m_lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(number + 1)];
 }
 
 // After a failed open the new, unopened object stays: senders hand it their
 // messages and the kit drops them.
 void MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE()
 {
-    const std::int64_t number = m_app.MIDI_OUT_NUMBER;
-    if (number >= m_app.MIDIPORT_OUT_COUNT)
+    const std::int64_t number = m_ports.MIDI_OUT_NUMBER;
+    if (number >= m_lists.MIDIPORT_OUT_COUNT)
         return;
     MIDI_OUT_PC_DEACTIVATE();
     if (number < 0)
@@ -144,7 +145,7 @@ void MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE()
     m_output = m_kit.newOutput();
     m_output->open(static_cast<int>(number));
     if (m_output->lastError() == 0)
-        m_app.MIDI_OUT_STRING = m_app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(number + 1)];
+        m_ports.MIDI_OUT_STRING = m_lists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(number + 1)];
 }
 
 // Closing keeps the object (and the saved name).
@@ -168,7 +169,7 @@ void MIDI_PC_Module::MIDI_OUT_PC_DEACTIVATE()
 
 void MIDI_PC_Module::SearchForIF_Action()
 {
-    if (openSynthPorts(m_app, QString::fromLatin1(kSynthInputName), QString::fromLatin1(kSynthOutputName),
+    if (openSynthPorts(m_ports, m_lists, QString::fromLatin1(kSynthInputName), QString::fromLatin1(kSynthOutputName),
                        [this] { MIDI_IN_PC_ACTIVATE(); }, [this] { MIDI_OUT_PC_ACTIVATE(); }))
         m_host.Poll();
 }
@@ -239,7 +240,7 @@ void MIDI_PC_Module::MyWindowsMIDIKeyboard_ShortMessage(int status, int data1, i
         m_host.Trigger_KBD();
         return;
     }
-    if (status != 0xF0 && status != 0xF7 && m_app.ClockOn && m_output)
+    if (status != 0xF0 && status != 0xF7 && m_ports.ClockOn && m_output)
         m_output->sendShort(status, data1, data2);
 }
 

@@ -16,7 +16,8 @@
 
 namespace vx {
 
-struct AppState;
+struct MidiSettings;
+struct PortLists;
 
 class MIDI_PC_Module : public QObject, public MidiBackend {
     Q_OBJECT
@@ -34,7 +35,7 @@ public:
     static constexpr const char* kSynthInputName = "midiin2 (vortalux)";
     static constexpr const char* kSynthOutputName = "midiout2 (vortalux)";
 
-    MIDI_PC_Module(DeviceKit& kit, AppState& app, MidiBackendHost& host, QObject* parent = nullptr);
+    MIDI_PC_Module(DeviceKit& kit, MidiSettings& ports, PortLists& lists, MidiBackendHost& host, QObject* parent = nullptr);
     ~MIDI_PC_Module() override;
 
     // MidiBackend
@@ -80,7 +81,8 @@ private:
     void WinMIDITimer_Action();
 
     DeviceKit& m_kit;
-    AppState& m_app;
+    MidiSettings& m_ports;  // the ports chosen, read at start-up and kept current
+    PortLists& m_lists;     // the ports found by the last enumeration
     MidiBackendHost& m_host;
     // Outputs before inputs: the keyboard port, connected to an output
     // object, goes first when the module ends.

@@ -88,7 +88,7 @@ void ModuleNew::showParam(std::int64_t index, std::int64_t value)
     if (!isProgramParam(index))
         return;
     // The record follows every edit, so whatever reads it keeps the user's edits.
-    m_state.EVL_EDIT.storeParamValue(index, value);
+    m_state.editor.EVL_EDIT.storeParamValue(index, value);
     CurParNo = kProgramParams[static_cast<std::size_t>(index)].Group;
     if (m_views.editor)
         m_views.editor->SetParamChange(index, value);
@@ -99,16 +99,16 @@ void ModuleNew::Execute_Param_Send(std::int64_t index, std::int64_t value)
     if (!isProgramParam(index))
         return;
     showParam(index, value);
-    if (m_state.GONOT)
+    if (m_state.editor.GONOT)
         return;
     m_midi.Send_Param(index, value);
-    if (!m_state.PAR_SYNC)
+    if (!m_state.editor.PAR_SYNC)
         return;
     const std::int64_t twin = twinOf(index);
-    if (twin < 0 || m_state.GONOT)
+    if (twin < 0 || m_state.editor.GONOT)
         return;
     showParam(twin, value);
-    if (!m_state.GONOT)
+    if (!m_state.editor.GONOT)
         m_midi.Send_Param(twin, value);
 }
 
@@ -117,10 +117,10 @@ void ModuleNew::SendArpChange(std::int64_t step, std::int64_t mask, std::int64_t
     if (step < 0 || step > 7 || (state != 0 && state != 1) || mask < 0 || mask > 255)
         return;
     showParam(kStepsParam, mask);
-    if (m_state.GONOT)
+    if (m_state.editor.GONOT)
         return;
     const ParamDescriptor& d = kProgramParams[kStepsParam];
-    m_midi.Send_sysex(sysex::arpStep(d.mID, d.sID, step, state, m_state.MIDI_CH));
+    m_midi.Send_sysex(sysex::arpStep(d.mID, d.sID, step, state, m_state.synth.MIDI_CH));
 }
 
 void ModuleNew::SendGlobalChange(std::int64_t kind, std::int64_t index, std::int64_t value)
@@ -134,9 +134,9 @@ void ModuleNew::SendGlobalChange(std::int64_t kind, std::int64_t index, std::int
         if (value <= kPopupCancelled)
             return;
     }
-    if (m_state.Win_Main == 1 && m_views.globals)
+    if (m_state.windows.Win_Main == 1 && m_views.globals)
         m_views.globals->SetGlobalChange(index, value);
-    if (m_state.GONOT)
+    if (m_state.editor.GONOT)
         return;
     m_midi.Send_GlobalParam(index, value);
 }

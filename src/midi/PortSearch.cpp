@@ -30,36 +30,36 @@ bool sameName(const std::string& saved, const std::string& listed)
 
 } // namespace
 
-void findSavedPorts(AppState& app)
+void findSavedPorts(MidiSettings& ports, const PortLists& lists)
 {
-    app.MIDI_IN_NUMBER = -1;
-    app.MIDI_OUT_NUMBER = -1;
-    app.MIDI_KBD_NUMBER = -1;
-    for (std::int64_t i = 1; i <= lastRow(app.MIDIPORT_IN_NAME, app.MIDIPORT_IN_COUNT); ++i) {
-        const std::string& name = app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)];
-        if (sameName(app.MIDI_IN_STRING, name))
-            app.MIDI_IN_NUMBER = i - 1;
-        if (sameName(app.MIDI_KBD_STRING, name))
-            app.MIDI_KBD_NUMBER = i - 1;
+    ports.MIDI_IN_NUMBER = -1;
+    ports.MIDI_OUT_NUMBER = -1;
+    ports.MIDI_KBD_NUMBER = -1;
+    for (std::int64_t i = 1; i <= lastRow(lists.MIDIPORT_IN_NAME, lists.MIDIPORT_IN_COUNT); ++i) {
+        const std::string& name = lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)];
+        if (sameName(ports.MIDI_IN_STRING, name))
+            ports.MIDI_IN_NUMBER = i - 1;
+        if (sameName(ports.MIDI_KBD_STRING, name))
+            ports.MIDI_KBD_NUMBER = i - 1;
     }
-    for (std::int64_t j = 1; j <= lastRow(app.MIDIPORT_OUT_NAME, app.MIDIPORT_OUT_COUNT); ++j) {
-        if (sameName(app.MIDI_OUT_STRING, app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]))
-            app.MIDI_OUT_NUMBER = j - 1;
+    for (std::int64_t j = 1; j <= lastRow(lists.MIDIPORT_OUT_NAME, lists.MIDIPORT_OUT_COUNT); ++j) {
+        if (sameName(ports.MIDI_OUT_STRING, lists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]))
+            ports.MIDI_OUT_NUMBER = j - 1;
     }
 }
 
-bool openSynthPorts(AppState& app, const QString& inName, const QString& outName,
+bool openSynthPorts(MidiSettings& ports, const PortLists& lists, const QString& inName, const QString& outName,
                     const std::function<void()>& openInput, const std::function<void()>& openOutput)
 {
-    for (std::int64_t i = 1; i <= lastRow(app.MIDIPORT_IN_NAME, app.MIDIPORT_IN_COUNT); ++i) {
-        if (named(app.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)], inName)) {
-            app.MIDI_IN_NUMBER = i - 1;
+    for (std::int64_t i = 1; i <= lastRow(lists.MIDIPORT_IN_NAME, lists.MIDIPORT_IN_COUNT); ++i) {
+        if (named(lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)], inName)) {
+            ports.MIDI_IN_NUMBER = i - 1;
             openInput();
         }
     }
-    for (std::int64_t j = 1; j <= lastRow(app.MIDIPORT_OUT_NAME, app.MIDIPORT_OUT_COUNT); ++j) {
-        if (named(app.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)], outName)) {
-            app.MIDI_OUT_NUMBER = j - 1;
+    for (std::int64_t j = 1; j <= lastRow(lists.MIDIPORT_OUT_NAME, lists.MIDIPORT_OUT_COUNT); ++j) {
+        if (named(lists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)], outName)) {
+            ports.MIDI_OUT_NUMBER = j - 1;
             openOutput();
             return true;
         }

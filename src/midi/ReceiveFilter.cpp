@@ -5,8 +5,9 @@
 
 namespace vx {
 
-ReceiveFilter::ReceiveFilter(AppState& state, EngineViews& views, ReceiveFilterClient& client)
-    : m_state(state), m_views(views), m_client(client)
+ReceiveFilter::ReceiveFilter(const SynthState& synth, const WindowFlags& windows, EngineViews& views,
+                             ReceiveFilterClient& client)
+    : m_synth(synth), m_windows(windows), m_views(views), m_client(client)
 {
 }
 
@@ -50,8 +51,8 @@ void ReceiveFilter::SysexFilter(std::span<const std::uint8_t> packet)
             lamp = false;
     } else if (s >= 0x80 && s <= 0x9F) {
         if (packet.size() >= 2 && packet[1] < 0x80) {
-            if (m_state.VPiano_Win && m_views.piano
-                && static_cast<std::int64_t>(s & 0x0F) == (m_state.MIDI_CH & 0x0F)) {
+            if (m_windows.VPiano_Win && m_views.piano
+                && static_cast<std::int64_t>(s & 0x0F) == (m_synth.MIDI_CH & 0x0F)) {
                 if (s >= 0x90)
                     m_views.piano->NoteON(packet[1]);
                 else

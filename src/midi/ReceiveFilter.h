@@ -30,7 +30,8 @@
 
 namespace vx {
 
-struct AppState;
+struct SynthState;
+struct WindowFlags;
 struct EngineViews;
 
 // Where the filter hands its results.
@@ -45,7 +46,9 @@ public:
 
 class ReceiveFilter {
 public:
-    ReceiveFilter(AppState& state, EngineViews& views, ReceiveFilterClient& client);
+    // Reads the channel (synth.MIDI_CH) and whether the on-screen keyboard is open.
+    ReceiveFilter(const SynthState& synth, const WindowFlags& windows, EngineViews& views,
+                  ReceiveFilterClient& client);
 
     void SysexFilter(std::span<const std::uint8_t> packet);
     // A control-change packet holding several channel messages, walked in steps of three.
@@ -65,7 +68,8 @@ public:
 private:
     void programChange(std::uint8_t data);
 
-    AppState& m_state;
+    const SynthState& m_synth;
+    const WindowFlags& m_windows;
     EngineViews& m_views;
     ReceiveFilterClient& m_client;
     SysexAssembler m_assembler;

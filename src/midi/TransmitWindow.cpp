@@ -28,7 +28,7 @@ M_TRN::M_TRN(DUMP_Class& queue, AppState& app, QWidget* parent)
 M_TRN::~M_TRN()
 {
     if (!m_closed)
-        m_app.Trn_ON = false;
+        m_app.windows.Trn_ON = false;
 }
 
 void M_TRN::ShowToTransmit(std::int64_t first, std::int64_t last, bool copy)
@@ -63,7 +63,7 @@ void M_TRN::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!m_closed)
-        m_app.Trn_ON = true;
+        m_app.windows.Trn_ON = true;
 }
 
 // Every way of closing (Close, the close box, Escape, the queue's end step)
@@ -73,7 +73,7 @@ void M_TRN::done(int result)
 {
     if (!m_closed) {
         m_closed = true;
-        m_app.Trn_ON = false;
+        m_app.windows.Trn_ON = false;
         deleteLater();
     }
     QDialog::done(result);
@@ -104,7 +104,7 @@ void TransmitWindows::ShowToTransmit(std::int64_t first, std::int64_t last, bool
 
 void TransmitWindows::advance(const std::string& status)
 {
-    if (!m_window || !m_app.Trn_ON)
+    if (!m_window || !m_app.windows.Trn_ON)
         return;
     m_window->PBar->setValue(std::min(m_window->PBar->value() + 1, m_window->PBar->maximum()));
     // The name comes straight from the program record: its bytes are shown

@@ -19,12 +19,12 @@ VX_MIDI_Module::VX_MIDI_Module(AppState& state, EngineViews& views)
 
 std::array<std::uint8_t, 6> VX_MIDI_Module::SHEAD() const
 {
-    return vx::SHEAD(m_state.MIDI_CH);
+    return vx::SHEAD(m_state.synth.MIDI_CH);
 }
 
 void VX_MIDI_Module::Poll()
 {
-    if (m_state.Win_MIDI_IO == 1 && m_views.midiSetup)
+    if (m_state.windows.Win_MIDI_IO == 1 && m_views.midiSetup)
         m_views.midiSetup->SetOffLine();
     OnLine_test();
     Send_sysex(sysex::identityRequest());
@@ -32,11 +32,11 @@ void VX_MIDI_Module::Poll()
 
 void VX_MIDI_Module::Send_REQUEST(std::int64_t type, std::int64_t n)
 {
-    if (m_state.MIDI_DIS) {
-        m_state.MIDI_DIS = false;
+    if (m_state.engine.MIDI_DIS) {
+        m_state.engine.MIDI_DIS = false;
         return;
     }
-    const auto message = sysex::request(type, n, m_state.MIDI_CH);
+    const auto message = sysex::request(type, n, m_state.synth.MIDI_CH);
     if (!message)
         return;
     if (type == sysex::kReqCurrent || type == sysex::kReqGlobal)
@@ -49,7 +49,7 @@ void VX_MIDI_Module::Send_Param(std::int64_t index, std::int64_t value)
     if (index < 0 || index >= kProgramParamCount)
         return;
     const ParamDescriptor& d = kProgramParams[static_cast<std::size_t>(index)];
-    Send_sysex(sysex::paramChange(d.mID, d.sID, value, m_state.MIDI_CH));
+    Send_sysex(sysex::paramChange(d.mID, d.sID, value, m_state.synth.MIDI_CH));
 }
 
 void VX_MIDI_Module::Send_GlobalParam(std::int64_t index, std::int64_t value)
@@ -57,14 +57,14 @@ void VX_MIDI_Module::Send_GlobalParam(std::int64_t index, std::int64_t value)
     if (index < 0 || index >= kGlobalEntryCount)
         return;
     const auto a = sysex::globalParamAddress(index);
-    Send_sysex(sysex::paramChange(a.id, a.subId, value, m_state.MIDI_CH));
+    Send_sysex(sysex::paramChange(a.id, a.subId, value, m_state.synth.MIDI_CH));
 }
 
 void VX_MIDI_Module::Send_BNPR(std::int64_t n)
 {
     if (n < 0 || n > 299)
         return;
-    for (const auto& m : sysex::programSelect(n, m_state.MIDI_CH)) {
+    for (const auto& m : sysex::programSelect(n, m_state.synth.MIDI_CH)) {
         if (m.size == 3)
             Send_CC(m.bytes[0], m.bytes[1], m.bytes[2]);
         else
@@ -106,7 +106,7 @@ void VX_MIDI_Module::Show_MIDI_Setup()
 
 void VX_MIDI_Module::OnLine_test()
 {
-    m_state.ON_LINE = false;
+    m_state.engine.ON_LINE = false;
     m_onLineTimer.start();
 }
 
@@ -121,7 +121,7 @@ void VX_MIDI_Module::DeviceInq(std::span<const std::uint8_t> message)
     const auto reply = sysex::parseIdentityReply(message);
     if (!reply)
         return;
-    const bool setupOpen = m_state.Win_MIDI_IO == 1 && m_views.midiSetup;
+    const bool setupOpen = m_state.windows.Win_MIDI_IO == 1 && m_views.midiSetup;
     if (!reply->isVortalux) {
         if (setupOpen)
             m_views.midiSetup->setStatusText("Connected - Device Unknown");
@@ -130,17 +130,17 @@ void VX_MIDI_Module::DeviceInq(std::span<const std::uint8_t> message)
     if (setupOpen)
         m_views.midiSetup->SetOnLine();
     if (reply->channel)
-        m_state.MIDI_CH = *reply->channel;
-    m_state.ON_LINE = true;
+        m_state.synth.MIDI_CH = *reply->channel;
+    m_state.engine.ON_LINE = true;
 }
 
 void VX_MIDI_Module::SetMidiChan(std::int64_t n)
 {
     if (n < 0 || n > 16)
         return;
-    const std::int64_t old = m_state.MIDI_CH & 0x0F;
+    const std::int64_t old = m_state.synth.MIDI_CH & 0x0F;
     if (n >= 1)
-        m_state.MIDI_CH = n - 1;
+        m_state.synth.MIDI_CH = n - 1;
     for (const auto& m : sysex::channelSetting(old, n))
         Send_CC(m.bytes[0], m.bytes[1], m.bytes[2]);
 }

@@ -30,7 +30,7 @@ std::vector<BackgroundTile> backgroundTiles(int picW, int picH, int top, int wid
 
 ModelSwitchResult SetModel(AppState& state, bool selectArc, ModelChoice why, ModelSwitchHost& host)
 {
-    const bool sameModel = state.VX_ARC == selectArc && state.VX_ORG == !selectArc;
+    const bool sameModel = state.synth.VX_ARC == selectArc && state.synth.VX_ORG == !selectArc;
     ModelSwitchResult result = ModelSwitchResult::Loaded;
 
     if (why == ModelChoice::MenuChoice) {
@@ -43,13 +43,13 @@ ModelSwitchResult SetModel(AppState& state, bool selectArc, ModelChoice why, Mod
         }
     }
 
-    state.VX_ARC = selectArc;
-    state.VX_ORG = !selectArc;
+    state.synth.VX_ARC = selectArc;
+    state.synth.VX_ORG = !selectArc;
     if (result != ModelSwitchResult::Unchanged)
         host.loadBankMirror();
-    host.setModelTicks(state.VX_ORG, state.VX_ARC);
-    host.adjustForArc(state.VX_ARC);
-    host.makeBackground(state.VX_ORG);
+    host.setModelTicks(state.synth.VX_ORG, state.synth.VX_ARC);
+    host.adjustForArc(state.synth.VX_ARC);
+    host.makeBackground(state.synth.VX_ORG);
     return result;
 }
 

@@ -41,6 +41,7 @@ inline constexpr int kCategoryParam = 12;
 inline constexpr int kFirstVocoderBandParam = 201; // 201-216: two bytes, 0..32767
 inline constexpr int kLastVocoderBandParam = 216;
 inline constexpr int kTempoParam = 221;            // two bytes, 20..300
+inline constexpr int kLastStepParam = 230;         // 1..8: steps the grid shows
 inline constexpr int kStepsParam = 232;            // step 1 = bit 7 ... step 8 = bit 0
 inline constexpr int kKeyResponseParam = 233;
 

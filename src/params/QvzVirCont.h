@@ -111,6 +111,9 @@ public:
 
     // The display text of a value under this control's value-text kind.
     std::string valueText(std::int64_t value) const;
+    // True while the Vortalux ARC is the selected model (the painters pick
+    // the oscillator families and the background by it).
+    bool isArc() const { return m_services != nullptr && m_services->isArc(); }
 
     // Fields, in the order the class declares them (pixels relative to the
     // group panel; Int64 unless noted).

@@ -238,11 +238,11 @@ bool Copy_Module::Paste_Timbre(std::int64_t timbre, AppState& app, SysexSender& 
         return false;
     // Check first that the whole edit program can be sent, so a paste is
     // never written without being shown and sent.
-    if (app.EVL_EDIT.Format_Program_EDIT(app.MIDI_CH).empty())
+    if (app.editor.EVL_EDIT.Format_Program_EDIT(app.synth.MIDI_CH).empty())
         return false;
-    if (!app.EVL_EDIT.Paste_Timbre(timbre, COPY_Timbre))
+    if (!app.editor.EVL_EDIT.Paste_Timbre(timbre, COPY_Timbre))
         return false;
-    return app.EVL_EDIT.Send_To_Edit(true, app, sender, display);
+    return app.editor.EVL_EDIT.Send_To_Edit(true, app, sender, display);
 }
 
 } // namespace vx

@@ -295,15 +295,15 @@ bool VX_Program::setSysexDat(std::span<const std::uint8_t> message)
 bool VX_Program::Send_To_Edit(bool show, AppState& app, SysexSender& sender,
                               ProgramDisplay& display) const
 {
-    Block dump = Format_Program_EDIT(app.MIDI_CH);
+    Block dump = Format_Program_EDIT(app.synth.MIDI_CH);
     if (dump.empty())
         return false;
-    app.MIDIOutXBuffer = dump;
+    app.engine.MIDIOutXBuffer = dump;
     if (show) {
         // Copy first: this program may be the edit program itself.
         const Block record = GetData();
-        app.EVL_EDIT.SetData(record);
-        display.Display_Sound(app.EVL_EDIT);
+        app.editor.EVL_EDIT.SetData(record);
+        display.Display_Sound(app.editor.EVL_EDIT);
     }
     sender.Send_sysex(dump);
     return true;
@@ -312,12 +312,12 @@ bool VX_Program::Send_To_Edit(bool show, AppState& app, SysexSender& sender,
 bool VX_Program::Send_To_Rom(std::int64_t n, bool refresh, AppState& app, SysexSender& sender,
                              ProgramDisplay& display) const
 {
-    Block dump = Format_Program_ROM(n, app.MIDI_CH);
+    Block dump = Format_Program_ROM(n, app.synth.MIDI_CH);
     if (dump.empty())
         return false;
-    app.MIDIOutXBuffer = dump;
+    app.engine.MIDIOutXBuffer = dump;
     const Block record = GetData();
-    app.EVL_PROG[static_cast<std::size_t>(n)].SetData(record);
+    app.bank.EVL_PROG[static_cast<std::size_t>(n)].SetData(record);
     if (refresh)
         display.UpdateBanks(true);
     sender.Send_sysex(dump);

@@ -119,7 +119,7 @@ inline bool openAndFindSynth(VortaluxApp& app)
     if (!backend)
         return false;
     backend->SearchForIF_Action();
-    return sim::processUntil([&] { return app.state().ON_LINE; });
+    return sim::processUntil([&] { return app.state().engine.ON_LINE; });
 }
 
 } // namespace vx::wiringtest

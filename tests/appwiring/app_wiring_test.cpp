@@ -25,7 +25,7 @@ std::vector<Block> mirrorRecords(const AppState& app)
 {
     std::vector<Block> records;
     for (std::size_t i = 0; i < 300; ++i)
-        records.push_back(app.EVL_PROG[i].GetData());
+        records.push_back(app.bank.EVL_PROG[i].GetData());
     return records;
 }
 
@@ -37,7 +37,7 @@ TEST(AppWiring, StartUpFindsTheSynthesizerAndGoesOnLine)
     ASSERT_TRUE(openAndFindSynth(*app));
     EXPECT_EQ(outside.synth.counters.identityRequests, 1);
     // The identity reply's device byte is the program's one channel.
-    EXPECT_EQ(app->state().MIDI_CH, 6);
+    EXPECT_EQ(app->state().synth.MIDI_CH, 6);
     EXPECT_FALSE(app->context().midiBackend()->isOffline());
     EXPECT_TRUE(app->statusText().contains(QStringLiteral("MIDI on-line")));
     EXPECT_TRUE(outside.messages.texts.empty());
@@ -51,7 +51,7 @@ TEST(AppWiring, BeforeTheSearchTheProgramIsNotOnLine)
     Outside outside;
     auto app = outside.makeApp();
     app->Open();
-    EXPECT_FALSE(app->state().ON_LINE);
+    EXPECT_FALSE(app->state().engine.ON_LINE);
     EXPECT_TRUE(app->statusText().contains(QStringLiteral("MIDI off-line: no answer from the Vortalux ARC yet.")));
 }
 
@@ -61,14 +61,14 @@ TEST(AppWiring, FirstRunFillsTheBankMirrorFromTheFactoryDataOfTheModel)
     auto app = outside.makeApp();
     app->Open();
     // No settings yet: the ARC model is in force.
-    ASSERT_TRUE(app->state().VX_ARC);
+    ASSERT_TRUE(app->state().synth.VX_ARC);
     ASSERT_EQ(app->bankSource(), QXR_FileL_Module::BankSource::Factory);
     EXPECT_EQ(app->bankProgramCount(), 300);
     const Block& factory = app->context().resources().thevorta_arc();
     for (std::size_t i = 0; i < 300; ++i)
-        ASSERT_EQ(app->state().EVL_PROG[i].GetData(), factoryRecord(factory, i)) << "slot " << i;
+        ASSERT_EQ(app->state().bank.EVL_PROG[i].GetData(), factoryRecord(factory, i)) << "slot " << i;
     // The edit program is always the first model's initial program.
-    EXPECT_EQ(app->state().EVL_EDIT.GetData(), factoryRecord(app->context().resources().thevorta(), 299));
+    EXPECT_EQ(app->state().editor.EVL_EDIT.GetData(), factoryRecord(app->context().resources().thevorta(), 299));
     EXPECT_TRUE(app->statusText().contains(
         QStringLiteral("The bank holds 300 programs from the Vortalux ARC factory data.")));
 }
@@ -94,13 +94,13 @@ TEST_P(QuitAndRestart, QuitWritesTheFilesAndTheNextStartReadsThemBack)
         ASSERT_TRUE(openAndFindSynth(*app));
         AppState& state = app->state();
         // Some programs the user changed during the run.
-        state.EVL_PROG[0].SetName("FIRST CHANGE");
-        state.EVL_PROG[150].SetData(SimSynth::makeRecord(150150));
-        state.EVL_PROG[299].SetName("LAST  CHANGE");
-        state.VX_ARC = c.arcAtQuit;
-        state.VX_ORG = !c.arcAtQuit;
+        state.bank.EVL_PROG[0].SetName("FIRST CHANGE");
+        state.bank.EVL_PROG[150].SetData(SimSynth::makeRecord(150150));
+        state.bank.EVL_PROG[299].SetName("LAST  CHANGE");
+        state.synth.VX_ARC = c.arcAtQuit;
+        state.synth.VX_ORG = !c.arcAtQuit;
         saved = mirrorRecords(state);
-        savedOutPort = state.MIDI_OUT_STRING;
+        savedOutPort = state.ports.MIDI_OUT_STRING;
         EXPECT_FALSE(savedOutPort.empty());
 
         outside.question.answers = {true};
@@ -114,11 +114,11 @@ TEST_P(QuitAndRestart, QuitWritesTheFilesAndTheNextStartReadsThemBack)
 
     auto again = outside.makeApp();
     ASSERT_TRUE(openAndFindSynth(*again));
-    EXPECT_EQ(again->state().VX_ARC, c.arcAtQuit);
+    EXPECT_EQ(again->state().synth.VX_ARC, c.arcAtQuit);
     EXPECT_EQ(again->bankSource(), QXR_FileL_Module::BankSource::DataFile);
     EXPECT_EQ(mirrorRecords(again->state()), saved);
-    EXPECT_EQ(again->state().MIDI_CH, 9);
-    EXPECT_EQ(again->state().MIDI_OUT_STRING, savedOutPort);
+    EXPECT_EQ(again->state().synth.MIDI_CH, 9);
+    EXPECT_EQ(again->state().ports.MIDI_OUT_STRING, savedOutPort);
     EXPECT_TRUE(again->statusText().contains(
         QStringLiteral("The bank holds 300 programs from the data file \"%1\".").arg(QString::fromLatin1(c.dataFile))));
 }
@@ -185,7 +185,7 @@ TEST(AppWiring, StatusWindowComesBackOnNoAndTheProgramEndsOnYes)
     EXPECT_EQ(app->run(), 0);
     ASSERT_EQ(outside.status.texts.size(), 2u);
     EXPECT_EQ(outside.question.asked.size(), 2u);
-    EXPECT_TRUE(app->state().QUITED);
+    EXPECT_TRUE(app->state().session.QUITED);
     const QString& text = outside.status.texts[0];
     EXPECT_TRUE(text.startsWith(QStringLiteral("Vortalux Editor 1.0.0\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("The editor window is not built yet.")));
@@ -203,7 +203,7 @@ TEST(AppWiring, NoStaysOpenAndDropsNoLaterRequest)
     ASSERT_TRUE(openAndFindSynth(*app));
     outside.question.answers = {false};
     EXPECT_TRUE(app->QuitApp());
-    EXPECT_FALSE(app->state().QUITED);
+    EXPECT_FALSE(app->state().session.QUITED);
     EXPECT_FALSE(QFileInfo::exists(outside.settingsFile("thevorta_arc.dat")));
     const int before = outside.synth.counters.currentRequests;
     app->context().engine().midi().Send_REQUEST(16, 0);
@@ -278,7 +278,7 @@ TEST(AppWiring, ABankFileReachesTheSynthesizerThroughTheBankLoader)
     ASSERT_TRUE(sim::processUntil([&] { return outside.synth.storedOrder.size() == 100u; }));
     for (std::size_t j = 0; j < 100; ++j) {
         ASSERT_EQ(outside.synth.programs[200 + j].GetData(), app->fileManager()->OBJ_P[j].GetData()) << j;
-        ASSERT_EQ(app->state().EVL_PROG[200 + j].GetData(), app->fileManager()->OBJ_P[j].GetData()) << j;
+        ASSERT_EQ(app->state().bank.EVL_PROG[200 + j].GetData(), app->fileManager()->OBJ_P[j].GetData()) << j;
     }
     EXPECT_TRUE(sim::processUntil([&] { return app->transfers().transmitWindows->window() == nullptr; }));
 }
@@ -295,9 +295,9 @@ TEST(AppWiring, ReceiveAllFillsTheBankMirrorFromTheSynthesizer)
     windows.ShowMe(M_REC::kReceiveAll);
     ASSERT_NE(windows.window(), nullptr);
     windows.window()->StartCom_Action();
-    ASSERT_TRUE(sim::processUntil([&] { return !app->state().Receive_ON; }));
+    ASSERT_TRUE(sim::processUntil([&] { return !app->state().windows.Receive_ON; }));
     for (std::size_t i = 0; i < 300; ++i)
-        ASSERT_EQ(app->state().EVL_PROG[i].GetData(), outside.synth.programs[i].GetData()) << i;
+        ASSERT_EQ(app->state().bank.EVL_PROG[i].GetData(), outside.synth.programs[i].GetData()) << i;
     EXPECT_TRUE(sim::processUntil([&] { return windows.window() == nullptr; }));
 }
 

@@ -65,7 +65,7 @@ TEST(ProgramRun, StartsShowsTheStatusAndEndsWhenTheUserConfirms)
     {
         VortaluxApp program(outside.settingsFolder(), wiringtest::resourcesFolder());
         code = program.run();
-        EXPECT_TRUE(program.state().QUITED);
+        EXPECT_TRUE(program.state().session.QUITED);
     }
     EXPECT_EQ(code, 0);
 

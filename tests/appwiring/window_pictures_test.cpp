@@ -188,10 +188,13 @@ TEST_F(WindowPictures, BankLoaderWithAllData)
 
 TEST_F(WindowPictures, StatusWindow)
 {
-    const auto box = MessageBoxStatusWindow::makeBox(app->statusText());
+    // The text of the moment the box was made: the on-line check may run while
+    // a slow build renders, and the synthesizer here does not answer it.
+    const QString status = app->statusText();
+    const auto box = MessageBoxStatusWindow::makeBox(status);
     render(*box, QStringLiteral("status"));
-    EXPECT_EQ(box->text(), app->statusText());
-    EXPECT_TRUE(box->text().contains(QStringLiteral("MIDI on-line")));
+    EXPECT_EQ(box->text(), status);
+    EXPECT_TRUE(status.contains(QStringLiteral("MIDI on-line")));
     box->close();
 }
 

@@ -22,7 +22,7 @@ protected:
     void start(int bankSeed)
     {
         ASSERT_TRUE(dir.isValid());
-        app.EVL_PROG = makeBank(bankSeed);
+        app.bank.EVL_PROG = makeBank(bankSeed);
         services.dialogs = &dialogs;
         services.failures = &failures;
         files = std::make_unique<File_Manager>(app, services);

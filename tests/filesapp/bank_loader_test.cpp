@@ -160,11 +160,11 @@ TEST_F(BankLoaderTest, RowPopUpCopyAndSend)
     w.PushC_Action();
     w.PopUp(9);
     w.PushC_Action();
-    ASSERT_EQ(rig->app.COPY_PROG_COUNT, 1);
-    EXPECT_EQ(rig->app.COPY_PRG[0].GetData(), files->OBJ_P[9].GetData()) << "only the second program";
+    ASSERT_EQ(rig->app.bank.COPY_PROG_COUNT, 1);
+    EXPECT_EQ(rig->app.bank.COPY_PRG[0].GetData(), files->OBJ_P[9].GetData()) << "only the second program";
 
     w.PushS_Action();
-    EXPECT_EQ(rig->app.EVL_EDIT.GetData(), files->OBJ_P[9].GetData());
+    EXPECT_EQ(rig->app.editor.EVL_EDIT.GetData(), files->OBJ_P[9].GetData());
     ASSERT_TRUE(sim::processUntil([&] { return rig->synth.counters.editDumps == 1; }));
     EXPECT_EQ(rig->synth.editBuffer.GetData(), files->OBJ_P[9].GetData());
     EXPECT_TRUE(w.isVisible()) << "Copy and Send leave the window open";
@@ -195,7 +195,7 @@ TEST_F(BankLoaderTest, LoadCopiesIntoTheBankMirrorAndSendsNothing)
     const auto records = loadFile(true, 5, false);
     window().ButAllL_Action();
     for (std::size_t n = 0; n < 300; ++n)
-        ASSERT_EQ(rig->app.EVL_PROG[n].GetData(), records[n]) << n;
+        ASSERT_EQ(rig->app.bank.EVL_PROG[n].GetData(), records[n]) << n;
     EXPECT_EQ(window().result(), QDialog::Accepted);
     EXPECT_FALSE(window().isVisible());
     sim::drainEvents();
@@ -204,11 +204,11 @@ TEST_F(BankLoaderTest, LoadCopiesIntoTheBankMirrorAndSendsNothing)
 
 TEST_F(BankLoaderTest, ClosingWithoutAChoiceChangesNothing)
 {
-    const auto before = rig->app.EVL_PROG;
+    const auto before = rig->app.bank.EVL_PROG;
     loadFile(true, 6, false);
     window().ButClose->click();
     EXPECT_FALSE(window().isVisible());
-    EXPECT_EQ(rig->app.EVL_PROG, before);
+    EXPECT_EQ(rig->app.bank.EVL_PROG, before);
     sim::drainEvents();
     EXPECT_EQ(heardSinceSetUp(), 0u);
 }
@@ -277,7 +277,7 @@ TEST_F(BankLoaderTest, UserBankTransmittedLeavesTheSynthesizerHoldingTheFile)
     for (std::size_t k = 0; k < 100; ++k) {
         ASSERT_EQ(rig->synth.storedOrder[k], static_cast<int>(200 + k));
         ASSERT_EQ(rig->synth.programs[200 + k].GetData(), records[k]) << k;
-        ASSERT_EQ(rig->app.EVL_PROG[200 + k].GetData(), records[k]) << "and the bank mirror " << k;
+        ASSERT_EQ(rig->app.bank.EVL_PROG[200 + k].GetData(), records[k]) << "and the bank mirror " << k;
     }
     for (std::size_t n = 0; n < 200; ++n)
         ASSERT_EQ(rig->synth.programs[n], before[n]) << "other banks untouched " << n;
@@ -299,7 +299,7 @@ TEST_F(BankLoaderTest, AllDataLoadedAndTransmittedLeavesTheSynthesizerHoldingThe
     ASSERT_EQ(rig->synth.storedOrder.size(), 300u);
     for (std::size_t n = 0; n < 300; ++n) {
         ASSERT_EQ(rig->synth.programs[n].GetData(), records[n]) << n;
-        ASSERT_EQ(rig->app.EVL_PROG[n].GetData(), records[n]) << n;
+        ASSERT_EQ(rig->app.bank.EVL_PROG[n].GetData(), records[n]) << n;
     }
 }
 

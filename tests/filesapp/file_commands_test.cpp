@@ -20,8 +20,8 @@ class FileCommandsTest : public ft::FileManagerFixture {
 protected:
     void SetUp() override
     {
-        app.EVL_EDIT.SetData(ft::namedRecord(500, 1));
-        app.MIDI_CH = 2;
+        app.editor.EVL_EDIT.SetData(ft::namedRecord(500, 1));
+        app.synth.MIDI_CH = 2;
         services = {&dialogs, &failures, &notices, &loader, &snaps, &log, &sender, &display};
         start(1);
     }
@@ -52,12 +52,13 @@ TEST_F(FileCommandsTest, AllDataRoundTripThroughTheBankLoader)
     ASSERT_TRUE(files->Load_All_Data_As());
     EXPECT_EQ(loader.shown, (std::vector<ft::RecordingBankLoader::Shown>{{556, 0, 299}}));
     for (std::size_t n = 0; n < 300; ++n)
-        ASSERT_EQ(files->OBJ_P[n].GetData(), app.EVL_PROG[n].GetData()) << n;
+        ASSERT_EQ(files->OBJ_P[n].GetData(), app.bank.EVL_PROG[n].GetData()) << n;
 
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_TRUE(dialogs.asked[0].save);
     EXPECT_EQ(dialogs.asked[0].title, "Save Vortalux Data");
-    EXPECT_EQ(dialogs.asked[0].filter, "Vortalux  Banks Data (*.vxdat);;Raw Sysex Data (*.syx)");
+    EXPECT_EQ(dialogs.asked[0].filter, "Vortalux  Banks Data, Raw Sysex Data (*.vxdat *.syx);;Vortalux  Banks Data (*.vxdat);;"
+                                          "Raw Sysex Data (*.syx)");
     EXPECT_EQ(dialogs.asked[1].title, "Load Vortalux Program Data");
     EXPECT_EQ(dialogs.asked[1].suggested, "");
     EXPECT_TRUE(sender.sent.empty()) << "a load sends nothing by itself";
@@ -66,10 +67,10 @@ TEST_F(FileCommandsTest, AllDataRoundTripThroughTheBankLoader)
 TEST_F(FileCommandsTest, TheDataFileImageLoadsAsAllData)
 {
     const QString file = path("bank.vxdat");
-    ASSERT_TRUE(ft::writeFile(file, QXR_FileL_Module::File_Collect_Programs(app.EVL_PROG, 0, 299)));
+    ASSERT_TRUE(ft::writeFile(file, QXR_FileL_Module::File_Collect_Programs(app.bank.EVL_PROG, 0, 299)));
     dialogs.answers = {file};
     ASSERT_TRUE(files->Load_All_Data_As());
-    EXPECT_EQ(files->OBJ_P[299].GetData(), app.EVL_PROG[299].GetData());
+    EXPECT_EQ(files->OBJ_P[299].GetData(), app.bank.EVL_PROG[299].GetData());
 }
 
 TEST_F(FileCommandsTest, UserBankRoundTripKeepsTheOtherStagedSlots)
@@ -81,7 +82,7 @@ TEST_F(FileCommandsTest, UserBankRoundTripKeepsTheOtherStagedSlots)
     files->Load_All_Data_As();
 
     auto other = ft::makeBank(2);
-    app.EVL_PROG = other;
+    app.bank.EVL_PROG = other;
     dialogs.answers = {bank, bank};
     ASSERT_TRUE(files->Save_User_Bank_As(200, 299, QString::fromLatin1(kUserBankSuggestedName)));
     EXPECT_EQ(dialogs.asked.back().suggested, "Vortalux User Bank");
@@ -94,7 +95,8 @@ TEST_F(FileCommandsTest, UserBankRoundTripKeepsTheOtherStagedSlots)
 
     ASSERT_TRUE(files->Load_User_Bank_As());
     EXPECT_EQ(loader.shown.back(), (ft::RecordingBankLoader::Shown{555, 0, 99}));
-    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux User Bank (*.vxubn);;Raw Sysex Data (*.syx)");
+    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux User Bank, Raw Sysex Data (*.vxubn *.syx);;Vortalux User Bank (*.vxubn);;"
+                                                 "Raw Sysex Data (*.syx)");
     for (std::size_t k = 0; k < 100; ++k)
         ASSERT_EQ(files->OBJ_P[k].GetData(), other[200 + k].GetData()) << k;
     const auto first = ft::makeBank(1);
@@ -104,7 +106,7 @@ TEST_F(FileCommandsTest, UserBankRoundTripKeepsTheOtherStagedSlots)
 
 TEST_F(FileCommandsTest, RefusedOrCancelledLoadsChangeNothing)
 {
-    const auto bank = app.EVL_PROG;
+    const auto bank = app.bank.EVL_PROG;
     const Block good = QXR_FileL_Module::SaveAllBanksasSysexFile(bank, 0);
     Block truncated(good.begin(), good.end() - 1);
     Block wrongHeader = good;
@@ -132,12 +134,12 @@ TEST_F(FileCommandsTest, RefusedOrCancelledLoadsChangeNothing)
     for (const VX_Program& p : files->OBJ_P)
         EXPECT_FALSE(p.Data.has_value());
     EXPECT_TRUE(sender.sent.empty());
-    EXPECT_EQ(app.EVL_PROG, bank);
+    EXPECT_EQ(app.bank.EVL_PROG, bank);
 }
 
 TEST_F(FileCommandsTest, SingleProgramSaveAndLoad)
 {
-    app.EVL_EDIT.SetName("Bright/Pad  ");
+    app.editor.EVL_EDIT.SetName("Bright/Pad  ");
     const QString file = path("one.vxprg");
     dialogs.answers = {file};
     ASSERT_TRUE(files->Save_Edit_Program());
@@ -151,13 +153,14 @@ TEST_F(FileCommandsTest, SingleProgramSaveAndLoad)
     EXPECT_EQ(written[6], 0x40);
     EXPECT_TRUE(ft::isPlainSysexFile(written));
 
-    const Block saved = app.EVL_EDIT.GetData();
-    app.EVL_EDIT.SetData(ft::namedRecord(9, 9));
+    const Block saved = app.editor.EVL_EDIT.GetData();
+    app.editor.EVL_EDIT.SetData(ft::namedRecord(9, 9));
     dialogs.answers = {file};
     ASSERT_TRUE(files->Load_RAM_Program_As());
     EXPECT_EQ(dialogs.asked.back().title, "Load Vortalux Program");
-    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Program (*.vxprg);;Raw Sysex Data (*.syx)");
-    EXPECT_EQ(app.EVL_EDIT.GetData(), saved);
+    EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Program, Raw Sysex Data (*.vxprg *.syx);;Vortalux Program (*.vxprg);;"
+                                                 "Raw Sysex Data (*.syx)");
+    EXPECT_EQ(app.editor.EVL_EDIT.GetData(), saved);
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], written) << "the same program goes to the edit buffer";
     ASSERT_EQ(display.shown.size(), 1u);
@@ -193,7 +196,7 @@ TEST_F(FileCommandsTest, SingleProgramSizesAndHeaders)
     for (const Case& c : cases) {
         const QString file = path(QString("p%1.vxprg").arg(k++));
         ASSERT_TRUE(ft::writeFile(file, c.data) || c.data.empty());
-        const Block before = app.EVL_EDIT.GetData();
+        const Block before = app.editor.EVL_EDIT.GetData();
         const std::size_t sentBefore = sender.sent.size();
         dialogs.answers = {file};
         EXPECT_EQ(files->Load_RAM_Program_As(), c.loads) << c.what;
@@ -202,11 +205,11 @@ TEST_F(FileCommandsTest, SingleProgramSizesAndHeaders)
             EXPECT_TRUE(QXR_FileL_Module::isEditDump(sender.sent.back()));
         } else {
             EXPECT_EQ(sender.sent.size(), sentBefore) << c.what;
-            EXPECT_EQ(app.EVL_EDIT.GetData(), before) << c.what;
+            EXPECT_EQ(app.editor.EVL_EDIT.GetData(), before) << c.what;
         }
     }
     // A 376-byte dump for program 250 goes to the edit buffer only.
-    EXPECT_EQ(app.EVL_PROG, ft::makeBank(1));
+    EXPECT_EQ(app.bank.EVL_PROG, ft::makeBank(1));
 }
 
 TEST_F(FileCommandsTest, SnapshotFiles)
@@ -216,7 +219,7 @@ TEST_F(FileCommandsTest, SnapshotFiles)
     EXPECT_EQ(notices.messages, std::vector<QString>{"Nothing to save."});
     EXPECT_TRUE(dialogs.asked.empty()) << "no dialog for an empty list";
 
-    snaps.list.push_back(app.EVL_PROG[7]);
+    snaps.list.push_back(app.bank.EVL_PROG[7]);
     const QString file = path("snaps.vxlib");
     dialogs.answers = {file};
     ASSERT_TRUE(files->Save_Snap_Shots(QString()));
@@ -229,8 +232,8 @@ TEST_F(FileCommandsTest, SnapshotFiles)
     ASSERT_TRUE(files->Load_Snap_Shots());
     ASSERT_TRUE(files->Load_Snap_Shots());
     ASSERT_EQ(snaps.list.size(), 3u);
-    EXPECT_EQ(snaps.list[1].GetData(), app.EVL_PROG[7].GetData());
-    EXPECT_EQ(snaps.list[2].GetData(), app.EVL_PROG[7].GetData());
+    EXPECT_EQ(snaps.list[1].GetData(), app.bank.EVL_PROG[7].GetData());
+    EXPECT_EQ(snaps.list[2].GetData(), app.bank.EVL_PROG[7].GetData());
     EXPECT_EQ(dialogs.asked.back().title, "Load Vortalux Programs");
 
     const QString tiny = path("tiny.vxlib");
@@ -253,7 +256,7 @@ TEST_F(FileCommandsTest, LibraryImportOnlyListsTheMessages)
     EXPECT_EQ(dialogs.asked.back().filter, "Vortalux Library (*.vxlib)");
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[1], (Block{0xF0, 0x03, 0x04, 0xF7}));
-    EXPECT_EQ(app.EVL_PROG, ft::makeBank(1));
+    EXPECT_EQ(app.bank.EVL_PROG, ft::makeBank(1));
 }
 
 TEST_F(FileCommandsTest, DroppedFiles)
@@ -275,7 +278,7 @@ TEST_F(FileCommandsTest, DroppedFiles)
     EXPECT_TRUE(sender.sent.empty());
     files->Drop_File(one, "ProgEdit");
     ASSERT_EQ(sender.sent.size(), 1u);
-    EXPECT_EQ(app.EVL_EDIT.GetData(), p.GetData());
+    EXPECT_EQ(app.editor.EVL_EDIT.GetData(), p.GetData());
 
     const auto other = ft::makeBank(3);
     const QString image = path("bank.vxdat"), dumps = path("dumps.vxdat");
@@ -284,11 +287,11 @@ TEST_F(FileCommandsTest, DroppedFiles)
     files->Drop_File(dumps, "AllData");
     files->Drop_File(one, "AllData");
     files->Drop_File(image, "Unknown");
-    EXPECT_EQ(app.EVL_PROG, ft::makeBank(1));
+    EXPECT_EQ(app.bank.EVL_PROG, ft::makeBank(1));
     EXPECT_TRUE(display.updates.empty());
     files->Drop_File(image, "AllData");
     for (std::size_t n = 0; n < 300; ++n)
-        ASSERT_EQ(app.EVL_PROG[n].GetData(), other[n].GetData());
+        ASSERT_EQ(app.bank.EVL_PROG[n].GetData(), other[n].GetData());
     EXPECT_EQ(display.updates, std::vector<bool>{true});
     EXPECT_EQ(sender.sent.size(), 1u) << "the synthesizer is not told";
 }

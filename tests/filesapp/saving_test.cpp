@@ -65,7 +65,7 @@ TEST_F(SavingTest, SavingOverAFileReplacesItWhole)
     ASSERT_TRUE(ft::writeFile(file, Block(200000, 0x77)));
     dialogs.answers = {file};
     ASSERT_TRUE(files->Save_User_Bank_As(0, 99, QString()));
-    EXPECT_EQ(ft::readFile(file), QXR_FileL_Module::Collect_Programs_Syx(app.EVL_PROG, 0, 99, 0));
+    EXPECT_EQ(ft::readFile(file), QXR_FileL_Module::Collect_Programs_Syx(app.bank.EVL_PROG, 0, 99, 0));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bank.vxubn"})
         << "no temporary file is left behind";
     EXPECT_TRUE(failures.paths.empty());
@@ -136,7 +136,7 @@ TEST_F(SavingTest, SysexLoadReadsTheFileWhole)
     Files_Module sysex(app, &dialogs, &failures);
     const QString small = path("small.syx"), big = path("big.syx");
     ft::writeFile(small, Block(9, 0x01));
-    const Block bank = QXR_FileL_Module::SaveAllBanksasSysexFile(app.EVL_PROG, 0);
+    const Block bank = QXR_FileL_Module::SaveAllBanksasSysexFile(app.bank.EVL_PROG, 0);
     ft::writeFile(big, bank);
     dialogs.answers = {small, big};
     sysex.F_LOAD(kRawSysexType, QString("ignored"), kSubModeLoadSysex);
@@ -145,7 +145,7 @@ TEST_F(SavingTest, SysexLoadReadsTheFileWhole)
     EXPECT_EQ(sysex.FILEMANData.size(), 9u);
     sysex.F_LOAD(kRawSysexType, QString(), kSubModeLibraryImport);
     EXPECT_EQ(sysex.FILEMANData, bank);
-    EXPECT_EQ(app.EVL_PROG, ft::makeBank(5)) << "nothing consumes the bytes";
+    EXPECT_EQ(app.bank.EVL_PROG, ft::makeBank(5)) << "nothing consumes the bytes";
 }
 
 TEST(WholeFiles, ReadsAreCappedAndMissingFilesAreEmpty)
@@ -189,8 +189,8 @@ TEST(WholeFiles, QuestionBoxAnswerIsKept)
     AppState app;
     for (int answer : {1, 2, 0, 7, -1}) {
         box.answer = answer;
-        ZZZZZ::MOKBox(app, box, "Data not received or received incomplete - request again?");
-        EXPECT_EQ(app.OKSelect, answer >= 0 && answer <= 2 ? answer : 0);
+        ZZZZZ::MOKBox(app.windows, box, "Data not received or received incomplete - request again?");
+        EXPECT_EQ(app.windows.OKSelect, answer >= 0 && answer <= 2 ? answer : 0);
     }
     EXPECT_EQ(box.asked, "Data not received or received incomplete - request again?");
 }
@@ -224,7 +224,7 @@ protected:
     {
         return [this]() -> const Block& {
             ++factoryReads;
-            return app.VX_ARC ? factoryArc : factoryOrg;
+            return app.synth.VX_ARC ? factoryArc : factoryOrg;
         };
     }
 
@@ -245,10 +245,10 @@ TEST_F(DataFileStoreTest, FirstRunLoadsTheFactoryAndQuitWritesTheFile)
     EXPECT_EQ(factoryReads, 1);
     const auto factoryBank = ft::makeBank(10);
     for (std::size_t n = 0; n < 300; ++n)
-        ASSERT_EQ(app.EVL_PROG[n].GetData(), factoryBank[n].GetData());
+        ASSERT_EQ(app.bank.EVL_PROG[n].GetData(), factoryBank[n].GetData());
     EXPECT_FALSE(QDir(store.folder()).exists()) << "loading creates nothing";
 
-    app.EVL_PROG[17].SetName("CHANGED");
+    app.bank.EVL_PROG[17].SetName("CHANGED");
     ASSERT_TRUE(QXR_FileL_Module::PreSave_App(app, store));
     const Block written = ft::readFile(store.filePath("thevorta.dat"));
     ASSERT_EQ(written.size(), 94852u);
@@ -256,17 +256,17 @@ TEST_F(DataFileStoreTest, FirstRunLoadsTheFactoryAndQuitWritesTheFile)
     AppState next;
     EXPECT_EQ(QXR_FileL_Module::PreLoad_App(next, store, factory(), display), QXR_FileL_Module::BankSource::DataFile);
     EXPECT_EQ(factoryReads, 1) << "the factory data is not asked for";
-    EXPECT_EQ(next.EVL_PROG[17].Name().substr(0, 7), "CHANGED");
+    EXPECT_EQ(next.bank.EVL_PROG[17].Name().substr(0, 7), "CHANGED");
     ASSERT_TRUE(QXR_FileL_Module::PreSave_App(next, store));
     EXPECT_EQ(ft::readFile(store.filePath("thevorta.dat")), written) << "byte for byte";
 }
 
 TEST_F(DataFileStoreTest, EachModelHasItsOwnFile)
 {
-    app.VX_ARC = true;
-    app.VX_ORG = false;
+    app.synth.VX_ARC = true;
+    app.synth.VX_ORG = false;
     QXR_FileL_Module::PreLoad_App(app, store, factory(), display);
-    EXPECT_EQ(app.EVL_PROG[0].GetData(), ft::makeBank(11)[0].GetData());
+    EXPECT_EQ(app.bank.EVL_PROG[0].GetData(), ft::makeBank(11)[0].GetData());
     ASSERT_TRUE(QXR_FileL_Module::PreSave_App(app, store));
     EXPECT_TRUE(QFile::exists(store.filePath("thevorta_arc.dat")));
     EXPECT_FALSE(QFile::exists(store.filePath("thevorta.dat")));
@@ -364,7 +364,7 @@ TEST_F(DataFileStoreTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     // A write that fails halfway keeps the previous data file.
     ASSERT_TRUE(QXR_FileL_Module::PreSave_App(app, store));
     const Block before = ft::readFile(store.filePath("thevorta.dat"));
-    app.EVL_PROG[0].SetName("NEW");
+    app.bank.EVL_PROG[0].SetName("NEW");
     bool saved = true;
     {
         FileSizeLimit limit(8192);

@@ -201,11 +201,11 @@ TEST(AlsaService, ProgramRunsOffLineWithoutTheSequencer)
     AlsaMidiService svc(haveSequencer ? QStringLiteral("vx-no-such-sequencer") : QStringLiteral("default"));
     AppState app;
     test::RecordingHost host;
-    MIDI_OSX_Module backend(svc, app, host);
+    MIDI_OSX_Module backend(svc, app.ports, app.portLists, host);
     backend.Initialize();
     EXPECT_TRUE(backend.isOffline());
     EXPECT_EQ(host.messages, QStringList{"Couldn't create a MIDI Client..."});
-    EXPECT_EQ(app.MIDIPORT_IN_COUNT, 0);
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_COUNT, 0);
     EXPECT_FALSE(backend.sendSysex(Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
     backend.SearchForIF_Action();
     EXPECT_EQ(host.polls, 0);

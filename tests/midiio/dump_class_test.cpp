@@ -52,13 +52,13 @@ struct RecordingWindow : TransmitWindowView {
         first = f;
         last = l;
         copy = c;
-        app->Trn_ON = true;
+        app->windows.Trn_ON = true;
     }
     void advance(const std::string& s) override { statuses.push_back(s); }
     void closeWindow() override
     {
         ++closes;
-        app->Trn_ON = false;
+        app->windows.Trn_ON = false;
     }
 };
 
@@ -67,7 +67,7 @@ protected:
     void SetUp() override
     {
         for (int i = 0; i < 300; ++i)
-            app.EVL_PROG[static_cast<std::size_t>(i)].SetData(SimSynth::makeRecord(i));
+            app.bank.EVL_PROG[static_cast<std::size_t>(i)].SetData(SimSynth::makeRecord(i));
         window.app = &app;
         queue.setTransmitWindow(&window);
     }
@@ -107,7 +107,7 @@ TEST_F(DumpQueue, PasteOneProgramWritesSendsAndSelectsIt)
     ASSERT_TRUE(queue.add_Item(p, 57, 0));
     EXPECT_TRUE(queue.Active);
     queue.StartMe(true);
-    EXPECT_EQ(app.EVL_PROG[57].Data, p.Data);
+    EXPECT_EQ(app.bank.EVL_PROG[57].Data, p.Data);
     EXPECT_EQ(display.updates, std::vector<bool>{false});
     ASSERT_EQ(sender.locations(), std::vector<int>{57});
     EXPECT_EQ(sender.sent.front().size(), 376u);
@@ -123,14 +123,14 @@ TEST_F(DumpQueue, QueuedCopyIsTakenWhenQueued)
     ASSERT_TRUE(queue.add_Item(p, 3, 0));
     p.SetData(SimSynth::makeRecord(2));
     queue.StartMe(true);
-    EXPECT_EQ(*app.EVL_PROG[3].Data, SimSynth::makeRecord(1));
+    EXPECT_EQ(*app.bank.EVL_PROG[3].Data, SimSynth::makeRecord(1));
 }
 
 TEST_F(DumpQueue, WithoutCopyTheMirrorsOwnProgramIsSent)
 {
     ASSERT_TRUE(queue.add_Item(program(777), 4, 0));
     queue.StartMe(false);
-    VX_Program expected = app.EVL_PROG[4];
+    VX_Program expected = app.bank.EVL_PROG[4];
     EXPECT_EQ(sender.sent.front(), expected.Format_Program_ROM(4, 0));
     EXPECT_TRUE(display.updates.empty());
 }
@@ -151,7 +151,7 @@ TEST_F(DumpQueue, WindowRunAdvancesPerAcknowledgementAndClosesAtTheEnd)
         expected[static_cast<std::size_t>(i)] = 200 + i;
     EXPECT_EQ(sender.locations(), expected);
     ASSERT_EQ(window.statuses.size(), 99u);
-    EXPECT_EQ(window.statuses.front(), transmitStatusText(201, trimName(app.EVL_PROG[201].Name())));
+    EXPECT_EQ(window.statuses.front(), transmitStatusText(201, trimName(app.bank.EVL_PROG[201].Name())));
     EXPECT_EQ(window.statuses.front().substr(0, 12), "Sending 202 ");
     EXPECT_EQ(window.closes, 0);
     ack();
@@ -206,7 +206,7 @@ TEST_F(DumpQueue, SlotsLeftOutOfARunAreSkippedNotSentStale)
     ASSERT_TRUE(queue.add_Item(program(50), 201, 1));
     ASSERT_TRUE(queue.add_Item(program(51), 203, 3));
     queue.StartMe(true);
-    EXPECT_NE(*app.EVL_PROG[100].Data, SimSynth::makeRecord(50)); // stale slot 0 not written
+    EXPECT_NE(*app.bank.EVL_PROG[100].Data, SimSynth::makeRecord(50)); // stale slot 0 not written
     ack(3);
     EXPECT_EQ(sender.locations(), (std::vector<int>{201, 203}));
     EXPECT_EQ(selector.selected.back(), 203);

@@ -45,7 +45,7 @@ protected:
     MIDI_OSX_Module& backend()
     {
         if (!m_backend)
-            m_backend = std::make_unique<MIDI_OSX_Module>(svc, app, host);
+            m_backend = std::make_unique<MIDI_OSX_Module>(svc, app.ports, app.portLists, host);
         return *m_backend;
     }
 
@@ -65,14 +65,14 @@ TEST_F(OsxBackend, StartUpCreatesClientPortsAndArmsTheSearch)
     EXPECT_EQ(svc.clientName(), "CoreMIDI");
     EXPECT_TRUE(svc.hasOutputPort());
     EXPECT_EQ(svc.inputPortNames(), (QStringList{"inport", "inport"}));
-    EXPECT_EQ(app.MIDIPORT_IN_COUNT, 1);
-    EXPECT_EQ(app.MIDIPORT_OUT_COUNT, 1);
-    EXPECT_EQ(app.MIDIPORT_IN_NAME[1], "A:one");
-    EXPECT_EQ(app.MIDIPORT_OUT_NAME[1], "B:two");
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_COUNT, 1);
+    EXPECT_EQ(app.portLists.MIDIPORT_OUT_COUNT, 1);
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_NAME[1], "A:one");
+    EXPECT_EQ(app.portLists.MIDIPORT_OUT_NAME[1], "B:two");
     // No saved names on a first run: nothing chosen.
-    EXPECT_EQ(app.MIDI_IN_NUMBER, -1);
-    EXPECT_EQ(app.MIDI_OUT_NUMBER, -1);
-    EXPECT_EQ(app.MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(app.ports.MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(app.ports.MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(app.ports.MIDI_KBD_NUMBER, -1);
     EXPECT_TRUE(backend().SearchForIF().isActive());
     EXPECT_TRUE(backend().SearchForIF().isSingleShot());
     EXPECT_EQ(backend().SearchForIF().interval(), 1000);
@@ -85,29 +85,29 @@ TEST_F(OsxBackend, SavedNamesReconnectWithoutRegardToCaseLastOneWins)
     const auto second = svc.addSource("Dup", "Port");
     svc.addDestination("Other", "Out");
     const auto out = svc.addDestination("Synth", "Sound");
-    app.MIDI_IN_STRING = "dup:port";
-    app.MIDI_KBD_STRING = "OTHER:IN";
-    app.MIDI_OUT_STRING = "synth:SOUND";
+    app.ports.MIDI_IN_STRING = "dup:port";
+    app.ports.MIDI_KBD_STRING = "OTHER:IN";
+    app.ports.MIDI_OUT_STRING = "synth:SOUND";
     backend().Initialize();
-    EXPECT_EQ(app.MIDI_IN_NUMBER, 2);
-    EXPECT_EQ(app.MIDI_KBD_NUMBER, 0);
-    EXPECT_EQ(app.MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(app.ports.MIDI_IN_NUMBER, 2);
+    EXPECT_EQ(app.ports.MIDI_KBD_NUMBER, 0);
+    EXPECT_EQ(app.ports.MIDI_OUT_NUMBER, 1);
     EXPECT_EQ(backend().currentSource(), second);
     EXPECT_NE(backend().currentSource(), first);
     EXPECT_EQ(backend().currentDest(), out);
     // The saved names become the ports' display names.
-    EXPECT_EQ(app.MIDI_IN_STRING, "Dup:Port");
-    EXPECT_EQ(app.MIDI_KBD_STRING, "Other:In");
-    EXPECT_EQ(app.MIDI_OUT_STRING, "Synth:Sound");
+    EXPECT_EQ(app.ports.MIDI_IN_STRING, "Dup:Port");
+    EXPECT_EQ(app.ports.MIDI_KBD_STRING, "Other:In");
+    EXPECT_EQ(app.ports.MIDI_OUT_STRING, "Synth:Sound");
 }
 
 TEST_F(OsxBackend, SavedNameOfAnAbsentPortStaysForTheNextRun)
 {
     svc.addSource("A", "one");
-    app.MIDI_IN_STRING = "Gone:Port";
+    app.ports.MIDI_IN_STRING = "Gone:Port";
     backend().Initialize();
-    EXPECT_EQ(app.MIDI_IN_NUMBER, -1);
-    EXPECT_EQ(app.MIDI_IN_STRING, "Gone:Port");
+    EXPECT_EQ(app.ports.MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(app.ports.MIDI_IN_STRING, "Gone:Port");
 }
 
 TEST_F(OsxBackend, PortSearchConnectsTheSynthesizerAndAsksItsIdentity)
@@ -115,15 +115,15 @@ TEST_F(OsxBackend, PortSearchConnectsTheSynthesizerAndAsksItsIdentity)
     svc.addDestination("Other", "Out");
     const auto saved = svc.addDestination("Saved", "Out");
     SimSynth synth(svc);
-    app.MIDI_OUT_STRING = "Saved:Out";
+    app.ports.MIDI_OUT_STRING = "Saved:Out";
     backend().Initialize();
     EXPECT_EQ(backend().currentDest(), saved);
     EXPECT_EQ(host.polls, 0);
     backend().SearchForIF_Action();
     EXPECT_EQ(backend().currentDest(), synth.destinationRef());
     EXPECT_EQ(backend().currentSource(), synth.sourceRef());
-    EXPECT_EQ(app.MIDI_OUT_STRING, "Vortalux:SOUND");
-    EXPECT_EQ(app.MIDI_IN_STRING, "Vortalux:KBD/KNOB");
+    EXPECT_EQ(app.ports.MIDI_OUT_STRING, "Vortalux:SOUND");
+    EXPECT_EQ(app.ports.MIDI_IN_STRING, "Vortalux:KBD/KNOB");
     EXPECT_EQ(host.polls, 1);
 }
 
@@ -142,7 +142,7 @@ TEST_F(OsxBackend, PortSearchIgnoresNamesWithDevicesAndFindsNothingElse)
     svc.addDestination("vortalux", "sound2");
     backend().Initialize();
     backend().SearchForIF_Action();
-    EXPECT_EQ(app.MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(app.ports.MIDI_IN_NUMBER, -1);
     EXPECT_EQ(backend().currentDest(), kNoEndpoint);
     EXPECT_EQ(host.polls, 0);
 }
@@ -165,13 +165,13 @@ TEST_F(OsxBackend, NoSequencerMeansOneMessageAndOffLine)
 TEST_F(OsxBackend, ActivationOfRowMinusOneClearsTheChoice)
 {
     const auto d = svc.addDestination("M", "D");
-    app.MIDI_OUT_STRING = "M:D";
+    app.ports.MIDI_OUT_STRING = "M:D";
     backend().Initialize();
     ASSERT_EQ(backend().currentDest(), d);
-    app.MIDI_OUT_NUMBER = -1;
+    app.ports.MIDI_OUT_NUMBER = -1;
     backend().MIDI_OUT_ACTIVATE();
     EXPECT_EQ(backend().currentDest(), kNoEndpoint);
-    EXPECT_EQ(app.MIDI_OUT_STRING, "");
+    EXPECT_EQ(app.ports.MIDI_OUT_STRING, "");
     // Nothing reaches any port now.
     EXPECT_FALSE(backend().sendCC(0xB0, 1, 2));
     EXPECT_TRUE(svc.sent().empty());
@@ -180,13 +180,13 @@ TEST_F(OsxBackend, ActivationOfRowMinusOneClearsTheChoice)
 TEST_F(OsxBackend, RowOutsideTheListIsRefused)
 {
     const auto d = svc.addDestination("M", "D");
-    app.MIDI_OUT_STRING = "M:D";
+    app.ports.MIDI_OUT_STRING = "M:D";
     backend().Initialize();
-    app.MIDI_OUT_NUMBER = 5;
+    app.ports.MIDI_OUT_NUMBER = 5;
     backend().MIDI_OUT_ACTIVATE();
     EXPECT_EQ(backend().currentDest(), d);
-    EXPECT_EQ(app.MIDI_OUT_STRING, "M:D");
-    app.MIDI_IN_NUMBER = 99;
+    EXPECT_EQ(app.ports.MIDI_OUT_STRING, "M:D");
+    app.ports.MIDI_IN_NUMBER = 99;
     backend().MIDI_IN_ACTIVATE();
     EXPECT_EQ(backend().currentSource(), kNoEndpoint);
 }
@@ -194,7 +194,7 @@ TEST_F(OsxBackend, RowOutsideTheListIsRefused)
 TEST_F(OsxBackend, SysexLeavesInPiecesOfAtMost256Bytes)
 {
     const auto d = svc.addDestination("M", "D");
-    app.MIDI_OUT_STRING = "M:D";
+    app.ports.MIDI_OUT_STRING = "M:D";
     backend().Initialize();
     for (std::size_t size : {std::size_t{6}, std::size_t{256}, std::size_t{257}, std::size_t{374},
                              std::size_t{376}}) {
@@ -221,7 +221,7 @@ TEST_F(OsxBackend, SysexLeavesInPiecesOfAtMost256Bytes)
 TEST_F(OsxBackend, ChannelMessagesNeverCarryHighDataBytes)
 {
     const auto d = svc.addDestination("M", "D");
-    app.MIDI_OUT_STRING = "M:D";
+    app.ports.MIDI_OUT_STRING = "M:D";
     backend().Initialize();
     EXPECT_TRUE(backend().sendCC(0xB3, 0x20, 0x02));
     EXPECT_TRUE(backend().sendPR(0xC3, 0x64));
@@ -236,7 +236,7 @@ TEST_F(OsxBackend, ChannelMessagesNeverCarryHighDataBytes)
 TEST_F(OsxBackend, SynthesizerInputGoesPacketByPacketToTheFilter)
 {
     const auto s = svc.addSource("M", "S");
-    app.MIDI_IN_STRING = "M:S";
+    app.ports.MIDI_IN_STRING = "M:S";
     backend().Initialize();
     svc.sourceSend(s, {MidiPacket{0, {0xF0, 1, 2}}, MidiPacket{0, {3, 0xF7}}, MidiPacket{0, {0xF8}}});
     ASSERT_TRUE(sim::processUntil([&] { return host.filtered.size() == 3; }));
@@ -263,9 +263,9 @@ TEST_P(KeyboardThru, PassesWhatQualifies)
     const auto d = svc.addDestination("Synth", "D");
     svc.addSource("In", "S");
     const auto kbd = svc.addSource("Keys", "K");
-    app.MIDI_OUT_STRING = "Synth:D";
-    app.MIDI_KBD_STRING = "Keys:K";
-    app.ClockOn = c.clockOn;
+    app.ports.MIDI_OUT_STRING = "Synth:D";
+    app.ports.MIDI_KBD_STRING = "Keys:K";
+    app.ports.ClockOn = c.clockOn;
     host.pianoOpen = true;
     host.channel = 3;
     backend().Initialize();
@@ -309,8 +309,8 @@ TEST_F(OsxBackend, ThreeNotesInOneListLeaveOneByOne)
 {
     svc.addDestination("Synth", "D");
     const auto kbd = svc.addSource("Keys", "K");
-    app.MIDI_OUT_STRING = "Synth:D";
-    app.MIDI_KBD_STRING = "Keys:K";
+    app.ports.MIDI_OUT_STRING = "Synth:D";
+    app.ports.MIDI_KBD_STRING = "Keys:K";
     backend().Initialize();
     svc.setDelivery(VirtualMidiService::Delivery::Immediate);
     svc.sourceSend(kbd, {MidiPacket{0, {0x90, 1, 1}}, MidiPacket{0, {0x90, 2, 1}}, MidiPacket{0, {0x90, 3, 1}}});
@@ -326,9 +326,9 @@ TEST_F(OsxBackend, EqualInputNamesFeedBothHandlers)
 {
     svc.addDestination("Synth", "D");
     const auto s = svc.addSource("Both", "S");
-    app.MIDI_OUT_STRING = "Synth:D";
-    app.MIDI_IN_STRING = "Both:S";
-    app.MIDI_KBD_STRING = "Both:S";
+    app.ports.MIDI_OUT_STRING = "Synth:D";
+    app.ports.MIDI_IN_STRING = "Both:S";
+    app.ports.MIDI_KBD_STRING = "Both:S";
     backend().Initialize();
     svc.setDelivery(VirtualMidiService::Delivery::Immediate);
     svc.sourceSendBytes(s, {0x90, 60, 1});
@@ -347,23 +347,23 @@ TEST_F(OsxBackend, HotPlugChangesTheCountsAndIsSignalled)
     ASSERT_TRUE(sim::processUntil([&] { return signalled > 0; }));
     backend().GetDeviceNames();
     EXPECT_FALSE(backend().DeviceListChanged());
-    EXPECT_EQ(app.MIDIPORT_IN_NAME[1], "Vortalux:KBD/KNOB");
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_NAME[1], "Vortalux:KBD/KNOB");
 }
 
 TEST_F(OsxBackend, EnumerationKeepsConnectionsAndOldNamesBeyondTheCount)
 {
     const auto a = svc.addSource("M", "A");
     const auto b = svc.addSource("M", "B");
-    app.MIDI_IN_STRING = "M:B";
+    app.ports.MIDI_IN_STRING = "M:B";
     backend().Initialize();
     ASSERT_EQ(backend().currentSource(), b);
     svc.removeEndpoint(a);
     backend().GetDeviceNames();
-    EXPECT_EQ(app.MIDIPORT_IN_COUNT, 1);
-    EXPECT_EQ(app.MIDIPORT_IN_NAME[1], "M:B");
-    EXPECT_EQ(app.MIDIPORT_IN_NAME[2], "M:B"); // stale beyond the count, never read
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_COUNT, 1);
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_NAME[1], "M:B");
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_NAME[2], "M:B"); // stale beyond the count, never read
     EXPECT_EQ(backend().currentSource(), b);
-    EXPECT_EQ(app.MIDI_IN_NUMBER, 1); // the row of its last activation
+    EXPECT_EQ(app.ports.MIDI_IN_NUMBER, 1); // the row of its last activation
 }
 
 TEST_F(OsxBackend, AtMost128PortsAreListed)
@@ -371,20 +371,20 @@ TEST_F(OsxBackend, AtMost128PortsAreListed)
     for (int i = 0; i < 130; ++i)
         svc.addDestination("M", QString::number(i));
     backend().Initialize();
-    EXPECT_EQ(app.MIDIPORT_OUT_COUNT, 128);
+    EXPECT_EQ(app.portLists.MIDIPORT_OUT_COUNT, 128);
     EXPECT_EQ(backend().realDestinations().size(), 128u);
-    EXPECT_EQ(app.MIDIPORT_OUT_NAME[128], "M:127");
+    EXPECT_EQ(app.portLists.MIDIPORT_OUT_NAME[128], "M:127");
 }
 
 TEST_F(OsxBackend, QuitWritesSettingsThenClosesTheClient)
 {
     const auto s = svc.addSource("M", "S");
-    app.MIDI_IN_STRING = "M:S";
+    app.ports.MIDI_IN_STRING = "M:S";
     backend().Initialize();
     backend().Kill();
     EXPECT_EQ(host.settingsCalls, (std::vector<bool>{false, true}));
     EXPECT_FALSE(svc.hasClient());
-    EXPECT_EQ(app.MIDI_IN_STRING, "M:S"); // saved for the next run
+    EXPECT_EQ(app.ports.MIDI_IN_STRING, "M:S"); // saved for the next run
     svc.sourceSendBytes(s, {0x90, 1, 1});
     sim::drainEvents();
     EXPECT_TRUE(host.filtered.empty());

@@ -32,26 +32,26 @@ protected:
     VirtualDeviceKit kit;
     AppState app;
     test::RecordingHost host;
-    MIDI_PC_Module backend{kit, app, host};
+    MIDI_PC_Module backend{kit, app.ports, app.portLists, host};
 };
 
 TEST_F(PcBackend, StartListsDevicesAndReopensSavedNames)
 {
-    app.MIDI_IN_STRING = "midiin2 (vortalux)";
-    app.MIDI_KBD_STRING = "usb keys";
-    app.MIDI_OUT_STRING = "MIDIOUT2 (VORTALUX)";
+    app.ports.MIDI_IN_STRING = "midiin2 (vortalux)";
+    app.ports.MIDI_KBD_STRING = "usb keys";
+    app.ports.MIDI_OUT_STRING = "MIDIOUT2 (VORTALUX)";
     backend.Initialize();
     EXPECT_EQ(host.settingsCalls, std::vector<bool>{false});
-    EXPECT_EQ(app.MIDIPORT_IN_COUNT, 3);
-    EXPECT_EQ(app.MIDIPORT_OUT_COUNT, 2);
-    EXPECT_EQ(app.MIDIPORT_IN_NAME[2], "MIDIIN2 (Vortalux)");
-    EXPECT_EQ(app.MIDI_IN_NUMBER, 1);
-    EXPECT_EQ(app.MIDI_KBD_NUMBER, 0);
-    EXPECT_EQ(app.MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_COUNT, 3);
+    EXPECT_EQ(app.portLists.MIDIPORT_OUT_COUNT, 2);
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_NAME[2], "MIDIIN2 (Vortalux)");
+    EXPECT_EQ(app.ports.MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(app.ports.MIDI_KBD_NUMBER, 0);
+    EXPECT_EQ(app.ports.MIDI_OUT_NUMBER, 1);
     EXPECT_EQ(kit.startedInputs(1), 1);
     EXPECT_EQ(kit.startedInputs(0), 1);
     EXPECT_EQ(kit.connectedOutput(0), backend.MIDI_PC_OUTPUT_OUT());
-    EXPECT_EQ(app.MIDI_OUT_STRING, "MIDIOUT2 (Vortalux)");
+    EXPECT_EQ(app.ports.MIDI_OUT_STRING, "MIDIOUT2 (Vortalux)");
     EXPECT_TRUE(backend.WinMIDITimer().isActive());
     EXPECT_EQ(backend.WinMIDITimer().interval(), 100);
     EXPECT_TRUE(backend.SearchForIF().isActive());
@@ -59,7 +59,7 @@ TEST_F(PcBackend, StartListsDevicesAndReopensSavedNames)
 
 TEST_F(PcBackend, IdleTimerPumpsTheKitOnTheEventLoop)
 {
-    app.MIDI_IN_STRING = "Other In";
+    app.ports.MIDI_IN_STRING = "Other In";
     backend.Initialize();
     kit.injectShort(2, 0xC0, 5, 0);
     EXPECT_TRUE(host.filtered.empty());
@@ -70,7 +70,7 @@ TEST_F(PcBackend, IdleTimerPumpsTheKitOnTheEventLoop)
 
 TEST_F(PcBackend, LongMessagesReachTheFilterWhole)
 {
-    app.MIDI_IN_STRING = "Other In";
+    app.ports.MIDI_IN_STRING = "Other In";
     backend.Initialize();
     const Bytes dump(376, 0x11);
     kit.injectLong(2, dump);
@@ -81,31 +81,31 @@ TEST_F(PcBackend, LongMessagesReachTheFilterWhole)
 
 TEST_F(PcBackend, KeyboardEqualToTheSynthesizerInputIsNotOpened)
 {
-    app.MIDI_IN_STRING = "Other In";
-    app.MIDI_KBD_STRING = "Other In";
+    app.ports.MIDI_IN_STRING = "Other In";
+    app.ports.MIDI_KBD_STRING = "Other In";
     backend.Initialize();
-    EXPECT_EQ(app.MIDI_KBD_NUMBER, 2);
+    EXPECT_EQ(app.ports.MIDI_KBD_NUMBER, 2);
     EXPECT_EQ(backend.MIDI_PC_INPUT_KBD(), nullptr);
     EXPECT_EQ(kit.startedInputs(2), 1);
 }
 
 TEST_F(PcBackend, TheKeyboardKeepsTheOutputItWasConnectedToAlive)
 {
-    app.MIDI_KBD_STRING = "USB Keys";
-    app.MIDI_OUT_STRING = "Wavetable";
+    app.ports.MIDI_KBD_STRING = "USB Keys";
+    app.ports.MIDI_OUT_STRING = "Wavetable";
     backend.Initialize();
     const DeviceKitOutput* first = backend.MIDI_PC_OUTPUT_OUT();
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(kit.connectedOutput(0), first);
     // A later output is a new object; the keyboard port stays connected to
     // the old one, which must still exist (closed) for the kit to use.
-    app.MIDI_OUT_NUMBER = 1;
+    app.ports.MIDI_OUT_NUMBER = 1;
     backend.MIDI_OUT_ACTIVATE();
     ASSERT_NE(backend.MIDI_PC_OUTPUT_OUT(), first);
     const DeviceKitOutput* kept = kit.connectedOutput(0);
     ASSERT_EQ(kept, first);
     EXPECT_EQ(kept->lastError(), 0);   // read through it: never a freed object
-    app.MIDI_OUT_NUMBER = 0;
+    app.ports.MIDI_OUT_NUMBER = 0;
     backend.MIDI_OUT_ACTIVATE();       // and again: still the first one
     EXPECT_EQ(kit.connectedOutput(0)->lastError(), 0);
     // A keyboard port opened anew connects to the output of that moment.
@@ -116,12 +116,12 @@ TEST_F(PcBackend, TheKeyboardKeepsTheOutputItWasConnectedToAlive)
 TEST_F(PcBackend, FailedOpenLeavesTheSavedNameAndSendsNothing)
 {
     kit.openFails = {1};
-    app.MIDI_OUT_STRING = "old name";
-    app.MIDI_OUT_NUMBER = 1;
+    app.ports.MIDI_OUT_STRING = "old name";
+    app.ports.MIDI_OUT_NUMBER = 1;
     backend.GetDeviceNames();
     backend.MIDI_OUT_ACTIVATE();
     ASSERT_NE(backend.MIDI_PC_OUTPUT_OUT(), nullptr); // the unopened object stays
-    EXPECT_EQ(app.MIDI_OUT_STRING, "old name");
+    EXPECT_EQ(app.ports.MIDI_OUT_STRING, "old name");
     backend.sendCC(0xB0, 1, 2);
     EXPECT_TRUE(kit.sent().empty());
 }
@@ -129,17 +129,17 @@ TEST_F(PcBackend, FailedOpenLeavesTheSavedNameAndSendsNothing)
 TEST_F(PcBackend, FailedStartKeepsTheInputClosedToInput)
 {
     kit.startFails = {2};
-    app.MIDI_IN_STRING = "x";
+    app.ports.MIDI_IN_STRING = "x";
     backend.GetDeviceNames();
-    app.MIDI_IN_NUMBER = 2;
+    app.ports.MIDI_IN_NUMBER = 2;
     backend.MIDI_IN_ACTIVATE();
-    EXPECT_EQ(app.MIDI_IN_STRING, "x");
+    EXPECT_EQ(app.ports.MIDI_IN_STRING, "x");
     EXPECT_EQ(kit.startedInputs(2), 0);
 }
 
 TEST_F(PcBackend, SysexGoesWholeUpTo256BytesElseIn128ByteBlocks)
 {
-    app.MIDI_OUT_STRING = "Wavetable";
+    app.ports.MIDI_OUT_STRING = "Wavetable";
     backend.Initialize();
     struct Case {
         std::size_t size;
@@ -165,7 +165,7 @@ TEST_F(PcBackend, SysexGoesWholeUpTo256BytesElseIn128ByteBlocks)
 
 TEST_F(PcBackend, ChannelMessagesAsShortAndTwoByteBlocks)
 {
-    app.MIDI_OUT_STRING = "Wavetable";
+    app.ports.MIDI_OUT_STRING = "Wavetable";
     backend.Initialize();
     EXPECT_TRUE(backend.sendCC(0xB0, 0x20, 2));
     EXPECT_TRUE(backend.sendPR(0xC0, 100));
@@ -202,9 +202,9 @@ class PcKeyboard : public PcBackend, public ::testing::WithParamInterface<KbdCas
 TEST_P(PcKeyboard, PassesWhatQualifies)
 {
     const KbdCase& c = GetParam();
-    app.MIDI_OUT_STRING = "Wavetable";
-    app.MIDI_KBD_STRING = "USB Keys";
-    app.ClockOn = c.clockOn;
+    app.ports.MIDI_OUT_STRING = "Wavetable";
+    app.ports.MIDI_KBD_STRING = "USB Keys";
+    app.ports.ClockOn = c.clockOn;
     host.pianoOpen = true;
     host.channel = 3;
     backend.Initialize();
@@ -239,10 +239,10 @@ TEST_F(PcBackend, PortSearchFindsTheSynthesizersDevices)
 {
     backend.Initialize();
     backend.SearchForIF_Action();
-    EXPECT_EQ(app.MIDI_IN_NUMBER, 1);
-    EXPECT_EQ(app.MIDI_OUT_NUMBER, 1);
-    EXPECT_EQ(app.MIDI_IN_STRING, "MIDIIN2 (Vortalux)");
-    EXPECT_EQ(app.MIDI_OUT_STRING, "MIDIOUT2 (Vortalux)");
+    EXPECT_EQ(app.ports.MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(app.ports.MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(app.ports.MIDI_IN_STRING, "MIDIIN2 (Vortalux)");
+    EXPECT_EQ(app.ports.MIDI_OUT_STRING, "MIDIOUT2 (Vortalux)");
     EXPECT_EQ(host.polls, 1);
 }
 
@@ -258,20 +258,20 @@ TEST_F(PcBackend, ListingReplacesTheClientAndNoticesChanges)
     EXPECT_FALSE(backend.DeviceListChanged());
     kit.unnamed = {3};
     backend.GetDeviceNames();
-    EXPECT_EQ(app.MIDIPORT_IN_NAME[4], "");
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_NAME[4], "");
 }
 
 TEST_F(PcBackend, ShutDownSavesThenClosesAllThree)
 {
-    app.MIDI_IN_STRING = "Other In";
-    app.MIDI_KBD_STRING = "USB Keys";
-    app.MIDI_OUT_STRING = "Wavetable";
+    app.ports.MIDI_IN_STRING = "Other In";
+    app.ports.MIDI_KBD_STRING = "USB Keys";
+    app.ports.MIDI_OUT_STRING = "Wavetable";
     backend.Initialize();
     backend.Kill();
     EXPECT_EQ(host.settingsCalls, (std::vector<bool>{false, true}));
     EXPECT_EQ(kit.startedInputs(0), 0);
     EXPECT_EQ(kit.startedInputs(2), 0);
-    EXPECT_EQ(app.MIDI_IN_STRING, "Other In");
+    EXPECT_EQ(app.ports.MIDI_IN_STRING, "Other In");
     EXPECT_NE(backend.MIDI_PC_OUTPUT_OUT(), nullptr); // closed, kept
     EXPECT_FALSE(backend.WinMIDITimer().isActive());
 }

@@ -51,7 +51,7 @@ TEST_F(Transfers, TransmitUserBankSendsOneDumpPerAcknowledgement)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->SType->text(), "Sending to Program Locations: 201 - 300");
     EXPECT_EQ(w->PBar->maximum(), 100);
-    EXPECT_TRUE(rig->app.Trn_ON);
+    EXPECT_TRUE(rig->app.windows.Trn_ON);
     EXPECT_EQ(synth.counters.programDumps, 0); // nothing before Start
 
     w->StartCom->click();
@@ -68,7 +68,7 @@ TEST_F(Transfers, TransmitUserBankSendsOneDumpPerAcknowledgement)
         ASSERT_EQ(static_cast<int>(synth.storedOrder.size()), k + 1);
         ASSERT_NE(rig->transmitWindows->window(), nullptr);
         EXPECT_EQ(w->PBar->value(), k);
-        const std::string name = trimName(rig->app.EVL_PROG[static_cast<std::size_t>(200 + k)].Name());
+        const std::string name = trimName(rig->app.bank.EVL_PROG[static_cast<std::size_t>(200 + k)].Name());
         EXPECT_EQ(w->Stat->text().toStdString(), transmitStatusText(200 + k, name));
     }
     EXPECT_EQ(synth.storedOrder, range(200, 100));
@@ -76,14 +76,14 @@ TEST_F(Transfers, TransmitUserBankSendsOneDumpPerAcknowledgement)
     synth.sendRaw(synth.acknowledgement());
     settle();
     EXPECT_FALSE(rig->queue->Active);
-    EXPECT_FALSE(rig->app.Trn_ON);
+    EXPECT_FALSE(rig->app.windows.Trn_ON);
     EXPECT_EQ(rig->transmitWindows->window(), nullptr);
     EXPECT_EQ(synth.storedOrder.size(), 100u);
     // The synthesizer holds exactly what was sent, and nothing else changed.
     for (int n = 0; n < 300; ++n) {
         const auto i = static_cast<std::size_t>(n);
         if (n >= 200)
-            EXPECT_EQ(synth.programs[i].Data, rig->app.EVL_PROG[i].Data) << n;
+            EXPECT_EQ(synth.programs[i].Data, rig->app.bank.EVL_PROG[i].Data) << n;
         else
             EXPECT_EQ(synth.programs[i].Data, before[i].Data) << n;
     }
@@ -110,7 +110,7 @@ TEST_F(Transfers, ClosingTheTransmitWindowMidwaySendsNothingFurther)
     const QPointer<M_TRN> closed(w);
     w->PushButton1->click(); // Close, with the dump of location 239 in flight
     settle();
-    EXPECT_FALSE(rig->app.Trn_ON);
+    EXPECT_FALSE(rig->app.windows.Trn_ON);
     EXPECT_EQ(rig->transmitWindows->window(), nullptr);
     EXPECT_TRUE(closed.isNull()) << "the closed window is discarded";
     for (int k = 0; k < 5; ++k) {
@@ -121,13 +121,13 @@ TEST_F(Transfers, ClosingTheTransmitWindowMidwaySendsNothingFurther)
     for (int n = 0; n < 300; ++n) {
         const auto i = static_cast<std::size_t>(n);
         if (n >= 200 && n < 240)
-            EXPECT_EQ(synth.programs[i].Data, rig->app.EVL_PROG[i].Data) << n;
+            EXPECT_EQ(synth.programs[i].Data, rig->app.bank.EVL_PROG[i].Data) << n;
         else
             EXPECT_EQ(synth.programs[i].Data, before[i].Data) << n;
     }
     // The next run starts afresh with a new window.
     synth.options.noReply = false;
-    ASSERT_TRUE(rig->queue->add_Item(rig->app.EVL_PROG[5], 5, 0));
+    ASSERT_TRUE(rig->queue->add_Item(rig->app.bank.EVL_PROG[5], 5, 0));
     rig->queue->Show_Transmit(5, 5, false);
     M_TRN* again = rig->transmitWindows->window();
     ASSERT_NE(again, nullptr);
@@ -182,7 +182,7 @@ TEST_F(Transfers, TransmitAllAgainstAnInstantlyAnsweringSynthesizer)
     settle();
     EXPECT_EQ(synth.storedOrder, range(0, 300));
     for (std::size_t i = 0; i < 300; ++i)
-        EXPECT_EQ(synth.programs[i].Data, rig->app.EVL_PROG[i].Data) << i;
+        EXPECT_EQ(synth.programs[i].Data, rig->app.bank.EVL_PROG[i].Data) << i;
     EXPECT_EQ(rig->transmitWindows->window(), nullptr);
 }
 
@@ -193,15 +193,15 @@ TEST_F(Transfers, CopyFlagWritesTheMirrorOnlyWhenStartIsPressed)
     p.SetData(incoming);
     for (int i = 0; i < 100; ++i)
         ASSERT_TRUE(rig->queue->add_Item(p, 100 + i, i));
-    const auto mirror = rig->app.EVL_PROG;
+    const auto mirror = rig->app.bank.EVL_PROG;
     rig->queue->Show_Transmit(100, 199, true);
     M_TRN* w = rig->transmitWindows->window();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(rig->app.EVL_PROG, mirror);
+    EXPECT_EQ(rig->app.bank.EVL_PROG, mirror);
     // Closing before Start: nothing written, nothing sent.
     w->PushButton1->click();
     settle();
-    EXPECT_EQ(rig->app.EVL_PROG, mirror);
+    EXPECT_EQ(rig->app.bank.EVL_PROG, mirror);
     EXPECT_EQ(rig->synth.counters.programDumps, 0);
 
     for (int i = 0; i < 100; ++i)
@@ -209,7 +209,7 @@ TEST_F(Transfers, CopyFlagWritesTheMirrorOnlyWhenStartIsPressed)
     rig->queue->Show_Transmit(100, 199, true);
     rig->transmitWindows->window()->StartCom->click();
     for (int i = 100; i < 200; ++i)
-        EXPECT_EQ(*rig->app.EVL_PROG[static_cast<std::size_t>(i)].Data, incoming);
+        EXPECT_EQ(*rig->app.bank.EVL_PROG[static_cast<std::size_t>(i)].Data, incoming);
     ASSERT_TRUE(sim::processUntil([&] { return !rig->queue->Active; }));
     EXPECT_EQ(*rig->synth.programs[150].Data, incoming);
 }
@@ -217,19 +217,19 @@ TEST_F(Transfers, CopyFlagWritesTheMirrorOnlyWhenStartIsPressed)
 TEST_F(Transfers, DirectRunSelectsTheLastProgramWritten)
 {
     // An exchange of locations 10 and 20 by dragging one onto the other.
-    const Block was10 = *rig->app.EVL_PROG[10].Data;
-    const Block was20 = *rig->app.EVL_PROG[20].Data;
-    ASSERT_TRUE(rig->queue->add_Item(rig->app.EVL_PROG[10], 20, 0));
-    ASSERT_TRUE(rig->queue->add_Item(rig->app.EVL_PROG[20], 10, 1));
+    const Block was10 = *rig->app.bank.EVL_PROG[10].Data;
+    const Block was20 = *rig->app.bank.EVL_PROG[20].Data;
+    ASSERT_TRUE(rig->queue->add_Item(rig->app.bank.EVL_PROG[10], 20, 0));
+    ASSERT_TRUE(rig->queue->add_Item(rig->app.bank.EVL_PROG[20], 10, 1));
     rig->queue->StartMe(true);
-    EXPECT_EQ(*rig->app.EVL_PROG[20].Data, was10);
-    EXPECT_EQ(*rig->app.EVL_PROG[10].Data, was20);
+    EXPECT_EQ(*rig->app.bank.EVL_PROG[20].Data, was10);
+    EXPECT_EQ(*rig->app.bank.EVL_PROG[10].Data, was20);
     ASSERT_TRUE(sim::processUntil([&] { return !rig->queue->Active; }));
     settle();
     EXPECT_EQ(rig->synth.storedOrder, (std::vector<int>{20, 10}));
-    EXPECT_EQ(rig->app.CUR_PRG, 10);
+    EXPECT_EQ(rig->app.editor.CUR_PRG, 10);
     EXPECT_EQ(rig->synth.currentProgram, 10); // bank select and program change reached it
-    EXPECT_EQ(rig->app.EVL_EDIT.Data, rig->app.EVL_PROG[10].Data);
+    EXPECT_EQ(rig->app.editor.EVL_EDIT.Data, rig->app.bank.EVL_PROG[10].Data);
 }
 
 // A full receive: one request per reply, each program byte-identical in the
@@ -267,7 +267,7 @@ TEST_P(BankReceive, EveryProgramArrivesByteIdentical)
     synth.options.replyDelayMs = c.delayMs;
     RecordingReceiveView spy(rig->receiveWindows->view());
     rig->views.bankReceive = &spy;
-    const auto mirrorBefore = rig->app.EVL_PROG;
+    const auto mirrorBefore = rig->app.bank.EVL_PROG;
     const int first = c.kind == M_REC::kReceiveAll ? 0 : 200;
     const int count = 300 - first;
 
@@ -276,21 +276,21 @@ TEST_P(BankReceive, EveryProgramArrivesByteIdentical)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->SType->text(), c.kind == M_REC::kReceiveAll ? "Receive All Data" : "Receive User Data");
     EXPECT_EQ(w->PBar->maximum(), 128);
-    EXPECT_EQ(rig->app.Receive_TYPE, c.kind);
+    EXPECT_EQ(rig->app.engine.Receive_TYPE, c.kind);
     w->StartCom->click();
-    EXPECT_TRUE(rig->app.Receive_ON);
+    EXPECT_TRUE(rig->app.windows.Receive_ON);
     EXPECT_EQ(w->PBar->maximum(), count);
     EXPECT_EQ(w->Stat->text(), "Requesting Program Data");
-    ASSERT_TRUE(sim::processUntil([&] { return !rig->app.Receive_ON; }, 60000)) << c.what;
+    ASSERT_TRUE(sim::processUntil([&] { return !rig->app.windows.Receive_ON; }, 60000)) << c.what;
     settle();
 
     EXPECT_EQ(synth.programRequestOrder, range(first, count)) << c.what;
     for (int n = 0; n < 300; ++n) {
         const auto i = static_cast<std::size_t>(n);
         if (n >= first)
-            ASSERT_EQ(rig->app.EVL_PROG[i].Data, synth.programs[i].Data) << c.what << " " << n;
+            ASSERT_EQ(rig->app.bank.EVL_PROG[i].Data, synth.programs[i].Data) << c.what << " " << n;
         else
-            ASSERT_EQ(rig->app.EVL_PROG[i].Data, mirrorBefore[i].Data) << c.what << " " << n;
+            ASSERT_EQ(rig->app.bank.EVL_PROG[i].Data, mirrorBefore[i].Data) << c.what << " " << n;
     }
     ASSERT_EQ(spy.progress.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(spy.progress.back(), count);
@@ -298,7 +298,7 @@ TEST_P(BankReceive, EveryProgramArrivesByteIdentical)
     EXPECT_EQ(spy.status.front(), "Receiving Program Data : " + std::to_string(first + 1));
     EXPECT_EQ(spy.closes, 1);
     EXPECT_EQ(rig->receiveWindows->window(), nullptr);
-    EXPECT_EQ(rig->app.Receive_TYPE, 0);
+    EXPECT_EQ(rig->app.engine.Receive_TYPE, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -320,12 +320,12 @@ TEST_F(Transfers, ClosingTheReceiveWindowEndsTheReceive)
     rig->receiveWindows->window()->StartCom->click();
     settle();
     settle();
-    EXPECT_FALSE(rig->app.Receive_ON);
-    EXPECT_EQ(rig->app.Receive_TYPE, 0);
+    EXPECT_FALSE(rig->app.windows.Receive_ON);
+    EXPECT_EQ(rig->app.engine.Receive_TYPE, 0);
     EXPECT_EQ(synth.programRequestOrder, range(0, 10));
     // The dump already asked for arrives as an ordinary program dump.
-    EXPECT_EQ(rig->app.CUR_PRG, 9);
-    EXPECT_EQ(rig->app.EVL_EDIT.Data, synth.programs[9].Data);
+    EXPECT_EQ(rig->app.editor.CUR_PRG, 9);
+    EXPECT_EQ(rig->app.editor.EVL_EDIT.Data, synth.programs[9].Data);
     // A fresh window next time.
     M_REC& again = rig->receiveWindows->M_REC();
     EXPECT_EQ(again.Stat->text(), ":");
@@ -340,7 +340,7 @@ TEST_F(Transfers, ReceiveWaitsForASilentSynthesizerUntilClosed)
     M_REC* w = rig->receiveWindows->window();
     w->StartCom->click();
     settle();
-    EXPECT_TRUE(rig->app.Receive_ON);
+    EXPECT_TRUE(rig->app.windows.Receive_ON);
     EXPECT_EQ(w->Stat->text(), "Requesting Program Data");
     EXPECT_EQ(rig->synth.programRequestOrder, std::vector<int>{200});
     // Start stays enabled and asks for the first program again.
@@ -349,7 +349,7 @@ TEST_F(Transfers, ReceiveWaitsForASilentSynthesizerUntilClosed)
     settle();
     EXPECT_EQ(rig->synth.programRequestOrder, (std::vector<int>{200, 200}));
     w->PushButton1->click();
-    EXPECT_FALSE(rig->app.Receive_ON);
+    EXPECT_FALSE(rig->app.windows.Receive_ON);
 }
 
 TEST_F(Transfers, SeveralAcknowledgementsInOnePacketEachReleaseOneDump)
@@ -357,7 +357,7 @@ TEST_F(Transfers, SeveralAcknowledgementsInOnePacketEachReleaseOneDump)
     SimSynth& synth = rig->synth;
     synth.options.noReply = true;
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(rig->queue->add_Item(rig->app.EVL_PROG[static_cast<std::size_t>(i)], i, i));
+        ASSERT_TRUE(rig->queue->add_Item(rig->app.bank.EVL_PROG[static_cast<std::size_t>(i)], i, i));
     rig->queue->StartMe(false);
     settle();
     ASSERT_EQ(synth.storedOrder.size(), 1u);

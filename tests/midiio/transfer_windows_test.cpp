@@ -44,11 +44,11 @@ TEST_F(TransferWindows, TransmitWindowLayout)
 TEST_F(TransferWindows, TheStatusLineNamesEachProgramAsItsBytesRead)
 {
     // Names from files may hold any byte; the status line shows them as Latin-1.
-    Block record = rig->app.EVL_PROG[201].GetData();
+    Block record = rig->app.bank.EVL_PROG[201].GetData();
     ASSERT_EQ(record.size(), 316u);
     const std::uint8_t name[12] = {' ', 'C', 'a', 'f', 0xE9, ' ', 'P', 'a', 'd', ' ', ' ', ' '};
     std::copy(std::begin(name), std::end(name), record.begin());
-    rig->app.EVL_PROG[201].SetData(record);
+    rig->app.bank.EVL_PROG[201].SetData(record);
     rig->queue->Transmit_Bank(2);
     M_TRN* w = rig->transmitWindows->window();
     ASSERT_NE(w, nullptr);
@@ -78,10 +78,10 @@ TEST_F(TransferWindows, EscapeClosesTheTransmitWindowLikeClose)
 {
     rig->queue->Transmit_Bank(0);
     M_TRN* w = rig->transmitWindows->window();
-    ASSERT_TRUE(rig->app.Trn_ON);
+    ASSERT_TRUE(rig->app.windows.Trn_ON);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &esc);
-    EXPECT_FALSE(rig->app.Trn_ON);
+    EXPECT_FALSE(rig->app.windows.Trn_ON);
     sim::drainEvents();
     EXPECT_EQ(rig->transmitWindows->window(), nullptr);
 }
@@ -102,7 +102,7 @@ TEST_F(TransferWindows, ReceiveWindowLayoutAndFreshness)
     EXPECT_EQ(w.SType->text(), "Receive User Data");
     EXPECT_FALSE(w.grab().isNull());
     w.close();
-    EXPECT_EQ(rig->app.Receive_TYPE, 0);
+    EXPECT_EQ(rig->app.engine.Receive_TYPE, 0);
     sim::drainEvents();
     EXPECT_EQ(rig->receiveWindows->window(), nullptr);
 }
@@ -127,11 +127,11 @@ TEST_F(TransferWindows, ReopeningTheReceiveWindowAtOnceGivesAFreshOne)
     EXPECT_EQ(second->Stat->text(), ":");
     EXPECT_EQ(second->PBar->value(), 0);
     EXPECT_EQ(second->PBar->maximum(), 128);
-    EXPECT_EQ(rig->app.Receive_TYPE, 299);
-    EXPECT_FALSE(rig->app.Receive_ON);
+    EXPECT_EQ(rig->app.engine.Receive_TYPE, 299);
+    EXPECT_FALSE(rig->app.windows.Receive_ON);
     sim::drainEvents();
     EXPECT_EQ(rig->receiveWindows->window(), second);   // the discarded one took nothing with it
-    EXPECT_EQ(rig->app.Receive_TYPE, 299);
+    EXPECT_EQ(rig->app.engine.Receive_TYPE, 299);
     second->close();
 }
 

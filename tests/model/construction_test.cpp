@@ -404,8 +404,8 @@ TEST_F(ModelTest, AMovedModelKeepsItsControlsConnected)
 TEST(AppStateModel, StartsWithSyncOffOnTheFirstPage)
 {
     vx::AppState state;
-    EXPECT_FALSE(state.PAR_SYNC);
-    EXPECT_EQ(state.DispIndex, 0);
+    EXPECT_FALSE(state.editor.PAR_SYNC);
+    EXPECT_EQ(state.editor.DispIndex, 0);
 }
 
 TEST(AppStateModel, ControlsFollowTheStatesModelAndPreferences)
@@ -417,20 +417,20 @@ TEST(AppStateModel, ControlsFollowTheStatesModelAndPreferences)
 
     vx::QvzVirCont& type = state->VX.ParV[28];
     vx::ModelSelect::Adjust_for_ARC(state->VX.ParV, true);
-    state->VX_ARC = true;
+    state->synth.VX_ARC = true;
     type.setValue(130, false);
     EXPECT_EQ(type.xCaption, state->VX.SndValDes(60, 130));
-    state->VX_ARC = false;
+    state->synth.VX_ARC = false;
     EXPECT_NE(state->VX.SndValDes(60, 130), type.xCaption);
 
     // Wheel step and drag mode are read at each event.
     vx::QvzVirCont& cutoff = state->VX.ParV[47];
     cutoff.setValue(10, false);
-    state->Pref_Control[0] = -1;
+    state->prefs.Pref_Control[0] = -1;
     cutoff.MouseWheel(1);
-    state->Pref_Control[0] = 1;
+    state->prefs.Pref_Control[0] = 1;
     cutoff.MouseWheel(1);
-    state->Pref_Control[1] = 1;
+    state->prefs.Pref_Control[1] = 1;
     ASSERT_TRUE(cutoff.MouseDown(30, 30));
     cutoff.MouseDrag(30, 25);
     EXPECT_EQ(senders.changes, (std::vector<vxtest::SentChange>{{1, 47, 9}, {1, 47, 11}, {1, 47, 15}}));

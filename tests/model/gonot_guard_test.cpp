@@ -11,8 +11,8 @@ namespace {
 
 void applyReceived(vx::AppState& state, bool bailOut, bool& seenInside)
 {
-    vx::GonotGuard guard(state.GONOT);
-    seenInside = state.GONOT;
+    vx::GonotGuard guard(state.editor.GONOT);
+    seenInside = state.editor.GONOT;
     if (bailOut)
         return;
     throw std::runtime_error("abandoned half way");
@@ -25,12 +25,12 @@ TEST(GonotGuard, ClearsTheFlagOnEveryExit)
 
     applyReceived(state, true, inside);
     EXPECT_TRUE(inside);
-    EXPECT_FALSE(state.GONOT);
+    EXPECT_FALSE(state.editor.GONOT);
 
     inside = false;
     EXPECT_THROW(applyReceived(state, false, inside), std::runtime_error);
     EXPECT_TRUE(inside);
-    EXPECT_FALSE(state.GONOT);
+    EXPECT_FALSE(state.editor.GONOT);
 }
 
 TEST(GonotGuard, StaysAPlainFlagWhenNested)

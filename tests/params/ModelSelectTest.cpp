@@ -116,10 +116,10 @@ public:
 
     bool saveBankMirror() override
     {
-        log("save", m_state.VX_ARC);
+        log("save", m_state.synth.VX_ARC);
         return m_saveSucceeds;
     }
-    void loadBankMirror() override { log("load", m_state.VX_ARC); }
+    void loadBankMirror() override { log("load", m_state.synth.VX_ARC); }
     void setModelTicks(bool vortalux, bool arc) override
     {
         calls.push_back(std::string("ticks ") + (vortalux ? "1" : "0") + (arc ? "1" : "0"));
@@ -141,8 +141,8 @@ private:
 TEST(ModelSelect, WindowOpeningLoadsTheSelectedModelWithoutSaving)
 {
     AppState state;
-    state.VX_ORG = false;
-    state.VX_ARC = true;
+    state.synth.VX_ORG = false;
+    state.synth.VX_ARC = true;
     RecordingHost host(state);
     EXPECT_EQ(ModelSelect::SetModel(state, true, ModelSelect::ModelChoice::WindowOpened, host),
               ModelSelect::ModelSwitchResult::Loaded);
@@ -152,12 +152,12 @@ TEST(ModelSelect, WindowOpeningLoadsTheSelectedModelWithoutSaving)
 TEST(ModelSelect, WindowOpeningSetsFlagsThatWereBothOff)
 {
     AppState state;
-    state.VX_ORG = false;
-    state.VX_ARC = false;
+    state.synth.VX_ORG = false;
+    state.synth.VX_ARC = false;
     RecordingHost host(state);
     ModelSelect::SetModel(state, false, ModelSelect::ModelChoice::WindowOpened, host);
-    EXPECT_TRUE(state.VX_ORG);
-    EXPECT_FALSE(state.VX_ARC);
+    EXPECT_TRUE(state.synth.VX_ORG);
+    EXPECT_FALSE(state.synth.VX_ARC);
     EXPECT_EQ(host.calls.front(), "load org");
 }
 
@@ -168,8 +168,8 @@ TEST(ModelSelect, ChoosingTheSelectedModelReloadsNothing)
     EXPECT_EQ(ModelSelect::SetModel(state, false, ModelSelect::ModelChoice::MenuChoice, host),
               ModelSelect::ModelSwitchResult::Unchanged);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"ticks 10", "adjust org", "background vxBack"}));
-    EXPECT_TRUE(state.VX_ORG);
-    EXPECT_FALSE(state.VX_ARC);
+    EXPECT_TRUE(state.synth.VX_ORG);
+    EXPECT_FALSE(state.synth.VX_ARC);
 }
 
 TEST(ModelSelect, SwitchingSavesTheModelLeftThenLoadsTheOther)
@@ -180,8 +180,8 @@ TEST(ModelSelect, SwitchingSavesTheModelLeftThenLoadsTheOther)
               ModelSelect::ModelSwitchResult::Switched);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"save org", "load arc", "ticks 01", "adjust arc",
                                                     "background arcBack"}));
-    EXPECT_TRUE(state.VX_ARC);
-    EXPECT_FALSE(state.VX_ORG);
+    EXPECT_TRUE(state.synth.VX_ARC);
+    EXPECT_FALSE(state.synth.VX_ORG);
 
     host.calls.clear();
     EXPECT_EQ(ModelSelect::SetModel(state, false, ModelSelect::ModelChoice::MenuChoice, host),
@@ -198,8 +198,8 @@ TEST(ModelSelect, AFailedSaveKeepsTheModelAndItsBank)
     EXPECT_EQ(ModelSelect::SetModel(state, true, ModelSelect::ModelChoice::MenuChoice, host),
               ModelSelect::ModelSwitchResult::SaveFailed);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"save org"}));
-    EXPECT_TRUE(state.VX_ORG);
-    EXPECT_FALSE(state.VX_ARC);
+    EXPECT_TRUE(state.synth.VX_ORG);
+    EXPECT_FALSE(state.synth.VX_ARC);
 }
 
 } // namespace

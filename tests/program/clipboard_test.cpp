@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         app.VX.Construct_Parameters();
-        app.EVL_EDIT.SetData(Block(kRecordSize, 0));
+        app.editor.EVL_EDIT.SetData(Block(kRecordSize, 0));
         app.VX.setParamSink(&fake);
         // Every control shows a value of its own within its range.
         for (int i = 0; i < 234; ++i)
@@ -86,7 +86,7 @@ protected:
     }
 
     AppState app;
-    SenderFake fake{app.VX, app.EVL_EDIT};
+    SenderFake fake{app.VX, app.editor.EVL_EDIT};
     Copy_Module& clip = app.Copy;
 };
 
@@ -131,7 +131,7 @@ TEST_F(Clipboards, CopyShowsAndSendsNothing)
     for (int g = 0; g < 28; ++g)
         clip.CopyParFun(g, app.VX);
     EXPECT_TRUE(fake.sent.empty());
-    EXPECT_EQ(app.EVL_EDIT.GetData(), Block(kRecordSize, 0));
+    EXPECT_EQ(app.editor.EVL_EDIT.GetData(), Block(kRecordSize, 0));
 }
 
 TEST_F(Clipboards, LfoFromTimbreBPastesIntoTimbreA)
@@ -152,7 +152,7 @@ TEST_F(Clipboards, OscillatorPasteSendsTypesBeforeTheirControls)
     clip.PasteParFun(20, app.VX); // OSC 2 of timbre B
     EXPECT_EQ(sentIndexes(), join({range(28, 45, 80), range(58, 62, 80), range(63, 67, 80)}));
     // The record follows: each value went the way of an edit.
-    const auto decoded = app.EVL_EDIT.VX_Decode();
+    const auto decoded = app.editor.EVL_EDIT.VX_Decode();
     for (int n = 108; n <= 125; ++n)
         EXPECT_EQ(decoded[static_cast<std::size_t>(n)], valueFor(n - 80, 0)) << n;
 }
@@ -247,51 +247,51 @@ protected:
 
 TEST_F(TimbreClipboard, CopyOfAPasteIntoBShowsAndSendsOnce)
 {
-    app.EVL_EDIT.SetData(td::patternRecord());
-    ASSERT_TRUE(clip.Copy_Timbre_Fun(0, app.EVL_EDIT));
+    app.editor.EVL_EDIT.SetData(td::patternRecord());
+    ASSERT_TRUE(clip.Copy_Timbre_Fun(0, app.editor.EVL_EDIT));
     ASSERT_EQ(clip.COPY_Timbre.size(), 200u);
-    const Block timbreA(app.EVL_EDIT.Data->begin() + 16, app.EVL_EDIT.Data->begin() + 124);
-    (*app.EVL_EDIT.Data)[16] ^= 0xFF; // changes after the copy do not reach the clipboard
+    const Block timbreA(app.editor.EVL_EDIT.Data->begin() + 16, app.editor.EVL_EDIT.Data->begin() + 124);
+    (*app.editor.EVL_EDIT.Data)[16] ^= 0xFF; // changes after the copy do not reach the clipboard
 
     ASSERT_TRUE(clip.Paste_Timbre(1, app, sender, display));
-    EXPECT_EQ(Block(app.EVL_EDIT.Data->begin() + 124, app.EVL_EDIT.Data->begin() + 232), timbreA);
+    EXPECT_EQ(Block(app.editor.EVL_EDIT.Data->begin() + 124, app.editor.EVL_EDIT.Data->begin() + 232), timbreA);
     EXPECT_EQ(display.events, std::vector<std::string>{"show"});
     ASSERT_EQ(sender.sent.size(), 1u);
-    EXPECT_EQ(sender.sent[0], app.EVL_EDIT.Format_Program_EDIT(0));
+    EXPECT_EQ(sender.sent[0], app.editor.EVL_EDIT.Format_Program_EDIT(0));
     EXPECT_EQ(clip.COPY_Timbre.size(), 200u); // a paste keeps the clipboard
 }
 
 TEST_F(TimbreClipboard, EmptyClipboardPastesNothing)
 {
-    app.EVL_EDIT.SetData(td::patternRecord());
-    app.MIDIOutXBuffer = {0xF0, 0xF7};
+    app.editor.EVL_EDIT.SetData(td::patternRecord());
+    app.engine.MIDIOutXBuffer = {0xF0, 0xF7};
     EXPECT_FALSE(clip.Paste_Timbre(0, app, sender, display));
     EXPECT_FALSE(clip.Paste_Timbre(1, app, sender, display));
-    EXPECT_EQ(*app.EVL_EDIT.Data, td::patternRecord());
+    EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::patternRecord());
     EXPECT_TRUE(sender.sent.empty());
     EXPECT_TRUE(display.events.empty());
-    EXPECT_EQ(app.MIDIOutXBuffer, (Block{0xF0, 0xF7}));
+    EXPECT_EQ(app.engine.MIDIOutXBuffer, (Block{0xF0, 0xF7}));
 }
 
 TEST_F(TimbreClipboard, ShortEditRecordIsNeitherCopiedNorPasted)
 {
-    app.EVL_EDIT.SetData(td::patternRecord());
-    ASSERT_TRUE(clip.Copy_Timbre_Fun(1, app.EVL_EDIT));
+    app.editor.EVL_EDIT.SetData(td::patternRecord());
+    ASSERT_TRUE(clip.Copy_Timbre_Fun(1, app.editor.EVL_EDIT));
     const Block held = clip.COPY_Timbre;
-    app.EVL_EDIT.SetData(Block(200, 3));
-    EXPECT_FALSE(clip.Copy_Timbre_Fun(1, app.EVL_EDIT));
+    app.editor.EVL_EDIT.SetData(Block(200, 3));
+    EXPECT_FALSE(clip.Copy_Timbre_Fun(1, app.editor.EVL_EDIT));
     EXPECT_EQ(clip.COPY_Timbre, held);
     EXPECT_FALSE(clip.Paste_Timbre(0, app, sender, display));
-    EXPECT_EQ(*app.EVL_EDIT.Data, Block(200, 3));
+    EXPECT_EQ(*app.editor.EVL_EDIT.Data, Block(200, 3));
     EXPECT_TRUE(sender.sent.empty());
 }
 
 TEST_F(TimbreClipboard, HoldsTheRecordNotTheControls)
 {
     app.VX.Construct_Parameters();
-    app.EVL_EDIT.SetData(Block(kRecordSize, 0));
+    app.editor.EVL_EDIT.SetData(Block(kRecordSize, 0));
     app.VX.ParV[54].setValue(99, false); // shown on screen only
-    ASSERT_TRUE(clip.Copy_Timbre_Fun(0, app.EVL_EDIT));
+    ASSERT_TRUE(clip.Copy_Timbre_Fun(0, app.editor.EVL_EDIT));
     EXPECT_EQ(clip.COPY_Timbre[63 - 16], 0);
     clip.CopyParFun(1, app.VX);
     EXPECT_EQ(clip.CopyCls.ParC[54], 99);

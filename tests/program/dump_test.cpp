@@ -166,23 +166,23 @@ protected:
 
 TEST_F(SendFixture, SendToEditWithoutShowOnlySends)
 {
-    app.MIDI_CH = 15;
-    app.EVL_EDIT.SetData(td::filledRecord(0x11));
+    app.synth.MIDI_CH = 15;
+    app.editor.EVL_EDIT.SetData(td::filledRecord(0x11));
     const VX_Program p = withRecord(td::patternRecord());
     ASSERT_TRUE(p.Send_To_Edit(false, app, sender, display));
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], p.Format_Program_EDIT(15));
     EXPECT_EQ(sender.sent[0][2], 0x3F);
-    EXPECT_EQ(app.MIDIOutXBuffer, sender.sent[0]);
+    EXPECT_EQ(app.engine.MIDIOutXBuffer, sender.sent[0]);
     EXPECT_TRUE(display.events.empty());
-    EXPECT_EQ(*app.EVL_EDIT.Data, td::filledRecord(0x11));
+    EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::filledRecord(0x11));
 }
 
 TEST_F(SendFixture, SendToEditWithShowMakesItTheEditProgramFirst)
 {
     const VX_Program p = withRecord(td::patternRecord());
     ASSERT_TRUE(p.Send_To_Edit(true, app, sender, display));
-    EXPECT_EQ(*app.EVL_EDIT.Data, td::patternRecord());
+    EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::patternRecord());
     ASSERT_EQ(display.events, std::vector<std::string>{"show"});
     EXPECT_EQ(display.shown[0], td::patternRecord());
     ASSERT_EQ(sender.sent.size(), 1u);
@@ -190,17 +190,17 @@ TEST_F(SendFixture, SendToEditWithShowMakesItTheEditProgramFirst)
 
 TEST_F(SendFixture, EditProgramSendsItself)
 {
-    app.EVL_EDIT.SetData(td::patternRecord());
-    ASSERT_TRUE(app.EVL_EDIT.Send_To_Edit(true, app, sender, display));
-    EXPECT_EQ(*app.EVL_EDIT.Data, td::patternRecord());
+    app.editor.EVL_EDIT.SetData(td::patternRecord());
+    ASSERT_TRUE(app.editor.EVL_EDIT.Send_To_Edit(true, app, sender, display));
+    EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::patternRecord());
     EXPECT_EQ(display.events, std::vector<std::string>{"show"});
     ASSERT_EQ(sender.sent.size(), 1u);
-    EXPECT_EQ(sender.sent[0], app.EVL_EDIT.Format_Program_EDIT(0));
+    EXPECT_EQ(sender.sent[0], app.editor.EVL_EDIT.Format_Program_EDIT(0));
 }
 
 TEST_F(SendFixture, ChannelIsMaskedToFourBits)
 {
-    app.MIDI_CH = 0x1E;
+    app.synth.MIDI_CH = 0x1E;
     const VX_Program p = withRecord(td::patternRecord());
     ASSERT_TRUE(p.Send_To_Edit(false, app, sender, display));
     EXPECT_EQ(sender.sent.at(0)[2], 0x3E);
@@ -208,54 +208,54 @@ TEST_F(SendFixture, ChannelIsMaskedToFourBits)
 
 TEST_F(SendFixture, ShortRecordSendsNothingAndKeepsTheBuffer)
 {
-    app.MIDIOutXBuffer = {0xF0, 0x01, 0xF7};
-    app.EVL_EDIT.SetData(td::filledRecord(0x11));
-    app.EVL_PROG[4].SetData(td::filledRecord(0x22));
+    app.engine.MIDIOutXBuffer = {0xF0, 0x01, 0xF7};
+    app.editor.EVL_EDIT.SetData(td::filledRecord(0x11));
+    app.bank.EVL_PROG[4].SetData(td::filledRecord(0x22));
     for (const VX_Program& p : {VX_Program(), withRecord(Block(315, 0))}) {
         EXPECT_FALSE(p.Send_To_Edit(true, app, sender, display));
         EXPECT_FALSE(p.Send_To_Rom(4, true, app, sender, display));
     }
     EXPECT_TRUE(sender.sent.empty());
     EXPECT_TRUE(display.events.empty());
-    EXPECT_EQ(app.MIDIOutXBuffer, (Block{0xF0, 0x01, 0xF7}));
-    EXPECT_EQ(*app.EVL_EDIT.Data, td::filledRecord(0x11));
-    EXPECT_EQ(*app.EVL_PROG[4].Data, td::filledRecord(0x22));
+    EXPECT_EQ(app.engine.MIDIOutXBuffer, (Block{0xF0, 0x01, 0xF7}));
+    EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::filledRecord(0x11));
+    EXPECT_EQ(*app.bank.EVL_PROG[4].Data, td::filledRecord(0x22));
 }
 
 TEST_F(SendFixture, SendToRomStoresInTheMirrorRefreshesThenSends)
 {
-    app.MIDI_CH = 2;
+    app.synth.MIDI_CH = 2;
     const VX_Program p = withRecord(td::patternRecord());
     ASSERT_TRUE(p.Send_To_Rom(299, true, app, sender, display));
-    EXPECT_EQ(*app.EVL_PROG[299].Data, td::patternRecord());
+    EXPECT_EQ(*app.bank.EVL_PROG[299].Data, td::patternRecord());
     EXPECT_EQ(display.events, std::vector<std::string>{"banks+select"});
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], p.Format_Program_ROM(299, 2));
-    EXPECT_EQ(app.MIDIOutXBuffer, sender.sent[0]);
+    EXPECT_EQ(app.engine.MIDIOutXBuffer, sender.sent[0]);
 
     // The copy is independent of the sender's record.
-    (*app.EVL_PROG[299].Data)[0] = 0;
+    (*app.bank.EVL_PROG[299].Data)[0] = 0;
     EXPECT_EQ(*p.Data, td::patternRecord());
 }
 
 TEST_F(SendFixture, SendToRomWithoutRefreshAndFromTheMirrorItself)
 {
-    app.EVL_PROG[7].SetData(td::patternRecord());
-    ASSERT_TRUE(app.EVL_PROG[7].Send_To_Rom(7, false, app, sender, display));
+    app.bank.EVL_PROG[7].SetData(td::patternRecord());
+    ASSERT_TRUE(app.bank.EVL_PROG[7].Send_To_Rom(7, false, app, sender, display));
     EXPECT_TRUE(display.events.empty());
-    EXPECT_EQ(*app.EVL_PROG[7].Data, td::patternRecord());
+    EXPECT_EQ(*app.bank.EVL_PROG[7].Data, td::patternRecord());
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0][7], 7);
 }
 
 TEST_F(SendFixture, SendToRomOutsideTheBankTouchesNothing)
 {
-    app.MIDIOutXBuffer = {0xF0, 0xF7};
+    app.engine.MIDIOutXBuffer = {0xF0, 0xF7};
     const VX_Program p = withRecord(td::patternRecord());
     EXPECT_FALSE(p.Send_To_Rom(300, true, app, sender, display));
     EXPECT_FALSE(p.Send_To_Rom(-1, true, app, sender, display));
-    EXPECT_FALSE(app.EVL_PROG[300].Data.has_value());
+    EXPECT_FALSE(app.bank.EVL_PROG[300].Data.has_value());
     EXPECT_TRUE(sender.sent.empty());
     EXPECT_TRUE(display.events.empty());
-    EXPECT_EQ(app.MIDIOutXBuffer, (Block{0xF0, 0xF7}));
+    EXPECT_EQ(app.engine.MIDIOutXBuffer, (Block{0xF0, 0xF7}));
 }

@@ -65,7 +65,7 @@ protected:
     void feed(const Bytes& packet) { engine.SysexFilter(packet); }
 
     vx::AppState state;
-    vxtest::FakeViews fakes{&state.ON_LINE};
+    vxtest::FakeViews fakes{&state.engine.ON_LINE};
     vx::EngineViews views = fakes.table();
     vxtest::FakeBackend backend;
     vx::Engine engine{state, views};
@@ -77,16 +77,16 @@ protected:
 
 TEST_F(EngineTest, RequestsClearTheOnLineFlagOnlyForCurrentAndGlobal)
 {
-    state.ON_LINE = true;
+    state.engine.ON_LINE = true;
     engine.midi().Send_REQUEST(28, 5);
-    EXPECT_TRUE(state.ON_LINE);
+    EXPECT_TRUE(state.engine.ON_LINE);
     EXPECT_FALSE(engine.midi().onLineTimer().isActive());
     engine.midi().Send_REQUEST(16, 0);
-    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_FALSE(state.engine.ON_LINE);
     EXPECT_TRUE(engine.midi().onLineTimer().isActive());
-    state.ON_LINE = true;
+    state.engine.ON_LINE = true;
     engine.midi().Send_REQUEST(14, 0);
-    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_FALSE(state.engine.ON_LINE);
     engine.midi().Send_REQUEST(99, 0);
     ASSERT_EQ(backend.sysex().size(), 3u);
     EXPECT_EQ(backend.sysex()[0], (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x1C, 0x05, 0x00, 0xF7}));
@@ -94,17 +94,17 @@ TEST_F(EngineTest, RequestsClearTheOnLineFlagOnlyForCurrentAndGlobal)
 
 TEST_F(EngineTest, TheRequestAfterQuitWasRefusedIsSwallowedOnce)
 {
-    state.MIDI_DIS = true;
+    state.engine.MIDI_DIS = true;
     engine.midi().Send_REQUEST(16, 0);
     EXPECT_TRUE(backend.sent.empty());
-    EXPECT_FALSE(state.MIDI_DIS);
+    EXPECT_FALSE(state.engine.MIDI_DIS);
     engine.midi().Send_REQUEST(16, 0);
     EXPECT_EQ(backend.sent.size(), 1u);
 }
 
 TEST_F(EngineTest, ParameterSendersUseTheTableAndTheChannel)
 {
-    state.MIDI_CH = 2;
+    state.synth.MIDI_CH = 2;
     const auto& d = vx::kProgramParams[20];
     engine.midi().Send_Param(20, -24);
     engine.midi().Send_Param(234, 1);
@@ -132,14 +132,14 @@ TEST_F(EngineTest, ProgramSelectionAndChannelMessagesKeepDataBytesBelow80)
 
 TEST_F(EngineTest, TheChannelChooserSetsTheChannelItTellsTheSynthesizer)
 {
-    state.MIDI_CH = 4;
+    state.synth.MIDI_CH = 4;
     engine.midi().SetMidiChan(16);
-    EXPECT_EQ(state.MIDI_CH, 15);
+    EXPECT_EQ(state.synth.MIDI_CH, 15);
     ASSERT_EQ(backend.sent.size(), 36u);
     EXPECT_EQ(backend.sent[0].bytes, (Bytes{0xB4, 0x63, 0x03}));
     backend.sent.clear();
     engine.midi().SetMidiChan(0);   // "All Channels" leaves the channel
-    EXPECT_EQ(state.MIDI_CH, 15);
+    EXPECT_EQ(state.synth.MIDI_CH, 15);
     EXPECT_EQ(backend.sent.size(), 38u);
     backend.sent.clear();
     engine.midi().SetMidiChan(17);
@@ -148,10 +148,10 @@ TEST_F(EngineTest, TheChannelChooserSetsTheChannelItTellsTheSynthesizer)
 
 TEST_F(EngineTest, PollMarksOffLineAndSendsTheIdentityRequest)
 {
-    state.Win_MIDI_IO = 1;
-    state.ON_LINE = true;
+    state.windows.Win_MIDI_IO = 1;
+    state.engine.ON_LINE = true;
     engine.midi().Poll();
-    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_FALSE(state.engine.ON_LINE);
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"setup.offline"}));
     ASSERT_EQ(backend.sysex().size(), 1u);
     EXPECT_EQ(backend.sysex()[0], (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
@@ -161,28 +161,28 @@ TEST_F(EngineTest, PollMarksOffLineAndSendsTheIdentityRequest)
 
 TEST_F(EngineTest, AnIdentityReplyFromTheSynthesizerSetsChannelAndOnLine)
 {
-    state.Win_MIDI_IO = 1;
+    state.windows.Win_MIDI_IO = 1;
     feed(Bytes{0xF0, 0x7E, 0x05, 0x06, 0x02, 0x42, 0x18, 0x00, 0x01, 0x00, 0xF7});
-    EXPECT_EQ(state.MIDI_CH, 5);
-    EXPECT_TRUE(state.ON_LINE);
+    EXPECT_EQ(state.synth.MIDI_CH, 5);
+    EXPECT_TRUE(state.engine.ON_LINE);
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"setup.online"}));
-    EXPECT_FALSE(state.GONOT);
+    EXPECT_FALSE(state.editor.GONOT);
 }
 
 TEST_F(EngineTest, AnIdentityReplyWithADeviceNumberAbove15KeepsTheChannel)
 {
-    state.MIDI_CH = 2;
+    state.synth.MIDI_CH = 2;
     feed(Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x42, 0x18, 0xF7});
-    EXPECT_EQ(state.MIDI_CH, 2);
-    EXPECT_TRUE(state.ON_LINE);
+    EXPECT_EQ(state.synth.MIDI_CH, 2);
+    EXPECT_TRUE(state.engine.ON_LINE);
 }
 
 TEST_F(EngineTest, AnIdentityReplyFromAnotherDeviceOnlySaysSo)
 {
-    state.Win_MIDI_IO = 1;
+    state.windows.Win_MIDI_IO = 1;
     feed(Bytes{0xF0, 0x7E, 0x05, 0x06, 0x02, 0x41, 0x18, 0xF7});
-    EXPECT_EQ(state.MIDI_CH, 0);
-    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_EQ(state.synth.MIDI_CH, 0);
+    EXPECT_FALSE(state.engine.ON_LINE);
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"setup.status Connected - Device Unknown"}));
     fakes.log.clear();
     feed(Bytes{0xF0, 0x7E, 0x05, 0x06, 0xF7});   // too short to check
@@ -203,15 +203,15 @@ TEST_F(EngineTest, AnIdentityReplyIsCheckedOnItsIdentityMakerAndFamilyBytes)
     for (const Row& row : {Row{1, Ignored, 0}, Row{2, OnLine, 4}, Row{3, Ignored, 0}, Row{4, OnLine, 5},
                            Row{5, Unknown, 0}, Row{6, Unknown, 0}, Row{7, OnLine, 5}, Row{8, OnLine, 5},
                            Row{9, OnLine, 5}}) {
-        state.MIDI_CH = 0;
-        state.ON_LINE = false;
-        state.Win_MIDI_IO = 1;
+        state.synth.MIDI_CH = 0;
+        state.engine.ON_LINE = false;
+        state.windows.Win_MIDI_IO = 1;
         fakes.log.clear();
         Bytes reply = good;
         reply[row.byte] ^= 0x01;
         feed(reply);
-        EXPECT_EQ(state.ON_LINE, row.outcome == OnLine) << "byte " << row.byte;
-        EXPECT_EQ(state.MIDI_CH, row.channel) << "byte " << row.byte;
+        EXPECT_EQ(state.engine.ON_LINE, row.outcome == OnLine) << "byte " << row.byte;
+        EXPECT_EQ(state.synth.MIDI_CH, row.channel) << "byte " << row.byte;
         const std::vector<std::string> said =
             row.outcome == Ignored ? std::vector<std::string>{}
             : row.outcome == Unknown ? std::vector<std::string>{"setup.status Connected - Device Unknown"}
@@ -222,7 +222,7 @@ TEST_F(EngineTest, AnIdentityReplyIsCheckedOnItsIdentityMakerAndFamilyBytes)
 
 TEST_F(EngineTest, TheIndicatorShowsOffLine500msAfterAnUnansweredRequest)
 {
-    state.ON_LINE = true;
+    state.engine.ON_LINE = true;
     engine.midi().Send_REQUEST(16, 0);
     EXPECT_EQ(engine.midi().onLineTimer().interval(), 500);
     EXPECT_TRUE(engine.midi().onLineTimer().isSingleShot());
@@ -244,42 +244,42 @@ TEST_F(EngineTest, ACurrentProgramDumpIsLoadedShownAndMarksOnLine)
 {
     const Bytes rec = record(7);
     bool guardDuringDisplay = false;
-    fakes.onDisplay = [&] { guardDuringDisplay = state.GONOT; };
+    fakes.onDisplay = [&] { guardDuringDisplay = state.editor.GONOT; };
     feed(editDump(rec));
-    EXPECT_EQ(state.EVL_EDIT.Data, rec);
-    EXPECT_TRUE(state.ON_LINE);
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, rec);
+    EXPECT_TRUE(state.engine.ON_LINE);
     ASSERT_EQ(fakes.displayed.size(), 1u);
     EXPECT_TRUE(guardDuringDisplay);
-    EXPECT_FALSE(state.GONOT);
+    EXPECT_FALSE(state.editor.GONOT);
 }
 
 TEST_F(EngineTest, ACurrentProgramDumpOfTheWrongLengthOnlyMarksOnLine)
 {
     engine.requests().WRITE_ADD_toLIB = true;
     for (std::size_t size : {373u, 375u}) {
-        state.ON_LINE = false;
+        state.engine.ON_LINE = false;
         Bytes m = header(0x40);
         m.resize(size - 1, 0);
         m.push_back(0xF7);
         feed(m);
-        EXPECT_TRUE(state.ON_LINE);
+        EXPECT_TRUE(state.engine.ON_LINE);
     }
-    EXPECT_FALSE(state.EVL_EDIT.Data.has_value());
+    EXPECT_FALSE(state.editor.EVL_EDIT.Data.has_value());
     EXPECT_TRUE(fakes.displayed.empty());
     EXPECT_TRUE(engine.requests().WRITE_ADD_toLIB);
 }
 
 TEST_F(EngineTest, AProgramDumpOutsideAReceiveBecomesTheCurrentProgram)
 {
-    state.Win_Lib = true;
+    state.windows.Win_Lib = true;
     const Bytes rec = record(9);
     feed(programDump(rec, 57));
-    EXPECT_EQ(state.CUR_PRG, 57);
-    EXPECT_EQ(state.EVL_PROG[57].Data, rec);
-    EXPECT_EQ(state.EVL_EDIT.Data, rec);
+    EXPECT_EQ(state.editor.CUR_PRG, 57);
+    EXPECT_EQ(state.bank.EVL_PROG[57].Data, rec);
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, rec);
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"pane.RefreshMe", "pane.select 57", "manager.RefreshMe",
                                                    "manager.select 57", "display"}));
-    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_FALSE(state.engine.ON_LINE);
 }
 
 TEST_F(EngineTest, AProgramDumpAbove299ChangesNothing)
@@ -291,37 +291,37 @@ TEST_F(EngineTest, AProgramDumpAbove299ChangesNothing)
     m[7] = 0x7F;   // 16383
     m[8] = 0x7F;
     feed(m);
-    EXPECT_EQ(state.CUR_PRG, 0);
-    EXPECT_FALSE(state.EVL_EDIT.Data.has_value());
-    EXPECT_FALSE(state.EVL_PROG[300].Data.has_value());
+    EXPECT_EQ(state.editor.CUR_PRG, 0);
+    EXPECT_FALSE(state.editor.EVL_EDIT.Data.has_value());
+    EXPECT_FALSE(state.bank.EVL_PROG[300].Data.has_value());
     EXPECT_TRUE(fakes.log.empty());
 }
 
 TEST_F(EngineTest, AUserBankReceiveStepsByTheDumpsProgramNumber)
 {
-    state.Receive_ON = true;
-    state.Receive_TYPE = 299;
+    state.windows.Receive_ON = true;
+    state.engine.Receive_TYPE = 299;
     feed(programDump(record(1), 200));
     EXPECT_EQ(fakes.progress, 1);
     EXPECT_EQ(fakes.receiveStatus, "Receiving Program Data : 201");
     ASSERT_EQ(backend.sysex().size(), 1u);
     EXPECT_EQ(backend.sysex()[0], (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x1C, 0x49, 0x01, 0xF7}));
-    EXPECT_EQ(state.CUR_PRG, 0);
+    EXPECT_EQ(state.editor.CUR_PRG, 0);
     EXPECT_TRUE(fakes.displayed.empty());
 
     feed(programDump(record(2), 299));
     EXPECT_EQ(fakes.progress, 100);
     EXPECT_EQ(fakes.receiveStatus, "Program Data Received.");
     EXPECT_EQ(fakes.log.back(), "receive.close");
-    EXPECT_FALSE(state.Receive_ON);
+    EXPECT_FALSE(state.windows.Receive_ON);
     EXPECT_EQ(backend.sysex().size(), 1u);
-    EXPECT_EQ(state.EVL_PROG[299].Data, record(2));
+    EXPECT_EQ(state.bank.EVL_PROG[299].Data, record(2));
 }
 
 TEST_F(EngineTest, AReceiveOfAllProgramsFollowsAnUnexpectedNumber)
 {
-    state.Receive_ON = true;
-    state.Receive_TYPE = 199;
+    state.windows.Receive_ON = true;
+    state.engine.Receive_TYPE = 199;
     feed(programDump(record(1), 150));
     EXPECT_EQ(fakes.progress, 151);
     EXPECT_EQ(backend.sysex().back(), (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x18, 0x1C, 0x17, 0x01, 0xF7}));
@@ -336,7 +336,7 @@ TEST_F(EngineTest, AnAcknowledgementReleasesOnlyAnActiveTransmission)
     ack.push_back(0xF7);
     feed(ack);
     EXPECT_EQ(fakes.executes, 1);
-    state.WriteSnd_Win = true;
+    state.windows.WriteSnd_Win = true;
     feed(ack);
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"write.closetimer"}));
 }
@@ -351,16 +351,16 @@ TEST_F(EngineTest, AParameterChangeIsQueuedWithItsRawValue)
     EXPECT_TRUE(engine.applyTimer().isActive());
     EXPECT_EQ(engine.applyTimer().interval(), 10);
     EXPECT_TRUE(engine.applyTimer().isSingleShot());
-    EXPECT_FALSE(state.GONOT);
+    EXPECT_FALSE(state.editor.GONOT);
 }
 
 TEST_F(EngineTest, AGlobalDumpReplacesTheGlobalBlock)
 {
-    state.Win_MIDI_IO = 1;
+    state.windows.Win_MIDI_IO = 1;
     feed(globalDump(0x22));
-    EXPECT_EQ(state.GlobalObj.size(), 224u);
-    EXPECT_EQ(state.GlobalObj[0], 0x22);
-    EXPECT_TRUE(state.ON_LINE);
+    EXPECT_EQ(state.synth.GlobalObj.size(), 224u);
+    EXPECT_EQ(state.synth.GlobalObj[0], 0x22);
+    EXPECT_TRUE(state.engine.ON_LINE);
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"setup.online", "globals 224"}));
 }
 
@@ -374,14 +374,14 @@ TEST_F(EngineTest, MessagesOfAnotherMakerOrModelAreIgnored)
         e[byte] ^= 0x01;
         feed(e);
     }
-    EXPECT_EQ(state.GlobalObj, vx::Block(176, 0));
-    EXPECT_FALSE(state.EVL_EDIT.Data.has_value());
-    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_EQ(state.synth.GlobalObj, vx::Block(176, 0));
+    EXPECT_FALSE(state.editor.EVL_EDIT.Data.has_value());
+    EXPECT_FALSE(state.engine.ON_LINE);
     // The channel nibble is not checked.
     Bytes other = editDump(record(5));
     other[2] = 0x3B;
     feed(other);
-    EXPECT_EQ(state.EVL_EDIT.Data, record(5));
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, record(5));
 }
 
 TEST_F(EngineTest, ShortAndUnknownMessagesLeaveEverythingAndClearTheGuard)
@@ -392,7 +392,7 @@ TEST_F(EngineTest, ShortAndUnknownMessagesLeaveEverythingAndClearTheGuard)
         Bytes closed = m;
         closed.push_back(0xF7);
         feed(closed);
-        EXPECT_FALSE(state.GONOT);
+        EXPECT_FALSE(state.editor.GONOT);
     }
     EXPECT_EQ(engine.PRMC().Count(), 0);
     EXPECT_TRUE(fakes.log.empty());
@@ -402,10 +402,10 @@ TEST_F(EngineTest, ShortAndUnknownMessagesLeaveEverythingAndClearTheGuard)
 
 TEST_F(EngineTest, SelectingAProgramShowsSelectsAndRequestsIt)
 {
-    state.EVL_PROG[150].Data = record(4);
+    state.bank.EVL_PROG[150].Data = record(4);
     engine.programs().Select_Program(150, false, true);
-    EXPECT_EQ(state.CUR_PRG, 150);
-    EXPECT_EQ(state.EVL_EDIT.Data, record(4));
+    EXPECT_EQ(state.editor.CUR_PRG, 150);
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, record(4));
     ASSERT_EQ(backend.sent.size(), 4u);
     EXPECT_EQ(backend.sent[1].bytes, (Bytes{0xB0, 0x20, 0x01}));
     EXPECT_EQ(backend.sent[2].bytes, (Bytes{0xC0, 51}));
@@ -425,13 +425,13 @@ TEST_F(EngineTest, SelectingMinusOneOrOutsideTheBankDoesNothing)
 
 TEST_F(EngineTest, SelectingWithSendOnlySendsTheStoredProgramToTheEditBuffer)
 {
-    state.CUR_PRG = 7;
-    state.EVL_PROG[20].Data = record(6);
+    state.editor.CUR_PRG = 7;
+    state.bank.EVL_PROG[20].Data = record(6);
     engine.programs().Select_Program(20, true, true);
-    EXPECT_EQ(state.CUR_PRG, 7);
+    EXPECT_EQ(state.editor.CUR_PRG, 7);
     ASSERT_EQ(backend.sysex().size(), 1u);
     EXPECT_EQ(backend.sysex()[0], editDump(record(6)));
-    EXPECT_EQ(state.EVL_EDIT.Data, record(6));
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, record(6));
 }
 
 TEST_F(EngineTest, UpdateBanksTouchesTheBankManagerOnlyWhileItIsOpen)
@@ -458,7 +458,7 @@ TEST_F(EngineTest, PopMenuCountsSeparatorsAndSkippedTextsInTheIndex)
 
 TEST_F(EngineTest, ReceivedChangesAreShownInOrderByTheApplyTimer)
 {
-    state.EVL_EDIT.Data = record(0);
+    state.editor.EVL_EDIT.Data = record(0);
     const auto& d = vx::kProgramParams[26];   // PORTAMENTO TIME 0-127
     for (int v : {10, 20, 30})
         feed(paramMessage(d.mID, d.sID, v));
@@ -466,9 +466,9 @@ TEST_F(EngineTest, ReceivedChangesAreShownInOrderByTheApplyTimer)
     EXPECT_TRUE(fakes.shown.empty());
     ASSERT_TRUE(vx::sim::processUntil([&] { return fakes.shown.size() == 3; }));
     EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{26, 10}, {26, 20}, {26, 30}}));
-    EXPECT_EQ((*state.EVL_EDIT.Data)[26], 30);
+    EXPECT_EQ((*state.editor.EVL_EDIT.Data)[26], 30);
     EXPECT_EQ(engine.PRMC().Count(), 0);
-    EXPECT_FALSE(state.GONOT);
+    EXPECT_FALSE(state.editor.GONOT);
     EXPECT_TRUE(backend.sent.empty());
 }
 
@@ -488,7 +488,7 @@ TEST_F(EngineTest, AProgramChangeAndParameterChangesTogetherAreBothApplied)
     // Changes that arrived before the program change belong to the program
     // left: neither shown over the new program nor stored into its record.
     // Those after it are applied after it.
-    state.EVL_PROG[104].Data = record(2);
+    state.bank.EVL_PROG[104].Data = record(2);
     const auto& d = vx::kProgramParams[26];
     const auto& before = vx::kProgramParams[27];
     feed(paramMessage(d.mID, d.sID, 55));
@@ -496,21 +496,21 @@ TEST_F(EngineTest, AProgramChangeAndParameterChangesTogetherAreBothApplied)
     feed(Bytes{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x01, 0xC0, 0x05});
     feed(paramMessage(d.mID, d.sID, 66));
     ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.shown.empty(); }));
-    EXPECT_EQ(state.CUR_PRG, 104);
+    EXPECT_EQ(state.editor.CUR_PRG, 104);
     ASSERT_FALSE(fakes.log.empty());
     EXPECT_EQ(fakes.log.front(), "display");
     EXPECT_EQ(fakes.displayed.front(), record(2));
     EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{26, 66}}));
-    EXPECT_EQ((*state.EVL_EDIT.Data)[static_cast<std::size_t>(d.Offset)], 66);
-    EXPECT_EQ((*state.EVL_EDIT.Data)[static_cast<std::size_t>(before.Offset)], 2);
-    EXPECT_FALSE(state.GONOT);
+    EXPECT_EQ((*state.editor.EVL_EDIT.Data)[static_cast<std::size_t>(d.Offset)], 66);
+    EXPECT_EQ((*state.editor.EVL_EDIT.Data)[static_cast<std::size_t>(before.Offset)], 2);
+    EXPECT_FALSE(state.editor.GONOT);
 }
 
 TEST_F(EngineTest, AProgramChangeNamingNoProgramChangesNothing)
 {
     feed(Bytes{0xC0, 0x00});
     engine.PArMIDITimer_Action();
-    EXPECT_EQ(state.CUR_PRG, 0);
+    EXPECT_EQ(state.editor.CUR_PRG, 0);
     EXPECT_TRUE(fakes.log.empty());
 }
 
@@ -543,7 +543,7 @@ TEST_F(EngineTest, ThePhantomStoreGetsNameAndCategoryAndAsks)
 
 TEST_F(EngineTest, WithNoReplyTheUserIsToldToCheckTheConnection)
 {
-    state.EVL_EDIT.Data = record(1);
+    state.editor.EVL_EDIT.Data = record(1);
     engine.requests().req_DUMP_toLIB();
     engine.requests().req_DUMP_toPhan();
     engine.requests().req_DUMP_toWRITE();
@@ -563,7 +563,7 @@ TEST_F(EngineTest, WithNoReplyTheUserIsToldToCheckTheConnection)
 
 TEST_F(EngineTest, ASwallowedRequestEndsWithCheckConnection)
 {
-    state.MIDI_DIS = true;
+    state.engine.MIDI_DIS = true;
     engine.requests().req_DUMP_toLIB();
     EXPECT_TRUE(backend.sent.empty());
     ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messages.empty(); }, 3000));
@@ -574,7 +574,7 @@ TEST_F(EngineTest, ASwallowedRequestEndsWithCheckConnection)
 
 TEST_F(EngineTest, ALinkedChangeSendsTheParameterThenItsTwin)
 {
-    state.PAR_SYNC = true;
+    state.editor.PAR_SYNC = true;
     struct Case { std::int64_t index, twin; };
     for (const Case c : {Case{20, 100}, Case{100, 20}, Case{95, 175}, Case{175, 95}, Case{96, 16}, Case{16, 96}}) {
         backend.sent.clear();
@@ -596,8 +596,8 @@ TEST_F(EngineTest, ALinkedChangeSendsTheParameterThenItsTwin)
 
 TEST_F(EngineTest, TheEchoGuardShowsButSendsNothingAndHidesTheTwin)
 {
-    state.PAR_SYNC = true;
-    state.GONOT = true;
+    state.editor.PAR_SYNC = true;
+    state.editor.GONOT = true;
     engine.senders().SendParamChange(1, 20, 5);
     EXPECT_TRUE(backend.sent.empty());
     EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{20, 5}}));
@@ -605,9 +605,9 @@ TEST_F(EngineTest, TheEchoGuardShowsButSendsNothingAndHidesTheTwin)
 
 TEST_F(EngineTest, AnEditIsKeptInTheEditProgramsRecord)
 {
-    state.EVL_EDIT.Data = record(0);
+    state.editor.EVL_EDIT.Data = record(0);
     engine.senders().SendParamChange(1, 26, 99);
-    EXPECT_EQ((*state.EVL_EDIT.Data)[26], 99);
+    EXPECT_EQ((*state.editor.EVL_EDIT.Data)[26], 99);
     EXPECT_EQ(engine.senders().CurParNo, vx::kProgramParams[26].Group);
 }
 
@@ -642,8 +642,8 @@ TEST_F(EngineTest, AGlobalChangeIsShownOnlyInAnOpenWindowAndSentUnlessGuarded)
     engine.senders().SendGlobalChange(1, 3, 7);
     EXPECT_TRUE(fakes.log.empty());
     EXPECT_EQ(backend.sysex().size(), 1u);
-    state.Win_Main = 1;
-    state.GONOT = true;
+    state.windows.Win_Main = 1;
+    state.editor.GONOT = true;
     engine.senders().SendGlobalChange(1, 3, 8);
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"globalshow 3=8"}));
     EXPECT_EQ(backend.sysex().size(), 1u);
@@ -669,8 +669,8 @@ TEST_F(EngineTest, ButtonCommandsRunTheirAction)
 
 TEST_F(EngineTest, IndexesOutsideTheTablesAreRefused)
 {
-    state.EVL_EDIT.Data = record(0);
-    const auto before = state.EVL_EDIT.Data;
+    state.editor.EVL_EDIT.Data = record(0);
+    const auto before = state.editor.EVL_EDIT.Data;
     for (std::int64_t index : {std::int64_t{-1}, std::int64_t{234}, std::int64_t{301}, std::int64_t{1} << 40}) {
         engine.senders().SendParamChange(1, index, 1);
         engine.senders().Execute_Param_Send(index, 1);
@@ -678,7 +678,7 @@ TEST_F(EngineTest, IndexesOutsideTheTablesAreRefused)
     }
     EXPECT_TRUE(backend.sent.empty());
     EXPECT_TRUE(fakes.shown.empty());
-    EXPECT_EQ(state.EVL_EDIT.Data, before);
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, before);
 }
 
 TEST(EngineWithoutBackend, SendsNothingAndStillKeepsItsState)
@@ -692,7 +692,7 @@ TEST(EngineWithoutBackend, SendsNothingAndStillKeepsItsState)
     engine.paramSink().SendParamChange(1, 26, 3);
     engine.senders().SendCommandMessage(0, 1003);
     engine.SysexFilter(editDump(record(1)));
-    EXPECT_EQ(state.EVL_EDIT.Data, record(1));
-    EXPECT_TRUE(state.ON_LINE);
-    EXPECT_FALSE(state.GONOT);
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, record(1));
+    EXPECT_TRUE(state.engine.ON_LINE);
+    EXPECT_FALSE(state.editor.GONOT);
 }

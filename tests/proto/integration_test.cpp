@@ -47,7 +47,7 @@ protected:
         sim = std::make_unique<vx::SimSynth>(svc);
         sim->fillDistinctPrograms();
         sim->channel = 6;
-        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, state, engine);
+        backend = std::make_unique<vx::MIDI_OSX_Module>(svc, state.ports, state.portLists, engine);
         engine.setBackend(backend.get());
         backend->Initialize();
     }
@@ -57,7 +57,7 @@ protected:
     {
         backend->SearchForIF_Action();
         ASSERT_NE(backend->currentDest(), vx::kNoEndpoint);
-        ASSERT_TRUE(vx::sim::processUntil([&] { return state.ON_LINE; }));
+        ASSERT_TRUE(vx::sim::processUntil([&] { return state.engine.ON_LINE; }));
     }
 
     int heardParamChanges() const { return sim->counters.paramChanges; }
@@ -65,7 +65,7 @@ protected:
     vx::VirtualMidiService svc;
     std::unique_ptr<vx::SimSynth> sim;
     vx::AppState state;
-    vxtest::FakeViews fakes{&state.ON_LINE};
+    vxtest::FakeViews fakes{&state.engine.ON_LINE};
     vx::EngineViews views = fakes.table();
     vx::Engine engine{state, views};
     std::unique_ptr<vx::MIDI_OSX_Module> backend;
@@ -77,7 +77,7 @@ TEST_F(SynthSession, TheDeviceInquiryBringsTheSynthesizerOnLineOnItsChannel)
 {
     connect();
     EXPECT_EQ(sim->counters.identityRequests, 1);
-    EXPECT_EQ(state.MIDI_CH, 6);
+    EXPECT_EQ(state.synth.MIDI_CH, 6);
     EXPECT_GT(fakes.lampsOut, 0);
     EXPECT_GT(fakes.lampsIn, 0);
     ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.indicator.empty(); }));
@@ -91,7 +91,7 @@ TEST_F(SynthSession, AnUnansweredRequestShowsOffLineHalfASecondLater)
     fakes.indicator.clear();
     sim->options.noReply = true;
     engine.midi().Send_REQUEST(vx::sysex::kReqCurrent, 0);
-    EXPECT_FALSE(state.ON_LINE);
+    EXPECT_FALSE(state.engine.ON_LINE);
     EXPECT_TRUE(fakes.indicator.empty());
     ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.indicator.empty(); }, 3000));
     EXPECT_EQ(fakes.indicator, (std::vector<std::string>{"OFF-LINE"}));
@@ -106,28 +106,28 @@ TEST_F(SynthSession, AGlobalRequestAnsweredInTimeShowsOnLine)
     engine.midi().Send_REQUEST(vx::sysex::kReqGlobal, 0);
     ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.indicator.empty(); }, 3000));
     EXPECT_EQ(fakes.indicator, (std::vector<std::string>{"ON-LINE"}));
-    EXPECT_EQ(state.GlobalObj, sim->globals);
+    EXPECT_EQ(state.synth.GlobalObj, sim->globals);
 }
 
 TEST_F(SynthSession, AnEditReachesTheSynthesizerAsOneParameterChange)
 {
     connect();
-    state.EVL_EDIT = sim->editBuffer;
+    state.editor.EVL_EDIT = sim->editBuffer;
     const std::size_t before = sim->heardMessages.size();
     engine.paramSink().SendParamChange(1, 26, 77);
     ASSERT_TRUE(vx::sim::processUntil([&] { return heardParamChanges() == 1; }));
     ASSERT_EQ(sim->heardMessages.size(), before + 1);
     const auto& d = vx::kProgramParams[26];
     EXPECT_EQ(sim->heardMessages.back(), vx::sysex::paramChange(d.mID, d.sID, 77, 6));
-    EXPECT_EQ(sim->editBuffer.Data, state.EVL_EDIT.Data);
+    EXPECT_EQ(sim->editBuffer.Data, state.editor.EVL_EDIT.Data);
     EXPECT_EQ((*sim->editBuffer.Data)[static_cast<std::size_t>(d.Offset)], 77);
 }
 
 TEST_F(SynthSession, WithTimbreSyncTheTwinFollows)
 {
     connect();
-    state.EVL_EDIT = sim->editBuffer;
-    state.PAR_SYNC = true;
+    state.editor.EVL_EDIT = sim->editBuffer;
+    state.editor.PAR_SYNC = true;
     engine.paramSink().SendParamChange(1, 20, -7);   // TRANSPOSE of timbre A
     ASSERT_TRUE(vx::sim::processUntil([&] { return heardParamChanges() == 2; }));
     const auto& a = vx::kProgramParams[20];
@@ -135,14 +135,14 @@ TEST_F(SynthSession, WithTimbreSyncTheTwinFollows)
     const auto n = sim->heardMessages.size();
     EXPECT_EQ(sim->heardMessages[n - 2], vx::sysex::paramChange(a.mID, a.sID, -7, 6));
     EXPECT_EQ(sim->heardMessages[n - 1], vx::sysex::paramChange(b.mID, b.sID, -7, 6));
-    EXPECT_EQ(sim->editBuffer.Data, state.EVL_EDIT.Data);
+    EXPECT_EQ(sim->editBuffer.Data, state.editor.EVL_EDIT.Data);
 }
 
 TEST_F(SynthSession, AKnobTurnedOnTheSynthesizerIsShownAndNotSentBack)
 {
     connect();
-    state.EVL_EDIT = sim->editBuffer;
-    state.PAR_SYNC = true;
+    state.editor.EVL_EDIT = sim->editBuffer;
+    state.editor.PAR_SYNC = true;
     // Whatever the editor does while it shows a received value, nothing echoes.
     struct Echo : vx::EditorView {
         vx::Engine* engine = nullptr;
@@ -172,9 +172,9 @@ TEST_F(SynthSession, AKnobTurnedOnTheSynthesizerIsShownAndNotSentBack)
     vx::sim::processFor(50);
     // Each value shown, then once more by the control's own report; never a twin.
     EXPECT_EQ(echo.shown, (Shown{{26, 33}, {26, 33}, {26, 34}, {26, 34}, {20, -5}, {20, -5}}));
-    EXPECT_EQ(state.EVL_EDIT.Data, sim->editBuffer.Data);
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, sim->editBuffer.Data);
     EXPECT_EQ(heardParamChanges(), 0);
-    EXPECT_FALSE(state.GONOT);
+    EXPECT_FALSE(state.editor.GONOT);
     // Edits made afterwards are sent again (with their twin).
     views.editor = &fakes;
     engine.paramSink().SendParamChange(1, 26, 1);
@@ -185,7 +185,7 @@ TEST_F(SynthSession, APendingOperationRunsOnTheEditBufferReply)
 {
     connect();
     sim->editBuffer.Data = vx::SimSynth::makeRecord(4242);
-    state.EVL_EDIT.Data = vx::SimSynth::makeRecord(1);
+    state.editor.EVL_EDIT.Data = vx::SimSynth::makeRecord(1);
     engine.requests().req_DUMP_toWRITE();
     engine.requests().req_DUMP_toLIB();
     engine.requests().req_DUMP_toPhan();
@@ -200,7 +200,7 @@ TEST_F(SynthSession, APendingOperationRunsOnTheEditBufferReply)
     EXPECT_EQ(fakes.log[5], "display");
     ASSERT_EQ(fakes.libraryAdds.size(), 1u);
     EXPECT_EQ(fakes.libraryAdds[0], *sim->editBuffer.Data);
-    EXPECT_EQ(state.EVL_EDIT.Data, sim->editBuffer.Data);
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, sim->editBuffer.Data);
     // The other two replies only load the program; the time-out finds nothing.
     vx::sim::processFor(1300);
     EXPECT_TRUE(fakes.messages.empty());
@@ -211,14 +211,14 @@ TEST_F(SynthSession, WithoutAReplyTheUserIsToldAfterOneSecond)
 {
     connect();
     sim->options.noReply = true;
-    const auto before = state.EVL_EDIT.Data;
+    const auto before = state.editor.EVL_EDIT.Data;
     engine.requests().req_DUMP_toLIB();
     vx::sim::processFor(300);
     EXPECT_TRUE(fakes.messages.empty());
     ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messages.empty(); }, 3000));
     EXPECT_EQ(fakes.messages, (std::vector<std::string>{"Check connection."}));
     EXPECT_TRUE(fakes.libraryAdds.empty());
-    EXPECT_EQ(state.EVL_EDIT.Data, before);
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, before);
 }
 
 TEST_F(SynthSession, TheWholeBankArrivesOneRequestPerReply)
@@ -231,10 +231,10 @@ TEST_F(SynthSession, TheWholeBankArrivesOneRequestPerReply)
     ASSERT_NE(windows.window(), nullptr);
     QProgressBarProbe probe(windows.window()->PBar);
     windows.window()->StartCom_Action();
-    ASSERT_TRUE(vx::sim::processUntil([&] { return !state.Receive_ON; }, 30000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !state.windows.Receive_ON; }, 30000));
     EXPECT_EQ(probe.last, 300);
     EXPECT_EQ(probe.maximum, 300);
-    EXPECT_EQ(state.Receive_TYPE, 0);
+    EXPECT_EQ(state.engine.Receive_TYPE, 0);
     vx::sim::processUntil([&] { return windows.window() == nullptr; }, 2000);
     EXPECT_EQ(windows.window(), nullptr);
     std::vector<int> expected(300);
@@ -242,9 +242,9 @@ TEST_F(SynthSession, TheWholeBankArrivesOneRequestPerReply)
         expected[static_cast<std::size_t>(i)] = i;
     EXPECT_EQ(sim->programRequestOrder, expected);
     for (std::size_t i = 0; i < 300; ++i)
-        ASSERT_EQ(state.EVL_PROG[i].Data, sim->programs[i].Data) << i;
-    EXPECT_EQ(state.CUR_PRG, 0);
-    EXPECT_FALSE(state.GONOT);
+        ASSERT_EQ(state.bank.EVL_PROG[i].Data, sim->programs[i].Data) << i;
+    EXPECT_EQ(state.editor.CUR_PRG, 0);
+    EXPECT_FALSE(state.editor.GONOT);
 }
 
 TEST_F(SynthSession, TheUserBankArrivesInSmallPiecesFromProgram200On)
@@ -257,16 +257,16 @@ TEST_F(SynthSession, TheUserBankArrivesInSmallPiecesFromProgram200On)
     windows.ShowMe(vx::M_REC::kReceiveUser);
     QProgressBarProbe probe(windows.window()->PBar);
     windows.window()->StartCom_Action();
-    ASSERT_TRUE(vx::sim::processUntil([&] { return !state.Receive_ON; }, 30000));
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !state.windows.Receive_ON; }, 30000));
     EXPECT_EQ(probe.last, 100);
     ASSERT_EQ(sim->programRequestOrder.size(), 100u);
     EXPECT_EQ(sim->programRequestOrder.front(), 200);
     EXPECT_EQ(sim->programRequestOrder.back(), 299);
     for (std::size_t i = 0; i < 300; ++i) {
         if (i < 200)
-            EXPECT_FALSE(state.EVL_PROG[i].Data.has_value()) << i;
+            EXPECT_FALSE(state.bank.EVL_PROG[i].Data.has_value()) << i;
         else
-            ASSERT_EQ(state.EVL_PROG[i].Data, sim->programs[i].Data) << i;
+            ASSERT_EQ(state.bank.EVL_PROG[i].Data, sim->programs[i].Data) << i;
     }
 }
 
@@ -274,17 +274,17 @@ TEST_F(SynthSession, AProgramChosenOnThePanelBecomesTheCurrentProgram)
 {
     connect();
     for (std::size_t i = 0; i < 300; ++i)
-        state.EVL_PROG[i] = sim->programs[i];
+        state.bank.EVL_PROG[i] = sim->programs[i];
     sim->selectProgramOnPanel(209);
-    ASSERT_TRUE(vx::sim::processUntil([&] { return state.CUR_PRG == 209; }));
-    EXPECT_EQ(state.EVL_EDIT.Data, state.EVL_PROG[209].Data);
+    ASSERT_TRUE(vx::sim::processUntil([&] { return state.editor.CUR_PRG == 209; }));
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, state.bank.EVL_PROG[209].Data);
 }
 
 TEST_F(SynthSession, MessagesOfAnotherMakerOrModelAreIgnored)
 {
     connect();
-    const auto edit = state.EVL_EDIT.Data;
-    const auto globals = state.GlobalObj;
+    const auto edit = state.editor.EVL_EDIT.Data;
+    const auto globals = state.synth.GlobalObj;
     Bytes roland = sim->globalDump();
     roland[1] = 0x41;
     Bytes otherModel = sim->globalDump();
@@ -295,8 +295,8 @@ TEST_F(SynthSession, MessagesOfAnotherMakerOrModelAreIgnored)
     dump[4] = 0x02;
     sim->sendInOnePacket({roland, otherModel, dump});
     vx::sim::processFor(50);
-    EXPECT_EQ(state.EVL_EDIT.Data, edit);
-    EXPECT_EQ(state.GlobalObj, globals);
+    EXPECT_EQ(state.editor.EVL_EDIT.Data, edit);
+    EXPECT_EQ(state.synth.GlobalObj, globals);
 }
 
 TEST_F(SynthSession, SeveralRepliesInOnePacketAreAllTakenIn)
@@ -308,7 +308,7 @@ TEST_F(SynthSession, SeveralRepliesInOnePacketAreAllTakenIn)
                           sim->globalDump()});
     ASSERT_TRUE(vx::sim::processUntil([&] { return fakes.shown.size() == 2; }));
     EXPECT_EQ(fakes.shown, (Shown{{26, 11}, {26, 12}}));
-    EXPECT_EQ(state.GlobalObj, sim->globals);
+    EXPECT_EQ(state.synth.GlobalObj, sim->globals);
 }
 
 namespace {
@@ -371,7 +371,7 @@ TEST(ReceiveFuzz, RandomPacketsChangeProgramsOnlyThroughValidDumps)
 {
     vx::sim::ensureApp();
     vx::AppState state;
-    vxtest::FakeViews fakes{&state.ON_LINE};
+    vxtest::FakeViews fakes{&state.engine.ON_LINE};
     fakes.attachLists();
     vx::EngineViews views = fakes.table();
     views.transmit = nullptr;
@@ -485,23 +485,23 @@ TEST(ReceiveFuzz, RandomPacketsChangeProgramsOnlyThroughValidDumps)
             const Bytes p = junk();
             feed(p);
         }
-        ASSERT_FALSE(state.GONOT) << "packet " << i;
-        ASSERT_EQ(state.EVL_EDIT.Data, expectedEdit) << "packet " << i;
-        ASSERT_GE(state.MIDI_CH, 0);
-        ASSERT_LE(state.MIDI_CH, 15);
-        ASSERT_GE(state.CUR_PRG, 0);
-        ASSERT_LE(state.CUR_PRG, 299);
+        ASSERT_FALSE(state.editor.GONOT) << "packet " << i;
+        ASSERT_EQ(state.editor.EVL_EDIT.Data, expectedEdit) << "packet " << i;
+        ASSERT_GE(state.synth.MIDI_CH, 0);
+        ASSERT_LE(state.synth.MIDI_CH, 15);
+        ASSERT_GE(state.editor.CUR_PRG, 0);
+        ASSERT_LE(state.editor.CUR_PRG, 299);
         if (i % 1000 == 0) {
             for (std::size_t s = 0; s < 301; ++s)
-                ASSERT_EQ(state.EVL_PROG[s].Data, expectedBank[s]) << "slot " << s << " packet " << i;
+                ASSERT_EQ(state.bank.EVL_PROG[s].Data, expectedBank[s]) << "slot " << s << " packet " << i;
         }
     }
     for (std::size_t s = 0; s < 301; ++s)
-        EXPECT_EQ(state.EVL_PROG[s].Data, expectedBank[s]) << s;
+        EXPECT_EQ(state.bank.EVL_PROG[s].Data, expectedBank[s]) << s;
     EXPECT_GT(validDumps, 1000u);
     // The queued work of the junk is applied without sending anything.
     engine.PArMIDITimer_Action();
-    EXPECT_FALSE(state.GONOT);
+    EXPECT_FALSE(state.editor.GONOT);
     EXPECT_TRUE(backend.sent.empty());
     EXPECT_LE(engine.PRMC().Count(), 0);
 }

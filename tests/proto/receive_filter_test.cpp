@@ -21,7 +21,7 @@ protected:
     vxtest::FakeViews fakes;
     vx::EngineViews views = fakes.table();
     Client client;
-    vx::ReceiveFilter filter{state, views, client};
+    vx::ReceiveFilter filter{state.synth, state.windows, views, client};
 
     void feed(const Bytes& packet) { filter.SysexFilter(packet); }
 
@@ -177,7 +177,7 @@ TEST_F(ReceiveFilterTest, ControlChangesOtherThanTheBankAreIgnoredButLightTheLam
         vxtest::FakeViews f;
         vx::EngineViews v = f.table();
         Client cl;
-        vx::ReceiveFilter rf{s, v, cl};
+        vx::ReceiveFilter rf{s.synth, s.windows, v, cl};
         rf.SysexFilter(c.packet);
         EXPECT_EQ(f.lampsIn, c.lamps) << testing::PrintToString(c.packet);
         EXPECT_EQ(rf.midi_sBn, c.bank) << testing::PrintToString(c.packet);
@@ -187,11 +187,11 @@ TEST_F(ReceiveFilterTest, ControlChangesOtherThanTheBankAreIgnoredButLightTheLam
 
 TEST_F(ReceiveFilterTest, NotesReachTheKeyboardOnlyWhenOpenAndOnTheProgramChannel)
 {
-    state.MIDI_CH = 3;
+    state.synth.MIDI_CH = 3;
     feed(Bytes{0x93, 0x3C, 0x64});
     EXPECT_TRUE(fakes.log.empty());
     EXPECT_EQ(fakes.lampsIn, 1);
-    state.VPiano_Win = true;
+    state.windows.VPiano_Win = true;
     feed(Bytes{0x92, 0x3C, 0x64});
     EXPECT_TRUE(fakes.log.empty());
     feed(Bytes{0x93, 0x3C, 0x64});

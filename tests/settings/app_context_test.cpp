@@ -146,7 +146,7 @@ void fillBank(AppState& state)
         Block record(316, 0);
         const std::string name = "Slot " + std::to_string(n);
         std::copy(name.begin(), name.end(), record.begin());
-        state.EVL_PROG[n].Data = record;
+        state.bank.EVL_PROG[n].Data = record;
     }
 }
 
@@ -197,22 +197,22 @@ TEST_F(AppContextTest, FirstStartWithNoSettingsFolder)
     m_ctx.Open();
     const AppState& s = m_ctx.state();
     EXPECT_TRUE(QFileInfo(folder()).isDir());
-    EXPECT_TRUE(s.VX_ARC);
-    EXPECT_FALSE(s.VX_ORG);
-    EXPECT_EQ(s.MIDI_IN_NUMBER, 0);
-    EXPECT_EQ(s.MIDI_OUT_NUMBER, 0);
-    EXPECT_EQ(s.MIDI_KBD_NUMBER, 0);
-    EXPECT_EQ(s.MIDI_CH, 0);
-    EXPECT_EQ(s.MIDIVolume, 100);
-    EXPECT_EQ(s.octave, 36);
-    EXPECT_TRUE(s.LIVEEDIT);
-    EXPECT_EQ(s.Pref_Control[0], 1);
-    for (std::size_t k = 1; k < s.Pref_Control.size(); ++k)
-        EXPECT_EQ(s.Pref_Control[k], 0) << k;
-    EXPECT_EQ(s.GlobalObj, Block(176, 0));
-    EXPECT_EQ(s.Receive_TYPE, -1);
-    EXPECT_TRUE(s.MACX);
-    EXPECT_FALSE(s.QUITED);
+    EXPECT_TRUE(s.synth.VX_ARC);
+    EXPECT_FALSE(s.synth.VX_ORG);
+    EXPECT_EQ(s.ports.MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(s.ports.MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(s.ports.MIDI_KBD_NUMBER, 0);
+    EXPECT_EQ(s.synth.MIDI_CH, 0);
+    EXPECT_EQ(s.keys.MIDIVolume, 100);
+    EXPECT_EQ(s.keys.octave, 36);
+    EXPECT_TRUE(s.editor.LIVEEDIT);
+    EXPECT_EQ(s.prefs.Pref_Control[0], 1);
+    for (std::size_t k = 1; k < s.prefs.Pref_Control.size(); ++k)
+        EXPECT_EQ(s.prefs.Pref_Control[k], 0) << k;
+    EXPECT_EQ(s.synth.GlobalObj, Block(176, 0));
+    EXPECT_EQ(s.engine.Receive_TYPE, -1);
+    EXPECT_TRUE(s.engine.MACX);
+    EXPECT_FALSE(s.session.QUITED);
     // Starting writes nothing.
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
@@ -231,14 +231,14 @@ TEST_F(AppContextTest, TheEditProgramIsTheLastFactoryRecord)
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(resourcesIn(m_tmp).string())));
     writeFile(QString::fromStdString((resourcesIn(m_tmp) / "thevorta.dat").string()), factoryFile());
     m_ctx.Open();
-    ASSERT_TRUE(m_ctx.state().EVL_EDIT.Data);
-    EXPECT_EQ(m_ctx.state().EVL_EDIT.Name(), "Init Program");
+    ASSERT_TRUE(m_ctx.state().editor.EVL_EDIT.Data);
+    EXPECT_EQ(m_ctx.state().editor.EVL_EDIT.Name(), "Init Program");
 }
 
 TEST_F(AppContextTest, WithoutFactoryDataTheProgramStillStarts)
 {
     m_ctx.Open();
-    EXPECT_FALSE(m_ctx.state().EVL_EDIT.Data);
+    EXPECT_FALSE(m_ctx.state().editor.EVL_EDIT.Data);
     EXPECT_EQ(m_ctx.state().VX.ParV.size(), 301u);
 }
 
@@ -264,28 +264,28 @@ TEST_F(AppContextTest, SettingsAreReadAtStartUp)
     writeFile(file("tq48rf.ini"), linesFile(27, {{0, "colour"}, {6, "-1"}, {7, "2"}, {8, "1"}, {26, "5"}}));
     m_ctx.Open();
     const AppState& s = m_ctx.state();
-    EXPECT_FALSE(s.VX_ARC);
-    EXPECT_TRUE(s.VX_ORG);
-    EXPECT_EQ(s.MIDI_CH, 6);
-    EXPECT_EQ(s.MIDIVolume, 80);
-    EXPECT_EQ(s.Pref_Control[0], -1);
-    EXPECT_EQ(s.Pref_Control[1], 2);
-    EXPECT_EQ(s.Pref_Control[2], 1);
-    EXPECT_EQ(s.Pref_Control[20], 5);
-    EXPECT_EQ(s.PrefColor[0], "colour");
+    EXPECT_FALSE(s.synth.VX_ARC);
+    EXPECT_TRUE(s.synth.VX_ORG);
+    EXPECT_EQ(s.synth.MIDI_CH, 6);
+    EXPECT_EQ(s.keys.MIDIVolume, 80);
+    EXPECT_EQ(s.prefs.Pref_Control[0], -1);
+    EXPECT_EQ(s.prefs.Pref_Control[1], 2);
+    EXPECT_EQ(s.prefs.Pref_Control[2], 1);
+    EXPECT_EQ(s.prefs.Pref_Control[20], 5);
+    EXPECT_EQ(s.prefs.PrefColor[0], "colour");
     // The MIDI settings of the model the main settings selected.
-    EXPECT_EQ(s.MIDI_IN_STRING, "vortalux:kbd/knob");
-    EXPECT_TRUE(s.ClockOn);
+    EXPECT_EQ(s.ports.MIDI_IN_STRING, "vortalux:kbd/knob");
+    EXPECT_TRUE(s.ports.ClockOn);
 }
 
 TEST_F(AppContextTest, AChannelOutOfRangeNeverReachesTheState)
 {
     writeFile(file("qvzvxpro.ini"), linesFile(49, {{29, "200"}, {32, "0"}, {2, "999"}}));
     m_ctx.Open();
-    EXPECT_EQ(m_ctx.state().MIDI_CH, 0);
-    EXPECT_EQ(m_ctx.state().MIDIVolume, 100);
-    EXPECT_EQ(m_ctx.state().MIDI_IN_NUMBER, 0);
-    const auto header = SHEAD(m_ctx.state().MIDI_CH);
+    EXPECT_EQ(m_ctx.state().synth.MIDI_CH, 0);
+    EXPECT_EQ(m_ctx.state().keys.MIDIVolume, 100);
+    EXPECT_EQ(m_ctx.state().ports.MIDI_IN_NUMBER, 0);
+    const auto header = SHEAD(m_ctx.state().synth.MIDI_CH);
     EXPECT_EQ(header[2], 0x30);   // channel 1, not a status byte
 }
 
@@ -295,12 +295,12 @@ TEST_F(AppContextTest, AnOversizedSettingsFileChangesNothing)
     writeFile(file("tq48rf.ini"), linesFile(60, {{6, "-1"}}));
     writeFile(file("vxmidst_arc.ini"), linesFile(60, {{3, "name"}}));
     m_ctx.Open();
-    EXPECT_EQ(m_ctx.state().MIDI_CH, 0);
-    EXPECT_TRUE(m_ctx.state().VX_ARC);
-    EXPECT_EQ(m_ctx.state().Pref_Control[0], 1);
-    EXPECT_EQ(m_ctx.state().MIDI_IN_STRING, "");
+    EXPECT_EQ(m_ctx.state().synth.MIDI_CH, 0);
+    EXPECT_TRUE(m_ctx.state().synth.VX_ARC);
+    EXPECT_EQ(m_ctx.state().prefs.Pref_Control[0], 1);
+    EXPECT_EQ(m_ctx.state().ports.MIDI_IN_STRING, "");
     // The main file's first 101 lines stay in the line buffer, unapplied.
-    EXPECT_EQ(m_ctx.state().ssA[29], "9");
+    EXPECT_EQ(m_ctx.state().session.ssA[29], "9");
 }
 
 TEST_F(AppContextTest, ALongSettingsFileWithinTheWholeFileCapIsRead)
@@ -309,30 +309,30 @@ TEST_F(AppContextTest, ALongSettingsFileWithinTheWholeFileCapIsRead)
     // the file larger than any settings file is written, but it is still one.
     writeFile(file("vxmidst.ini"), linesFile(10, {{3, "vortalux:kbd/knob"}, {8, std::string(2 * 1024 * 1024, 'x')}}));
     EXPECT_TRUE(m_ctx.ReadWrite_MIDI('R'));
-    EXPECT_EQ(m_ctx.state().MIDI_IN_STRING, "vortalux:kbd/knob");
+    EXPECT_EQ(m_ctx.state().ports.MIDI_IN_STRING, "vortalux:kbd/knob");
 }
 
 TEST_F(AppContextTest, EachSettingsFileRoundTripsThroughTheFolder)
 {
     AppState& s = m_ctx.state();
-    s.ssA[0] = "line zero";
-    s.ssA[1] = "line one";
-    s.ssA[33] = "12";
-    s.MIDI_IN_NUMBER = 2;
-    s.MIDI_OUT_NUMBER = -1;
-    s.MIDI_KBD_NUMBER = 7;
-    s.MIDI_IN_STRING = "in port";
-    s.MIDI_KBD_STRING = "kbd port \xC3\xA9";
-    s.MIDI_OUT_STRING = "out port";
-    s.ClockOn = true;
-    s.RealTmCnt = false;
-    s.XP_ON = true;
-    s.MIDI_CH = 11;
-    s.MIDIVolume = 127;
-    s.VX_ARC = false;
-    s.VX_ORG = true;
-    s.Pref_Control = {-1, 1, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, -21};
-    s.PrefColor[5] = "kept";
+    s.session.ssA[0] = "line zero";
+    s.session.ssA[1] = "line one";
+    s.session.ssA[33] = "12";
+    s.ports.MIDI_IN_NUMBER = 2;
+    s.ports.MIDI_OUT_NUMBER = -1;
+    s.ports.MIDI_KBD_NUMBER = 7;
+    s.ports.MIDI_IN_STRING = "in port";
+    s.ports.MIDI_KBD_STRING = "kbd port \xC3\xA9";
+    s.ports.MIDI_OUT_STRING = "out port";
+    s.ports.ClockOn = true;
+    s.ports.RealTmCnt = false;
+    s.ports.XP_ON = true;
+    s.synth.MIDI_CH = 11;
+    s.keys.MIDIVolume = 127;
+    s.synth.VX_ARC = false;
+    s.synth.VX_ORG = true;
+    s.prefs.Pref_Control = {-1, 1, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, -21};
+    s.prefs.PrefColor[5] = "kept";
     ASSERT_TRUE(m_ctx.ReadWrite_INI('W'));
     ASSERT_TRUE(m_ctx.ReadWrite_MIDI('W'));
     ASSERT_TRUE(m_ctx.ReadWrite_PREF('W'));
@@ -342,29 +342,29 @@ TEST_F(AppContextTest, EachSettingsFileRoundTripsThroughTheFolder)
 
     AppContext fresh(folder());
     AppState& r = fresh.state();
-    r.VX_ARC = true;   // as start-up leaves it before the main settings are read
-    r.VX_ORG = false;
+    r.synth.VX_ARC = true;   // as start-up leaves it before the main settings are read
+    r.synth.VX_ORG = false;
     ASSERT_TRUE(fresh.ReadWrite_INI('R'));
     ASSERT_TRUE(fresh.ReadWrite_MIDI('R'));   // the model read back selects the same file
     ASSERT_TRUE(fresh.ReadWrite_PREF('R'));
-    EXPECT_EQ(r.ssA[0], written.ssA[0]);
-    EXPECT_EQ(r.ssA[1], written.ssA[1]);
-    EXPECT_EQ(r.ssA[33], "12");
-    EXPECT_EQ(r.MIDI_IN_NUMBER, written.MIDI_IN_NUMBER);
-    EXPECT_EQ(r.MIDI_OUT_NUMBER, written.MIDI_OUT_NUMBER);
-    EXPECT_EQ(r.MIDI_KBD_NUMBER, written.MIDI_KBD_NUMBER);
-    EXPECT_EQ(r.MIDI_IN_STRING, written.MIDI_IN_STRING);
-    EXPECT_EQ(r.MIDI_KBD_STRING, written.MIDI_KBD_STRING);
-    EXPECT_EQ(r.MIDI_OUT_STRING, written.MIDI_OUT_STRING);
-    EXPECT_EQ(r.ClockOn, written.ClockOn);
-    EXPECT_EQ(r.RealTmCnt, written.RealTmCnt);
-    EXPECT_EQ(r.XP_ON, written.XP_ON);
-    EXPECT_EQ(r.MIDI_CH, written.MIDI_CH);
-    EXPECT_EQ(r.MIDIVolume, written.MIDIVolume);
-    EXPECT_EQ(r.VX_ARC, written.VX_ARC);
-    EXPECT_EQ(r.VX_ORG, written.VX_ORG);
-    EXPECT_EQ(r.Pref_Control, written.Pref_Control);
-    EXPECT_EQ(r.PrefColor, written.PrefColor);
+    EXPECT_EQ(r.session.ssA[0], written.session.ssA[0]);
+    EXPECT_EQ(r.session.ssA[1], written.session.ssA[1]);
+    EXPECT_EQ(r.session.ssA[33], "12");
+    EXPECT_EQ(r.ports.MIDI_IN_NUMBER, written.ports.MIDI_IN_NUMBER);
+    EXPECT_EQ(r.ports.MIDI_OUT_NUMBER, written.ports.MIDI_OUT_NUMBER);
+    EXPECT_EQ(r.ports.MIDI_KBD_NUMBER, written.ports.MIDI_KBD_NUMBER);
+    EXPECT_EQ(r.ports.MIDI_IN_STRING, written.ports.MIDI_IN_STRING);
+    EXPECT_EQ(r.ports.MIDI_KBD_STRING, written.ports.MIDI_KBD_STRING);
+    EXPECT_EQ(r.ports.MIDI_OUT_STRING, written.ports.MIDI_OUT_STRING);
+    EXPECT_EQ(r.ports.ClockOn, written.ports.ClockOn);
+    EXPECT_EQ(r.ports.RealTmCnt, written.ports.RealTmCnt);
+    EXPECT_EQ(r.ports.XP_ON, written.ports.XP_ON);
+    EXPECT_EQ(r.synth.MIDI_CH, written.synth.MIDI_CH);
+    EXPECT_EQ(r.keys.MIDIVolume, written.keys.MIDIVolume);
+    EXPECT_EQ(r.synth.VX_ARC, written.synth.VX_ARC);
+    EXPECT_EQ(r.synth.VX_ORG, written.synth.VX_ORG);
+    EXPECT_EQ(r.prefs.Pref_Control, written.prefs.Pref_Control);
+    EXPECT_EQ(r.prefs.PrefColor, written.prefs.PrefColor);
     // Writing again gives the same bytes.
     const std::string ini = readFile(file("qvzvxpro.ini"));
     ASSERT_TRUE(m_ctx.ReadWrite_INI('W'));
@@ -374,18 +374,18 @@ TEST_F(AppContextTest, EachSettingsFileRoundTripsThroughTheFolder)
 TEST_F(AppContextTest, MissingFilesChangeNothing)
 {
     AppState& s = m_ctx.state();
-    s.MIDI_IN_NUMBER = 5;
-    s.MIDIVolume = 33;
-    s.Pref_Control[1] = 2;
-    s.VX_ARC = true;
-    s.VX_ORG = false;
+    s.ports.MIDI_IN_NUMBER = 5;
+    s.keys.MIDIVolume = 33;
+    s.prefs.Pref_Control[1] = 2;
+    s.synth.VX_ARC = true;
+    s.synth.VX_ORG = false;
     EXPECT_FALSE(m_ctx.ReadWrite_INI('R'));
     EXPECT_FALSE(m_ctx.ReadWrite_MIDI('R'));
     EXPECT_FALSE(m_ctx.ReadWrite_PREF('R'));
-    EXPECT_EQ(s.MIDI_IN_NUMBER, 5);
-    EXPECT_EQ(s.MIDIVolume, 33);
-    EXPECT_EQ(s.Pref_Control[1], 2);
-    EXPECT_TRUE(s.VX_ARC);
+    EXPECT_EQ(s.ports.MIDI_IN_NUMBER, 5);
+    EXPECT_EQ(s.keys.MIDIVolume, 33);
+    EXPECT_EQ(s.prefs.Pref_Control[1], 2);
+    EXPECT_TRUE(s.synth.VX_ARC);
     // Every mode makes sure the folder is there.
     EXPECT_TRUE(QFileInfo(folder()).isDir());
 }
@@ -399,17 +399,17 @@ TEST_F(AppContextTest, AnyOtherModeOnlyCreatesTheFolder)
 
 TEST_F(AppContextTest, TheMidiFileFollowsTheModelAtEachCall)
 {
-    m_ctx.state().MIDI_IN_STRING = "arc ports";
-    m_ctx.state().VX_ARC = true;
+    m_ctx.state().ports.MIDI_IN_STRING = "arc ports";
+    m_ctx.state().synth.VX_ARC = true;
     ASSERT_TRUE(m_ctx.ReadWrite_MIDI('W'));
-    m_ctx.state().MIDI_IN_STRING = "first model ports";
-    m_ctx.state().VX_ARC = false;
+    m_ctx.state().ports.MIDI_IN_STRING = "first model ports";
+    m_ctx.state().synth.VX_ARC = false;
     ASSERT_TRUE(m_ctx.ReadWrite_MIDI('W'));
     EXPECT_EQ(readFile(file("vxmidst_arc.ini")).substr(6, 9), "arc ports");
     EXPECT_EQ(m_ctx.Data_File_Name(), "thevorta.dat");
-    m_ctx.state().VX_ARC = true;
+    m_ctx.state().synth.VX_ARC = true;
     EXPECT_TRUE(m_ctx.ReadWrite_MIDI('R'));
-    EXPECT_EQ(m_ctx.state().MIDI_IN_STRING, "arc ports");
+    EXPECT_EQ(m_ctx.state().ports.MIDI_IN_STRING, "arc ports");
     EXPECT_EQ(m_ctx.Data_File_Name(), "thevorta_arc.dat");
 }
 
@@ -430,7 +430,7 @@ TEST_F(AppContextTest, QuitAsksOnceAndSavesInOrder)
     m_question.answers = {true};
     EXPECT_FALSE(m_ctx.QuitApp());
     ASSERT_EQ(m_question.texts, QStringList{"Are you sure you want to exit?"});
-    EXPECT_TRUE(m_ctx.state().QUITED);
+    EXPECT_TRUE(m_ctx.state().session.QUITED);
     // MIDI settings, then the bank mirror, then the library; the main
     // settings after the library and before the phantom banks.
     EXPECT_TRUE(m_parts.midiFileExistedAtLibrarySave);
@@ -462,7 +462,7 @@ TEST_F(AppContextTest, ABankMirrorNeverLoadedDoesNotReplaceTheDataFile)
     EXPECT_FALSE(m_ctx.PreSave_App());
     // One slot missing is enough to hold the file back.
     fillBank(m_ctx.state());
-    m_ctx.state().EVL_PROG[150].Data.reset();
+    m_ctx.state().bank.EVL_PROG[150].Data.reset();
     EXPECT_FALSE(m_ctx.PreSave_App());
     EXPECT_EQ(readFile(file("thevorta_arc.dat")), "the user's programs");
     fillBank(m_ctx.state());
@@ -475,22 +475,22 @@ TEST_F(AppContextTest, AnsweringNoKeepsRunningAndDropsNoRequest)
     m_parts.steps.clear();
     m_question.answers = {false};
     EXPECT_TRUE(m_ctx.QuitApp());
-    EXPECT_FALSE(m_ctx.state().QUITED);
-    EXPECT_FALSE(m_ctx.state().MIDI_DIS);
+    EXPECT_FALSE(m_ctx.state().session.QUITED);
+    EXPECT_FALSE(m_ctx.state().engine.MIDI_DIS);
     EXPECT_TRUE(m_parts.steps.empty());
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
     // Asked again next time.
     m_question.answers = {false, true};
     EXPECT_FALSE(m_ctx.QuitApp());
     EXPECT_EQ(m_question.texts.size(), 2);
-    EXPECT_TRUE(m_ctx.state().QUITED);
+    EXPECT_TRUE(m_ctx.state().session.QUITED);
 }
 
 TEST_F(AppContextTest, WithoutAQuestionTheCloseIsCancelled)
 {
     m_ctx.setQuitQuestion(nullptr);
     EXPECT_TRUE(m_ctx.QuitApp());
-    EXPECT_FALSE(m_ctx.state().QUITED);
+    EXPECT_FALSE(m_ctx.state().session.QUITED);
 }
 
 TEST_F(AppContextTest, EverySaveStepRunsWhenEarlierOnesFail)
@@ -514,8 +514,8 @@ TEST_F(AppContextTest, EverySaveStepRunsWhenEarlierOnesFail)
 TEST_F(AppContextTest, QuitWritesUnderTheModelSelectedAtQuitTime)
 {
     m_ctx.Open();   // ARC from the start
-    m_ctx.state().VX_ARC = false;
-    m_ctx.state().VX_ORG = true;
+    m_ctx.state().synth.VX_ARC = false;
+    m_ctx.state().synth.VX_ORG = true;
     m_question.answers = {true};
     m_ctx.QuitApp();
     EXPECT_TRUE(QFileInfo::exists(file("vxmidst.ini")));
@@ -532,16 +532,16 @@ TEST_F(AppContextMidiTest, TheMidiEngineReconnectsThePortsSavedForTheModel)
     m_ctx.Open();
     const AppState& s = m_ctx.state();
     ASSERT_TRUE(m_midi.hasClient());
-    EXPECT_EQ(s.MIDI_IN_NUMBER, 1);
-    EXPECT_EQ(s.MIDI_KBD_NUMBER, 0);
-    EXPECT_EQ(s.MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(s.ports.MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(s.ports.MIDI_KBD_NUMBER, 0);
+    EXPECT_EQ(s.ports.MIDI_OUT_NUMBER, 0);
 }
 
 TEST_F(AppContextMidiTest, QuitWritesTheMidiSettingsAndClosesMidiBeforeTheSaves)
 {
     m_ctx.Open();
     ASSERT_TRUE(m_midi.hasClient());
-    m_ctx.state().MIDI_IN_STRING = "chosen this run";
+    m_ctx.state().ports.MIDI_IN_STRING = "chosen this run";
     bool clientOpenAtBankSave = true;
     struct Parts final : AppParts {
         AppContext* ctx = nullptr;
@@ -575,7 +575,7 @@ TEST_F(AppContextMidiTest, WithNoMidiServiceAvailableTheSettingsAreStillKept)
     writeFile(file("vxmidst_arc.ini"), linesFile(10, {{3, "saved name"}}));
     m_ctx.Open();
     EXPECT_FALSE(m_midi.hasClient());
-    EXPECT_EQ(m_ctx.state().MIDI_IN_STRING, "saved name");
+    EXPECT_EQ(m_ctx.state().ports.MIDI_IN_STRING, "saved name");
     m_question.answers = {true};
     EXPECT_FALSE(m_ctx.QuitApp());
     EXPECT_NE(readFile(file("vxmidst_arc.ini")).find("saved name"), std::string::npos);

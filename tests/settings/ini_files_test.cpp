@@ -282,19 +282,19 @@ TEST(MainSettingsFile, MoreThanOneHundredAndOneLinesAppliesNothingButKeepsTheBuf
         ASSERT_TRUE(s) << c.lineCount;
         EXPECT_EQ(s->overflowed, !c.applied) << c.lineCount;
         AppState state;
-        state.MIDI_IN_NUMBER = 9;
-        state.MIDI_CH = 11;
-        state.MIDIVolume = 100;
-        state.VX_ARC = true;
-        state.VX_ORG = false;
+        state.ports.MIDI_IN_NUMBER = 9;
+        state.synth.MIDI_CH = 11;
+        state.keys.MIDIVolume = 100;
+        state.synth.VX_ARC = true;
+        state.synth.VX_ORG = false;
         applyMainSettings(*s, state);
-        EXPECT_EQ(state.ssA[0], "first") << c.lineCount;
-        EXPECT_EQ(state.ssA[1], "second") << c.lineCount;
-        EXPECT_EQ(state.ssA[100], "last kept") << c.lineCount;
-        EXPECT_EQ(state.MIDI_IN_NUMBER, c.applied ? 4 : 9) << c.lineCount;
-        EXPECT_EQ(state.MIDI_CH, c.applied ? 3 : 11) << c.lineCount;
-        EXPECT_EQ(state.MIDIVolume, c.applied ? 50 : 100) << c.lineCount;
-        EXPECT_EQ(state.VX_ARC, !c.applied) << c.lineCount;
+        EXPECT_EQ(state.session.ssA[0], "first") << c.lineCount;
+        EXPECT_EQ(state.session.ssA[1], "second") << c.lineCount;
+        EXPECT_EQ(state.session.ssA[100], "last kept") << c.lineCount;
+        EXPECT_EQ(state.ports.MIDI_IN_NUMBER, c.applied ? 4 : 9) << c.lineCount;
+        EXPECT_EQ(state.synth.MIDI_CH, c.applied ? 3 : 11) << c.lineCount;
+        EXPECT_EQ(state.keys.MIDIVolume, c.applied ? 50 : 100) << c.lineCount;
+        EXPECT_EQ(state.synth.VX_ARC, !c.applied) << c.lineCount;
         // The next write carries lines 0 and 1 of the buffer either way.
         const auto written = splitSettingsLines(formatMainSettings(mainSettingsFrom(state)), 101);
         ASSERT_TRUE(written);
@@ -309,11 +309,11 @@ TEST(MainSettingsFile, ApplyAndCollectThroughTheSharedState)
     const auto s = parseMainSettings(bytesOf(fileWithLines(49, {{0, "keep me"}, {29, "7"}, {32, "55"}, {33, "9"}, {34, "1"}})));
     ASSERT_TRUE(s);
     applyMainSettings(*s, state);
-    EXPECT_EQ(state.MIDI_CH, 7);
-    EXPECT_EQ(state.MIDIVolume, 55);
-    EXPECT_TRUE(state.VX_ARC);
-    EXPECT_FALSE(state.VX_ORG);
-    EXPECT_EQ(state.ssA[0], "keep me");
+    EXPECT_EQ(state.synth.MIDI_CH, 7);
+    EXPECT_EQ(state.keys.MIDIVolume, 55);
+    EXPECT_TRUE(state.synth.VX_ARC);
+    EXPECT_FALSE(state.synth.VX_ORG);
+    EXPECT_EQ(state.session.ssA[0], "keep me");
     const MainSettings out = mainSettingsFrom(state);
     EXPECT_EQ(out.lines[0], "keep me");
     EXPECT_EQ(out.reserved, 9);
@@ -365,18 +365,18 @@ TEST(MidiSettingsFile, RoundTripKeepsNamesWithSpacesAndNonAscii)
 TEST(MidiSettingsFile, EmptyFile)
 {
     AppState state;
-    state.MIDI_IN_NUMBER = 3;
-    state.MIDI_IN_STRING = "old";
+    state.ports.MIDI_IN_NUMBER = 3;
+    state.ports.MIDI_IN_STRING = "old";
     const auto s = parseMidiSettings({});
     ASSERT_TRUE(s);
-    applyMidiSettings(*s, state);
-    EXPECT_EQ(state.MIDI_IN_NUMBER, 0);
-    EXPECT_EQ(state.MIDI_OUT_NUMBER, 0);
-    EXPECT_EQ(state.MIDI_KBD_NUMBER, 0);
-    EXPECT_EQ(state.MIDI_IN_STRING, "");
-    EXPECT_FALSE(state.ClockOn);
-    EXPECT_TRUE(state.RealTmCnt);
-    EXPECT_FALSE(state.XP_ON);
+    applyMidiSettings(*s, state.ports);
+    EXPECT_EQ(state.ports.MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(state.ports.MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(state.ports.MIDI_KBD_NUMBER, 0);
+    EXPECT_EQ(state.ports.MIDI_IN_STRING, "");
+    EXPECT_FALSE(state.ports.ClockOn);
+    EXPECT_TRUE(state.ports.RealTmCnt);
+    EXPECT_FALSE(state.ports.XP_ON);
 }
 
 TEST(MidiSettingsFile, OnOffLines)
@@ -399,13 +399,13 @@ TEST(MidiSettingsFile, OnOffLines)
     };
     for (const auto& c : cases) {
         AppState state;
-        state.ClockOn = c.clockBefore;
+        state.ports.ClockOn = c.clockBefore;
         const auto s = parseMidiSettings(bytesOf(fileWithLines(10, {{6, c.clock}, {7, c.realtime}, {9, c.xp}})));
         ASSERT_TRUE(s);
-        applyMidiSettings(*s, state);
-        EXPECT_EQ(state.ClockOn, c.clockAfter) << c.clock;
-        EXPECT_EQ(state.RealTmCnt, c.realtimeAfter) << c.realtime;
-        EXPECT_EQ(state.XP_ON, c.xpAfter) << c.xp;
+        applyMidiSettings(*s, state.ports);
+        EXPECT_EQ(state.ports.ClockOn, c.clockAfter) << c.clock;
+        EXPECT_EQ(state.ports.RealTmCnt, c.realtimeAfter) << c.realtime;
+        EXPECT_EQ(state.ports.XP_ON, c.xpAfter) << c.xp;
     }
 }
 

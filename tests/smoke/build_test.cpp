@@ -5,7 +5,7 @@
 TEST(AppState, StartsWithTheFirstModelAndAZeroGlobalBlock)
 {
     vx::AppState s;
-    EXPECT_TRUE(s.VX_ORG);
-    EXPECT_FALSE(s.VX_ARC);
-    EXPECT_EQ(s.GlobalObj.size(), 176u);
+    EXPECT_TRUE(s.synth.VX_ORG);
+    EXPECT_FALSE(s.synth.VX_ARC);
+    EXPECT_EQ(s.synth.GlobalObj.size(), 176u);
 }

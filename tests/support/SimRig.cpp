@@ -8,15 +8,15 @@ namespace vx::sim {
 void SimRig::fillMirror(AppState& app, int seedBase)
 {
     for (int i = 0; i < 300; ++i)
-        app.EVL_PROG[static_cast<std::size_t>(i)].SetData(SimSynth::makeRecord(seedBase + i));
-    app.EVL_EDIT.SetData(SimSynth::makeRecord(seedBase + 999));
+        app.bank.EVL_PROG[static_cast<std::size_t>(i)].SetData(SimSynth::makeRecord(seedBase + i));
+    app.editor.EVL_EDIT.SetData(SimSynth::makeRecord(seedBase + 999));
 }
 
 SimRig::SimRig()
 {
     fillMirror(app);
     engine = std::make_unique<Engine>(app, views);
-    backend = std::make_unique<MIDI_OSX_Module>(service, app, *engine);
+    backend = std::make_unique<MIDI_OSX_Module>(service, app.ports, app.portLists, *engine);
     engine->midi().setBackend(backend.get());
     wire(app, *engine, views, runner);
 

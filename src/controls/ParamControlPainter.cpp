@@ -1,0 +1,234 @@
+#include "controls/ParamControlPainter.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+
+#include "app/UiFonts.h"
+#include "controls/PaintBlit.h"
+#include "params/ParamTable.h"
+#include "params/VX_Module.h"
+
+namespace vx {
+
+namespace {
+
+// Rows of the background a control of a group other than COMMON takes its
+// slice from lie this far below its Top.
+constexpr std::int64_t kGroupBackgroundShift = 100;
+
+QString latin1(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+qreal px(std::int64_t v)
+{
+    return static_cast<qreal>(v);
+}
+
+} // namespace
+
+ParamControlPainter::ParamControlPainter(const ControlArt& art, const VX_Module* model)
+    : m_art(art)
+    , m_model(model)
+    , m_font10(systemFont(10))
+    , m_font11(systemFont(11))
+    , m_font11Bold(systemFont(11, true))
+    , m_metrics10(m_font10)
+    , m_metrics11(m_font11)
+    , m_metrics11Bold(m_font11Bold)
+{
+}
+
+QRect ParamControlPainter::controlRect(const QvzVirCont& c)
+{
+    return QRect(static_cast<int>(c.Left), static_cast<int>(c.Top), static_cast<int>(c.Width),
+                 static_cast<int>(c.Height));
+}
+
+const char* ParamControlPainter::oscFamily(std::int64_t type, bool arc)
+{
+    if (type >= 1 && type <= 32)
+        return "ANALOG";
+    if (type >= 33 && type <= (arc ? 72 : 96))
+        return "TZGS";
+    if (type >= (arc ? 73 : 97) && type <= (arc ? 137 : 126))
+        return "PCM";
+    if (type == (arc ? 138 : 127))
+        return "MIC IN";
+    return "";
+}
+
+std::int64_t ParamControlPainter::shownSteps() const
+{
+    if (m_model == nullptr)
+        return 8;
+    const QvzVirCont* last = m_model->control(kLastStepParam);
+    return last != nullptr ? std::clamp<std::int64_t>(last->xValue, 0, 8) : 8;
+}
+
+void ParamControlPainter::GetImage(QPainter& g, const QvzVirCont& c) const
+{
+    Paint(g, c, c.Left, c.Top);
+}
+
+void ParamControlPainter::Paint(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
+{
+    if (!c.Visible)
+        return;
+    PaintCnt(g, c, x, y);
+    PaintCap(g, c, x, y);
+}
+
+void ParamControlPainter::centred(QPainter& g, const QFont& font, const QFontMetrics& metrics, const QString& text,
+                                  float width, std::int64_t x, std::int64_t baseline) const
+{
+    const auto offset = static_cast<std::int64_t>((width - static_cast<float>(metrics.horizontalAdvance(text))) / 2.0f);
+    g.setFont(font);
+    g.drawText(QPointF(px(x + offset), px(baseline)), text);
+}
+
+void ParamControlPainter::PaintCnt(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
+{
+    if (!c.ImageX)
+        return;
+    const qreal ratio = paintRatio(g);
+    const QImage& back = m_art.background(c.isArc(), ratio);
+    const std::int64_t sliceTop = c.Top + c.ParentTop + (c.Group == 0 ? 0 : kGroupBackgroundShift);
+    drawPicturePart(g, px(x), px(y), back, QRectF(0, px(sliceTop), px(c.Width), px(c.Height)));
+
+    switch (c.CntType) {
+    case QvzVirCont::kLabelBox:
+        DrawLabel(g, c, x, y);
+        break;
+    case QvzVirCont::kSmallKnob: {
+        // Frames past the strip are not read.
+        const std::int64_t frame = std::clamp<std::int64_t>(c.KnobIndex, 0, Basicrez::kKnobFrames - 1);
+        const int frameSize = Basicrez::kSmallStrip.frameWidth;
+        const auto knobX = x + static_cast<std::int64_t>(static_cast<double>(c.Width - 36) * 0.5);
+        drawPicturePart(g, px(knobX), px(y), m_art.knobSmall(ratio),
+                        QRectF(px(Basicrez::kSmallStrip.pitch * frame), 0, frameSize, frameSize));
+        g.setPen(Qt::black);
+        centred(g, m_font10, m_metrics10, latin1(c.xCaption), c.mWidth, x, y + 50);
+        break;
+    }
+    case QvzVirCont::kEffectKnob: {
+        const KnobStripLayout& strip = Basicrez::kFxStrip;
+        if (c.xValue >= 0 && c.xValue < strip.frames) {
+            drawPicturePart(g, px(x + 40), px(y), m_art.knobEffect(ratio),
+                            QRectF(px(strip.pitch * c.xValue), 0, strip.frameWidth, strip.frameHeight));
+        }
+        break;
+    }
+    case QvzVirCont::kTinyDisplay:
+        DrawLCDtn(g, c, x, y);
+        break;
+    case QvzVirCont::kSmallDisplay:
+        DrawLCDsm(g, c, x, y);
+        break;
+    case QvzVirCont::kMediumDisplay:
+        DrawLCDmd(g, c, x, y);
+        break;
+    case QvzVirCont::kLedButton:
+        if (c.xValue >= 0 && c.xValue <= 2) {
+            drawPicturePart(g, px(x) + static_cast<qreal>(c.Width - 36) / 2.0, px(y + 3),
+                            m_art.lampH(c.xValue != 0, ratio), QRectF(0, 0, 36, 15));
+        }
+        break;
+    case QvzVirCont::kSwitchPair: {
+        const std::int64_t frame = c.xValue >= 1 && c.xValue <= 3 ? c.xValue : 0;
+        drawPicturePart(g, px(x), px(y), m_art.selector(ratio), QRectF(0, px(14 * frame), 40, 13));
+        break;
+    }
+    case QvzVirCont::kStepGrid:
+        drawPicturePart(g, px(x + 200), px(y), back,
+                        QRectF(0, px(c.Top + c.ParentTop + kGroupBackgroundShift), px(c.Width), px(c.Height)));
+        DrawArp(g, c, x, y);
+        break;
+    default:
+        break; // background only
+    }
+}
+
+void ParamControlPainter::PaintCap(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
+{
+    if (c.NoCap)
+        return;
+    if (c.CntType != QvzVirCont::kLabelBox && c.CntType != QvzVirCont::kSmallKnob
+        && c.CntType != QvzVirCont::kLedButton)
+        return;
+    g.setPen(Qt::black);
+    centred(g, m_font10, m_metrics10, latin1(c.Caption), c.mWidth, x, y + c.CapTop);
+}
+
+void ParamControlPainter::DrawLabel(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
+{
+    const qreal ratio = paintRatio(g);
+    drawPicturePart(g, px(x), px(y), m_art.picture(PictureId::LabelBoxL, ratio), QRectF(0, 0, px(c.Width - 1), 19));
+    drawPicturePart(g, px(x + c.Width - 1), px(y), m_art.picture(PictureId::LabelBoxR, ratio), QRectF(0, 0, 1, 19));
+    g.setPen(QColor::fromRgb(kValueBoxText));
+    centred(g, m_font11, m_metrics11, latin1(c.xCaption), c.mWidth, x, y + 13);
+}
+
+void ParamControlPainter::drawDisplay(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y, int height,
+                                      PictureId left, PictureId right) const
+{
+    const qreal ratio = paintRatio(g);
+    const qreal width = static_cast<qreal>(c.mWidth);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor::fromRgb(kDisplayFace));
+    // Corner arcs 9 x 9: a radius of 4.5.
+    g.drawRoundedRect(QRectF(px(x), px(y), width, height), 4.5, 4.5);
+    g.setBrush(Qt::NoBrush);
+    drawPicturePart(g, px(x), px(y), m_art.picture(left, ratio), QRectF(0, 0, width - 20, height));
+    drawPicturePart(g, px(x) + width - 20, px(y), m_art.picture(right, ratio), QRectF(0, 0, 20, height));
+    g.setPen(QColor::fromRgb(kDisplayText));
+}
+
+void ParamControlPainter::DrawLCDtn(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
+{
+    drawDisplay(g, c, x, y, 41, PictureId::Display_tn_L, PictureId::Display_tn_R);
+    centred(g, m_font11, m_metrics11, latin1(c.xCaption), c.mWidth, x, y + 24);
+}
+
+void ParamControlPainter::DrawLCDsm(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
+{
+    drawDisplay(g, c, x, y, 51, PictureId::Display_sm_L, PictureId::Display_sm_R);
+    centred(g, m_font11, m_metrics11, QString::number(c.xValue + 1), c.mWidth, x, y + 24);
+    centred(g, m_font11, m_metrics11, latin1(c.xCaption), c.mWidth, x, y + 35);
+}
+
+void ParamControlPainter::DrawLCDmd(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
+{
+    drawDisplay(g, c, x, y, 65, PictureId::Display_md_L, PictureId::Display_md_R);
+    centred(g, m_font11, m_metrics11, latin1(c.xCaption), c.mWidth, x, y + 35);
+    const char* family = oscFamily(c.xValue, c.isArc());
+    if (*family == '\0')
+        return;
+    centred(g, m_font11, m_metrics11, QStringLiteral("%1").arg(c.xValue, 3, 10, QLatin1Char('0')), c.mWidth, x,
+            y + 24);
+    g.setPen(QColor::fromRgb(kFamilyText));
+    centred(g, m_font11Bold, m_metrics11Bold, QString::fromLatin1(family), c.mWidth, x, y + 58);
+}
+
+void ParamControlPainter::DrawArp(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
+{
+    const qreal ratio = paintRatio(g);
+    const std::int64_t steps = shownSteps();
+    const QImage& lit = m_art.lampH(true, ratio);
+    const QImage& dark = m_art.lampH(false, ratio);
+    for (std::int64_t i = 0; i < steps; ++i) {
+        drawPicturePart(g, px(x + QvzVirCont::kStepColumnWidth * i), px(y + 14), c.GetArpStep(i) != 0 ? lit : dark,
+                        QRectF(0, 0, 36, 15));
+    }
+    g.setPen(Qt::black);
+    g.setFont(m_font11);
+    for (std::int64_t i = 0; i < steps; ++i) {
+        const QString number = QString::number(i + 1);
+        const std::int64_t w = m_metrics11.horizontalAdvance(number);
+        g.drawText(QPointF(px(x + QvzVirCont::kStepColumnWidth * i + (40 - w) / 2), px(y + 12)), number);
+    }
+}
+
+} // namespace vx

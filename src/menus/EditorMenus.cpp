@@ -1,0 +1,65 @@
+#include "menus/EditorMenus.h"
+
+#include "app/AppState.h"
+#include "midi/Engine.h"
+#include "midi/EngineViews.h"
+#include "midi/ModuleNew.h"
+
+namespace vx {
+
+EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands, ModPop::Services pop)
+    : m_views(parts.views)
+{
+    Engine& engine = *parts.engine;
+    m_presenter = std::make_unique<QtValueMenuPresenter>(QtValueMenuPresenter::Exec{}, parts.window);
+    m_chooser = std::make_unique<OscTypeChooserWindow>(
+        state.synth.VX_ARC, [&engine](std::int64_t index, std::int64_t value) { engine.senders().Execute_Param_Send(index, value); },
+        *parts.modalRunner, parts.window);
+    m_popups = std::make_unique<ParamPopups>(state, *m_presenter, *m_chooser);
+
+    pop.windows = parts.windows;
+    pop.midi = &engine.midi();
+    pop.requests = &engine.requests();
+    pop.sender = &engine.sysexSender();
+    pop.display = &engine.display();
+    pop.popups = m_popups.get();
+    m_pop = std::make_unique<ModPop>(state, pop);
+
+    commands.pop = m_pop.get();
+    commands.windows = parts.windows;
+    commands.midi = &engine.midi();
+    commands.requests = &engine.requests();
+    commands.sender = &engine.sysexSender();
+    commands.display = &engine.display();
+    if (!commands.urls)
+        commands.urls = &m_urls;
+    if (!commands.pages && parts.views)
+        commands.pages = parts.views->editor;
+    m_commands = std::make_unique<EditMenuCommands>(state, std::move(commands));
+    if (parts.windows)
+        m_appHandlers = MenuBarAppHandlers(*m_pop, *parts.windows);
+
+    m_bar = new MenuBar(MenuEditItems(), parts.window);
+    m_bar->setHandlers({&m_commands->handlers(), &m_appHandlers});
+    m_commands->setMenuBar(m_bar);
+
+    if (m_views) {
+        m_views->commands = m_pop.get();
+        m_views->popups = m_popups.get();
+    }
+}
+
+EditorMenus::~EditorMenus()
+{
+    if (m_views) {
+        if (m_views->commands == m_pop.get())
+            m_views->commands = nullptr;
+        if (m_views->popups == m_popups.get())
+            m_views->popups = nullptr;
+    }
+    // The bar belongs to the window; it must not call into the handlers gone now.
+    if (m_bar)
+        m_bar->setHandlers({});
+}
+
+} // namespace vx

@@ -1,0 +1,67 @@
+#pragma once
+// Everything the editor window needs for its commands, made in one place:
+// the command dispatch (ModPop, also the engine's button-command host), the
+// value pop-up with the oscillator-type chooser (the engine's pop-up view),
+// the editor's menu bar with its command handlers, and the application's
+// own two commands behind them. The window installs bar() as its menu bar
+// and passes the sync state on through commands().syncChanged.
+
+#include <QDesktopServices>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+#include "menus/EditMenuCommands.h"
+#include "menus/MenuBar.h"
+#include "menus/ModPop.h"
+#include "menus/OSC_Type_Select.h"
+#include "menus/ValuePopup.h"
+
+namespace vx {
+
+class Engine;
+class ModalRunner;
+struct EngineViews;
+
+// The user's browser.
+class DesktopUrlOpener final : public UrlOpener {
+public:
+    void openUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
+};
+
+class EditorMenus {
+public:
+    struct Parts {
+        Engine* engine = nullptr;
+        EngineViews* views = nullptr;
+        ModalRunner* modalRunner = nullptr;
+        FeatureWindows* windows = nullptr;
+        QWidget* window = nullptr; // the editor window: parent of the bar and the pop-ups
+    };
+
+    // `commands` names the neighbours the editor's commands call; the dispatch,
+    // the pop-ups and the bar are made here, and the engine's views are pointed at them.
+    EditorMenus(AppState& state, Parts parts, EditMenuServices commands, ModPop::Services pop);
+    ~EditorMenus();
+    EditorMenus(const EditorMenus&) = delete;
+    EditorMenus& operator=(const EditorMenus&) = delete;
+
+    MenuBar* bar() const { return m_bar; }
+    EditMenuCommands& commands() { return *m_commands; }
+    ModPop& pop() { return *m_pop; }
+    const MenuHandlers& applicationHandlers() const { return m_appHandlers; }
+
+private:
+    EngineViews* m_views;
+    DesktopUrlOpener m_urls;
+    std::unique_ptr<ModPop> m_pop;
+    std::unique_ptr<QtValueMenuPresenter> m_presenter;
+    std::unique_ptr<OscTypeChooserWindow> m_chooser;
+    std::unique_ptr<ParamPopups> m_popups;
+    std::unique_ptr<EditMenuCommands> m_commands;
+    MenuHandlers m_appHandlers;
+    QPointer<MenuBar> m_bar; // owned by the window once installed
+};
+
+} // namespace vx

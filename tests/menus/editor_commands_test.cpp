@@ -1,0 +1,296 @@
+// The editor's menu commands end to end with the simulated synthesizer:
+// what each sends, what it leaves in the edit program, the bank mirror and
+// the files, and the windows it opens through the command dispatch.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "menus/CommandRig.h"
+#include "params/ParamTable.h"
+#include "program/VX_Program.h"
+
+namespace vx {
+namespace {
+
+using menutest::CommandRig;
+
+// A value of parameter `index` other than the edit program's.
+std::int64_t otherValue(const VX_Program& program, int index)
+{
+    const ParamDescriptor& d = kProgramParams[static_cast<std::size_t>(index)];
+    const std::int64_t now = program.VX_Decode()[static_cast<std::size_t>(index)];
+    return now == d.Max ? d.Min : now + 1;
+}
+
+std::int64_t valueOf(const VX_Program& program, int index)
+{
+    return program.VX_Decode()[static_cast<std::size_t>(index)];
+}
+
+constexpr int kCutoffA = 47; // a plain timbre A parameter
+
+struct EditorCommandsTest : ::testing::Test {
+    CommandRig rig;
+    void SetUp() override { ASSERT_TRUE(rig.online); }
+    // An edit made on screen: shown, kept in the record and sent.
+    std::int64_t edit(int index)
+    {
+        const std::int64_t value = otherValue(rig.state().editor.EVL_EDIT, index);
+        rig.engine().senders().Execute_Param_Send(index, value);
+        rig.settle();
+        return value;
+    }
+};
+
+TEST_F(EditorCommandsTest, EveryCommandOfTheBarHasAHandlerAndIsEnabled)
+{
+    for (const QAction* action : rig.bar->commands())
+        EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_EQ(rig.commands->handlers().names().size(), 55u);
+}
+
+TEST_F(EditorCommandsTest, InitializeLoadsTheInitialProgramAndSendsItWithoutAQuestion)
+{
+    edit(kCutoffA);
+    const int dumps = rig.synth().counters.editDumps;
+    EXPECT_TRUE(rig.choose("EditInitializeProgram"));
+    const Block initial = wiringtest::factoryRecord(rig.app->context().resources().thevorta(), 299);
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), initial);
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps + 1);
+    EXPECT_EQ(rig.synth().editBuffer.GetData(), initial);
+}
+
+TEST_F(EditorCommandsTest, RenameKeepsTheEditsMadeBefore)
+{
+    const std::int64_t value = edit(kCutoffA);
+    EXPECT_TRUE(rig.choose("EditRenameProgram"));
+    EXPECT_EQ(rig.rename.modes, std::vector<std::string>{"ED"});
+    EXPECT_EQ(rig.synth().editBuffer.Name(), "Renamed     ");
+    EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA), value);
+    EXPECT_EQ(valueOf(rig.state().editor.EVL_EDIT, kCutoffA), value);
+}
+
+TEST_F(EditorCommandsTest, CopyAndPasteProgramGoThroughElementZeroOfTheClipboard)
+{
+    // An empty clipboard pastes and sends nothing.
+    int dumps = rig.synth().counters.editDumps;
+    rig.choose("EditPasteProgram");
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps);
+
+    const std::int64_t value = edit(kCutoffA);
+    const Block copied = rig.state().editor.EVL_EDIT.GetData();
+    rig.state().bank.COPY_PROG_COUNT = 5;
+    rig.choose("EditCopyProgram");
+    EXPECT_EQ(rig.state().bank.COPY_PROG_COUNT, 1);
+    EXPECT_EQ(rig.state().bank.COPY_PRG[0].GetData(), copied);
+
+    rig.choose("EditInitializeProgram");
+    EXPECT_NE(rig.state().editor.EVL_EDIT.GetData(), copied); // the clipboard holds its own copy
+    dumps = rig.synth().counters.editDumps;
+    rig.choose("EditPasteProgram");
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps + 1);
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), copied);
+    EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA), value);
+}
+
+TEST_F(EditorCommandsTest, ATimbreCopiedAndPastedIntoTheOtherIsShownAndSent)
+{
+    // Nothing copied yet: pasting sends nothing.
+    const int dumps = rig.synth().counters.editDumps;
+    rig.choose("PasteTimbretoTimbreB");
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps);
+
+    const std::int64_t value = edit(kCutoffA);
+    rig.choose("CopyTimbreTimbreA");
+    rig.choose("PasteTimbretoTimbreB");
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps + 1);
+    const Block record = rig.state().editor.EVL_EDIT.GetData();
+    EXPECT_TRUE(std::equal(record.begin() + 16, record.begin() + 124, record.begin() + 124));
+    EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA + 80), value);
+    EXPECT_EQ(rig.synth().editBuffer.GetData(), record);
+}
+
+TEST_F(EditorCommandsTest, TransmitSendsTheEditProgramWithItsEditsAndReceiveTakesTheSynthesizers)
+{
+    const std::int64_t value = edit(kCutoffA);
+    rig.synth().editBuffer.SetData(SimSynth::makeRecord(77));
+    rig.choose("MIDITransmitCurrentProgram");
+    EXPECT_EQ(rig.synth().editBuffer.GetData(), rig.state().editor.EVL_EDIT.GetData());
+    EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA), value);
+
+    rig.synth().editBuffer.SetData(SimSynth::makeRecord(78));
+    const int requests = rig.synth().counters.currentRequests;
+    rig.choose("MIDIReceiveCurrentProgram");
+    EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), SimSynth::makeRecord(78));
+    EXPECT_EQ(rig.write.shown, 0);
+}
+
+TEST_F(EditorCommandsTest, WriteAsksForTheEditBufferFirstAndOpensTheWriteDialogOnTheAnswer)
+{
+    rig.synth().editBuffer.SetData(SimSynth::makeRecord(79));
+    const int requests = rig.synth().counters.currentRequests;
+    EXPECT_TRUE(rig.bar->choose("EditWriteProgram"));
+    EXPECT_EQ(rig.write.shown, 0); // the request goes first
+    rig.settle();
+    EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
+    EXPECT_EQ(rig.write.shown, 1);
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), SimSynth::makeRecord(79));
+}
+
+TEST_F(EditorCommandsTest, ASavedSingleProgramHoldsTheEditsAndLoadsBackIntoTheEditor)
+{
+    const std::int64_t value = edit(kCutoffA);
+    const QString path = rig.outside.tmp.path() + QStringLiteral("/one.vxprg");
+    rig.outside.dialogs.answers = {path};
+    rig.choose("FileSaveSingleProgram");
+    const Block saved = filestest::readFile(path);
+    ASSERT_EQ(saved.size(), 374u);
+    VX_Program fromFile;
+    ASSERT_TRUE(fromFile.setSysexDat(saved));
+    EXPECT_EQ(valueOf(fromFile, kCutoffA), value);
+    EXPECT_EQ(rig.outside.dialogs.asked.back().title, QStringLiteral("Save Vortalux Program"));
+
+    rig.choose("EditInitializeProgram");
+    rig.outside.dialogs.answers = {path};
+    rig.choose("FileLoadSingleProgram");
+    EXPECT_EQ(valueOf(rig.state().editor.EVL_EDIT, kCutoffA), value);
+    EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA), value);
+}
+
+TEST_F(EditorCommandsTest, SwitchingTheModelSavesTheBankOfTheModelLeft)
+{
+    ASSERT_TRUE(rig.state().synth.VX_ARC); // a first run starts with the ARC model
+    EXPECT_TRUE(rig.bar->isChecked(MenuEditNames::kModelVortaluxARC));
+    rig.state().bank.EVL_PROG[5].SetData(SimSynth::makeRecord(90));
+
+    rig.choose(MenuEditNames::kModelVortalux);
+    EXPECT_FALSE(rig.state().synth.VX_ARC);
+    EXPECT_TRUE(rig.bar->isChecked(MenuEditNames::kModelVortalux));
+    EXPECT_FALSE(rig.bar->isChecked(MenuEditNames::kModelVortaluxARC));
+    EXPECT_EQ(rig.editor.modelSwitches, 1);
+    const Block file = filestest::readFile(rig.outside.settingsFile("thevorta_arc.dat"));
+    ASSERT_GE(file.size(), 13u + 316u * 6u);
+    EXPECT_EQ(Block(file.begin() + 13 + 316 * 5, file.begin() + 13 + 316 * 6), SimSynth::makeRecord(90));
+    EXPECT_NE(rig.state().bank.EVL_PROG[5].GetData(), SimSynth::makeRecord(90));
+
+    // Choosing the model in force reloads nothing.
+    rig.state().bank.EVL_PROG[7].SetData(SimSynth::makeRecord(91));
+    rig.choose(MenuEditNames::kModelVortalux);
+    EXPECT_EQ(rig.state().bank.EVL_PROG[7].GetData(), SimSynth::makeRecord(91));
+    EXPECT_TRUE(rig.bar->isChecked(MenuEditNames::kModelVortalux));
+
+    // And back: the ARC bank comes back as it was saved.
+    rig.choose(MenuEditNames::kModelVortaluxARC);
+    EXPECT_EQ(rig.state().bank.EVL_PROG[5].GetData(), SimSynth::makeRecord(90));
+}
+
+TEST_F(EditorCommandsTest, DuringTheIntroOnlyRenameAddToLibraryAndTheModelItemsAct)
+{
+    rig.editor.intro = true;
+    const int dumps = rig.synth().counters.editDumps;
+    for (const char* name : {"EditInitializeProgram", "MIDITransmitCurrentProgram", "ParametersSyncEditingofTimbreAB",
+                             "FileVortaluxBankManagerLibrarian", "AppleAbout", "FileQuit"})
+        EXPECT_TRUE(rig.choose(name)) << name; // handled, and nothing done
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps);
+    EXPECT_FALSE(rig.state().editor.PAR_SYNC);
+    EXPECT_TRUE(rig.windows.shown.empty());
+    EXPECT_EQ(rig.editor.abouts + rig.editor.closes, 0);
+
+    rig.choose("EditRenameProgram");
+    rig.choose("EditAddtoLibrary");
+    rig.choose(MenuEditNames::kModelVortalux);
+    EXPECT_EQ(rig.rename.modes.size(), 1u);
+    EXPECT_EQ(rig.library.offered.size(), 1u);
+    EXPECT_FALSE(rig.state().synth.VX_ARC);
+}
+
+TEST_F(EditorCommandsTest, SyncEditingTogglesTheSwitchTheLedsAndTheTickTogether)
+{
+    rig.choose("ParametersSyncEditingofTimbreAB");
+    EXPECT_TRUE(rig.state().editor.PAR_SYNC);
+    EXPECT_TRUE(rig.bar->isChecked(MenuEditNames::kSyncEditing));
+    const std::int64_t value = edit(kCutoffA);
+    EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA + 80), value);
+    rig.editor.SetParamSync(); // as an LED click does
+    EXPECT_FALSE(rig.state().editor.PAR_SYNC);
+    EXPECT_FALSE(rig.bar->isChecked(MenuEditNames::kSyncEditing));
+}
+
+TEST_F(EditorCommandsTest, WindowCommandsOpenTheirWindowsThroughTheDispatch)
+{
+    using W = FeatureWindow;
+    const std::pair<const char*, W> cases[] = {
+        {"FileVortaluxBankManagerLibrarian", W::BankManager},
+        {"FilePhantomBanks", W::PhantomBanks},
+        {"FilePreferences", W::Preferences},
+        {"MIDIGlobalSettings", W::GlobalParameters},
+        {"SnapShotViewSnapShots", W::Snapshots},
+        {"SoundGeneratorsPatchMaker", W::PatchMaker},
+        {"OptionsProgramGenetics", W::ProgramGenetics},
+        {"OptionsMorpher", W::Morpher},
+        {"TemplatesArpTemplates", W::ArpTemplates},
+        {"TemplatesFXTemplates", W::FxTemplates},
+        {"TemplatesVocoderTemplates", W::VocoderTemplates},
+        {"TemplatesTimbreTemplates", W::TimbreTemplates},
+        {"OptionsVPiano", W::VirtualPiano},
+    };
+    for (const auto& [name, window] : cases) {
+        rig.windows.shown.clear();
+        rig.choose(name);
+        EXPECT_EQ(rig.windows.shown, std::vector<W>{window}) << name;
+    }
+    rig.choose("SnapShotAddSnapshot");
+    ASSERT_EQ(rig.snapshots.list.size(), 1u);
+    EXPECT_EQ(rig.snapshots.list[0].GetData(), rig.state().editor.EVL_EDIT.GetData());
+    rig.choose("HelpHelpOnLine");
+    ASSERT_EQ(rig.urls.opened.size(), 1u);
+    EXPECT_TRUE(rig.urls.opened[0].startsWith(QStringLiteral("file:")));
+    rig.choose("AppleAbout");
+    rig.choose("DisplayFullScreen");
+    rig.choose("FileQuit");
+    EXPECT_EQ(rig.editor.abouts, 1);
+    EXPECT_EQ(rig.editor.fullScreens, 1);
+    EXPECT_EQ(rig.editor.closes, 1);
+}
+
+TEST_F(EditorCommandsTest, BankTransfersOpenTheirWindowsAndSendNothingBeforeStart)
+{
+    const int dumps = rig.synth().counters.programDumps;
+    const int requests = rig.synth().counters.programRequests;
+    rig.choose("MIDIReceiveUserBank201300");
+    EXPECT_EQ(rig.state().engine.Receive_TYPE, BankReceiveView::kReceiveUser);
+    rig.choose("MIDITransmitUserBank201300");
+    EXPECT_EQ(rig.outside.runner.shown, 1);
+    EXPECT_EQ(rig.synth().counters.programDumps, dumps);
+    EXPECT_EQ(rig.synth().counters.programRequests, requests);
+}
+
+TEST_F(EditorCommandsTest, FileCommandsAskWithTheirTitlesAndSuggestedNames)
+{
+    rig.choose("FileSaveUserBank101200");
+    rig.choose("FileSaveVortaluxData");
+    rig.choose("FileLoadVortaluxData");
+    rig.choose("FileLoadUserBank201300");
+    const auto& asked = rig.outside.dialogs.asked;
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Save Vortalux Program Bank"));
+    EXPECT_EQ(asked[0].suggested, QStringLiteral("Vortalux User Bank"));
+    EXPECT_EQ(asked[1].title, QStringLiteral("Save Vortalux Data"));
+    EXPECT_EQ(asked[2].title, QStringLiteral("Load Vortalux Program Data"));
+    EXPECT_EQ(asked[3].title, QStringLiteral("Load Vortalux Program Bank"));
+}
+
+TEST_F(EditorCommandsTest, AValueBoxOfAnOscillatorTypeOpensTheChooserThroughTheEngine)
+{
+    const int shown = rig.outside.runner.shown;
+    const int changes = rig.synth().counters.paramChanges;
+    rig.engine().senders().SendParamChange(99, 28, 0);
+    rig.settle();
+    EXPECT_EQ(rig.outside.runner.shown, shown + 1);
+    EXPECT_EQ(rig.synth().counters.paramChanges, changes); // the chooser sends what is chosen in it
+}
+
+} // namespace
+} // namespace vx

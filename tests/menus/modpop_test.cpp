@@ -1,0 +1,130 @@
+// Features by number and by name: windows open through the dispatch, unknown
+// codes and names do nothing, the program clipboard takes copies, and the
+// category pop-up answers the category chosen.
+
+#include <gtest/gtest.h>
+
+#include "menus/CommandRig.h"
+
+namespace vx {
+namespace {
+
+using menutest::RecordingWindows;
+
+struct ScriptedPopups : PopupMenus {
+    std::int64_t answer = 0;
+    std::vector<PopupEntry> shown;
+    std::int64_t exec(const std::vector<PopupEntry>& entries, std::int64_t, std::int64_t) override
+    {
+        shown = entries;
+        return answer;
+    }
+    std::int64_t Menu_Parameter(std::int64_t) override { return -99999; }
+    std::int64_t Menu_Global(std::int64_t) override { return -99999; }
+};
+
+struct ModPopTest : ::testing::Test {
+    AppState state;
+    RecordingWindows windows;
+    filestest::FakeSnapshots snapshots;
+    ScriptedPopups popups;
+    ModPop pop{state, [this] {
+                   ModPop::Services s;
+                   s.windows = &windows;
+                   s.snapshots = &snapshots;
+                   s.popups = &popups;
+                   return s;
+               }()};
+};
+
+TEST_F(ModPopTest, CodesOpenTheirWindowsAndOtherCodesDoNothing)
+{
+    using W = FeatureWindow;
+    for (std::int64_t code : {501, 502, 503, 504, 505, 506, 507, 508, 0, -1})
+        pop.OpenByCode(code, 7, 9);
+    EXPECT_EQ(windows.shown, (std::vector<W>{W::BankManager, W::ProgramGenetics, W::Morpher, W::Snapshots,
+                                              W::PhantomBanks}));
+    for (const char* name : {"Pad", "Banks", "Controls", "receive", "Layer A", "Global", "Genetics", "Morpher"})
+        pop.EditorsListMenu(name);
+    EXPECT_EQ(windows.shown.size(), 9u);
+    EXPECT_EQ(windows.shown[5], W::Editor);
+    EXPECT_EQ(windows.shown[6], W::GlobalParameters);
+    EXPECT_EQ(windows.shown[7], W::ProgramGenetics);
+    EXPECT_EQ(windows.shown[8], W::Morpher);
+}
+
+TEST_F(ModPopTest, AddSnapshotTwiceAddsTwoCopiesOfTheEditProgram)
+{
+    state.editor.EVL_EDIT.SetData(SimSynth::makeRecord(3));
+    pop.OpenByCode(800, 0, 0);
+    pop.EditorsListMenu("Snap");
+    ASSERT_EQ(snapshots.list.size(), 2u);
+    EXPECT_EQ(snapshots.list[1].GetData(), SimSynth::makeRecord(3));
+}
+
+TEST_F(ModPopTest, TheProgramClipboardTakesCopies)
+{
+    state.bank.EVL_PROG[4].SetData(SimSynth::makeRecord(4));
+    state.editor.EVL_EDIT.SetData(SimSynth::makeRecord(5));
+    pop.ProgramListMenu(1, 4);
+    pop.ProgramListMenu(1, 4);
+    pop.ProgramListMenu(1, 300); // no such bank program
+    EXPECT_EQ(state.bank.COPY_PROG_COUNT, 2);
+    EXPECT_EQ(state.bank.COPY_PRG[1].GetData(), SimSynth::makeRecord(4));
+
+    pop.ProgramListMenu(2, 0);
+    EXPECT_EQ(state.bank.COPY_PROG_COUNT, 1);
+    EXPECT_EQ(state.bank.COPY_PRG[0].GetData(), SimSynth::makeRecord(5));
+    EXPECT_EQ(state.bank.COPY_PRG[1].GetData(), SimSynth::makeRecord(4)); // kept, no longer counted
+    state.bank.COPY_PRG[0].SetName("Changed");
+    EXPECT_EQ(state.editor.EVL_EDIT.GetData(), SimSynth::makeRecord(5));
+}
+
+TEST_F(ModPopTest, TheCategoryPopUpOffersEightCategoriesOfTheModel)
+{
+    popups.answer = 1;
+    EXPECT_EQ(pop.SetCategory(), 0);
+    ASSERT_EQ(popups.shown.size(), 8u);
+    EXPECT_EQ(popups.shown[3].caption, "BRASS");
+    state.synth.VX_ARC = true;
+    popups.answer = 8;
+    EXPECT_EQ(pop.SetCategory(), 7);
+    EXPECT_EQ(popups.shown[3].caption, "PAD/AIRY");
+    popups.answer = 0;
+    EXPECT_EQ(pop.SetCategory(), -1);
+}
+
+TEST_F(ModPopTest, TheApplicationBarOpensTheBankManagerAndTheEditorInEveryWindow)
+{
+    sim::ensureApp();
+    MenuBar bar(MenuBarAppItems());
+    const MenuHandlers app = MenuBarAppHandlers(pop, windows);
+    MenuHandlers window; // a window with no handlers of these names
+    bar.setHandlers({&window, &app});
+    for (const QAction* action : bar.commands())
+        EXPECT_TRUE(action->isEnabled());
+    EXPECT_TRUE(bar.choose(MenuBarAppNames::kBankManager));
+    EXPECT_TRUE(bar.choose(MenuBarAppNames::kEditPanel));
+    EXPECT_EQ(windows.shown, (std::vector<FeatureWindow>{FeatureWindow::BankManager, FeatureWindow::Editor}));
+}
+
+TEST(ModPopCommands, ButtonCommandsReachTheDispatch)
+{
+    menutest::CommandRig rig;
+    ASSERT_TRUE(rig.online);
+    ModuleNew& senders = rig.engine().senders();
+    for (std::int64_t code : {503, 505, 508, 200, 106, 99, 501})
+        senders.SendCommandMessage(0, code);
+    using W = FeatureWindow;
+    EXPECT_EQ(rig.windows.shown, (std::vector<W>{W::ProgramGenetics, W::Morpher, W::PhantomBanks, W::VirtualPiano,
+                                                  W::GlobalParameters}));
+    senders.SendCommandMessage(0, 800);
+    EXPECT_EQ(rig.snapshots.list.size(), 1u);
+    const int dumps = rig.synth().counters.editDumps;
+    senders.SendCommandMessage(0, 70);
+    rig.settle();
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps + 1);
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,155 @@
+// The value pop-up in the program and the oscillator-type chooser: the menu
+// lists the parameter's values with their texts and answers the chosen
+// value, dismissing it changes nothing; the chooser sends each selection at
+// once, jumps to the families of the selected model, and "OFF" sends 0.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "app/AppState.h"
+#include "menus/OSC_Type_Select.h"
+#include "menus/ValuePopup.h"
+#include "support/SimEventLoop.h"
+
+namespace vx {
+namespace {
+
+struct PopupsTest : ::testing::Test {
+    void SetUp() override
+    {
+        sim::ensureApp();
+        state.VX.Construct_Parameters();
+    }
+    AppState state;
+};
+
+struct RecordingChooser : OscTypeChooser {
+    std::vector<std::int64_t> shownFor;
+    void ShowMe(std::int64_t index) override { shownFor.push_back(index); }
+};
+
+// Answers the menu with the action titled `choose`, or dismisses it; keeps the titles shown.
+struct MenuClerk {
+    QString choose;
+    QStringList shown;
+    QtValueMenuPresenter::Exec exec()
+    {
+        return [this](QMenu& menu, const QPoint&) -> QAction* {
+            QAction* pick = nullptr;
+            for (QAction* action : menu.actions()) {
+                shown << action->text();
+                if (!pick && action->text() == choose)
+                    pick = action;
+                EXPECT_FALSE(action->isChecked());
+            }
+            return pick;
+        };
+    }
+};
+
+TEST_F(PopupsTest, TheValueMenuListsTheTextsAndAnswersTheValueNotTheTitle)
+{
+    RecordingChooser chooser;
+    struct Case {
+        int index;
+        const char* choose;
+        std::int64_t answer;
+        int items;
+    } cases[] = {
+        {24, "-3", -3, 25},   // BEND RANGE -12..12
+        {14, "1", 0, 17},     // TIMBRE B CHANNEL: "1".."16", "Glb"
+        {14, "Glb", 16, 17},
+        {46, "", kMenuNoChoice, 18}, // dismissed: nothing chosen
+    };
+    for (const Case& c : cases) {
+        MenuClerk clerk{QString::fromLatin1(c.choose), {}};
+        QtValueMenuPresenter presenter(clerk.exec());
+        ParamPopups popups(state, presenter, chooser);
+        EXPECT_EQ(popups.Menu_Parameter(c.index), c.answer) << c.index << " " << c.choose;
+        EXPECT_EQ(clerk.shown.size(), c.items) << c.index;
+    }
+    EXPECT_TRUE(chooser.shownFor.empty());
+}
+
+TEST_F(PopupsTest, AnOscillatorTypeOpensTheChooserInsteadOfAMenu)
+{
+    RecordingChooser chooser;
+    MenuClerk clerk;
+    QtValueMenuPresenter presenter(clerk.exec());
+    ParamPopups popups(state, presenter, chooser);
+    EXPECT_EQ(popups.Menu_Parameter(28), kMenuChooserShown);
+    EXPECT_EQ(chooser.shownFor, std::vector<std::int64_t>{28});
+    EXPECT_TRUE(clerk.shown.isEmpty());
+}
+
+struct Sent {
+    std::vector<std::pair<std::int64_t, std::int64_t>> values;
+    OSC_Type_Select::Send send()
+    {
+        return [this](std::int64_t index, std::int64_t value) { values.emplace_back(index, value); };
+    }
+};
+
+TEST_F(PopupsTest, TheChooserListsTheModelsTypesAndSendsEverySelectionAtOnce)
+{
+    for (const bool arc : {false, true}) {
+        Sent sent;
+        OSC_Type_Select chooser(arc, sent.send());
+        chooser.prepare(118);
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Select Oscillator Type: Timbre B OSC 3"));
+        ASSERT_EQ(chooser.KM_SELECT->topLevelItemCount(), arc ? 139 : 128);
+        EXPECT_EQ(chooser.KM_SELECT->topLevelItem(0)->text(1), QStringLiteral("OFF"));
+        EXPECT_EQ(chooser.KM_SELECT->topLevelItem(5)->text(0), QStringLiteral("005"));
+        EXPECT_TRUE(chooser.KM_SELECT->selectedItems().isEmpty());
+
+        chooser.KM_SELECT->setCurrentItem(chooser.KM_SELECT->topLevelItem(5));
+        chooser.But_SEL[2]->click(); // PCM
+        chooser.But_SEL[3]->click(); // MIC
+        chooser.But_SEL[0]->click(); // ANALOG
+        chooser.But_SEL[1]->click(); // TZGS
+        using P = std::pair<std::int64_t, std::int64_t>;
+        EXPECT_EQ(sent.values, (std::vector<P>{{118, 5}, {118, arc ? 73 : 93}, {118, arc ? 138 : 127}, {118, 1},
+                                               {118, 33}}));
+        EXPECT_EQ(chooser.KM_SELECT->topLevelItem(arc ? 138 : 127)->text(1), QStringLiteral("Mic In"));
+    }
+}
+
+TEST_F(PopupsTest, OffSendsZeroAndClosesOkClosesWithoutSending)
+{
+    Sent sent;
+    {
+        OSC_Type_Select chooser(false, sent.send());
+        chooser.prepare(33);
+        chooser.show();
+        chooser.oks->click();
+        EXPECT_FALSE(chooser.isVisible());
+        EXPECT_TRUE(sent.values.empty());
+        EXPECT_TRUE(chooser.oks->isDefault());
+    }
+    OSC_Type_Select chooser(false, sent.send());
+    chooser.prepare(33);
+    chooser.show();
+    chooser.scloff->click();
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(sent.values, (std::vector<std::pair<std::int64_t, std::int64_t>>{{33, 0}}));
+}
+
+TEST_F(PopupsTest, ExtendingTheSelectionSendsItsFirstRowAndAnEmptySelectionNothing)
+{
+    Sent sent;
+    OSC_Type_Select chooser(false, sent.send());
+    chooser.prepare(28);
+    auto* list = chooser.KM_SELECT;
+    list->topLevelItem(9)->setSelected(true);
+    list->topLevelItem(4)->setSelected(true);
+    list->clearSelection();
+    using P = std::pair<std::int64_t, std::int64_t>;
+    EXPECT_EQ(sent.values, (std::vector<P>{{28, 9}, {28, 4}}));
+}
+
+} // namespace
+} // namespace vx
