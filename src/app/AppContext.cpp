@@ -10,10 +10,6 @@ namespace vx {
 
 namespace {
 
-// The text settings files hold a few dozen short lines; anything near this
-// size is not one of them and is refused unread.
-constexpr qint64 kMaxSettingsFileBytes = qint64(1) * 1024 * 1024;
-
 // Runs one quit step so that a failure in it cannot keep the later steps from running.
 template <typename Step>
 bool runStep(Step&& step)
@@ -158,7 +154,7 @@ bool AppContext::readWriteSettings(char mode, std::string_view name,
     // Every mode makes sure the settings folder exists first.
     const bool folder = m_store.GET_FOLDER();
     if (mode == 'R') {
-        const auto bytes = readWholeFile(m_store.filePath(name), kMaxSettingsFileBytes);
+        const auto bytes = readWholeFile(m_store.filePath(name));
         if (!bytes)
             return false;
         const auto settings = parse(*bytes);

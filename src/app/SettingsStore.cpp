@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 namespace vx {
 
@@ -131,10 +132,43 @@ Block SettingsStore::Load_PREFER(std::string_view name) const
 bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes) const
 {
     const QString path = isPlainFileName(name) ? filePath(name) : FOLDER_PREFERENCE();
-    const bool ok = isPlainFileName(name) && GET_FOLDER() && writeWholeFileAtomic(path, bytes);
+    const bool ok = isPlainFileName(name) && !m_held.count(std::string(name)) && GET_FOLDER()
+                    && writeWholeFileAtomic(path, bytes);
     if (!ok && m_reporter)
         m_reporter->reportSaveFailure(path.toStdString());
     return ok;
+}
+
+bool SettingsStore::exists(std::string_view name) const
+{
+    return isPlainFileName(name) && QFileInfo(filePath(name)).isFile();
+}
+
+QString SettingsStore::keepAside(std::string_view name, const QString& consequence)
+{
+    if (!exists(name))
+        return {};
+    const QString fileName = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const QString base = fileName + QStringLiteral(".unreadable");
+    QString keptAs = base;
+    for (int n = 2; QFileInfo::exists(FOLDER_PREFERENCE() + keptAs); ++n)
+        keptAs = base + QStringLiteral(".%1").arg(n);
+    if (QFile::rename(filePath(name), FOLDER_PREFERENCE() + keptAs)) {
+        m_notices << QStringLiteral("The file \"%1\" in the settings folder could not be loaded. "
+                                    "It was kept as \"%2\". %3")
+                         .arg(fileName, keptAs, consequence);
+        return keptAs;
+    }
+    m_held.insert(std::string(name));
+    m_notices << QStringLiteral("The file \"%1\" in the settings folder could not be loaded. "
+                                "It is left as it is and will not be replaced. %2")
+                     .arg(fileName, consequence);
+    return {};
+}
+
+QStringList SettingsStore::takeNotices()
+{
+    return std::exchange(m_notices, {});
 }
 
 } // namespace vx

@@ -8,12 +8,15 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include "app/Dialogs.h"
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "program/VX_Program.h"
@@ -74,8 +77,23 @@ public:
 
     // Writes the bytes as that file of the settings folder (creating the
     // folder when missing), atomically. On failure the old file stays, the
-    // reporter is told, and false is returned.
+    // reporter is told, and false is returned. A file held by keepAside is
+    // never written.
     bool Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes) const;
+
+    // True when the folder holds a regular file of that name.
+    bool exists(std::string_view name) const;
+
+    // A file of the folder that exists but could not be loaded is kept aside
+    // as "<name>.unreadable" (".unreadable.2", ".unreadable.3" ... when that
+    // name is taken), so that nothing saved later replaces it, and a notice
+    // for the user is kept until taken; `consequence` ends it ("The factory
+    // programs are loaded."). Returns the new name; empty when the file could
+    // not be renamed, and then saves under its name are refused, so it is
+    // still never replaced.
+    QString keepAside(std::string_view name, const QString& consequence);
+    // The notices of the files kept aside since the last call, oldest first.
+    QStringList takeNotices();
 
     // The reporter of failed saves; none by default (then failures are only returned).
     void setFailureReporter(SaveFailureReporter* reporter) { m_reporter = reporter; }
@@ -86,6 +104,8 @@ public:
 private:
     QString m_folder;
     SaveFailureReporter* m_reporter = nullptr;
+    std::set<std::string> m_held;   // unloadable files that could not be kept aside
+    QStringList m_notices;
 };
 
 } // namespace vx

@@ -167,9 +167,13 @@ void VortaluxApp::Open()
         // No windows without a GUI application: the model the settings left
         // is selected as the main window's opening would, which loads its bank.
         ModelSelect::SetModel(state(), state().synth.VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
-        return;
+    } else {
+        openEditor();
     }
-    openEditor();
+    // Files that could not be loaded were kept aside: the user hears of it
+    // once start-up is over (and at once for a later model selection).
+    m_startedUp = true;
+    tellKeptAsideFiles();
 }
 
 void VortaluxApp::openEditor()
@@ -194,6 +198,12 @@ void VortaluxApp::openEditor()
     views.editor = m_editor.get();
     views.onLine = m_editor.get();
     m_editor->Event_Open();
+}
+
+void VortaluxApp::tellKeptAsideFiles()
+{
+    for (const QString& text : m_context.store().takeNotices())
+        m_services.messages->message(text.toStdString());
 }
 
 int VortaluxApp::run()
@@ -258,6 +268,8 @@ void VortaluxApp::loadBankMirror()
     m_bankSource = QXR_FileL_Module::PreLoad_App(state(), m_context.store(), [this]() -> const Block& {
         return factoryData();
     }, m_context.engine().display());
+    if (m_startedUp)
+        tellKeptAsideFiles();
 }
 
 void VortaluxApp::setModelTicks(bool vortalux, bool arc)

@@ -150,6 +150,8 @@ private:
     const Block& factoryData();
     // Makes the editor window, shows it in the engine's views and opens it.
     void openEditor();
+    // Shows the notices of settings files kept aside because they could not be loaded.
+    void tellKeptAsideFiles();
 
     // The program's own answers, used where AppServices leaves a member null.
     struct OwnServices;
@@ -167,6 +169,7 @@ private:
     std::unique_ptr<MidiWindows> m_midiWindows;
     std::optional<QXR_FileL_Module::BankSource> m_bankSource;
     bool m_opened = false;
+    bool m_startedUp = false;
 };
 
 } // namespace vx

@@ -7,12 +7,15 @@
 
 namespace vx::QXR_FileL_Module {
 
-BankSource PreLoad_App(AppState& app, const SettingsStore& store, const FactorySource& factory,
+BankSource PreLoad_App(AppState& app, SettingsStore& store, const FactorySource& factory,
                        ProgramDisplay& display)
 {
-    const Block data = store.Load_PREFER(App_Module::Data_File_Name(app.synth.VX_ARC));
+    const std::string_view name = App_Module::Data_File_Name(app.synth.VX_ARC);
+    const Block data = store.Load_PREFER(name);
     static const Block kNoFactory;
     const bool usable = dataSection(data).has_value();
+    if (!usable && store.exists(name))
+        store.keepAside(name, QStringLiteral("The factory programs are loaded in its place."));
     const Block& factoryData = usable || !factory ? kNoFactory : factory();
     return PreLoad_App(app.bank.EVL_PROG, data, factoryData, display);
 }

@@ -17,8 +17,11 @@ namespace QXR_FileL_Module {
 // Reads the selected model's data file ("thevorta.dat" or
 // "thevorta_arc.dat") and fills the bank mirror from it, or from the model's
 // factory data (asked for only then) when the file is missing or unusable;
-// then refreshes the bank views.
-BankSource PreLoad_App(AppState& app, const SettingsStore& store, const FactorySource& factory,
+// then refreshes the bank views. A file that exists but cannot be loaded (no
+// tags, a section of another length, longer than the read cap, unreadable)
+// is kept aside by the store, with a notice for the user, so the save at
+// quit never replaces it.
+BankSource PreLoad_App(AppState& app, SettingsStore& store, const FactorySource& factory,
                        ProgramDisplay& display);
 
 // Writes the bank mirror into the selected model's data file (94,852 bytes),

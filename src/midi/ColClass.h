@@ -23,6 +23,8 @@ public:
     void Add(std::int64_t kind, std::int64_t id, std::int64_t subId, std::int64_t value);
     // Removes record 0, the oldest; nothing when empty.
     void Remove();
+    // Removes every record.
+    void Clear() { m_head = 0; m_count = 0; }
 
     std::int64_t Count() const { return static_cast<std::int64_t>(m_count); }
     // Fields of record i (0 = oldest); 0 for an index outside 0 .. Count - 1.

@@ -4,6 +4,8 @@
 #include "midi/EngineViews.h"
 #include "program/ProgramServices.h"
 
+#include <utility>
+
 namespace vx {
 
 namespace {
@@ -57,6 +59,7 @@ bool DUMP_Class::add_Item(const VX_Program& program, std::int64_t location, std:
         m_filled.fill(false);
         m_collecting = true;
     }
+    m_queuedForStart = true;
     const auto s = static_cast<std::size_t>(slot);
     Transmitting = false;
     DRAG_COUNT = slot;
@@ -88,11 +91,28 @@ bool DUMP_Class::sendLocation(std::int64_t location)
     return stored.Send_To_Rom(location, false, m_app, m_sender, m_display);
 }
 
+void DUMP_Class::clearQueue()
+{
+    Active = false;
+    m_filled.fill(false);
+    m_lastSlot = -1;
+    m_collecting = false;
+    m_queuedForStart = false;
+}
+
 void DUMP_Class::StartMe(bool copy)
 {
     m_collecting = false;
-    if (!Active)
+    const bool queued = std::exchange(m_queuedForStart, false);
+    if (!Active || !queued) {
+        // Nothing was queued for this run: whatever an earlier run left
+        // (one abandoned mid-way) is cleared, never sent. A window waiting
+        // for the run has nothing to show and closes.
+        clearQueue();
+        if (Transmitting && m_window)
+            m_window->closeWindow();
         return;
+    }
     if (copy) {
         for (std::int64_t i = 0; i <= m_lastSlot; ++i) {
             const auto s = static_cast<std::size_t>(i);
@@ -140,8 +160,10 @@ void DUMP_Class::ExecuteMe()
     INCR = next + 1;
     if (Transmitting) {
         // A window closed before the end stops the run here for good.
-        if (!m_app.windows.Trn_ON)
+        if (!m_app.windows.Trn_ON) {
+            clearQueue();
             return;
+        }
         if (m_window) {
             const VX_Program& p = m_app.bank.EVL_PROG[static_cast<std::size_t>(LAST_PRG)];
             m_window->advance(transmitStatusText(LAST_PRG, trimName(p.Name())));

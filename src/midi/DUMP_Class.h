@@ -13,8 +13,10 @@
 //                        each acknowledgement advances its progress; the last
 //                        one closes the window and refreshes the bank lists.
 //   Abandoned            the transmit window was closed before the end:
-//                        acknowledgements send nothing more, until the next
-//                        add_Item starts a new run.
+//                        the next acknowledgement clears the queue (Idle).
+// A start finds only what add_Item queued since the previous start; a start
+// with nothing newly queued clears the queue and sends nothing, so an
+// abandoned run can never be sent by a later one.
 // Dumps always carry what the bank mirror holds at the target location; with
 // the copy flag the start first writes the queued copies into the mirror.
 // Slots a caller did not fill in this run are skipped (never a stale slot of
@@ -100,6 +102,7 @@ public:
 
 private:
     void endRun();
+    void clearQueue();
     // The first slot from `from` up to the last one that this run filled; -1 when none.
     std::int64_t nextFilled(std::int64_t from) const;
     bool sendLocation(std::int64_t location);
@@ -116,6 +119,7 @@ private:
     std::array<bool, kSlots> m_filled{};
     std::int64_t m_lastSlot = -1;  // last slot of the run being queued or sent
     bool m_collecting = false;     // add_Item calls belong to the run being queued
+    bool m_queuedForStart = false; // add_Item filled a slot since the last start
 };
 
 // "Sending 201 NAME": the status line for a released location.

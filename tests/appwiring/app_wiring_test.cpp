@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -123,6 +124,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QuitCase{"FirstModel", false, "vxmidst.ini", "thevorta.dat"},
                       QuitCase{"Arc", true, "vxmidst_arc.ini", "thevorta_arc.dat"}),
     [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+
+TEST(AppWiring, AnUnloadableDataFileIsKeptAsideAndTheUserToldOnceAfterStartUp)
+{
+    Outside outside;
+    // A valid bank followed by padding past the read cap.
+    ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
+    {
+        auto first = outside.makeApp();
+        first->Open();
+        ASSERT_TRUE(first->context().PreSave_App());
+    }
+    const QString path = outside.settingsFile("thevorta_arc.dat");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.resize(kMaxWholeFileBytes + 1)); // sparse: costs no disk
+    }
+    outside.messages.messages.clear();
+
+    auto app = outside.makeApp();
+    app->Open();
+    EXPECT_EQ(app->bankSource(), QXR_FileL_Module::BankSource::Factory);
+    ASSERT_EQ(outside.messages.messages.size(), 1u);
+    EXPECT_TRUE(outside.messages.messages[0].find("\"thevorta_arc.dat.unreadable\"") != std::string::npos);
+    const QString kept = outside.settingsFile("thevorta_arc.dat.unreadable");
+    EXPECT_EQ(QFileInfo(kept).size(), kMaxWholeFileBytes + 1);
+
+    outside.messages.yesNoAnswers = {true};
+    EXPECT_FALSE(app->QuitApp());
+    EXPECT_TRUE(outside.failures.paths.empty());
+    EXPECT_EQ(QFileInfo(path).size(), 94852);
+    EXPECT_EQ(QFileInfo(kept).size(), kMaxWholeFileBytes + 1) << "the file kept aside is never replaced";
+    EXPECT_EQ(outside.messages.messages.size(), 1u);
+}
 
 TEST(AppWiring, AFailedSaveIsReportedAndTheOtherSavesStillRun)
 {

@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 #include "FileManagerFixture.h"
@@ -262,14 +264,79 @@ TEST_F(DataFileStoreTest, EachModelHasItsOwnFile)
     EXPECT_FALSE(QFile::exists(store.filePath("thevorta.dat")));
 }
 
-TEST_F(DataFileStoreTest, ADamagedFileIsPassedOverAndKeptUntilTheNextSave)
+// A data file that exists but cannot be loaded is kept aside, never
+// replaced by the save at quit.
+struct UnloadableCase {
+    const char* name;
+    std::function<void(const QString& path)> write;
+};
+
+class UnloadableDataFile : public DataFileStoreTest, public ::testing::WithParamInterface<UnloadableCase> {};
+
+TEST_P(UnloadableDataFile, IsKeptAsideAndTheUserToldOnce)
 {
     ASSERT_TRUE(store.GET_FOLDER());
-    Block damaged = QXR_FileL_Module::File_Collect_Programs(ft::makeBank(12), 0, 299);
-    damaged.erase(damaged.begin() + 500);
-    ft::writeFile(store.filePath("thevorta.dat"), damaged);
+    const QString path = store.filePath("thevorta.dat");
+    GetParam().write(path);
+    const qint64 size = QFileInfo(path).size();
+    const Block head = size < 1024 * 1024 ? ft::readFile(path) : Block();
+
     EXPECT_EQ(QXR_FileL_Module::PreLoad_App(app, store, factory(), display), QXR_FileL_Module::BankSource::Factory);
-    EXPECT_EQ(ft::readFile(store.filePath("thevorta.dat")), damaged);
+    const QString kept = store.filePath("thevorta.dat.unreadable");
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_TRUE(QFileInfo(kept).isFile());
+    EXPECT_EQ(QFileInfo(kept).size(), size);
+    const QStringList notices = store.takeNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("\"thevorta.dat\""))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("\"thevorta.dat.unreadable\"")));
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("factory programs")));
+    EXPECT_TRUE(store.takeNotices().isEmpty()) << "told once";
+
+    // The save at quit writes a new file; the one kept aside stays as it was.
+    ASSERT_TRUE(QXR_FileL_Module::PreSave_App(app, store));
+    EXPECT_EQ(QFileInfo(path).size(), 94852);
+    EXPECT_EQ(QFileInfo(kept).size(), size);
+    if (size < 1024 * 1024) {
+        EXPECT_EQ(ft::readFile(kept), head);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnloadableDataFile,
+    ::testing::Values(
+        UnloadableCase{"Damaged",
+                       [](const QString& path) {
+                           Block damaged = QXR_FileL_Module::File_Collect_Programs(ft::makeBank(12), 0, 299);
+                           damaged.erase(damaged.begin() + 500);
+                           ft::writeFile(path, damaged);
+                       }},
+        UnloadableCase{"NoTags", [](const QString& path) { ft::writeFile(path, Block(94852, 0x20)); }},
+        UnloadableCase{"Empty", [](const QString& path) { ft::writeFile(path, Block()); }},
+        UnloadableCase{"ValidBankPaddedPastTheReadCap",
+                       [](const QString& path) {
+                           ft::writeFile(path, QXR_FileL_Module::File_Collect_Programs(ft::makeBank(12), 0, 299));
+                           QFile f(path);
+                           ASSERT_TRUE(f.resize(kMaxWholeFileBytes + 1)); // sparse: costs no disk
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataFileStoreTest, AKeptAsideNameThatIsTakenGetsANumber)
+{
+    ASSERT_TRUE(store.GET_FOLDER());
+    ft::writeFile(store.filePath("thevorta.dat.unreadable"), Block(3, 1));
+    ft::writeFile(store.filePath("thevorta.dat.unreadable.2"), Block(3, 2));
+    ft::writeFile(store.filePath("thevorta.dat"), Block(10, 0x55));
+    QXR_FileL_Module::PreLoad_App(app, store, factory(), display);
+    EXPECT_EQ(ft::readFile(store.filePath("thevorta.dat.unreadable")), Block(3, 1));
+    EXPECT_EQ(ft::readFile(store.filePath("thevorta.dat.unreadable.2")), Block(3, 2));
+    EXPECT_EQ(ft::readFile(store.filePath("thevorta.dat.unreadable.3")), Block(10, 0x55));
+}
+
+TEST_F(DataFileStoreTest, AMissingFileIsNoCauseForANotice)
+{
+    QXR_FileL_Module::PreLoad_App(app, store, factory(), display);
+    EXPECT_TRUE(store.takeNotices().isEmpty());
 }
 
 TEST_F(DataFileStoreTest, AFailedSaveKeepsTheOldFileAndSaysSo)

@@ -169,8 +169,10 @@ TEST_F(DumpQueue, ClosedWindowStopsTheRun)
     window.closeWindow();
     ack(5);
     EXPECT_EQ(sender.sent.size(), 11u);
-    EXPECT_TRUE(queue.Active); // abandoned until the next run
-    // The next run replaces it whole.
+    EXPECT_FALSE(queue.Active); // the abandoned run is cleared
+    queue.StartMe(false);       // a start with nothing queued sends none of it
+    EXPECT_EQ(sender.sent.size(), 11u);
+    // The next run starts from a clean queue.
     ASSERT_TRUE(queue.add_Item(program(5), 7, 0));
     queue.StartMe(false);
     ack();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -106,10 +107,12 @@ TEST_F(Transfers, ClosingTheTransmitWindowMidwaySendsNothingFurther)
         settle();
     }
     ASSERT_EQ(synth.storedOrder.size(), 40u);
+    const QPointer<M_TRN> closed(w);
     w->PushButton1->click(); // Close, with the dump of location 239 in flight
     settle();
     EXPECT_FALSE(rig->app.windows.Trn_ON);
     EXPECT_EQ(rig->transmitWindows->window(), nullptr);
+    EXPECT_TRUE(closed.isNull()) << "the closed window is discarded";
     for (int k = 0; k < 5; ++k) {
         synth.sendRaw(synth.acknowledgement());
         settle();
@@ -128,7 +131,6 @@ TEST_F(Transfers, ClosingTheTransmitWindowMidwaySendsNothingFurther)
     rig->queue->Show_Transmit(5, 5, false);
     M_TRN* again = rig->transmitWindows->window();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, w);
     EXPECT_TRUE(again->StartCom->isEnabled());
     EXPECT_EQ(again->Stat->text(), ":");
     EXPECT_EQ(again->PBar->value(), 0);
@@ -136,6 +138,34 @@ TEST_F(Transfers, ClosingTheTransmitWindowMidwaySendsNothingFurther)
     settle();
     EXPECT_EQ(synth.storedOrder.back(), 5);
     EXPECT_EQ(rig->transmitWindows->window(), nullptr);
+}
+
+TEST_F(Transfers, AnAbandonedRunIsNeverSentByALaterRunThatQueuedNothing)
+{
+    SimSynth& synth = rig->synth;
+    synth.options.noReply = true;
+    rig->queue->Transmit_Bank(1);
+    rig->transmitWindows->window()->StartCom->click();
+    settle();
+    ASSERT_EQ(synth.storedOrder, std::vector<int>{100});
+    rig->transmitWindows->window()->PushButton1->click(); // abandoned, no acknowledgement came
+    settle();
+
+    // A later window-driven run whose caller queued nothing.
+    synth.options.noReply = false;
+    rig->queue->Show_Transmit(0, 0, false);
+    M_TRN* w = rig->transmitWindows->window();
+    ASSERT_NE(w, nullptr);
+    w->StartCom->click();
+    settle();
+    EXPECT_EQ(synth.storedOrder, std::vector<int>{100}) << "nothing of the abandoned run is sent again";
+    EXPECT_FALSE(rig->queue->Active);
+    EXPECT_EQ(rig->transmitWindows->window(), nullptr) << "a run with nothing to send closes its window";
+
+    // Nor by a direct start.
+    rig->queue->StartMe(false);
+    settle();
+    EXPECT_EQ(synth.storedOrder, std::vector<int>{100});
 }
 
 TEST_F(Transfers, TransmitAllAgainstAnInstantlyAnsweringSynthesizer)

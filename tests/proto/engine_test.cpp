@@ -189,10 +189,43 @@ TEST_F(EngineTest, AnIdentityReplyFromAnotherDeviceOnlySaysSo)
     EXPECT_TRUE(fakes.log.empty());
 }
 
+// Which bytes of an identity reply are checked: each byte of a good reply
+// changed on its own, and what the program then makes of it.
+TEST_F(EngineTest, AnIdentityReplyIsCheckedOnItsIdentityMakerAndFamilyBytes)
+{
+    enum Outcome { Ignored, Unknown, OnLine };
+    struct Row {
+        std::size_t byte;
+        Outcome outcome;
+        std::int64_t channel;
+    };
+    const Bytes good{0xF0, 0x7E, 0x05, 0x06, 0x02, 0x42, 0x18, 0x00, 0x01, 0x00, 0xF7};
+    for (const Row& row : {Row{1, Ignored, 0}, Row{2, OnLine, 4}, Row{3, Ignored, 0}, Row{4, OnLine, 5},
+                           Row{5, Unknown, 0}, Row{6, Unknown, 0}, Row{7, OnLine, 5}, Row{8, OnLine, 5},
+                           Row{9, OnLine, 5}}) {
+        state.synth.MIDI_CH = 0;
+        state.engine.ON_LINE = false;
+        state.windows.Win_MIDI_IO = 1;
+        fakes.log.clear();
+        Bytes reply = good;
+        reply[row.byte] ^= 0x01;
+        feed(reply);
+        EXPECT_EQ(state.engine.ON_LINE, row.outcome == OnLine) << "byte " << row.byte;
+        EXPECT_EQ(state.synth.MIDI_CH, row.channel) << "byte " << row.byte;
+        const std::vector<std::string> said =
+            row.outcome == Ignored ? std::vector<std::string>{}
+            : row.outcome == Unknown ? std::vector<std::string>{"setup.status Connected - Device Unknown"}
+                                     : std::vector<std::string>{"setup.online"};
+        EXPECT_EQ(fakes.log, said) << "byte " << row.byte;
+    }
+}
+
 TEST_F(EngineTest, TheIndicatorShowsOffLine500msAfterAnUnansweredRequest)
 {
     state.engine.ON_LINE = true;
     engine.midi().Send_REQUEST(16, 0);
+    EXPECT_EQ(engine.midi().onLineTimer().interval(), 500);
+    EXPECT_TRUE(engine.midi().onLineTimer().isSingleShot());
     ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.indicator.empty(); }, 2000));
     EXPECT_EQ(fakes.indicator, (std::vector<std::string>{"OFF-LINE"}));
 }
@@ -316,6 +349,8 @@ TEST_F(EngineTest, AParameterChangeIsQueuedWithItsRawValue)
     EXPECT_EQ(engine.PRMC().SID(0), 133);
     EXPECT_EQ(engine.PRMC().VALX(0), 2097151);
     EXPECT_TRUE(engine.applyTimer().isActive());
+    EXPECT_EQ(engine.applyTimer().interval(), 10);
+    EXPECT_TRUE(engine.applyTimer().isSingleShot());
     EXPECT_FALSE(state.editor.GONOT);
 }
 
@@ -450,9 +485,14 @@ TEST_F(EngineTest, ReceivedValuesKeepTheirSignRule)
 
 TEST_F(EngineTest, AProgramChangeDropsTheChangesOfTheProgramLeftAndKeepsTheLaterOnes)
 {
+    // Changes that arrived before the program change belong to the program
+    // left: neither shown over the new program nor stored into its record.
+    // Those after it are applied after it.
     state.bank.EVL_PROG[104].Data = record(2);
     const auto& d = vx::kProgramParams[26];
+    const auto& before = vx::kProgramParams[27];
     feed(paramMessage(d.mID, d.sID, 55));
+    feed(paramMessage(before.mID, before.sID, 9));
     feed(Bytes{0xB0, 0x00, 0x00, 0xB0, 0x20, 0x01, 0xC0, 0x05});
     feed(paramMessage(d.mID, d.sID, 66));
     ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.shown.empty(); }));
@@ -461,7 +501,8 @@ TEST_F(EngineTest, AProgramChangeDropsTheChangesOfTheProgramLeftAndKeepsTheLater
     EXPECT_EQ(fakes.log.front(), "display");
     EXPECT_EQ(fakes.displayed.front(), record(2));
     EXPECT_EQ(fakes.shown, (std::vector<std::pair<std::int64_t, std::int64_t>>{{26, 66}}));
-    EXPECT_EQ((*state.editor.EVL_EDIT.Data)[26], 66);
+    EXPECT_EQ((*state.editor.EVL_EDIT.Data)[static_cast<std::size_t>(d.Offset)], 66);
+    EXPECT_EQ((*state.editor.EVL_EDIT.Data)[static_cast<std::size_t>(before.Offset)], 2);
     EXPECT_EQ(engine.PRMC().Count(), 0);
     EXPECT_FALSE(state.editor.GONOT);
 }
@@ -519,6 +560,8 @@ TEST_F(EngineTest, WithNoReplyTheUserIsToldToCheckTheConnection)
     engine.requests().req_DUMP_toLIB();
     engine.requests().req_DUMP_toPhan();
     engine.requests().req_DUMP_toWRITE();
+    EXPECT_EQ(engine.requests().timer().interval(), 1000);
+    EXPECT_TRUE(engine.requests().timer().isSingleShot());
     ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messageBoxes.messages.empty(); }, 3000));
     vx::sim::processFor(50);
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"message Check connection.", "message Check connection.",

@@ -287,6 +287,15 @@ TEST_F(AppContextTest, AnOversizedSettingsFileChangesNothing)
     EXPECT_EQ(m_ctx.state().session.ssA[29], "9");
 }
 
+TEST_F(AppContextTest, ALongSettingsFileWithinTheWholeFileCapIsRead)
+{
+    // Line 8 of the MIDI settings file is read by nobody; a long one makes
+    // the file larger than any settings file is written, but it is still one.
+    writeFile(file("vxmidst.ini"), linesFile(10, {{3, "vortalux:kbd/knob"}, {8, std::string(2 * 1024 * 1024, 'x')}}));
+    EXPECT_TRUE(m_ctx.ReadWrite_MIDI('R'));
+    EXPECT_EQ(m_ctx.state().ports.MIDI_IN_STRING, "vortalux:kbd/knob");
+}
+
 TEST_F(AppContextTest, EachSettingsFileRoundTripsThroughTheFolder)
 {
     AppState& s = m_ctx.state();
