@@ -1,12 +1,17 @@
 #include "app/VortaluxApp.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QMenu>
 #include <QMessageBox>
+#include <QUrl>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/AppDialogs.h"
 #include "app/IniFiles.h"
+#include "editor/EditX.h"
 #include "files/DataFileStore.h"
 #include "files/QtFileDialogs.h"
 #include "midi/AlsaMidiService.h"
@@ -24,6 +29,30 @@ public:
         MessageBoxNotice notice;
         notice.showMessage(QString::fromStdString(text));
     }
+};
+
+// Pop-up menus as QMenus at the mouse, run until the user chooses or dismisses.
+class QMenuPopups final : public PopupMenus {
+public:
+    std::int64_t exec(const std::vector<PopupEntry>& entries, std::int64_t x, std::int64_t y) override
+    {
+        QMenu menu;
+        for (const PopupEntry& e : entries) {
+            if (e.separator) {
+                menu.addSeparator();
+                continue;
+            }
+            QAction* action = menu.addAction(QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size())));
+            action->setData(QVariant::fromValue<qlonglong>(e.tag));
+            action->setCheckable(e.checked);
+            action->setChecked(e.checked);
+        }
+        const QAction* chosen = menu.exec(QPoint(int(x), int(y)));
+        return chosen ? chosen->data().toLongLong() : 0;
+    }
+    // The value lists belong to the parameter menus: nothing is chosen here.
+    std::int64_t Menu_Parameter(std::int64_t) override { return -99999; }
+    std::int64_t Menu_Global(std::int64_t) override { return -99999; }
 };
 
 // The Loading window: shown and hidden again during start-up, never used after.
@@ -71,29 +100,6 @@ void MidiTransfers::unwire(EngineViews& views)
     queue.reset();
 }
 
-// ---- MessageBoxStatusWindow ----------------------------------------------
-
-std::unique_ptr<QMessageBox> MessageBoxStatusWindow::makeBox(const QString& text)
-{
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QString::fromLatin1(VortaluxApp::kProgramName),
-                                             text, QMessageBox::Close);
-    box->setEscapeButton(QMessageBox::Close);
-    return box;
-}
-
-void MessageBoxStatusWindow::showStatus(const std::function<QString()>& text)
-{
-    const auto box = makeBox(text ? text() : QString());
-    QTimer refresh;
-    refresh.setInterval(kRefreshMs);
-    QObject::connect(&refresh, &QTimer::timeout, box.get(), [&box, &text] {
-        if (text)
-            box->setText(text());
-    });
-    refresh.start();
-    box->exec();
-}
-
 // ---- VortaluxApp ---------------------------------------------------------
 
 struct VortaluxApp::OwnServices {
@@ -103,7 +109,7 @@ struct VortaluxApp::OwnServices {
     EngineMessageBoxes messages;
     QtFileDialogs fileDialogs;
     MessageBoxNotice notices;
-    MessageBoxStatusWindow statusWindow;
+    QMenuPopups popups;
 };
 
 namespace {
@@ -139,7 +145,7 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     m_services.messages = orOwn(services.messages, m_own->messages);
     m_services.fileDialogs = orOwn(services.fileDialogs, m_own->fileDialogs);
     m_services.notices = orOwn(services.notices, m_own->notices);
-    m_services.statusWindow = orOwn(services.statusWindow, m_own->statusWindow);
+    m_services.popups = orOwn(services.popups, m_own->popups);
     // The Bank Loader needs the file commands' staging slots: made in Open.
 
     m_context.setParts(this);
@@ -151,9 +157,16 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
 
 VortaluxApp::~VortaluxApp()
 {
-    // Input must find no window that is gone: the transfer windows leave the
-    // engine's views first, then the back end stops, before any member goes.
-    m_transfers.unwire(m_context.views());
+    // Input must find no window that is gone: the editor and the transfer
+    // windows leave the engine's views first, then the back end stops,
+    // before any member goes.
+    EngineViews& views = m_context.views();
+    if (views.editor == m_editor.get())
+        views.editor = nullptr;
+    if (views.onLine == m_editor.get())
+        views.onLine = nullptr;
+    views.popups = nullptr;
+    m_transfers.unwire(views);
     m_context.views().messages = nullptr;
     m_context.setMidiService(nullptr);
     m_context.setParts(nullptr);
@@ -181,17 +194,47 @@ void VortaluxApp::Open()
     files.bankLoader = m_services.bankLoader;
     m_files->setServices(files);
 
-    // As the main window does when it opens: the model the settings left is
-    // selected, which loads its bank mirror.
-    ModelSelect::SetModel(state(), state().synth.VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
+    m_context.views().popups = m_services.popups;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // No windows without a GUI application: the model the settings left
+        // is selected as the main window's opening would, which loads its bank.
+        ModelSelect::SetModel(state(), state().synth.VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
+        return;
+    }
+    openEditor();
+}
+
+void VortaluxApp::openEditor()
+{
+    EditXServices services;
+    services.quitApp = [this] { return QuitApp(); };
+    services.quitApplication = [] { QCoreApplication::exit(0); };
+    services.selectModelOnOpen = [this](bool arc) {
+        ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::WindowOpened, *this);
+    };
+    services.selectModel = [this](bool arc) {
+        ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::MenuChoice, *this);
+    };
+    services.dropProgramFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("ProgEdit")); };
+    services.popups = m_services.popups;
+    services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    services.supportLink = QUrl::fromLocalFile(
+        QString::fromStdString((m_context.resources().folder() / std::string(ResourceFile::readme)).string()));
+    m_editor = std::make_unique<EditX>(state(), m_context.engine(), m_pictures, services);
+    EngineViews& views = m_context.views();
+    views.editor = m_editor.get();
+    views.onLine = m_editor.get();
+    m_editor->Event_Open();
 }
 
 int VortaluxApp::run()
 {
     Open();
-    do {
-        m_services.statusWindow->showStatus([this] { return statusText(); });
-    } while (QuitApp());
+    if (!m_editor)
+        return 0;
+    m_editor->show();
+    // The editor's close asks the quit question; a confirmed quit ends the loop.
+    QApplication::exec();
     return 0;
 }
 
@@ -213,37 +256,6 @@ int VortaluxApp::bankProgramCount() const
             ++count;
     }
     return count;
-}
-
-QString VortaluxApp::statusText()
-{
-    const AppState& app = state();
-    const QString model = app.synth.VX_ARC ? QStringLiteral("Vortalux ARC") : QStringLiteral("Vortalux");
-    QString text = QStringLiteral("%1 %2\n\n").arg(QString::fromLatin1(kProgramName), QString::fromLatin1(kVersion));
-
-    const MidiBackend* backend = m_context.midiBackend();
-    if (!backend || backend->isOffline())
-        text += QStringLiteral("MIDI off-line: the system's MIDI service could not be opened.");
-    else if (app.engine.ON_LINE)
-        text += QStringLiteral("MIDI on-line: the %1 answers.").arg(model);
-    else
-        text += QStringLiteral("MIDI off-line: no answer from the %1 yet.").arg(model);
-    text += QStringLiteral("\n");
-
-    const int programs = bankProgramCount();
-    if (!m_bankSource) {
-        text += QStringLiteral("The bank is not loaded.");
-    } else if (*m_bankSource == QXR_FileL_Module::BankSource::DataFile) {
-        const std::string_view name = App_Module::Data_File_Name(app.synth.VX_ARC);
-        text += QStringLiteral("The bank holds %1 programs from the data file \"%2\".")
-                    .arg(programs)
-                    .arg(QString::fromLatin1(name));
-    } else {
-        text += QStringLiteral("The bank holds %1 programs from the %2 factory data.").arg(programs).arg(model);
-    }
-
-    text += QStringLiteral("\n\nThe editor window is not built yet. Close this window to quit.");
-    return text;
 }
 
 void VortaluxApp::createTransmitQueue()
@@ -277,6 +289,12 @@ void VortaluxApp::loadBankMirror()
     m_bankSource = QXR_FileL_Module::PreLoad_App(state(), m_context.store(), [this]() -> const Block& {
         return factoryData();
     }, m_context.engine().display());
+}
+
+void VortaluxApp::setModelTicks(bool vortalux, bool arc)
+{
+    if (m_editor && m_editor->onModelTicks)
+        m_editor->onModelTicks(vortalux, arc);
 }
 
 void VortaluxApp::adjustForArc(bool arc)

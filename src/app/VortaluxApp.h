@@ -4,16 +4,19 @@
 // context and takes them down again.
 //
 // Owned, first made first: the program's own answers to blocking questions
-// (message boxes, file dialogs, the modal runner of the transfer windows),
-// the ALSA MIDI service, the application context (state, settings folder,
-// resources, MIDI engine), the pictures, the transmit queue with its
-// transmit and bank receive windows, the file commands with the Bank Loader.
+// (message boxes, file dialogs, pop-up menus, the modal runner of the transfer
+// windows), the ALSA MIDI service, the application context (state, settings
+// folder, resources, MIDI engine), the pictures, the transmit queue with its
+// transmit and bank receive windows, the file commands with the Bank Loader,
+// the editor window.
 // Destroyed in the reverse order, so nothing outlives what it points at.
 //
 // Open runs the context's start-up (the transmit queue and the pictures at
-// their place in it), makes the file commands, then selects the model the
-// settings left, which loads that model's bank mirror from its data file in
-// the settings folder, or from the factory data when that file is unusable.
+// their place in it), makes the file commands, then opens the editor window,
+// whose opening selects the model the settings left: that model's bank mirror
+// is loaded from its data file in the settings folder, or from the factory
+// data when that file is unusable. The editor shows the edit program and,
+// when its splash has closed, asks the synthesizer for its current program.
 //
 // Every outside thing can be replaced through AppServices (tests give the
 // virtual MIDI service and scripted answers); a member left null takes the
@@ -39,12 +42,12 @@
 #include "midi/TransmitWindow.h"
 #include "params/ModelSelect.h"
 
-class QMessageBox;
 class QWidget;
 
 namespace vx {
 
 class AlsaMidiService;
+class EditX;
 class Engine;
 class MidiService;
 
@@ -72,26 +75,6 @@ public:
     std::unique_ptr<BankReceiveWindows> receiveWindows;
 };
 
-// A window that tells the user where the program stands; shown modally until
-// the user closes it. The text is asked again while it is shown, so a change
-// (the synthesizer coming on-line) shows without reopening it.
-class StatusWindow {
-public:
-    virtual ~StatusWindow() = default;
-    virtual void showStatus(const std::function<QString()>& text) = 0;
-};
-
-// The status window as a plain message box with one Close button.
-class MessageBoxStatusWindow final : public StatusWindow {
-public:
-    // How often the text is asked again while the box is up (milliseconds).
-    static constexpr int kRefreshMs = 500;
-
-    void showStatus(const std::function<QString()>& text) override;
-    // The box as shown, without showing it.
-    static std::unique_ptr<QMessageBox> makeBox(const QString& text);
-};
-
 // Replacements for what the program talks to; null: the program's own.
 struct AppServices {
     MidiService* midi = nullptr;              // ALSA sequencer
@@ -102,7 +85,7 @@ struct AppServices {
     FileDialogs* fileDialogs = nullptr;       // Qt file dialogs
     MessageNotice* notices = nullptr;         // message box (the file commands' notices)
     BankLoaderView* bankLoader = nullptr;     // the Bank Loader window
-    StatusWindow* statusWindow = nullptr;     // message box
+    PopupMenus* popups = nullptr;             // QMenu at the mouse
 };
 
 class VortaluxApp final : private AppParts, private ModelSelect::ModelSwitchHost {
@@ -122,17 +105,17 @@ public:
     // Start-up: the context's sequence, then the file commands and the bank
     // mirror of the selected model. Runs once; later calls do nothing.
     void Open();
-    // Open, then the status window until the user confirms quitting; the
-    // process's exit code (0).
+    // Open, then the editor window until the user closes it and confirms
+    // quitting; the process's exit code (0).
     int run();
     // The quit question and, on Yes, the ordered saves. True when the user
     // answered No (the program stays).
     bool QuitApp() { return m_context.QuitApp(); }
 
-    // The status window's text for the present state.
-    QString statusText();
-
     AppContext& context() { return m_context; }
+    // The editor window (the main window); null before Open and without a
+    // GUI application.
+    EditX* editor() { return m_editor.get(); }
     AppState& state() { return m_context.state(); }
     const AppState& state() const { return m_context.state(); }
     Pictures& pictures() { return m_pictures; }
@@ -158,12 +141,14 @@ private:
     // ModelSwitchHost: what selecting a model asks of the program.
     bool saveBankMirror() override;
     void loadBankMirror() override;
-    void setModelTicks(bool, bool) override {}
+    void setModelTicks(bool vortalux, bool arc) override;
     void adjustForArc(bool arc) override;
     void makeBackground(bool) override {}
 
     // The factory data of the model selected now.
     const Block& factoryData();
+    // Makes the editor window, shows it in the engine's views and opens it.
+    void openEditor();
 
     // The program's own answers, used where AppServices leaves a member null.
     struct OwnServices;
@@ -177,6 +162,7 @@ private:
     std::unique_ptr<File_Manager> m_files;
     std::unique_ptr<PstLoaderView> m_bankLoader;
     std::unique_ptr<QWidget> m_loadingWindow;
+    std::unique_ptr<EditX> m_editor;
     std::optional<QXR_FileL_Module::BankSource> m_bankSource;
     bool m_opened = false;
 };

@@ -14,8 +14,10 @@ namespace vx {
 namespace {
 
 // Rows of the background a control of a group other than COMMON takes its
-// slice from lie this far below its Top.
-constexpr std::int64_t kGroupBackgroundShift = 100;
+// slice from lie this far below its Top (plus its panel's top on the page):
+// the editor's page starts 120 pixels down the window, and the panels under
+// the controls take their strip from the same rows, so no seam shows.
+constexpr std::int64_t kGroupBackgroundShift = 120;
 
 QString latin1(const std::string& text)
 {

@@ -4,7 +4,7 @@
 //
 // A control is drawn at its own rectangle (GetImage) or at any point (Paint):
 // first the slice of the model background behind it (from background row
-// Top for group 0 and Top + 100 for every other group), then the part of its
+// Top for group 0 and Top + 120 for every other group), then the part of its
 // kind, then, when the control prints its own caption, the caption:
 //
 //   0    value box: box pictures, value text 11 px light blue, baseline +13

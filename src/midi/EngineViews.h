@@ -151,6 +151,7 @@ struct PopupEntry {
     std::string caption;
     std::int64_t tag = 0;
     bool separator = false;
+    bool checked = false;   // shown with a check mark
 };
 class PopupMenus {
 public:

@@ -43,13 +43,6 @@ public:
     std::vector<std::string> texts;
 };
 
-// "Shows" the status window: records the text it would show, closed at once.
-class RecordingStatus : public StatusWindow {
-public:
-    void showStatus(const std::function<QString()>& text) override { texts.push_back(text()); }
-    std::vector<QString> texts;
-};
-
 inline std::filesystem::path resourcesFolder()
 {
     return std::filesystem::path(VX_RESOURCES_DIR);
@@ -80,7 +73,6 @@ struct Outside {
     filestest::RecordingNotice notices;
     filestest::RecordingBankLoader bankLoader;
     sim::ShowOnlyRunner runner;
-    RecordingStatus status;
 
     QString settingsFolder() const { return tmp.path() + QStringLiteral("/Vortalux Editor"); }
     QString settingsFile(std::string_view name) const
@@ -99,7 +91,6 @@ struct Outside {
         s.fileDialogs = &dialogs;
         s.notices = &notices;
         s.bankLoader = &bankLoader;
-        s.statusWindow = &status;
         return s;
     }
 

@@ -1,10 +1,11 @@
 // The program as main() builds it, over a temporary settings folder, the
 // generated resources and a simulated synthesizer: start-up, the bank mirror,
-// quit and the next start, the status window, and the program without ALSA.
+// quit and the next start, closing the editor window, and the program without ALSA.
 
 #include "appwiring/AppWiringFakes.h"
 
 #include "app/IniFiles.h"
+#include "editor/EditX.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/MIDI_OSX_Module.h"
 
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace vx {
 namespace {
@@ -38,7 +40,6 @@ TEST(AppWiring, StartUpFindsTheSynthesizerAndGoesOnLine)
     // The identity reply's device byte is the program's one channel.
     EXPECT_EQ(app->state().synth.MIDI_CH, 6);
     EXPECT_FALSE(app->context().midiBackend()->isOffline());
-    EXPECT_TRUE(app->statusText().contains(QStringLiteral("MIDI on-line")));
     EXPECT_TRUE(outside.messages.texts.empty());
     // The start-up pictures were built from the resources.
     EXPECT_FALSE(app->pictures().Vortalux_Knob_LG.isNull());
@@ -51,7 +52,6 @@ TEST(AppWiring, BeforeTheSearchTheProgramIsNotOnLine)
     auto app = outside.makeApp();
     app->Open();
     EXPECT_FALSE(app->state().engine.ON_LINE);
-    EXPECT_TRUE(app->statusText().contains(QStringLiteral("MIDI off-line: no answer from the Vortalux ARC yet.")));
 }
 
 TEST(AppWiring, FirstRunFillsTheBankMirrorFromTheFactoryDataOfTheModel)
@@ -68,8 +68,6 @@ TEST(AppWiring, FirstRunFillsTheBankMirrorFromTheFactoryDataOfTheModel)
         ASSERT_EQ(app->state().bank.EVL_PROG[i].GetData(), factoryRecord(factory, i)) << "slot " << i;
     // The edit program is always the first model's initial program.
     EXPECT_EQ(app->state().editor.EVL_EDIT.GetData(), factoryRecord(app->context().resources().thevorta(), 299));
-    EXPECT_TRUE(app->statusText().contains(
-        QStringLiteral("The bank holds 300 programs from the Vortalux ARC factory data.")));
 }
 
 struct QuitCase {
@@ -118,8 +116,6 @@ TEST_P(QuitAndRestart, QuitWritesTheFilesAndTheNextStartReadsThemBack)
     EXPECT_EQ(mirrorRecords(again->state()), saved);
     EXPECT_EQ(again->state().synth.MIDI_CH, 9);
     EXPECT_EQ(again->state().ports.MIDI_OUT_STRING, savedOutPort);
-    EXPECT_TRUE(again->statusText().contains(
-        QStringLiteral("The bank holds 300 programs from the data file \"%1\".").arg(QString::fromLatin1(c.dataFile))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,18 +139,23 @@ TEST(AppWiring, AFailedSaveIsReportedAndTheOtherSavesStillRun)
     EXPECT_TRUE(QFileInfo(outside.settingsFile("qvzvxpro.ini")).isFile());
 }
 
-TEST(AppWiring, StatusWindowComesBackOnNoAndTheProgramEndsOnYes)
+TEST(AppWiring, TheEditorStaysOnNoAndTheProgramEndsOnYes)
 {
     Outside outside;
     auto app = outside.makeApp();
     outside.question.answers = {false, true};
+    // The user closes the editor window whenever it is shown.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (app->editor() && app->editor()->isVisible())
+            app->editor()->close();
+    });
+    closer.start();
     EXPECT_EQ(app->run(), 0);
-    ASSERT_EQ(outside.status.texts.size(), 2u);
     EXPECT_EQ(outside.question.asked.size(), 2u);
     EXPECT_TRUE(app->state().session.QUITED);
-    const QString& text = outside.status.texts[0];
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Vortalux Editor 1.0.0\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("The editor window is not built yet.")));
+    EXPECT_FALSE(app->editor()->isVisible());
     EXPECT_TRUE(QFileInfo(outside.settingsFile("qvzvxpro.ini")).isFile());
     EXPECT_TRUE(QFileInfo(outside.settingsFile("thevorta_arc.dat")).isFile());
     // Quitting again asks nothing and saves nothing again.
@@ -189,9 +190,7 @@ TEST(AppWiring, WithoutAlsaTheProgramStartsOffLineAndSaysSoOnce)
         ASSERT_NE(app->context().midiBackend(), nullptr);
         EXPECT_TRUE(app->context().midiBackend()->isOffline());
         EXPECT_EQ(outside.messages.texts, std::vector<std::string>{MIDI_OSX_Module::kClientFailureText});
-        EXPECT_TRUE(app->statusText().contains(
-            QStringLiteral("MIDI off-line: the system's MIDI service could not be opened.")));
-        // The one-second search finds nothing and says nothing more.
+            // The one-second search finds nothing and says nothing more.
         app->context().midiBackend()->SearchForIF_Action();
         sim::drainEvents();
         EXPECT_EQ(app->bankProgramCount(), 300);

@@ -1,11 +1,12 @@
 // The program as main() runs it, with its own message boxes and its own MIDI
 // service (ALSA; on a machine without a sequencer it says so in a box and
-// runs off-line): it starts on the offscreen platform, shows the status
+// runs off-line): it starts on the offscreen platform, shows the editor
 // window and ends cleanly once the user closes that window and confirms.
 // The boxes are answered from the event loop by a clerk that presses the
 // button a user would press, so the test never waits for a person.
 
 #include "appwiring/AppWiringFakes.h"
+#include "editor/EditX.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ namespace vx {
 namespace {
 
 // Each turn of the event loop, answers the modal box on top: Yes to a
-// question (after answering No once), otherwise the box's own way out.
+// question (after answering No once), otherwise the box's own way out. With
+// no box up, closes the editor window as a user would.
 class BoxClerk : public QObject {
 public:
     explicit BoxClerk(int noAnswers) : m_noAnswers(noAnswers)
@@ -28,6 +30,11 @@ public:
         m_timer.setInterval(0);
         connect(&m_timer, &QTimer::timeout, this, &BoxClerk::answer);
         m_timer.start();
+        // A timer of its own: a close waits in the question box's loop, and
+        // a timer's action is never re-entered while it runs.
+        m_closer.setInterval(0);
+        connect(&m_closer, &QTimer::timeout, this, &BoxClerk::closeEditor);
+        m_closer.start();
     }
     std::vector<QString> seen;
 
@@ -53,11 +60,22 @@ private:
             box->reject();
     }
 
+    void closeEditor()
+    {
+        if (QApplication::activeModalWidget())
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (dynamic_cast<EditX*>(w) && w->isVisible())
+                w->close();
+        }
+    }
+
     QTimer m_timer;
+    QTimer m_closer;
     int m_noAnswers;
 };
 
-TEST(ProgramRun, StartsShowsTheStatusAndEndsWhenTheUserConfirms)
+TEST(ProgramRun, StartsShowsTheEditorAndEndsWhenTheUserConfirms)
 {
     wiringtest::Outside outside;
     BoxClerk clerk(1);
@@ -69,18 +87,11 @@ TEST(ProgramRun, StartsShowsTheStatusAndEndsWhenTheUserConfirms)
     }
     EXPECT_EQ(code, 0);
 
-    std::vector<QString> statuses;
     int questions = 0;
-    for (const QString& text : clerk.seen) {
-        if (text.startsWith(QStringLiteral("Vortalux Editor 1.0.0")))
-            statuses.push_back(text);
+    for (const QString& text : clerk.seen)
         questions += text == QStringLiteral("Are you sure you want to exit?") ? 1 : 0;
-    }
-    // No brings the status window back; Yes ends the program.
-    EXPECT_EQ(statuses.size(), 2u);
+    // No keeps the editor open; Yes ends the program.
     EXPECT_EQ(questions, 2);
-    ASSERT_FALSE(statuses.empty());
-    EXPECT_TRUE(statuses[0].contains(QStringLiteral("300 programs")));
     EXPECT_TRUE(QFileInfo(outside.settingsFile("qvzvxpro.ini")).isFile());
     EXPECT_TRUE(QFileInfo(outside.settingsFile("thevorta_arc.dat")).isFile());
 }

@@ -186,17 +186,5 @@ TEST_F(WindowPictures, BankLoaderWithAllData)
     expectNothingClipped(loader);
 }
 
-TEST_F(WindowPictures, StatusWindow)
-{
-    // The text of the moment the box was made: the on-line check may run while
-    // a slow build renders, and the synthesizer here does not answer it.
-    const QString status = app->statusText();
-    const auto box = MessageBoxStatusWindow::makeBox(status);
-    render(*box, QStringLiteral("status"));
-    EXPECT_EQ(box->text(), status);
-    EXPECT_TRUE(status.contains(QStringLiteral("MIDI on-line")));
-    box->close();
-}
-
 } // namespace
 } // namespace vx

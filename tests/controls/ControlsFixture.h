@@ -59,7 +59,7 @@ protected:
         QImage image = logicalImage(static_cast<int>(c.Width), static_cast<int>(c.Height), ratio);
         QPainter g(&image);
         const QImage& back = art.background(c.isArc(), ratio);
-        const qreal top = static_cast<qreal>(c.Top + (c.Group == 0 ? 0 : 100));
+        const qreal top = static_cast<qreal>(c.Top + (c.Group == 0 ? 0 : 120));
         vx::drawPicturePart(g, 0, 0, back, QRectF(0, top, c.Width, c.Height));
         vx::drawPicturePart(g, x, y, picture, source);
         return image;

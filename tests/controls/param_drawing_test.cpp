@@ -90,14 +90,14 @@ TEST_P(ParamDrawing, EffectKnobShowsOneFramePerType)
 
 TEST_P(ParamDrawing, BackgroundSliceDependsOnTheGroup)
 {
-    // Group 0 takes the rows from its Top, other groups from Top + 100.
+    // Group 0 takes the rows from its Top, other groups from Top + 120.
     for (const int index : {13, 46}) {
         QvzVirCont& c = control(index);
         const QImage shown = render(c, ratio());
         const QImage& back = art.background(false, ratio());
         QImage want = vxtest::logicalImage(static_cast<int>(c.Width), static_cast<int>(c.Height), ratio());
         QPainter g(&want);
-        vx::drawPicturePart(g, 0, 0, back, QRectF(0, c.Top + (c.Group == 0 ? 0 : 100), c.Width, c.Height));
+        vx::drawPicturePart(g, 0, 0, back, QRectF(0, c.Top + (c.Group == 0 ? 0 : 120), c.Width, c.Height));
         g.end();
         // The corner pixel lies outside the rounded display face.
         EXPECT_EQ(vxtest::at(shown, 0, 0), vxtest::at(want, 0, 0)) << index;

@@ -1,0 +1,93 @@
+// The editor's speed: a knob drag to the parameter-change message sent, a
+// whole program pushed into the controls, and a whole page repainted at
+// device pixel ratios 1 and 2, over the simulated synthesizer.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "app/GonotGuard.h"
+#include "editor/EditACon.h"
+#include "editor/EditorRig.h"
+#include "editor/Group_Class.h"
+
+namespace {
+
+using vx::editortest::EditorRig;
+
+// The first small knob of a shown panel of the filter / amp page.
+const vx::QvzVirCont* filterKnob(EditorRig& e, vx::Group_Class*& panel)
+{
+    e.editor->EdP().ArrangeMe(2);
+    panel = e.editor->EdP().ParGroupA(4);
+    for (std::int64_t p : panel->CntNo) {
+        const vx::QvzVirCont& c = e.par(p);
+        if (c.CntType == vx::QvzVirCont::kSmallKnob && c.Visible)
+            return &c;
+    }
+    return nullptr;
+}
+
+void BM_KnobDragToMessageSent(benchmark::State& st)
+{
+    EditorRig e;
+    vx::Group_Class* panel = nullptr;
+    const vx::QvzVirCont* knob = filterKnob(e, panel);
+    if (!knob) {
+        st.SkipWithError("no knob");
+        return;
+    }
+    const std::int64_t x = knob->Left + knob->Width / 2, y = knob->Top + knob->Height / 2;
+    panel->MouseDown(x, y);
+    std::int64_t dy = 0;
+    std::size_t sent = 0;
+    for (auto _ : st) {
+        // One pixel a step, up and back down: every step proposes a new value.
+        dy = dy >= 20 ? 0 : dy + 1;
+        panel->MouseDrag(x, y - dy);
+        ++sent;
+        if (sent % 64 == 0) {
+            st.PauseTiming();
+            e.rig.settle();
+            st.ResumeTiming();
+        }
+    }
+    panel->MouseUp(x, y);
+}
+BENCHMARK(BM_KnobDragToMessageSent)->Unit(benchmark::kMicrosecond);
+
+void BM_DisplaySoundWholeProgram(benchmark::State& st)
+{
+    EditorRig e;
+    e.editor->EdP().ArrangeMe(static_cast<std::int64_t>(st.range(0)));
+    vx::VX_Program a, b;
+    a.SetData(vx::SimSynth::makeRecord(11));
+    b.SetData(vx::SimSynth::makeRecord(12));
+    bool flip = false;
+    for (auto _ : st) {
+        flip = !flip;
+        vx::GonotGuard guard(e.app().editor.GONOT);
+        e.editor->Display_Sound(flip ? a : b);
+    }
+}
+BENCHMARK(BM_DisplaySoundWholeProgram)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintWholePage(benchmark::State& st)
+{
+    EditorRig e;
+    e.editor->EdP().ArrangeMe(static_cast<std::int64_t>(st.range(0)));
+    const qreal ratio = static_cast<qreal>(st.range(1));
+    QWidget& content = *e.editor->content();
+    QImage image(QSize(int(content.width() * ratio), int(content.height() * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : st) {
+        QPainter g(&image);
+        content.render(&g);
+    }
+}
+BENCHMARK(BM_RepaintWholePage)->Args({0, 1})->Args({0, 2})->Args({3, 1})->Args({3, 2})->Args({7, 1})->Args({7, 2})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

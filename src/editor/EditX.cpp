@@ -1,0 +1,471 @@
+#include "editor/EditX.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/AppState.h"
+#include "app/GonotGuard.h"
+#include "app/T48FunctionsModule.h"
+#include "app/UiFonts.h"
+#include "controls/ControlArt.h"
+#include "controls/PaintBlit.h"
+#include "controls/ParamControlPainter.h"
+#include "editor/EditorSync.h"
+#include "editor/GroupMenu.h"
+#include "editor/ParBar.h"
+#include "midi/Engine.h"
+#include "midi/SysexMessages.h"
+#include "params/ModelSelect.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kParBarLeft = 310;
+constexpr int kLogoWidth = 240;
+
+// A child that paints through a function of its owner.
+class PaintedCanvas : public QWidget {
+public:
+    PaintedCanvas(std::function<void(QWidget&, QPainter&)> paint, QWidget* parent)
+        : QWidget(parent), m_paint(std::move(paint))
+    {
+    }
+    std::function<void()> resized;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        m_paint(*this, g);
+    }
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (resized)
+            resized();
+    }
+
+private:
+    std::function<void(QWidget&, QPainter&)> m_paint;
+};
+
+QString latin1(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+EditX::EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices services, QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_engine(engine), m_pictures(pictures), m_services(std::move(services))
+{
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setMinimumSize(380, 64);
+    setMaximumSize(4500, 1050);
+    resize(kStartWidth, kHeight);
+
+    m_art = std::make_unique<ControlArt>(pictures);
+    m_painter = std::make_unique<ParamControlPainter>(*m_art, &state.VX);
+
+    auto* content = new PaintedCanvas([this](QWidget&, QPainter& g) { paintContent(g); }, this);
+    content->setAttribute(Qt::WA_OpaquePaintEvent);
+    content->resized = [this] {
+        if (m_opened)
+            ResizeAll();
+    };
+    m_content = content;
+    setCentralWidget(m_content);
+    buildControls();
+
+    EdBufRequest.setInterval(kEdBufRequestMs);
+    EdBufRequest.setSingleShot(true);
+    connect(&EdBufRequest, &QTimer::timeout, this, [this] { EdBufRequest_Action(); });
+    TimerIntr.setInterval(kTimerIntrMs);
+    TimerIntr.setSingleShot(true);
+    connect(&TimerIntr, &QTimer::timeout, this, [this] { ShowSplash(); });
+    TimerNote.setInterval(kTimerNoteMs);
+}
+
+EditX::~EditX() = default;
+
+void EditX::buildControls()
+{
+    QWidget* c = m_content;
+    const char* const sideCaptions[4] = {"PHANTOM", "LIBRARIAN", "RECEIVE", "WRITE"};
+    const char* const sideTips[4] = {"Vortalux Phantom Banks", "Vortalux Bank Manager /Librarian",
+                                     "Receive Current Program", "Write Program to Vortalux"};
+    const QRect sidePlaces[4] = {{252, 45, 70, 15}, {252, 23, 70, 15}, {75, 99, 60, 15}, {147, 99, 60, 15}};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(sideCaptions[i]), c);
+        button->setGeometry(sidePlaces[i]);
+        button->setToolTip(QString::fromLatin1(sideTips[i]));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFont(systemFont(10));
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { color: #E8E8F0; background: #352E43; border: 1px solid #2D8CBA; border-radius: 3px;"
+            " padding: 0px; } QPushButton:pressed { background: #202020; border-color: #000000; }"));
+        m_sideButtons[static_cast<std::size_t>(i)] = button;
+    }
+    connect(static_cast<QPushButton*>(m_sideButtons[0]), &QPushButton::clicked, this, [this] { QvzButPH_Changed(); });
+    connect(static_cast<QPushButton*>(m_sideButtons[1]), &QPushButton::clicked, this, [this] { QvzButBM_Changed(); });
+    connect(static_cast<QPushButton*>(m_sideButtons[2]), &QPushButton::clicked, this, [this] { QvzButR_Changed(); });
+    connect(static_cast<QPushButton*>(m_sideButtons[3]), &QPushButton::clicked, this, [this] { QvzButW_Changed(); });
+
+    m_logo = new PaintedCanvas(
+        [this](QWidget&, QPainter& g) { drawPicture(g, 0, 0, m_art->picture(PictureId::Vortalux_Logo_200, paintRatio(g))); },
+        c);
+    m_logo->setGeometry(769, 4, kLogoWidth, 70);
+    m_logo->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_common = new Group_Class(0, m_state.VX, *m_art, *m_painter, this, c);
+    m_common->move(409, 0);
+
+    m_pages = new EditACon(m_state, *m_art, *m_painter, &m_engine.paramSink(), this, this, c);
+    m_pages->setGeometry(263, 253, 272, 144);
+
+    m_parBar = new ParBar([this](std::int64_t index, std::int64_t command) {
+        m_engine.senders().SendCommandMessage(index, command);
+    }, c);
+    m_parBar->setGeometry(kParBarLeft, 100, 930, ParBar::kHeight);
+
+    m_oled = new PaintedCanvas(
+        [this](QWidget& w, QPainter& g) {
+            drawPicture(g, 0, 0, m_art->picture(PictureId::LCD_Back, paintRatio(g)));
+            g.setPen(QColor(0xA4D6FF));
+            g.setFont(systemFont(18, true));
+            g.drawText(QRect(8, 8, w.width() - 16, 24), Qt::AlignLeft | Qt::AlignVCenter, m_lcdName);
+            g.setFont(systemFont(11));
+            g.drawText(QRect(8, 36, w.width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter, m_lcdCategory);
+            g.drawText(QRect(8, 54, w.width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Prog ") + m_lcdNumber);
+        },
+        c);
+    m_oled->setGeometry(50, 14, 181, 76);
+
+    m_onLine = new PaintedCanvas(
+        [this](QWidget& w, QPainter& g) {
+            const bool on = m_state.engine.ON_LINE;
+            g.setFont(systemFont(9, true));
+            g.setPen(on ? QColor(0x7CFC8A) : QColor(0xFF6A5A));
+            g.drawText(QRect(0, 0, w.width(), w.height()), Qt::AlignCenter,
+                       on ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"));
+        },
+        c);
+    m_onLine->setGeometry(0, 14, 48, 12);
+    m_onLine->installEventFilter(this);
+
+    m_intro = new IntroCon(m_pictures.Vortalux_Splashscreen_TS(), *this, m_services.supportLink, m_services.openUrl, c);
+
+    m_sync = std::make_unique<EditorSync>(m_state, *m_common, *m_pages,
+                                          [this](const std::string& name, const std::string& category,
+                                                 const std::string& number) {
+                                              m_lcdName = latin1(name);
+                                              m_lcdCategory = latin1(category);
+                                              m_lcdNumber = latin1(number);
+                                              m_oled->update();
+                                          });
+}
+
+QMenuBar* EditX::MenuEdit()
+{
+    return menuBar();
+}
+
+void EditX::paintContent(QPainter& g)
+{
+    const int W = m_content->width();
+    const bool arc = m_state.synth.VX_ARC;
+    const QImage& back = m_art->background(arc, paintRatio(g));
+    const qreal r = back.devicePixelRatio();
+    for (const ModelSelect::BackgroundTile& t : ModelSelect::backgroundTiles(
+             static_cast<int>(back.width() / r), static_cast<int>(back.height() / r), 0, W, static_cast<int>(T48FunctionsModule::kEditTop)))
+        drawPicturePart(g, t.dstX, t.dstY, back, QRectF(t.srcX, t.srcY, t.width, t.height));
+    g.fillRect(QRect(0, static_cast<int>(T48FunctionsModule::kEditTop), W, m_content->height()),
+               QColor(QRgb(ModelSelect::VX_color(!arc))));
+}
+
+void EditX::Event_Open()
+{
+    if (m_opened)
+        return;
+    if (m_services.selectModelOnOpen)
+        m_services.selectModelOnOpen(m_state.synth.VX_ARC);
+    const int available = m_services.availableWidth
+                              ? m_services.availableWidth()
+                              : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().width() : 1024);
+    const int width = static_cast<int>(T48FunctionsModule::editorWidthFor(available));
+    resize(width, kHeight);
+    // The content area now, not at the next layout pass: the layout below reads it.
+    const int bar = menuWidget() && !menuWidget()->isHidden() ? menuWidget()->sizeHint().height() : 0;
+    m_content->resize(width, kHeight - bar);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(QRgb(kBackgroundColour)));
+    setPalette(palette);
+    for (std::int64_t i = 1; i <= EditACon::kGroups; ++i) {
+        Group_Class* panel = m_pages->ParGroupA(i);
+        panel->HideMe();
+        panel->move(-3000, panel->y());
+    }
+    m_opened = true;
+    ResizeAll();
+    Show_Panels();
+    TimerIntr.start();
+}
+
+void EditX::Show_Panels()
+{
+    m_oled->show();
+    for (QAbstractButton* b : {m_sideButtons[1], m_sideButtons[0], m_sideButtons[2], m_sideButtons[3]})
+        b->show();
+    m_parBar->show();
+    m_common->ShowMe();
+    m_common->setPosition(m_state.VX.Grp_L[0], m_state.VX.Grp_T[0]);
+    {
+        GonotGuard guard(m_state.editor.GONOT);
+        m_sync->Display_Sound(m_state.editor.EVL_EDIT);
+    }
+    m_pages->ArrangeMe(0);
+    m_pages->show();
+}
+
+void EditX::ResizeAll()
+{
+    if (m_intro->isVisible())
+        m_intro->HideMe();
+    const int W = m_content->width();
+    m_parBar->resize(static_cast<int>(T48FunctionsModule::barWidth(W, m_parBar->x())), m_parBar->height());
+    m_logo->move(static_cast<int>(T48FunctionsModule::logoLeft(W, m_logo->width())), m_logo->y());
+    if (m_pages->isVisibleTo(m_content)) {
+        m_pages->setBounds(T48FunctionsModule::kEditLeft, T48FunctionsModule::kEditTop, W,
+                           T48FunctionsModule::kEditHeight);
+        m_pages->ArrangeMe(m_state.editor.DispIndex);
+    }
+}
+
+void EditX::OrganizeEdit(std::int64_t area)
+{
+    if (area == 2)
+        m_pages->setBounds(T48FunctionsModule::kEditLeft, T48FunctionsModule::kEditTop, m_content->width(),
+                           T48FunctionsModule::kEditHeight);
+}
+
+void EditX::Event_Activate()
+{
+    if (!ON_Intro && !ON_About)
+        EdBufRequest.start();
+    if (m_state.windows.Win_split == 1 && m_services.closeKeyPicker)
+        m_services.closeKeyPicker();
+    setFocus();
+}
+
+void EditX::ShowSplash()
+{
+    m_intro->ShowIntro(m_content->width(), m_content->height());
+}
+
+void EditX::ShowAbout()
+{
+    if (ON_Intro)
+        return;
+    m_intro->ShowAbout(m_content->width(), m_content->height());
+}
+
+void EditX::EdBufRequest_Action()
+{
+    m_engine.midi().Send_REQUEST(sysex::kReqCurrent, 0);
+}
+
+void EditX::QvzButPH_Changed()
+{
+    if (!ON_Intro && m_services.openByCode)
+        m_services.openByCode(508);
+}
+
+void EditX::QvzButBM_Changed()
+{
+    if (!ON_Intro && m_services.openByCode)
+        m_services.openByCode(501);
+}
+
+void EditX::QvzButR_Changed()
+{
+    m_engine.midi().Send_REQUEST(sysex::kReqCurrent, 0);
+}
+
+void EditX::QvzButW_Changed()
+{
+    m_engine.requests().req_DUMP_toWRITE();
+}
+
+void EditX::SetParamChange(std::int64_t index, std::int64_t value)
+{
+    m_sync->SetParamChange(index, value);
+}
+
+void EditX::Display_Sound(const VX_Program& program)
+{
+    m_sync->Display_Sound(program);
+}
+
+void EditX::ArrangeMe(std::int64_t page)
+{
+    m_pages->ArrangeMe(page);
+}
+
+void EditX::LastChanged()
+{
+    m_pages->LastChanged();
+}
+
+void EditX::Status()
+{
+    m_onLine->repaint();
+}
+
+void EditX::SetParamSync()
+{
+    m_pages->SetParamSync();
+}
+
+void EditX::chooseModel(bool arc)
+{
+    if (m_services.selectModel)
+        m_services.selectModel(arc);
+    m_content->update();
+    m_common->ParamS_SetValueS(true);
+    m_parBar->Clicked(0);
+}
+
+QString EditX::displayName() const
+{
+    return m_lcdName;
+}
+
+QString EditX::displayCategory() const
+{
+    return m_lcdCategory;
+}
+
+QString EditX::displayNumber() const
+{
+    return m_lcdNumber;
+}
+
+void EditX::groupMenu(std::int64_t group, QWidget& panel, std::int64_t x, std::int64_t y)
+{
+    if (!m_services.popups)
+        return;
+    (void)panel;
+    const QPoint pointer = QCursor::pos();
+    const std::int64_t tag = m_services.popups->exec(GroupMenu::entries(group, m_state.editor.PAR_SYNC),
+                                                     pointer.x() - x, pointer.y());
+    (void)y;
+    Copy_Module& copy = m_state.Copy;
+    switch (tag) {
+    case GroupMenu::kCopySection: copy.CopyParFun(group, m_state.VX); break;
+    case GroupMenu::kPasteSection: copy.PasteParFun(group, m_state.VX); break;
+    case GroupMenu::kSync: SetParamSync(); break;
+    case GroupMenu::kCopyTimbreA: copy.Copy_Timbre_Fun(0, m_state.editor.EVL_EDIT); break;
+    case GroupMenu::kCopyTimbreB: copy.Copy_Timbre_Fun(1, m_state.editor.EVL_EDIT); break;
+    case GroupMenu::kPasteTimbreA:
+        copy.Paste_Timbre(0, m_state, m_engine.sysexSender(), m_engine.display());
+        break;
+    case GroupMenu::kPasteTimbreB:
+        copy.Paste_Timbre(1, m_state, m_engine.sysexSender(), m_engine.display());
+        break;
+    default: break;
+    }
+}
+
+void EditX::openKeyPicker()
+{
+    if (m_services.openKeyPicker)
+        m_services.openKeyPicker();
+}
+
+bool EditX::isArc() const
+{
+    return m_state.synth.VX_ARC;
+}
+
+void EditX::recordPage(std::int64_t page)
+{
+    m_parBar->storeValue(page);
+}
+
+void EditX::syncChanged(bool on)
+{
+    if (onSyncChanged)
+        onSyncChanged(on);
+}
+
+void EditX::dropProgramFile(const QString& path)
+{
+    if (m_services.dropProgramFile)
+        m_services.dropProgramFile(path);
+}
+
+void EditX::setIntroFlags(bool onIntro, bool onAbout)
+{
+    ON_Intro = onIntro;
+    ON_About = onAbout;
+}
+
+void EditX::startEdBufRequest()
+{
+    EdBufRequest.start();
+}
+
+void EditX::closeEvent(QCloseEvent* event)
+{
+    if (m_services.quitApp && m_services.quitApp()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (m_services.quitApplication)
+        m_services.quitApplication();
+}
+
+void EditX::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
+void EditX::keyPressEvent(QKeyEvent* event)
+{
+    // The window never claims a key: it goes on to whoever wants it next.
+    event->ignore();
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Escape) {
+        if (isFullScreen())
+            showNormal();
+        menuBar()->setVisible(!isFullScreen());
+        return;
+    }
+    if (text.isEmpty() || text.front().unicode() == 1)
+        return;
+    if (m_services.playKey)
+        m_services.playKey(text);
+}
+
+bool EditX::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_onLine && event->type() == QEvent::MouseButtonPress) {
+        if (m_services.showMidiSetup)
+            m_services.showMidiSetup();
+        return false;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace vx
