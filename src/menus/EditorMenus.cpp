@@ -15,7 +15,7 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
     m_chooser = std::make_unique<OscTypeChooserWindow>(
         state.synth.VX_ARC, [&engine](std::int64_t index, std::int64_t value) { engine.senders().Execute_Param_Send(index, value); },
         *parts.modalRunner, parts.window);
-    m_popups = std::make_unique<ParamPopups>(state, *m_presenter, *m_chooser);
+    m_popups = std::make_unique<ParamPopups>(state, *m_presenter, *m_chooser, parts.commandPopups);
 
     pop.windows = parts.windows;
     pop.midi = &engine.midi();

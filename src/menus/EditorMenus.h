@@ -37,6 +37,7 @@ public:
         EngineViews* views = nullptr;
         ModalRunner* modalRunner = nullptr;
         FeatureWindows* windows = nullptr;
+        PopupMenus* commandPopups = nullptr; // the command pop-ups (group menus); null: through the value menu
         QWidget* window = nullptr; // the editor window: parent of the bar and the pop-ups
     };
 

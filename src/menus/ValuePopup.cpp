@@ -39,8 +39,10 @@ std::int64_t QtValueMenuPresenter::showValueMenu(const std::vector<ValueMenuItem
     return ok ? tag : kMenuNoChoice;
 }
 
-std::int64_t ParamPopups::exec(const std::vector<PopupEntry>& entries, std::int64_t, std::int64_t)
+std::int64_t ParamPopups::exec(const std::vector<PopupEntry>& entries, std::int64_t x, std::int64_t y)
 {
+    if (m_commands)
+        return m_commands->exec(entries, x, y);
     // Command pop-ups run through the value menu: every entry with a caption
     // is an item answering its tag; separators are left out.
     std::vector<ValueMenuItem> items;

@@ -42,8 +42,11 @@ private:
 // parameter model) or of a global entry, or the oscillator-type chooser.
 class ParamPopups final : public PopupMenus {
 public:
-    ParamPopups(AppState& state, ValueMenuPresenter& presenter, OscTypeChooser& chooser)
-        : m_state(state), m_presenter(presenter), m_chooser(chooser)
+    // `commands` runs the command pop-ups (with their check marks); without
+    // one they run through the value menu.
+    ParamPopups(AppState& state, ValueMenuPresenter& presenter, OscTypeChooser& chooser,
+                PopupMenus* commands = nullptr)
+        : m_state(state), m_presenter(presenter), m_chooser(chooser), m_commands(commands)
     {
     }
     std::int64_t exec(const std::vector<PopupEntry>& entries, std::int64_t x, std::int64_t y) override;
@@ -54,6 +57,7 @@ private:
     AppState& m_state;
     ValueMenuPresenter& m_presenter;
     OscTypeChooser& m_chooser;
+    PopupMenus* m_commands;
 };
 
 } // namespace vx
