@@ -1,9 +1,7 @@
 #include "app/VortaluxApp.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDesktopServices>
-#include <QMenu>
 #include <QMessageBox>
 #include <QUrl>
 #include <QTimer>
@@ -32,30 +30,6 @@ public:
         MessageBoxNotice notice;
         notice.showMessage(QString::fromStdString(text));
     }
-};
-
-// Pop-up menus as QMenus at the mouse, run until the user chooses or dismisses.
-class QMenuPopups final : public PopupMenus {
-public:
-    std::int64_t exec(const std::vector<PopupEntry>& entries, std::int64_t x, std::int64_t y) override
-    {
-        QMenu menu;
-        for (const PopupEntry& e : entries) {
-            if (e.separator) {
-                menu.addSeparator();
-                continue;
-            }
-            QAction* action = menu.addAction(QString::fromLatin1(e.caption.data(), qsizetype(e.caption.size())));
-            action->setData(QVariant::fromValue<qlonglong>(e.tag));
-            action->setCheckable(e.checked);
-            action->setChecked(e.checked);
-        }
-        const QAction* chosen = menu.exec(QPoint(int(x), int(y)));
-        return chosen ? chosen->data().toLongLong() : 0;
-    }
-    // The value lists belong to the parameter menus: nothing is chosen here.
-    std::int64_t Menu_Parameter(std::int64_t) override { return -99999; }
-    std::int64_t Menu_Global(std::int64_t) override { return -99999; }
 };
 
 // The Loading window: shown and hidden again during start-up, never used after.
@@ -112,7 +86,6 @@ struct VortaluxApp::OwnServices {
     EngineMessageBoxes messages;
     QtFileDialogs fileDialogs;
     MessageBoxNotice notices;
-    QMenuPopups popups;
 };
 
 namespace {
@@ -148,7 +121,6 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     m_services.messages = orOwn(services.messages, m_own->messages);
     m_services.fileDialogs = orOwn(services.fileDialogs, m_own->fileDialogs);
     m_services.notices = orOwn(services.notices, m_own->notices);
-    m_services.popups = orOwn(services.popups, m_own->popups);
     // The Bank Loader needs the file commands' staging slots: made in Open.
 
     m_context.setParts(this);
@@ -168,7 +140,6 @@ VortaluxApp::~VortaluxApp()
         views.editor = nullptr;
     if (views.onLine == m_editor.get())
         views.onLine = nullptr;
-    views.popups = nullptr;
     m_transfers.unwire(views);
     m_context.views().messages = nullptr;
     m_context.setMidiService(nullptr);
@@ -197,7 +168,6 @@ void VortaluxApp::Open()
     files.bankLoader = m_services.bankLoader;
     m_files->setServices(files);
 
-    m_context.views().popups = m_services.popups;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // No windows without a GUI application: the model the settings left
         // is selected as the main window's opening would, which loads its bank.
@@ -219,7 +189,8 @@ void VortaluxApp::openEditor()
         ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::MenuChoice, *this);
     };
     services.dropProgramFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("ProgEdit")); };
-    services.popups = m_services.popups;
+    // The pop-up menus come with the editor's menus, when they are attached.
+    services.popups = [this] { return m_context.views().popups; };
     services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     services.supportLink = QUrl::fromLocalFile(
         QString::fromStdString((m_context.resources().folder() / std::string(ResourceFile::readme)).string()));
@@ -260,7 +231,6 @@ void VortaluxApp::attachMenus()
     parts.views = &m_context.views();
     parts.modalRunner = m_services.modalRunner;
     parts.windows = m_windows.get();
-    parts.commandPopups = m_services.popups;
     parts.window = m_editor.get();
     EditMenuServices commands;
     commands.editor = m_editorHost.get();

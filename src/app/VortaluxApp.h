@@ -4,8 +4,7 @@
 // context and takes them down again.
 //
 // Owned, first made first: the program's own answers to blocking questions
-// (message boxes, file dialogs, pop-up menus, the modal runner of the transfer
-// windows), the ALSA MIDI service, the application context (state, settings
+// (message boxes, file dialogs, the modal runner of the transfer windows), the ALSA MIDI service, the application context (state, settings
 // folder, resources, MIDI engine), the pictures, the transmit queue with its
 // transmit and bank receive windows, the file commands with the Bank Loader,
 // the editor window.
@@ -90,7 +89,6 @@ struct AppServices {
     FileDialogs* fileDialogs = nullptr;       // Qt file dialogs
     MessageNotice* notices = nullptr;         // message box (the file commands' notices)
     BankLoaderView* bankLoader = nullptr;     // the Bank Loader window
-    PopupMenus* popups = nullptr;             // QMenu at the mouse
 };
 
 class VortaluxApp final : private AppParts, private ModelSelect::ModelSwitchHost {

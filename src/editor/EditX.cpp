@@ -360,13 +360,13 @@ QString EditX::displayNumber() const
 
 void EditX::groupMenu(std::int64_t group, QWidget& panel, std::int64_t x, std::int64_t y)
 {
-    if (!m_services.popups)
+    PopupMenus* popups = m_services.popups ? m_services.popups() : nullptr;
+    if (!popups)
         return;
-    (void)panel;
-    const QPoint pointer = QCursor::pos();
-    const std::int64_t tag = m_services.popups->exec(GroupMenu::entries(group, m_state.editor.PAR_SYNC),
-                                                     pointer.x() - x, pointer.y());
-    (void)y;
+    // The menu's left edge lines up with the panel's, its top with the pointer.
+    const QPoint pointer = panel.mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y)));
+    const std::int64_t tag =
+        popups->exec(GroupMenu::entries(group, m_state.editor.PAR_SYNC), pointer.x() - x, pointer.y());
     Copy_Module& copy = m_state.Copy;
     switch (tag) {
     case GroupMenu::kCopySection: copy.CopyParFun(group, m_state.VX); break;

@@ -77,8 +77,9 @@ struct EditXServices {
     std::function<void()> closeKeyPicker;
     // A key typed in the window (the computer-keyboard note player).
     std::function<void(const QString& text)> playKey;
-    // Pop-up menus at the mouse (the group menu of the panels).
-    PopupMenus* popups = nullptr;
+    // Pop-up menus at the mouse (the group menu of the panels); asked at
+    // each use, null while there are none.
+    std::function<PopupMenus*()> popups;
     // Opens an address in the desktop's browser.
     std::function<void(const QUrl&)> openUrl;
     // The address the about box links to.

@@ -15,6 +15,10 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
     m_chooser = std::make_unique<OscTypeChooserWindow>(
         state.synth.VX_ARC, [&engine](std::int64_t index, std::int64_t value) { engine.senders().Execute_Param_Send(index, value); },
         *parts.modalRunner, parts.window);
+    if (!parts.commandPopups) {
+        m_commandPopups = std::make_unique<QtCommandPopups>(QtValueMenuPresenter::Exec{}, parts.window);
+        parts.commandPopups = m_commandPopups.get();
+    }
     m_popups = std::make_unique<ParamPopups>(state, *m_presenter, *m_chooser, parts.commandPopups);
 
     pop.windows = parts.windows;

@@ -59,6 +59,7 @@ private:
     std::unique_ptr<ModPop> m_pop;
     std::unique_ptr<QtValueMenuPresenter> m_presenter;
     std::unique_ptr<OscTypeChooserWindow> m_chooser;
+    std::unique_ptr<QtCommandPopups> m_commandPopups;
     std::unique_ptr<ParamPopups> m_popups;
     std::unique_ptr<EditMenuCommands> m_commands;
     MenuHandlers m_appHandlers;

@@ -39,6 +39,30 @@ std::int64_t QtValueMenuPresenter::showValueMenu(const std::vector<ValueMenuItem
     return ok ? tag : kMenuNoChoice;
 }
 
+QtCommandPopups::QtCommandPopups(QtValueMenuPresenter::Exec exec, QWidget* parent)
+    : m_exec(std::move(exec)), m_parent(parent)
+{
+    if (!m_exec)
+        m_exec = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
+}
+
+std::int64_t QtCommandPopups::exec(const std::vector<PopupEntry>& entries, std::int64_t x, std::int64_t y)
+{
+    QMenu menu(m_parent);
+    for (const PopupEntry& entry : entries) {
+        if (entry.separator) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QString::fromLatin1(entry.caption.data(), qsizetype(entry.caption.size())));
+        action->setData(QVariant::fromValue<qlonglong>(entry.tag));
+        action->setCheckable(entry.checked);
+        action->setChecked(entry.checked);
+    }
+    const QAction* chosen = m_exec(menu, QPoint(static_cast<int>(x), static_cast<int>(y)));
+    return chosen ? chosen->data().toLongLong() : 0;
+}
+
 std::int64_t ParamPopups::exec(const std::vector<PopupEntry>& entries, std::int64_t x, std::int64_t y)
 {
     if (m_commands)

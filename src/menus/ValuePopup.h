@@ -37,6 +37,21 @@ private:
     QWidget* m_parent;
 };
 
+// Command pop-ups (a panel's group menu) as a QMenu at the given screen
+// position, with separators and check marks; the chosen entry's tag, 0 when
+// dismissed. Shown by an exec function as the value menu is.
+class QtCommandPopups final : public PopupMenus {
+public:
+    explicit QtCommandPopups(QtValueMenuPresenter::Exec exec = {}, QWidget* parent = nullptr);
+    std::int64_t exec(const std::vector<PopupEntry>& entries, std::int64_t x, std::int64_t y) override;
+    std::int64_t Menu_Parameter(std::int64_t) override { return kMenuNoChoice; }
+    std::int64_t Menu_Global(std::int64_t) override { return kMenuNoChoice; }
+
+private:
+    QtValueMenuPresenter::Exec m_exec;
+    QWidget* m_parent;
+};
+
 // What the parameter sender asks when a value box is clicked: the value
 // pop-up of a program parameter (its control's range and text kind from the
 // parameter model) or of a global entry, or the oscillator-type chooser.

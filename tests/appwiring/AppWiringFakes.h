@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "app/VortaluxApp.h"
+#include "editor/EditX.h"
 #include "filesapp/FilesAppFakes.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiService.h"
 #include "support/SimEventLoop.h"
 #include "support/SimRig.h"
@@ -106,9 +108,16 @@ struct Outside {
 inline bool openAndFindSynth(VortaluxApp& app)
 {
     app.Open();
+    // No splash: it would ask for the current program when it ends.
+    if (app.editor())
+        app.editor()->TimerIntr.stop();
     MidiBackend* backend = app.context().midiBackend();
     if (!backend)
         return false;
+    // The search runs now, by hand: its one-second timer must not run it again
+    // when the start-up took a while.
+    if (auto* osx = dynamic_cast<MIDI_OSX_Module*>(backend))
+        osx->SearchForIF().stop();
     backend->SearchForIF_Action();
     return sim::processUntil([&] { return app.state().engine.ON_LINE; });
 }

@@ -54,7 +54,7 @@ struct EditorRig {
         app.prefs.Pref_Control[0] = 1;
         app.prefs.Pref_Control[1] = 1; // knobs follow vertical drags
         EditXServices services;
-        services.popups = &popups;
+        services.popups = [this] { return &popups; };
         services.availableWidth = [screenWidth] { return screenWidth; };
         services.openByCode = [this](std::int64_t code) { opened.push_back(code); };
         editor = std::make_unique<EditX>(app, *rig.engine, pictures, services);

@@ -34,6 +34,8 @@ TEST(Program, StartsWithTheEditorShowingTheInitialProgramThenAsksTheSynthesizer)
 
     app->context().midiBackend()->SearchForIF_Action();
     ASSERT_TRUE(sim::processUntil([&] { return editor->Intro_Panel().TimerStart.isActive(); }));
+    // The splash ends now, not by its own ticks.
+    editor->Intro_Panel().TimerStart.stop();
     editor->Intro_Panel().TimerClose_Action();
     ASSERT_TRUE(sim::processUntil(
         [&] { return app->state().editor.EVL_EDIT.GetData() == outside.synth.editBuffer.GetData(); }));
