@@ -69,11 +69,9 @@ struct CommandRig {
         online = wiringtest::openAndFindSynth(*app);
         if (!app->editor() || !app->menus())
             return;
-        // Past the splash, as the user is after two and a half seconds.
-        IntroCon& intro = app->editor()->Intro_Panel();
-        if (!sim::processUntil([&] { return intro.TimerStart.isActive(); }))
-            return;
-        intro.HideMe();
+        // Past the intro, as the user is after two and a half seconds (the
+        // start-up splash timer is stopped by the start-up above).
+        app->editor()->Intro_Panel().HideMe();
         settle();
         Engine& engine = app->context().engine();
         rename.state = &app->state();
