@@ -148,6 +148,25 @@ QImage Pictures::maskedCopy(PictureId source, PictureId mask)
     return withMask(picture, isLoaded(mask) ? maskPicture : QImage());
 }
 
+QImage Pictures::twiceMaskedCopy(PictureId source, PictureId mask)
+{
+    const QImage& picture = picture2x(source);
+    const QImage& maskPicture = picture2x(mask);
+    if (picture.isNull() || maskPicture.isNull())
+        return {};
+    QImage result = withMask(picture, maskPicture);
+    result.setDevicePixelRatio(2.0);
+    return result;
+}
+
+QImage Pictures::twiceStrip(std::string_view fileName)
+{
+    QImage strip = decode(Resources::readWholeFile(m_resources.filePath(fileName)));
+    if (!strip.isNull())
+        strip.setDevicePixelRatio(2.0);
+    return strip;
+}
+
 void Pictures::InitPics()
 {
     init_Knobs();
@@ -156,6 +175,15 @@ void Pictures::InitPics()
     LED_v_x_h_ON = maskedCopy(PictureId::LED_vx_h_ON, PictureId::LED_vx_h_Mask);
     LED_v_x_h_OFF = maskedCopy(PictureId::LED_vx_h_OFF, PictureId::LED_vx_h_Mask);
     FX_selImg = maskedCopy(PictureId::FXselImg, PictureId::FXselImg_mask);
+
+    twice.LED_v_x_v_ON = twiceMaskedCopy(PictureId::LED_vx_v_ON, PictureId::LED_vx_v_Mask);
+    twice.LED_v_x_v_OFF = twiceMaskedCopy(PictureId::LED_vx_v_OFF, PictureId::LED_vx_v_Mask);
+    twice.LED_v_x_h_ON = twiceMaskedCopy(PictureId::LED_vx_h_ON, PictureId::LED_vx_h_Mask);
+    twice.LED_v_x_h_OFF = twiceMaskedCopy(PictureId::LED_vx_h_OFF, PictureId::LED_vx_h_Mask);
+    twice.FX_selImg = twiceMaskedCopy(PictureId::FXselImg, PictureId::FXselImg_mask);
+    twice.Vortalux_Knob_SM = twiceStrip(ResourceFile::knobSmall2x);
+    twice.Vortalux_Knob_LG = twiceStrip(ResourceFile::knobLarge2x);
+    twice.Vortalux_Knob_FX_Filmstrip = twiceStrip(ResourceFile::knobEffect2x);
 }
 
 } // namespace vx

@@ -53,8 +53,9 @@ public:
     VX_PICTURE_LIST(VX_PICTURE_ACCESSOR)
 #undef VX_PICTURE_ACCESSOR
 
-    // Builds the knob strips, then the five masked pictures. Called once by
-    // the start-up; missing sources give placeholders of the expected sizes.
+    // Builds the knob strips, then the five masked pictures, and the same at
+    // twice the size where the resources have them. Called once by the
+    // start-up; missing sources give placeholders of the expected sizes.
     void InitPics();
     // Cuts the effect, large and small knob strips out of `basicrez`.
     void init_Knobs();
@@ -97,6 +98,8 @@ public:
 private:
     QImage stripFromBasicrez(const KnobStripLayout& layout);
     QImage maskedCopy(PictureId source, PictureId mask);
+    QImage twiceMaskedCopy(PictureId source, PictureId mask);
+    QImage twiceStrip(std::string_view fileName);
 
     Resources& m_resources;
     std::array<QImage, kPictureCount> m_pics;

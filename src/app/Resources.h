@@ -42,6 +42,11 @@ inline constexpr std::string_view Dravik_Vortalux_Private_Collection_Best_of_the
 inline constexpr std::string_view Retro_SIGILS = "Retro_SIGILS.vxubn";
 inline constexpr std::string_view basicrez = "basicrez";
 inline constexpr std::string_view readme = "README.md";
+// The knob strips drawn at twice their size, with their opacity (PNG), for
+// screens of device pixel ratio above 1; the layouts stay those of basicrez.
+inline constexpr std::string_view knobSmall2x = "Vortalux_Knob_SM@2x.png";
+inline constexpr std::string_view knobLarge2x = "Vortalux_Knob_LG@2x.png";
+inline constexpr std::string_view knobEffect2x = "Vortalux_Knob_FX_Filmstrip@2x.png";
 } // namespace ResourceFile
 
 // The program files among the resources are tagged images (see

@@ -5,6 +5,7 @@
 // pixel on such a screen and nothing is scaled up from a coarser picture.
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRectF>
 
@@ -37,9 +38,13 @@ inline void drawPicture(QPainter& g, qreal x, qreal y, const QImage& picture)
     drawPicturePart(g, x, y, picture, QRectF(0.0, 0.0, picture.width() / ratio, picture.height() / ratio));
 }
 
-// The device pixel ratio of what the painter draws on (1 without a device).
+// The device pixel ratio of what the painter really draws on: the engine's
+// device, which is the backing store of a widget on its screen, or the
+// picture a widget is rendered into (1 without a device).
 inline qreal paintRatio(const QPainter& g)
 {
+    if (const QPaintEngine* engine = g.paintEngine(); engine != nullptr && engine->paintDevice() != nullptr)
+        return engine->paintDevice()->devicePixelRatio();
     return g.device() != nullptr ? g.device()->devicePixelRatio() : 1.0;
 }
 

@@ -61,6 +61,10 @@ public:
     QvzVirCont* control(std::int64_t index);
     const QvzVirCont* control(std::int64_t index) const;
 
+    // What every control here reaches outside itself; a control made
+    // elsewhere for one of these parameters is given the same.
+    const ControlServices* services() const { return m_services.get(); }
+
     // Attaching what the controls call out to.
     void setParamSink(ParamChangeSink* sink) { m_services->paramSink = sink; }
     void setArpSink(ArpChangeSink* sink) { m_services->arpSink = sink; }

@@ -481,8 +481,9 @@ TEST(GeneratedFiles, AnotherRunOfTheGeneratorWritesTheSameBytes)
             << entry.path().filename();
         ++files;
     }
-    // 82 pictures, basicrez, two factory files, two sound sets, the README.
-    EXPECT_EQ(files, 88u);
+    // 82 pictures and their twice-size files, basicrez and the three
+    // twice-size knob strips, two factory files, two sound sets, the README.
+    EXPECT_EQ(files, 173u);
 }
 
 } // namespace

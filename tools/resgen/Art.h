@@ -19,6 +19,8 @@ struct StripImages {
 };
 enum class KnobKind { Small, Large, Effect };
 StripImages drawKnobStrip(KnobKind kind, const vx::KnobStripLayout& layout);
+// The same strip as one picture with its opacity, at the drawing scale.
+QImage drawKnobStripPicture(KnobKind kind, const vx::KnobStripLayout& layout);
 
 // Drawing by family (one source file each).
 QImage drawControlPicture(vx::PictureId id);   // buttons, lamps, displays, scroll bars, icons

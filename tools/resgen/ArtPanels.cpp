@@ -23,7 +23,10 @@ constexpr double kPi = 3.14159265358979323846;
 QImage modelBackground(const QColor& base, std::uint64_t seed)
 {
     constexpr int w = 1300, h = 1000;
-    QImage img(w, h, QImage::Format_RGB32);
+    // One shade per logical row, on every pixel row of it at any scale.
+    const int s = drawScale();
+    QImage img(w * s, h * s, QImage::Format_RGB32);
+    img.setDevicePixelRatio(s);
     img.setDotsPerMeterX(2835);
     img.setDotsPerMeterY(2835);
     Rng rng(seed);
@@ -32,10 +35,12 @@ QImage modelBackground(const QColor& base, std::uint64_t seed)
         if (rng.chance(0.06))
             shade += (rng.unit() - 0.5) * 7.0;
         const QColor c = base.lighter(100 + static_cast<int>(std::lround(shade * 1.2)));
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         const QRgb value = c.rgb();
-        for (int x = 0; x < w; ++x)
-            row[x] = value;
+        for (int k = 0; k < s; ++k) {
+            auto* row = reinterpret_cast<QRgb*>(img.scanLine(y * s + k));
+            for (int x = 0; x < w * s; ++x)
+                row[x] = value;
+        }
     }
     return img;
 }

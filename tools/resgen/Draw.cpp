@@ -28,9 +28,24 @@ double Rng::unit()
     return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
 }
 
+namespace {
+int g_scale = 1;
+} // namespace
+
+void setDrawScale(int scale)
+{
+    g_scale = scale < 1 ? 1 : scale;
+}
+
+int drawScale()
+{
+    return g_scale;
+}
+
 QImage canvas(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * g_scale, height * g_scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(g_scale);
     image.fill(Qt::transparent);
     // 72 dpi, written into every PNG: fixed so that builds match byte for byte.
     image.setDotsPerMeterX(2835);
@@ -120,6 +135,7 @@ void drawScreen(QPainter& p, const QRectF& r, double radius)
 QImage flatten(const QImage& picture, const QColor& background)
 {
     QImage out(picture.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(picture.devicePixelRatio());
     out.setDotsPerMeterX(2835);
     out.setDotsPerMeterY(2835);
     out.fill(background);
@@ -133,6 +149,7 @@ QImage colourPart(const QImage& picture, const QColor& empty)
 {
     const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
     QImage out(picture.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(picture.devicePixelRatio());
     out.setDotsPerMeterX(2835);
     out.setDotsPerMeterY(2835);
     for (int y = 0; y < out.height(); ++y) {
@@ -148,6 +165,7 @@ QImage maskPart(const QImage& picture)
 {
     const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
     QImage out(picture.size(), QImage::Format_Grayscale8);
+    out.setDevicePixelRatio(picture.devicePixelRatio());
     out.setDotsPerMeterX(2835);
     out.setDotsPerMeterY(2835);
     for (int y = 0; y < out.height(); ++y) {

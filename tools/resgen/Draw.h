@@ -49,8 +49,16 @@ private:
     std::uint64_t m_state;
 };
 
-// A transparent ARGB32-premultiplied picture with the fixed resolution that
-// keeps encoded files identical from build to build.
+// Pictures are drawn at a scale: 1 for the ordinary files, 2 for the
+// twice-size files of screens with a device pixel ratio above 1. Drawing
+// code keeps to logical pixels; the canvas carries the scale as its device
+// pixel ratio, so the same strokes land on twice as many pixels.
+void setDrawScale(int scale);
+int drawScale();
+
+// A transparent ARGB32-premultiplied picture of width x height logical
+// pixels at the drawing scale, with the fixed resolution that keeps encoded
+// files identical from build to build.
 QImage canvas(int width, int height);
 // A painter with antialiasing on for a canvas.
 void prepare(QPainter& p);

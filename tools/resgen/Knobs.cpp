@@ -114,7 +114,7 @@ void drawSelector(QPainter& p, const QPointF& c, int position)
 
 } // namespace
 
-StripImages drawKnobStrip(KnobKind kind, const vx::KnobStripLayout& layout)
+QImage drawKnobStripPicture(KnobKind kind, const vx::KnobStripLayout& layout)
 {
     QImage strip = canvas(layout.width(), layout.height());
     QPainter p(&strip);
@@ -141,6 +141,12 @@ StripImages drawKnobStrip(KnobKind kind, const vx::KnobStripLayout& layout)
         p.restore();
     }
     p.end();
+    return strip;
+}
+
+StripImages drawKnobStrip(KnobKind kind, const vx::KnobStripLayout& layout)
+{
+    const QImage strip = drawKnobStripPicture(kind, layout);
     return {colourPart(strip, Qt::black), maskPart(strip)};
 }
 

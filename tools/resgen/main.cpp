@@ -9,6 +9,7 @@
 // build.
 
 #include "Art.h"
+#include "Draw.h"
 #include "ProgramSets.h"
 
 #include "app/Resources.h"
@@ -63,15 +64,39 @@ QString inFolder(const QDir& folder, std::string_view name)
     return folder.filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
+// Every picture at its catalogue size, then again at twice that size
+// ("<name>@2x.<extension>") for screens of device pixel ratio above 1.
 void writePictures(const QDir& folder)
 {
-    for (const vx::PictureInfo& info : vx::kPictures) {
-        const QImage image = resgen::drawPicture(info.id);
-        if (image.width() != info.width || image.height() != info.height)
-            throw std::runtime_error("picture " + std::string(info.name) + " is not drawn at its catalogue size");
-        const std::string ext(info.extension);
-        writeFile(inFolder(folder, vx::pictureFileName(info.id)), encode(image, ext.c_str()));
+    for (const int scale : {1, 2}) {
+        resgen::setDrawScale(scale);
+        for (const vx::PictureInfo& info : vx::kPictures) {
+            const QImage image = resgen::drawPicture(info.id);
+            if (image.width() != info.width * scale || image.height() != info.height * scale)
+                throw std::runtime_error("picture " + std::string(info.name) + " is not drawn at its catalogue size");
+            const std::string ext(info.extension);
+            const std::string name = scale == 1 ? vx::pictureFileName(info.id) : vx::pictureFileName2x(info.id);
+            writeFile(inFolder(folder, name), encode(image, ext.c_str()));
+        }
     }
+    resgen::setDrawScale(1);
+}
+
+void writeTwiceKnobStrips(const QDir& folder)
+{
+    resgen::setDrawScale(2);
+    const struct {
+        resgen::KnobKind kind;
+        const vx::KnobStripLayout& layout;
+        std::string_view file;
+    } strips[] = {
+        {resgen::KnobKind::Effect, vx::Basicrez::kFxStrip, vx::ResourceFile::knobEffect2x},
+        {resgen::KnobKind::Large, vx::Basicrez::kLargeStrip, vx::ResourceFile::knobLarge2x},
+        {resgen::KnobKind::Small, vx::Basicrez::kSmallStrip, vx::ResourceFile::knobSmall2x},
+    };
+    for (const auto& strip : strips)
+        writeFile(inFolder(folder, strip.file), encode(resgen::drawKnobStripPicture(strip.kind, strip.layout), "png"));
+    resgen::setDrawScale(1);
 }
 
 // Places an encoded image at its range, zero-padded; an image that does not
@@ -141,6 +166,7 @@ int main(int argc, char** argv)
         const QDir folder(target);
         writePictures(folder);
         writeBasicrez(folder);
+        writeTwiceKnobStrips(folder);
         writePrograms(folder);
         copyReadme(folder, QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& e) {

@@ -1,0 +1,263 @@
+// The question box, the rename dialog and the key picker, answered without a
+// nested event loop.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "ControlsFixture.h"
+#include "app/AppState.h"
+#include "controls/KeyPicker.h"
+#include "controls/MesQ.h"
+#include "controls/RenameDialog.h"
+#include "files/WholeFile.h"
+#include "midi/TransmitWindow.h"
+#include "program/VX_Program.h"
+
+namespace {
+
+// Plays the user: presses a button of the box (or Escape) instead of waiting.
+class AnsweringRunner : public vx::ModalRunner {
+public:
+    void runModal(QDialog& dialog) override
+    {
+        auto& box = dynamic_cast<vx::MesQ&>(dialog);
+        text = box.Label->text();
+        if (press < 0)
+            box.reject();
+        else
+            box.cmdOK[static_cast<std::size_t>(press)]->click();
+    }
+    int press = 1;
+    QString text;
+};
+
+TEST(QuestionBox, AnswersTheButtonPressedAndNothingForEscape)
+{
+    vx::sim::ensureApp();
+    AnsweringRunner runner;
+    vx::MesQQuestionBox box(runner);
+    vx::AppState app;
+    for (const auto& [press, answer] : {std::pair{1, 1}, {2, 2}, {0, 0}, {2, 2}, {-1, 0}}) {
+        runner.press = press;
+        vx::ZZZZZ::MOKBox(app.windows, box, QStringLiteral("Replace the bank?"));
+        EXPECT_EQ(app.windows.OKSelect, answer) << "button " << press;
+    }
+    EXPECT_EQ(runner.text, QStringLiteral("Replace the bank?"));
+}
+
+TEST(QuestionBox, ReturnPressesOkAndTheLayoutIsFixed)
+{
+    vx::sim::ensureApp();
+    vx::MesQ box;
+    EXPECT_EQ(box.size(), QSize(327, 88));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Vortalux TimbreSmith"));
+    EXPECT_EQ(box.Label->text(), QStringLiteral("-"));
+    EXPECT_EQ(box.cmdOK[0]->text(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(box.cmdOK[2]->geometry(), QRect(130, 59, 75, 20));
+    box.show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &enter);
+    EXPECT_EQ(box.answer(), 1);
+}
+
+class FakeRenameHost : public vx::RenameHost {
+public:
+    bool isArc() const override { return false; }
+    void applyRename(const vx::RenameRequest& r) override { applied.push_back(r); }
+    std::optional<std::string> libraryName(std::int64_t, std::int64_t) override { return std::string("  Lib Pad   "); }
+    std::optional<vx::VX_Program> phantomProgram(std::int64_t) override { return std::nullopt; }
+    std::vector<vx::RenameRequest> applied;
+};
+
+class FakeList : public vx::RenameList {
+public:
+    vx::VX_Program* programAt(std::int64_t row) override { return row == 0 ? &program : nullptr; }
+    void RefreshMe() override { ++refreshed; }
+    vx::VX_Program program;
+    int refreshed = 0;
+};
+
+vx::VX_Program namedProgram(const char* name, std::int64_t category)
+{
+    vx::VX_Program p;
+    p.Data = vx::Block(vx::kRecordSize, 0);
+    p.SetName(name);
+    p.SetCat(category);
+    return p;
+}
+
+class RenameDialog : public ::testing::Test {
+protected:
+    void SetUp() override { vx::sim::ensureApp(); }
+    void TearDown() override
+    {
+        if (vx::renwin* open = vx::renwin::openInstance())
+            open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    struct Popups : vx::PopupPresenter {
+        std::optional<std::int64_t> popup(const std::vector<vx::PopupItem>& items, QPoint) override
+        {
+            shown = items.size();
+            return answer;
+        }
+        std::optional<std::int64_t> answer;
+        std::size_t shown = 0;
+    } popups;
+    FakeRenameHost host;
+};
+
+TEST_F(RenameDialog, EditProgramNameAndCategoryGoToTheHost)
+{
+    vx::renwin& dialog = vx::renwin::instance(host);
+    EXPECT_EQ(&vx::renwin::instance(host), &dialog);
+    dialog.setPopupPresenter(&popups);
+    vx::VX_Program edit = namedProgram(" Init Prog  ", 2);
+    dialog.Set_Rename(edit, 0, 0, QStringLiteral("ED"));
+    EXPECT_EQ(dialog.EText->text(), QStringLiteral("Init Prog"));
+    EXPECT_TRUE(dialog.Categ->isVisibleTo(&dialog));
+    popups.answer = 5;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.Categ1, &press);
+    EXPECT_EQ(popups.shown, 9u);
+    EXPECT_EQ(dialog.categX, 5);
+    popups.answer.reset(); // dismissed: keeps the choice
+    dialog.PopCatMenu();
+    EXPECT_EQ(dialog.categX, 5);
+    dialog.EText->clear();
+    dialog.EText->insert(QStringLiteral("Brass Section 7"));
+    EXPECT_EQ(dialog.EText->text(), QStringLiteral("Brass Sectio"));
+    dialog.PushButton2->click();
+    ASSERT_EQ(host.applied.size(), 1u);
+    EXPECT_EQ(host.applied[0].mode, "ED");
+    EXPECT_EQ(host.applied[0].name, "Brass Sectio");
+    EXPECT_EQ(host.applied[0].category, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(vx::renwin::openInstance(), nullptr);
+}
+
+TEST_F(RenameDialog, NameFieldRefusesAnythingButPrintableAscii)
+{
+    vx::renwin& dialog = vx::renwin::instance(host);
+    vx::VX_Program bank = namedProgram("Pad", 1);
+    dialog.Set_Rename(bank, 0, 42, QStringLiteral("BN"));
+    dialog.EText->clear();
+    dialog.EText->insert(QStringLiteral("Caf\u00e9"));
+    dialog.EText->insert(QStringLiteral("Tab\there"));
+    EXPECT_EQ(dialog.EText->text(), QString());
+    dialog.EText->insert(QStringLiteral("Cafe ~!"));
+    EXPECT_EQ(dialog.EText->text(), QStringLiteral("Cafe ~!"));
+    dialog.PushButton2->click();
+    ASSERT_EQ(host.applied.size(), 1u);
+    EXPECT_EQ(host.applied[0].program, 42);
+    EXPECT_EQ(host.applied[0].name, "Cafe ~!");
+}
+
+TEST_F(RenameDialog, LibraryModeHidesTheCategoryAndCancelWritesNothing)
+{
+    vx::renwin& dialog = vx::renwin::instance(host);
+    dialog.Set_RenameLib(3, 7, QStringLiteral("LL"));
+    EXPECT_EQ(dialog.EText->text(), QStringLiteral("Lib Pad"));
+    EXPECT_FALSE(dialog.Categ->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.Categ1->isVisibleTo(&dialog));
+    dialog.PushButton1->click();
+    EXPECT_TRUE(host.applied.empty());
+}
+
+TEST_F(RenameDialog, ListRowIsRenamedInPlaceAndRefreshed)
+{
+    FakeList list;
+    list.program = namedProgram("Child 01", 0);
+    vx::renwin& dialog = vx::renwin::instance(host);
+    dialog.Set_List_Program_Rename(list, 0);
+    dialog.EText->clear();
+    dialog.EText->insert(QStringLiteral("Kept"));
+    dialog.PushButton2->click();
+    EXPECT_EQ(list.program.Name(), "Kept        ");
+    EXPECT_EQ(list.refreshed, 1);
+    EXPECT_TRUE(host.applied.empty());
+}
+
+class KeyPicker : public vxtest::ControlsTest {
+protected:
+    void TearDown() override
+    {
+        if (vx::SplitW* open = vx::SplitW::openInstance())
+            open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ControlsTest::TearDown();
+    }
+    void clickKey(vx::SplitW& picker, QPointF at)
+    {
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, at, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(picker.GrandPiano_Cl1, &e);
+        }
+    }
+    int pickerOpen = 0;
+};
+
+TEST_F(KeyPicker, FirstClickSetsTheKeyAndASecondOnTheSameKeyCloses)
+{
+    control(15).setValue(30, false);
+    vx::SplitW& picker = vx::SplitW::instance(art, vx, pickerOpen);
+    picker.ShowMe(15);
+    EXPECT_EQ(pickerOpen, 1);
+    EXPECT_EQ(picker.width(), 676);
+    clickKey(picker, QPointF(0, 40)); // key 0 on a new picker is taken like any key
+    EXPECT_EQ(control(15).xValue, 0);
+    EXPECT_EQ(pickerOpen, 1);
+    clickKey(picker, QPointF(5 * 63 + 3, 40)); // C5
+    EXPECT_EQ(control(15).xValue, 60);
+    const auto sent = senders.changes.size();
+    clickKey(picker, QPointF(5 * 63 + 3, 40));
+    EXPECT_EQ(senders.changes.size(), sent);
+    EXPECT_EQ(pickerOpen, 0);
+}
+
+TEST_F(KeyPicker, ZonesOfTheKeyboard)
+{
+    vx::GrandPiano_Cl keys(art);
+    struct Case {
+        int x, y;
+        std::int64_t key;
+    };
+    for (const Case& k : {Case{9, 40, 0}, Case{10, 40, 2}, Case{6, 10, 1}, Case{6, 29, 0}, Case{650, 40, 124},
+                          Case{673, 5, 128}, Case{676, 40, 129}, Case{677, 40, -1}, Case{-1, 40, -1}})
+        EXPECT_EQ(keys.PianoZone(k.x, k.y), k.key) << k.x << "," << k.y;
+}
+
+TEST_F(KeyPicker, PressBeyondTheLastKeySetsNothing)
+{
+    vx::GrandPiano_Cl keys(art);
+    keys.resize(676, 48);
+    std::vector<std::int64_t> pressed;
+    QObject::connect(&keys, &vx::GrandPiano_Cl::KeyON, [&](std::int64_t k) { pressed.push_back(k); });
+    for (const QPointF at : {QPointF(673, 5), QPointF(673, 40)}) {
+        QMouseEvent e(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&keys, &e);
+    }
+    EXPECT_EQ(pressed, std::vector<std::int64_t>{127});
+}
+
+TEST_F(KeyPicker, PointerNamesTheKeyUnderIt)
+{
+    vx::SplitW& picker = vx::SplitW::instance(art, vx, pickerOpen);
+    for (const QPointF at : {QPointF(2, 40), QPointF(5 * 63 + 3, 40)}) {
+        QMouseEvent e(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(picker.GrandPiano_Cl1, &e);
+        if (at.x() < 10)
+            EXPECT_EQ(picker.STAT->text(), QStringLiteral("C0"));
+    }
+    EXPECT_EQ(picker.STAT->text(), QStringLiteral("C5"));
+}
+
+} // namespace
