@@ -9,6 +9,7 @@
 
 #include "app/GonotGuard.h"
 #include "editor/EditACon.h"
+#include "appwiring/AppWiringFakes.h"
 #include "editor/EditorRig.h"
 #include "editor/Group_Class.h"
 
@@ -89,5 +90,33 @@ void BM_RepaintWholePage(benchmark::State& st)
 }
 BENCHMARK(BM_RepaintWholePage)->Args({0, 1})->Args({0, 2})->Args({3, 1})->Args({3, 2})->Args({7, 1})->Args({7, 2})
     ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The whole start-up over a fresh settings folder and the simulated
+// synthesizer: the program's own start-up order, the editor window opened,
+// laid out and painted once into a picture.
+void BM_StartUpToFirstPaintedEditor(benchmark::State& st)
+{
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto outside = std::make_unique<vx::wiringtest::Outside>();
+        st.ResumeTiming();
+        auto app = outside->makeApp();
+        app->Open();
+        QWidget& content = *app->editor()->content();
+        QImage image(content.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter g(&image);
+        content.render(&g);
+        g.end();
+        st.PauseTiming();
+        app.reset();
+        outside.reset();
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstPaintedEditor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
