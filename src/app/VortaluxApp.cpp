@@ -9,7 +9,10 @@
 
 #include "app/QtDialogs.h"
 #include "app/IniFiles.h"
+#include "app/PrefWin.h"
 #include "editor/EditX.h"
+#include "menus/EditXMenuHost.h"
+#include "menus/EditorMenus.h"
 #include "files/DataFileStore.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
@@ -197,6 +200,7 @@ void VortaluxApp::openEditor()
     EngineViews& views = m_context.views();
     views.editor = m_editor.get();
     views.onLine = m_editor.get();
+    attachMenus();
     m_editor->Event_Open();
 }
 
@@ -204,6 +208,51 @@ void VortaluxApp::tellKeptAsideFiles()
 {
     for (const QString& text : m_context.store().takeNotices())
         m_services.messages->message(text.toStdString());
+}
+
+void VortaluxApp::attachMenus()
+{
+    m_windows = std::make_unique<FeatureWindowTable>();
+    m_windows->setOpener(FeatureWindow::Editor, [this] {
+        m_editor->show();
+        m_editor->raise();
+        m_editor->activateWindow();
+        return true;
+    });
+    m_windows->setOpener(FeatureWindow::Preferences, [this] {
+        // One window at a time; closing it writes the preferences and ends it.
+        if (!m_prefWin) {
+            m_prefWin = new PrefWin(std::span(state().prefs.Pref_Control), [this] { m_context.ReadWrite_PREF('W'); },
+                                    m_editor.get());
+            m_prefWin->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        m_prefWin->show();
+        m_prefWin->raise();
+        m_prefWin->activateWindow();
+        return true;
+    });
+    m_editorHost = std::make_unique<EditXMenuHost>(*m_editor);
+
+    Engine& engine = m_context.engine();
+    EditorMenus::Parts parts;
+    parts.engine = &engine;
+    parts.views = &m_context.views();
+    parts.modalRunner = m_services.modalRunner;
+    parts.windows = m_windows.get();
+    parts.window = m_editor.get();
+    EditMenuServices commands;
+    commands.editor = m_editorHost.get();
+    commands.pages = m_editor.get();
+    commands.files = m_files.get();
+    commands.queue = m_transfers.queue.get();
+    commands.receive = m_transfers.receiveWindows.get();
+    commands.initialProgram = [this]() -> const Block& { return m_context.resources().thevorta(); };
+    ModPop::Services pop;
+    pop.files = m_files.get();
+    m_menus = std::make_unique<EditorMenus>(state(), parts, commands, pop);
+    m_editor->setMenuBar(m_menus->bar());
+    m_editor->onModelTicks = [this](bool vortalux, bool arc) { m_menus->commands().setModelTicks(vortalux, arc); };
+    m_editor->onSyncChanged = [this](bool on) { m_menus->commands().syncChanged(on); };
 }
 
 int VortaluxApp::run()

@@ -21,6 +21,7 @@
 // virtual MIDI service and scripted answers); a member left null takes the
 // program's own.
 
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -49,6 +50,10 @@ namespace vx {
 class AlsaMidiService;
 class EditX;
 class MidiWindows;
+class EditXMenuHost;
+class EditorMenus;
+class FeatureWindowTable;
+class PrefWin;
 class Engine;
 class MidiService;
 
@@ -115,6 +120,10 @@ public:
     // The editor window (the main window); null before Open and without a
     // GUI application.
     EditX* editor() { return m_editor.get(); }
+    // The editor's menu bar, commands and command dispatch; null with the editor.
+    EditorMenus* menus() { return m_menus.get(); }
+    // The windows commands open by name; each window's part sets its opener.
+    FeatureWindowTable& windows() { return *m_windows; }
     AppState& state() { return m_context.state(); }
     const AppState& state() const { return m_context.state(); }
     Pictures& pictures() { return m_pictures; }
@@ -130,8 +139,6 @@ public:
     std::optional<QXR_FileL_Module::BankSource> bankSource() const { return m_bankSource; }
     // Bank mirror slots 0-299 that hold a whole program.
     int bankProgramCount() const;
-    // What a model switch asks of the program (save, reload, ranges).
-    ModelSelect::ModelSwitchHost& modelSwitchHost() { return *this; }
 
 private:
     // AppParts: the steps of the start-up that live in this layer.
@@ -152,6 +159,8 @@ private:
     void openEditor();
     // Shows the notices of settings files kept aside because they could not be loaded.
     void tellKeptAsideFiles();
+    // The menu bar and commands of the editor window, and the windows they open.
+    void attachMenus();
 
     // The program's own answers, used where AppServices leaves a member null.
     struct OwnServices;
@@ -167,6 +176,10 @@ private:
     std::unique_ptr<QWidget> m_loadingWindow;
     std::unique_ptr<EditX> m_editor;
     std::unique_ptr<MidiWindows> m_midiWindows;
+    std::unique_ptr<FeatureWindowTable> m_windows;
+    std::unique_ptr<EditXMenuHost> m_editorHost;
+    std::unique_ptr<EditorMenus> m_menus;
+    QPointer<PrefWin> m_prefWin;
     std::optional<QXR_FileL_Module::BankSource> m_bankSource;
     bool m_opened = false;
     bool m_startedUp = false;

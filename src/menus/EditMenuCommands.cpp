@@ -15,31 +15,6 @@
 
 namespace vx {
 
-namespace {
-
-// The model switch as the program does it, with the menu ticks kept here.
-class TickingModelHost final : public ModelSelect::ModelSwitchHost {
-public:
-    TickingModelHost(ModelSelect::ModelSwitchHost& inner, EditMenuCommands& commands)
-        : m_inner(inner), m_commands(commands)
-    {
-    }
-    bool saveBankMirror() override { return m_inner.saveBankMirror(); }
-    void loadBankMirror() override { m_inner.loadBankMirror(); }
-    void setModelTicks(bool vortalux, bool arc) override
-    {
-        m_inner.setModelTicks(vortalux, arc);
-        m_commands.setModelTicks(vortalux, arc);
-    }
-    void adjustForArc(bool arc) override { m_inner.adjustForArc(arc); }
-    void makeBackground(bool org) override { m_inner.makeBackground(org); }
-
-private:
-    ModelSelect::ModelSwitchHost& m_inner;
-    EditMenuCommands& m_commands;
-};
-
-} // namespace
 
 MenuHandlers MenuBarAppHandlers(ModPop& pop, FeatureWindows& windows)
 {
@@ -414,12 +389,8 @@ bool EditMenuCommands::Templates_Action(FeatureWindow kind)
 
 bool EditMenuCommands::VortaluxModel_Action(bool arc)
 {
-    if (!m_services.models)
-        return true;
-    TickingModelHost host(*m_services.models, *this);
-    const auto result = ModelSelect::SetModel(m_state, arc, ModelSelect::ModelChoice::MenuChoice, host);
-    if (result != ModelSelect::ModelSwitchResult::SaveFailed && m_services.editor)
-        m_services.editor->modelSwitched();
+    if (m_services.editor)
+        m_services.editor->chooseModel(arc);
     return true;
 }
 

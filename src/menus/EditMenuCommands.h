@@ -20,7 +20,6 @@
 
 #include "menus/MenuBar.h"
 #include "menus/ModPop.h"
-#include "params/ModelSelect.h"
 #include "program/VX_Program.h"
 
 namespace vx {
@@ -47,9 +46,10 @@ public:
     virtual void toggleFullScreen() = 0;
     // The about box on the intro panel.
     virtual void showAbout() = 0;
-    // After a model switch: repaint the whole window, then the programs page
-    // through its page tab.
-    virtual void modelSwitched() = 0;
+    // The model menu's choice (true: ARC): the model is selected (the bank of
+    // the model left saved first, nothing reloaded for the model in force),
+    // the window repainted and the programs page shown through its tab.
+    virtual void chooseModel(bool arc) = 0;
     // Toggles sync editing of timbres A and B (the switch and both LEDs);
     // the window then reports the new state through syncChanged.
     virtual void SetParamSync() = 0;
@@ -83,7 +83,6 @@ struct EditMenuServices {
     FeatureWindows* windows = nullptr;
     RenameView* rename = nullptr;
     AddToLibraryView* addToLibrary = nullptr;
-    ModelSelect::ModelSwitchHost* models = nullptr;
     UrlOpener* urls = nullptr;
     FactorySource initialProgram;             // the factory data whose last record is the initial program
 };

@@ -1,14 +1,17 @@
 #pragma once
-// The whole program over a simulated synthesizer with the editor's menu bar
-// and its commands, as the editor window wires them, and recording stand-ins
-// for the windows other parts build.
+// The whole program over a simulated synthesizer, its editor window opened
+// and past the splash, with the editor's menu bar and commands as the
+// program attaches them, and recording stand-ins for the windows and
+// dialogs other parts build.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "appwiring/AppWiringFakes.h"
+#include "editor/EditX.h"
 #include "menus/EditMenuCommands.h"
+#include "menus/EditXMenuHost.h"
 #include "menus/EditorMenus.h"
 #include "menus/MenuBar.h"
 #include "menus/MenuItems.h"
@@ -24,25 +27,6 @@ struct RecordingWindows : FeatureWindows {
     {
         shown.push_back(window);
         return true;
-    }
-};
-
-// The editor window as far as the commands reach it; its sync LEDs flip
-// the switch and report the new state as the window does.
-struct FakeEditor : EditorWindowHost {
-    bool intro = false;
-    int closes = 0, fullScreens = 0, abouts = 0, modelSwitches = 0;
-    AppState* state = nullptr;
-    EditMenuCommands* commands = nullptr;
-    bool ON_Intro() const override { return intro; }
-    void closeEditor() override { ++closes; }
-    void toggleFullScreen() override { ++fullScreens; }
-    void showAbout() override { ++abouts; }
-    void modelSwitched() override { ++modelSwitches; }
-    void SetParamSync() override
-    {
-        state->editor.PAR_SYNC = !state->editor.PAR_SYNC;
-        commands->syncChanged(state->editor.PAR_SYNC);
     }
 };
 
@@ -83,44 +67,40 @@ struct CommandRig {
     {
         app = outside.makeApp();
         online = wiringtest::openAndFindSynth(*app);
+        if (!app->editor() || !app->menus())
+            return;
+        // Past the intro, as the user is after two and a half seconds (the
+        // start-up splash timer is stopped by the start-up above).
+        app->editor()->Intro_Panel().HideMe();
+        settle();
         Engine& engine = app->context().engine();
         rename.state = &app->state();
         rename.engine = &engine;
         app->context().views().writeProgram = &write;
 
-        ModPop::Services popServices;
-        popServices.snapshots = &snapshots;
-        popServices.files = app->fileManager();
-        popServices.rename = &rename;
-
-        EditMenuServices s;
-        s.editor = &editor;
-        s.files = app->fileManager();
-        s.queue = app->transfers().queue.get();
-        s.receive = app->transfers().receiveWindows.get();
+        ModPop::Services pop = app->menus()->pop().services();
+        pop.snapshots = &snapshots;
+        pop.rename = &rename;
+        app->menus()->pop().setServices(pop);
+        EditMenuServices& s = app->menus()->commands().services();
         s.rename = &rename;
         s.addToLibrary = &library;
-        s.models = &app->modelSwitchHost();
         s.urls = &urls;
-        s.initialProgram = [this]() -> const Block& { return app->context().resources().thevorta(); };
-
-        EditorMenus::Parts parts;
-        parts.engine = &engine;
-        parts.views = &app->context().views();
-        parts.modalRunner = &outside.runner;
-        parts.windows = &windows;
-        parts.window = &window;
-        menus = std::make_unique<EditorMenus>(app->state(), parts, s, popServices);
-        bar = menus->bar();
-        commands = &menus->commands();
-        pop = &menus->pop();
-        editor.state = &app->state();
-        editor.commands = commands;
+        for (int w = static_cast<int>(FeatureWindow::BankManager); w <= static_cast<int>(FeatureWindow::TimbreTemplates);
+             ++w) {
+            const auto window = static_cast<FeatureWindow>(w);
+            if (window != FeatureWindow::Preferences)
+                app->windows().setOpener(window, [this, window] { return windows.showWindow(window); });
+        }
+        bar = app->menus()->bar();
+        commands = &app->menus()->commands();
+        ready = online;
     }
 
     AppState& state() { return app->state(); }
     SimSynth& synth() { return outside.synth; }
     Engine& engine() { return app->context().engine(); }
+    EditX& editor() { return *app->editor(); }
     // Chooses a menu item and lets the synthesizer's answers arrive.
     bool choose(std::string_view name)
     {
@@ -128,21 +108,18 @@ struct CommandRig {
         settle();
         return handled;
     }
-    void settle() { sim::processFor(50); }
+    void settle() { sim::processFor(80); }
 
     wiringtest::Outside outside;
     std::unique_ptr<VortaluxApp> app;
     bool online = false;
+    bool ready = false;
     RecordingWindows windows;
-    FakeEditor editor;
     OkRename rename;
     RecordingAddToLibrary library;
     RecordingWrite write;
     RecordingUrls urls;
     filestest::FakeSnapshots snapshots;
-    QWidget window; // the editor window: owns the bar
-    std::unique_ptr<EditorMenus> menus;
-    ModPop* pop = nullptr;
     EditMenuCommands* commands = nullptr;
     MenuBar* bar = nullptr;
 };

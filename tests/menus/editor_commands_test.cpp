@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
+#include <QMenuBar>
+
+#include "app/PrefWin.h"
 
 #include "menus/CommandRig.h"
 #include "params/ParamTable.h"
@@ -32,7 +36,7 @@ constexpr int kCutoffA = 47; // a plain timbre A parameter
 
 struct EditorCommandsTest : ::testing::Test {
     CommandRig rig;
-    void SetUp() override { ASSERT_TRUE(rig.online); }
+    void SetUp() override { ASSERT_TRUE(rig.ready); }
     // An edit made on screen: shown, kept in the record and sent.
     std::int64_t edit(int index)
     {
@@ -169,7 +173,7 @@ TEST_F(EditorCommandsTest, SwitchingTheModelSavesTheBankOfTheModelLeft)
     EXPECT_FALSE(rig.state().synth.VX_ARC);
     EXPECT_TRUE(rig.bar->isChecked(MenuEditNames::kModelVortalux));
     EXPECT_FALSE(rig.bar->isChecked(MenuEditNames::kModelVortaluxARC));
-    EXPECT_EQ(rig.editor.modelSwitches, 1);
+    EXPECT_EQ(rig.state().editor.DispIndex, 0); // the programs page
     const Block file = filestest::readFile(rig.outside.settingsFile("thevorta_arc.dat"));
     ASSERT_GE(file.size(), 13u + 316u * 6u);
     EXPECT_EQ(Block(file.begin() + 13 + 316 * 5, file.begin() + 13 + 316 * 6), SimSynth::makeRecord(90));
@@ -188,7 +192,7 @@ TEST_F(EditorCommandsTest, SwitchingTheModelSavesTheBankOfTheModelLeft)
 
 TEST_F(EditorCommandsTest, DuringTheIntroOnlyRenameAddToLibraryAndTheModelItemsAct)
 {
-    rig.editor.intro = true;
+    rig.editor().ON_Intro = true;
     const int dumps = rig.synth().counters.editDumps;
     for (const char* name : {"EditInitializeProgram", "MIDITransmitCurrentProgram", "ParametersSyncEditingofTimbreAB",
                              "FileVortaluxBankManagerLibrarian", "AppleAbout", "FileQuit"})
@@ -196,7 +200,8 @@ TEST_F(EditorCommandsTest, DuringTheIntroOnlyRenameAddToLibraryAndTheModelItemsA
     EXPECT_EQ(rig.synth().counters.editDumps, dumps);
     EXPECT_FALSE(rig.state().editor.PAR_SYNC);
     EXPECT_TRUE(rig.windows.shown.empty());
-    EXPECT_EQ(rig.editor.abouts + rig.editor.closes, 0);
+    EXPECT_FALSE(rig.editor().ON_About);
+    EXPECT_TRUE(rig.outside.messages.yesNoAsked.empty());
 
     rig.choose("EditRenameProgram");
     rig.choose("EditAddtoLibrary");
@@ -213,7 +218,7 @@ TEST_F(EditorCommandsTest, SyncEditingTogglesTheSwitchTheLedsAndTheTickTogether)
     EXPECT_TRUE(rig.bar->isChecked(MenuEditNames::kSyncEditing));
     const std::int64_t value = edit(kCutoffA);
     EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA + 80), value);
-    rig.editor.SetParamSync(); // as an LED click does
+    rig.editor().SetParamSync(); // as an LED click does
     EXPECT_FALSE(rig.state().editor.PAR_SYNC);
     EXPECT_FALSE(rig.bar->isChecked(MenuEditNames::kSyncEditing));
 }
@@ -224,7 +229,6 @@ TEST_F(EditorCommandsTest, WindowCommandsOpenTheirWindowsThroughTheDispatch)
     const std::pair<const char*, W> cases[] = {
         {"FileVortaluxBankManagerLibrarian", W::BankManager},
         {"FilePhantomBanks", W::PhantomBanks},
-        {"FilePreferences", W::Preferences},
         {"MIDIGlobalSettings", W::GlobalParameters},
         {"SnapShotViewSnapShots", W::Snapshots},
         {"SoundGeneratorsPatchMaker", W::PatchMaker},
@@ -248,11 +252,29 @@ TEST_F(EditorCommandsTest, WindowCommandsOpenTheirWindowsThroughTheDispatch)
     ASSERT_EQ(rig.urls.opened.size(), 1u);
     EXPECT_TRUE(rig.urls.opened[0].startsWith(QStringLiteral("file:")));
     rig.choose("AppleAbout");
+    EXPECT_TRUE(rig.editor().ON_About);
     rig.choose("DisplayFullScreen");
     rig.choose("FileQuit");
-    EXPECT_EQ(rig.editor.abouts, 1);
-    EXPECT_EQ(rig.editor.fullScreens, 1);
-    EXPECT_EQ(rig.editor.closes, 1);
+    EXPECT_TRUE(rig.editor().isFullScreen());
+    EXPECT_FALSE(rig.bar->isVisible()); // hidden in full screen
+    // Quit asks the question; No keeps the window.
+    EXPECT_EQ(rig.outside.messages.yesNoAsked.size(), 1u);
+    EXPECT_FALSE(rig.state().session.QUITED);
+}
+
+TEST_F(EditorCommandsTest, PreferencesOpenOneWindowThatWritesTheFileWhenItCloses)
+{
+    rig.choose("FilePreferences");
+    rig.choose("FilePreferences");
+    const auto windows = rig.editor().findChildren<PrefWin*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    windows[0]->ECcom[1]->setCurrentIndex(1);
+    windows[0]->close();
+    rig.settle();
+    const Block file = filestest::readFile(rig.outside.settingsFile("tq48rf.ini"));
+    EXPECT_FALSE(file.empty());
+    EXPECT_EQ(rig.state().prefs.Pref_Control[1], 1);
 }
 
 TEST_F(EditorCommandsTest, BankTransfersOpenTheirWindowsAndSendNothingBeforeStart)

@@ -100,7 +100,7 @@ TEST_F(ModPopTest, TheApplicationBarOpensTheBankManagerAndTheEditorInEveryWindow
 TEST(ModPopCommands, ButtonCommandsReachTheDispatch)
 {
     menutest::CommandRig rig;
-    ASSERT_TRUE(rig.online);
+    ASSERT_TRUE(rig.ready);
     ModuleNew& senders = rig.engine().senders();
     for (std::int64_t code : {503, 505, 508, 200, 106, 99, 501})
         senders.SendCommandMessage(0, code);

@@ -89,6 +89,19 @@ TEST_F(PopupsTest, AnOscillatorTypeOpensTheChooserInsteadOfAMenu)
     EXPECT_TRUE(clerk.shown.isEmpty());
 }
 
+TEST_F(PopupsTest, CommandPopUpsKeepSeparatorsAndCheckMarksAndAnswerTheTag)
+{
+    QStringList seen;
+    QtPopupMenus popups([&](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions())
+            seen << (action->isSeparator() ? QStringLiteral("-") : action->text() + (action->isChecked() ? "*" : ""));
+        return menu.actions().last();
+    });
+    const std::vector<MenuEntry> entries{{"Copy", 1, false}, {"", 0, true}, {"Sync", 7, false, true}};
+    EXPECT_EQ(popups.popUp(entries, MenuPlace::screen(10, 20)), 7);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Copy"), QStringLiteral("-"), QStringLiteral("Sync*")}));
+}
+
 struct Sent {
     std::vector<std::pair<std::int64_t, std::int64_t>> values;
     OSC_Type_Select::Send send()

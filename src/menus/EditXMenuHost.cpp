@@ -1,0 +1,58 @@
+#include "menus/EditXMenuHost.h"
+
+#include <QMenuBar>
+
+#include "editor/EditX.h"
+
+namespace vx {
+
+bool EditXMenuHost::ON_Intro() const
+{
+    return m_window.ON_Intro;
+}
+
+void EditXMenuHost::closeEditor()
+{
+    // The window's close runs the quit question.
+    m_window.close();
+}
+
+void EditXMenuHost::toggleFullScreen()
+{
+    if (m_window.isFullScreen())
+        m_window.showNormal();
+    else
+        m_window.showFullScreen();
+    // The bar is hidden in full screen; Escape in the window brings it back.
+    m_window.menuBar()->setVisible(!m_window.isFullScreen());
+}
+
+void EditXMenuHost::showAbout()
+{
+    m_window.ShowAbout();
+}
+
+void EditXMenuHost::chooseModel(bool arc)
+{
+    m_window.chooseModel(arc);
+}
+
+void EditXMenuHost::SetParamSync()
+{
+    m_window.SetParamSync();
+}
+
+void FeatureWindowTable::setOpener(FeatureWindow window, Opener opener)
+{
+    const auto i = static_cast<std::size_t>(window);
+    if (i < m_openers.size())
+        m_openers[i] = std::move(opener);
+}
+
+bool FeatureWindowTable::showWindow(FeatureWindow window)
+{
+    const auto i = static_cast<std::size_t>(window);
+    return i < m_openers.size() && m_openers[i] && m_openers[i]();
+}
+
+} // namespace vx
