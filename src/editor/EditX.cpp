@@ -22,6 +22,7 @@
 #include "editor/ParBar.h"
 #include "midi/Engine.h"
 #include "midi/SysexMessages.h"
+#include "midisetup/MIDIIndicator.h"
 #include "params/ModelSelect.h"
 
 namespace vx {
@@ -160,6 +161,11 @@ void EditX::buildControls()
         c);
     m_onLine->setGeometry(0, 14, 48, 12);
     m_onLine->installEventFilter(this);
+
+    // The MIDI activity lamps in the top left corner; the engine lights them
+    // through its views (ActivityLamps).
+    M_INDI = new MIDIIndicator(c);
+    M_INDI->move(8, 4);
 
     m_intro = new IntroCon(m_pictures.Vortalux_Splashscreen_TS(), *this, m_services.supportLink, m_services.openUrl, c);
 

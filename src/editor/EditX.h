@@ -46,6 +46,7 @@ namespace vx {
 
 class ControlArt;
 class EditorSync;
+class MIDIIndicator;
 class Engine;
 class ParamControlPainter;
 class ParBar;
@@ -153,6 +154,8 @@ public:
     QWidget& Logo() const { return *m_logo; }
     QWidget& OLED() const { return *m_oled; }
     QWidget& STAT_OnLine() const { return *m_onLine; }
+    // The MIDI activity lamps (MIDI in, controller in, MIDI out) at 8, 4.
+    MIDIIndicator* M_INDI = nullptr;
     QAbstractButton* QvzButPH() const { return m_sideButtons[0]; }
     QAbstractButton* QvzButBM() const { return m_sideButtons[1]; }
     QAbstractButton* QvzButR() const { return m_sideButtons[2]; }
