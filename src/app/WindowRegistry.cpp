@@ -37,7 +37,7 @@ void WindowRegistry::wireTransfers(Engine& engine, ModalRunner& runner, QWidget*
     t.queue = std::make_unique<DUMP_Class>(m_state, engine.sysexSender(), engine.display(), engine.programs());
     t.transmitWindows = std::make_unique<TransmitWindows>(*t.queue, runner, flag(&WindowFlags::Trn_ON), parent);
     t.queue->setTransmitWindow(t.transmitWindows.get());
-    t.receiveWindows = std::make_unique<BankReceiveWindows>(m_state, engine.midi(), parent);
+    t.receiveWindows = std::make_unique<BankReceiveWindows>(engine.bankReceive(), parent);
     m_views.transmit = &t.queue->engineQueue();
     m_views.bankReceive = &t.receiveWindows->view();
 }
