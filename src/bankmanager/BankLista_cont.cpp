@@ -13,6 +13,7 @@
 #include "app/Pictures.h"
 #include "app/UiFonts.h"
 #include "controls/LedChecks.h"
+#include "controls/RenameDialog.h"
 #include "files/FileTypes.h"
 #include "library/CatLabel.h"
 #include "lists/DragCarrier.h"
@@ -34,6 +35,14 @@ int buttonLeft(int n)
 }
 
 } // namespace
+
+void BankRenameOpener::renameBankProgram(std::int64_t n)
+{
+    if (n < 0 || n >= kBankProgramCount)
+        return;
+    renwin::instance(m_host, m_parent).Set_Rename(m_app.bank.EVL_PROG[static_cast<std::size_t>(n)], 0, n,
+                                                  QStringLiteral("BN"));
+}
 
 BankLista_cont::BankLista_cont(BankPaneServices services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services))
@@ -86,6 +95,8 @@ void BankLista_cont::ChangeCategory(std::int64_t n)
         PgGrid->Populate_Cat(n);
     else
         PgGrid->Populate_All();
+    // The current program stays marked wherever the new rows show it.
+    PgGrid->setProgramListindex(m_services.list.app->editor.CUR_PRG);
 }
 
 void BankLista_cont::selectVXCategory(std::int64_t category)
@@ -103,6 +114,9 @@ void BankLista_cont::PRE_LOAD_APP()
     if (m_services.loadBank)
         m_services.loadBank();
     PgGrid->Populate_All();
+    PgGrid->setProgramListindex(m_services.list.app->editor.CUR_PRG);
+    // The labels follow the model that was loaded.
+    update();
 }
 
 void BankLista_cont::RefreshMe()

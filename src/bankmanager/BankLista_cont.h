@@ -31,6 +31,20 @@ class CatButClass;
 class ControlArt;
 class Pictures;
 class ProgramSelector;
+class RenameHost;
+
+// Opens the rename dialog over a bank program; the dialog's OK goes to the
+// rename host, which writes the program and sends it to its number.
+class BankRenameOpener final : public BankProgramRenamer {
+public:
+    BankRenameOpener(AppState& app, RenameHost& host, QWidget* parent) : m_app(app), m_host(host), m_parent(parent) {}
+    void renameBankProgram(std::int64_t n) override;
+
+private:
+    AppState& m_app;
+    RenameHost& m_host;
+    QWidget* m_parent;
+};
 
 struct BankPaneServices {
     BankListServices list;                  // what the list needs
