@@ -52,7 +52,7 @@ void MidiTransfers::wire(AppState& app, Engine& engine, EngineViews& views, Moda
     queue = std::make_unique<DUMP_Class>(app, engine.sysexSender(), engine.display(), engine.programs());
     transmitWindows = std::make_unique<TransmitWindows>(*queue, app, runner, parent);
     queue->setTransmitWindow(transmitWindows.get());
-    receiveWindows = std::make_unique<BankReceiveWindows>(app, engine.midi(), parent);
+    receiveWindows = std::make_unique<BankReceiveWindows>(engine.bankReceive(), parent);
     views.transmit = &queue->engineQueue();
     views.bankReceive = &receiveWindows->view();
 }
