@@ -10,6 +10,7 @@
 #include "app/AppWindows.h"
 #include "app/QtDialogs.h"
 #include "app/IniFiles.h"
+#include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
 #include "menus/EditXMenuHost.h"
 #include "menus/EditorMenus.h"
@@ -167,12 +168,17 @@ void VortaluxApp::openEditor()
     // The pop-up menus come with the editor's menus, when they are attached.
     services.popups = [this] { return m_context.views().popups; };
     services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    services.bankQueue = transfers().queue.get();
+    services.bankQuestions = m_services.messages;
+    services.factoryData = [this]() -> const Block& { return factoryData(); };
+    services.dropAllDataFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("AllData")); };
     services.supportLink = QUrl::fromLocalFile(
         QString::fromStdString((m_context.resources().folder() / std::string(ResourceFile::readme)).string()));
     m_editor = std::make_unique<EditX>(state(), m_context.engine(), m_pictures, services);
     m_registry->setView(&EngineViews::editor, static_cast<EditorView*>(m_editor.get()));
     m_registry->setView(&EngineViews::onLine, static_cast<OnLineIndicator*>(m_editor.get()));
     m_registry->setView(&EngineViews::lamps, static_cast<ActivityLamps*>(m_editor->M_INDI));
+    m_registry->setView(&EngineViews::editorList, static_cast<ProgramListView*>(&m_editor->bankPane()));
     m_registry->setOpener(FeatureWindow::Editor, [this] {
         showInFront(*m_editor);
         return true;
