@@ -120,31 +120,3 @@ void BM_StartUpToFirstPaintedEditor(benchmark::State& st)
 BENCHMARK(BM_StartUpToFirstPaintedEditor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-namespace {
-
-void BM_PanelsDirect(benchmark::State& st)
-{
-    EditorRig e;
-    e.editor->EdP().ArrangeMe(static_cast<std::int64_t>(st.range(0)));
-    const qreal ratio = static_cast<qreal>(st.range(1));
-    QWidget& content = *e.editor->content();
-    QImage image(QSize(int(content.width() * ratio), int(content.height() * ratio)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    for (auto _ : st) {
-        QPainter g(&image);
-        for (std::int64_t n = 1; n <= 27; ++n) {
-            vx::Group_Class* p = e.editor->EdP().ParGroupA(n);
-            if (!p->isVisible)
-                continue;
-            g.save();
-            g.translate(p->x(), p->y() + 120);
-            p->DRAW_GRP(g);
-            g.restore();
-        }
-    }
-}
-BENCHMARK(BM_PanelsDirect)->Args({0, 2})->Args({3, 2})->Unit(benchmark::kMillisecond);
-
-} // namespace
