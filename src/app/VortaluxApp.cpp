@@ -10,6 +10,7 @@
 #include "app/QtDialogs.h"
 #include "app/IniFiles.h"
 #include "app/PrefWin.h"
+#include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
 #include "menus/EditXMenuHost.h"
 #include "menus/EditorMenus.h"
@@ -51,7 +52,7 @@ void MidiTransfers::wire(AppState& app, Engine& engine, EngineViews& views, Moda
     queue = std::make_unique<DUMP_Class>(app, engine.sysexSender(), engine.display(), engine.programs());
     transmitWindows = std::make_unique<TransmitWindows>(*queue, app, runner, parent);
     queue->setTransmitWindow(transmitWindows.get());
-    receiveWindows = std::make_unique<BankReceiveWindows>(app, engine.midi(), parent);
+    receiveWindows = std::make_unique<BankReceiveWindows>(engine.bankReceive(), parent);
     views.transmit = &queue->engineQueue();
     views.bankReceive = &receiveWindows->view();
 }
@@ -136,6 +137,8 @@ VortaluxApp::~VortaluxApp()
         views.editor = nullptr;
     if (views.onLine == m_editor.get())
         views.onLine = nullptr;
+    if (m_editor && views.editorList == &m_editor->bankPane())
+        views.editorList = nullptr;
     m_midiWindows.reset();
     m_transfers.unwire(views);
     m_context.views().messages = nullptr;
@@ -194,12 +197,17 @@ void VortaluxApp::openEditor()
     // The pop-up menus come with the editor's menus, when they are attached.
     services.popups = [this] { return m_context.views().popups; };
     services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    services.bankQueue = m_transfers.queue.get();
+    services.bankQuestions = m_services.messages;
+    services.factoryData = [this]() -> const Block& { return factoryData(); };
+    services.dropAllDataFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("AllData")); };
     services.supportLink = QUrl::fromLocalFile(
         QString::fromStdString((m_context.resources().folder() / std::string(ResourceFile::readme)).string()));
     m_editor = std::make_unique<EditX>(state(), m_context.engine(), m_pictures, services);
     EngineViews& views = m_context.views();
     views.editor = m_editor.get();
     views.onLine = m_editor.get();
+    views.editorList = &m_editor->bankPane();
     attachMenus();
     m_editor->Event_Open();
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -14,12 +15,16 @@
 #include "app/GonotGuard.h"
 #include "app/T48FunctionsModule.h"
 #include "app/UiFonts.h"
+#include "bankmanager/BankLista_cont.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "controls/ParamControlPainter.h"
+#include "controls/ProgramRenameHost.h"
 #include "editor/EditorSync.h"
 #include "editor/GroupMenu.h"
 #include "editor/ParBar.h"
+#include "lists/BankWrites.h"
+#include "lists/RowPainter.h"
 #include "midi/Engine.h"
 #include "midi/SysexMessages.h"
 #include "params/ModelSelect.h"
@@ -158,6 +163,8 @@ void EditX::buildControls()
 
     m_intro = new IntroCon(m_pictures.Vortalux_Splashscreen_TS(), *this, m_services.supportLink, m_services.openUrl, c);
 
+    buildBankPane();
+
     m_sync = std::make_unique<EditorSync>(m_state, *m_common, *m_pages,
                                           [this](const std::string& name, const std::string& category,
                                                  const std::string& number) {
@@ -166,6 +173,43 @@ void EditX::buildControls()
                                               m_lcdNumber = latin1Text(number);
                                               m_oled->update();
                                           });
+}
+
+void EditX::buildBankPane()
+{
+    m_rowPainter = std::make_unique<RowPainter>(m_pictures);
+    BankWriteServices writes;
+    writes.app = &m_state;
+    writes.library = &m_state.lists.PLIB;
+    writes.carrier = &m_state.lists.DRAG_P;
+    writes.queue = m_services.bankQueue;
+    writes.sender = &m_engine.sysexSender();
+    writes.display = &m_engine.display();
+    writes.messages = m_services.bankQuestions;
+    writes.question = m_services.bankQuestions;
+    writes.factory = m_services.factoryData;
+    m_bankWrites = std::make_unique<BankWrites>(writes);
+    m_renameHost = std::make_unique<ProgramRenameHost>(m_state, m_engine.sysexSender(), m_engine.display());
+    m_bankRenamer = std::make_unique<BankRenameOpener>(m_state, *m_renameHost, this);
+
+    BankPaneServices pane;
+    pane.list.app = &m_state;
+    pane.list.writes = m_bankWrites.get();
+    pane.list.viewModes = &m_state.lists.listViews;
+    pane.list.painter = m_rowPainter.get();
+    pane.list.popMenu = [this](const std::vector<std::string>& items, std::int64_t x, std::int64_t y) {
+        return m_engine.programs().PopMenu(items, x, y);
+    };
+    pane.list.renamer = m_bankRenamer.get();
+    pane.selector = &m_engine.programs();
+    pane.pictures = &m_pictures;
+    pane.art = m_art.get();
+    pane.paintBackground = [this](QPainter& g, const QWidget& w) { m_pages->paintStrip(w, g); };
+    pane.dropAllData = m_services.dropAllDataFile;
+    // The model switch has loaded the bank mirror before the pane reloads its list.
+    QWidget* holder = m_pages->BankHolder();
+    m_bankPane = new BankLista_cont(std::move(pane), holder);
+    holder->layout()->addWidget(m_bankPane);
 }
 
 QMenuBar* EditX::MenuEdit()
@@ -195,6 +239,7 @@ void EditX::Event_Open()
         return;
     if (m_services.selectModelOnOpen)
         m_services.selectModelOnOpen(m_state.synth.VX_ARC);
+    m_bankPane->PRE_LOAD_APP();
     const int available = m_services.availableWidth
                               ? m_services.availableWidth()
                               : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().width() : 1024);
@@ -336,6 +381,7 @@ void EditX::chooseModel(bool arc)
 {
     if (m_services.selectModel)
         m_services.selectModel(arc);
+    m_bankPane->PRE_LOAD_APP();
     m_content->update();
     m_common->ParamS_SetValueS(true);
     m_parBar->Clicked(0);

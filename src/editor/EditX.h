@@ -38,14 +38,22 @@
 #include "editor/EditACon.h"
 #include "editor/Group_Class.h"
 #include "midi/EngineViews.h"
+#include "program/VX_Program.h"
 
 class QAbstractButton;
 class QMenuBar;
 
 namespace vx {
 
+class BankLista_cont;
+class BankProgramRenamer;
+class BankWrites;
 class ControlArt;
+class DUMP_Class;
 class EditorSync;
+class MessageBoxes;
+class ProgramRenameHost;
+class RowPainter;
 class Engine;
 class ParamControlPainter;
 class ParBar;
@@ -86,6 +94,13 @@ struct EditXServices {
     QUrl supportLink;
     // The main screen's available width (the opening width follows it).
     std::function<int()> availableWidth;
+    // The bank-list pane: the transmit queue its multi-program writes go
+    // through (none: those writes do nothing), the questions it asks, the
+    // initial program's source, and an all-data file dropped beside its list.
+    DUMP_Class* bankQueue = nullptr;
+    MessageBoxes* bankQuestions = nullptr;
+    FactorySource factoryData;
+    std::function<void(const QString& path)> dropAllDataFile;
 };
 
 class EditX : public QMainWindow,
@@ -158,6 +173,8 @@ public:
     QAbstractButton* QvzButR() const { return m_sideButtons[2]; }
     QAbstractButton* QvzButW() const { return m_sideButtons[3]; }
     EditorSync& sync() const { return *m_sync; }
+    // The bank-list pane of the programs page (the engine's editor list).
+    BankLista_cont& bankPane() const { return *m_bankPane; }
     const ControlArt& art() const { return *m_art; }
     QTimer EdBufRequest;
     QTimer TimerIntr;
@@ -190,6 +207,7 @@ private:
 
     void paintContent(QPainter& g);
     void buildControls();
+    void buildBankPane();
 
     AppState& m_state;
     Engine& m_engine;
@@ -207,6 +225,11 @@ private:
     IntroCon* m_intro = nullptr;
     std::array<QAbstractButton*, 4> m_sideButtons{};
     std::unique_ptr<EditorSync> m_sync;
+    std::unique_ptr<RowPainter> m_rowPainter;
+    std::unique_ptr<BankWrites> m_bankWrites;
+    std::unique_ptr<ProgramRenameHost> m_renameHost;
+    std::unique_ptr<BankProgramRenamer> m_bankRenamer;
+    BankLista_cont* m_bankPane = nullptr;
     QString m_lcdName, m_lcdCategory, m_lcdNumber;
     bool m_opened = false;
 };

@@ -24,6 +24,8 @@ bool BankWrites::ask(const std::string& text) const
 bool BankWrites::queueAndStart(std::span<const std::int64_t> locations, std::span<const VX_Program> records,
                                bool reselect)
 {
+    if (!m_services.queue)
+        return false;
     DUMP_Class& queue = *m_services.queue;
     std::int64_t slot = 0;
     for (std::size_t i = 0; i < locations.size() && i < records.size(); ++i)

@@ -6,7 +6,7 @@
 
 #include "app/AppState.h"
 #include "files/FileManager.h"
-#include "midi/BankReceiveWindow.h"
+#include "midi/BankReceive.h"
 #include "midi/DUMP_Class.h"
 #include "midi/Dump_req_Module.h"
 #include "midi/EngineViews.h"

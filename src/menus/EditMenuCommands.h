@@ -25,7 +25,7 @@
 namespace vx {
 
 struct AppState;
-class BankReceiveWindows;
+class BankReceiveOpener;
 class DUMP_Class;
 class Dump_req_Module;
 class EditorView;
@@ -79,7 +79,7 @@ struct EditMenuServices {
     SysexSender* sender = nullptr;
     ProgramDisplay* display = nullptr;
     DUMP_Class* queue = nullptr;
-    BankReceiveWindows* receive = nullptr;
+    BankReceiveOpener* receive = nullptr;
     FeatureWindows* windows = nullptr;
     RenameView* rename = nullptr;
     AddToLibraryView* addToLibrary = nullptr;

@@ -5,14 +5,36 @@
 
 #include <poll.h>
 
+#include <cstdarg>
+#include <cstdio>
+
 namespace vx {
 
 Q_LOGGING_CATEGORY(lcAlsa, "vx.midi.alsa", QtWarningMsg)
+
+namespace {
+
+// ALSA prints its own errors on stderr (a machine without a sequencer would
+// see "cannot open /dev/snd/seq" at every start); they go to the logging
+// category instead, which is off by default. The program says what matters
+// itself.
+void alsaErrorToLog(const char* file, int line, const char* function, int err, const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    qCDebug(lcAlsa) << file << line << function << (err ? snd_strerror(err) : "") << text;
+}
+
+} // namespace
 
 AlsaMidiService::AlsaMidiService(QString sequencerName, QObject* parent)
     : QObject(parent)
     , m_sequencerName(std::move(sequencerName))
 {
+    snd_lib_error_set_handler(&alsaErrorToLog);
 }
 
 AlsaMidiService::~AlsaMidiService()

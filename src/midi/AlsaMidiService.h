@@ -10,7 +10,8 @@
 // endpoints-changed handler once per event-loop turn.
 //
 // When the sequencer cannot be opened (no /dev/snd/seq, as on build
-// machines) openClient answers false and the service stays inert.
+// machines) openClient answers false and the service stays inert. ALSA's own
+// error printing goes to the "vx.midi.alsa" logging category, not stderr.
 
 #include "midi/AlsaEventCodec.h"
 #include "midi/EndpointsChangedNotice.h"

@@ -1,10 +1,7 @@
 #include "midi/BankReceiveWindow.h"
 
-#include "app/AppState.h"
 #include "app/UiFonts.h"
 #include "midi/EngineViews.h"
-#include "midi/SysexMessages.h"
-#include "midi/VX_MIDI_Module.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -20,6 +17,11 @@ namespace {
 class ReceiveView : public BankReceiveView {
 public:
     explicit ReceiveView(BankReceiveWindows& windows) : m_windows(windows) {}
+    void setMaximum(std::int64_t maximum) override
+    {
+        if (M_REC* w = m_windows.window())
+            w->PBar->setMaximum(static_cast<int>(std::clamp<std::int64_t>(maximum, 0, 1000)));
+    }
     void setProgress(std::int64_t value) override
     {
         if (M_REC* w = m_windows.window())
@@ -42,13 +44,12 @@ private:
 
 } // namespace
 
-M_REC::M_REC(AppState& app, VX_MIDI_Module& midi, QWidget* parent)
+M_REC::M_REC(BankReceive& receive, QWidget* parent)
     : TransferWindow(QStringLiteral("Receive"),
                      {QSize(kWidth, kHeight), QRect(8, 2, 405, 20), QRect(13, 28, 395, 20), 128,
                       QRect(16, 46, 390, 20), QRect(217, 78, 86, 20), QRect(315, 78, 86, 20)},
                      parent)
-    , m_app(app)
-    , m_midi(midi)
+    , m_receive(receive)
 {
     SSPanel1 = new QLabel(QStringLiteral(":"), this);
     SSPanel1->setGeometry(111, 81, 86, 13);
@@ -65,7 +66,7 @@ M_REC::~M_REC()
 
 void M_REC::ShowMe(std::int64_t kind)
 {
-    m_app.engine.Receive_TYPE = kind;
+    m_receive.choose(kind);
     Event_Activate();
     show();
     raise();
@@ -74,27 +75,16 @@ void M_REC::ShowMe(std::int64_t kind)
 
 void M_REC::Event_Activate()
 {
-    if (m_app.engine.Receive_TYPE == kReceiveAll)
-        SType->setText(QStringLiteral("Receive All Data"));
-    else if (m_app.engine.Receive_TYPE == kReceiveUser)
-        SType->setText(QStringLiteral("Receive User Data"));
+    const std::string caption = m_receive.caption();
+    if (!caption.empty())
+        SType->setText(QString::fromStdString(caption));
 }
 
 // Stays enabled during a receive: pressing it again asks for the first
 // program again.
 void M_REC::StartCom_Action()
 {
-    Stat->setText(QStringLiteral("Check MIDI Communication"));
-    m_app.windows.Receive_ON = true;
-    if (m_app.engine.Receive_TYPE == kReceiveAll) {
-        PBar->setMaximum(300);
-        Stat->setText(QStringLiteral("Requesting Program Data"));
-        m_midi.Send_REQUEST(sysex::kReqProgram, 0);
-    } else if (m_app.engine.Receive_TYPE == kReceiveUser) {
-        PBar->setMaximum(100);
-        Stat->setText(QStringLiteral("Requesting Program Data"));
-        m_midi.Send_REQUEST(sysex::kReqProgram, 200);
-    }
+    m_receive.start();
 }
 
 void M_REC::showEvent(QShowEvent* event)
@@ -123,14 +113,12 @@ void M_REC::Event_Close()
     if (m_closed)
         return;
     m_closed = true;
-    m_app.windows.Receive_ON = false;
-    m_app.engine.Receive_TYPE = 0;
+    m_receive.cancel();
     deleteLater();
 }
 
-BankReceiveWindows::BankReceiveWindows(AppState& app, VX_MIDI_Module& midi, QWidget* parent)
-    : m_app(app)
-    , m_midi(midi)
+BankReceiveWindows::BankReceiveWindows(BankReceive& receive, QWidget* parent)
+    : m_receive(receive)
     , m_parent(parent)
     , m_view(std::make_unique<ReceiveView>(*this))
 {
@@ -146,7 +134,7 @@ vx::M_REC& BankReceiveWindows::M_REC()
     // A window that closed in this same turn of the event loop is still
     // there until it is discarded; it is never shown again.
     if (!window())
-        m_window = new vx::M_REC(m_app, m_midi, m_parent);
+        m_window = new vx::M_REC(m_receive, m_parent);
     return *m_window;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// The bank receive window M_REC: copies all 300 programs, or the user bank
-// (programs 201-300), from the synthesizer into the bank mirror, one program
-// per request. Start sends the first request; every program dump that then
-// arrives is stored by the dispatcher, which advances this window's bar and
-// status and asks for the next program, and closes the window after program
-// 300. Closing the window, by whatever way, ends the receive. Showing it does
-// not block. One window at a time, made afresh when first needed after a close.
+// The bank receive window M_REC: shows a bank receive (BankReceive, owned by
+// the engine) and lets the user start and end it. ShowMe chooses the kind,
+// Start starts it; the receive drives this window's bar and status through
+// BankReceiveView and closes it after program 300. Closing the window, by
+// whatever way, cancels the receive. Showing it does not block. One window at
+// a time, made afresh when first needed after a close.
 
+#include "midi/BankReceive.h"
 #include "midi/EngineViews.h"
 #include "midi/TransferWindow.h"
 
@@ -19,9 +19,6 @@ class QLabel;
 
 namespace vx {
 
-struct AppState;
-class VX_MIDI_Module;
-
 class M_REC : public TransferWindow {
     Q_OBJECT
 public:
@@ -30,14 +27,14 @@ public:
     static constexpr std::int64_t kReceiveAll = BankReceiveView::kReceiveAll;
     static constexpr std::int64_t kReceiveUser = BankReceiveView::kReceiveUser;
 
-    M_REC(AppState& app, VX_MIDI_Module& midi, QWidget* parent = nullptr);
+    M_REC(BankReceive& receive, QWidget* parent = nullptr);
     ~M_REC() override;
 
     // The kind of receive (199 all programs, 299 user bank); shows the window.
     void ShowMe(std::int64_t kind);
-    // Start: asks for the first program of the kind.
+    // Start: the receive asks for the first program of the kind.
     void StartCom_Action();
-    // SType follows the receive kind.
+    // SType follows the receive kind (kept for no kind).
     void Event_Activate();
 
     QLabel* SSPanel1 = nullptr;
@@ -53,30 +50,28 @@ protected:
 private:
     void Event_Close();
 
-    AppState& m_app;
-    VX_MIDI_Module& m_midi;
+    BankReceive& m_receive;
     bool m_closed = false;
 };
 
-// The getter of the one receive window, and the window as the dispatcher
-// drives it (progress, status, close), which does nothing while none is open.
-class BankReceiveWindows {
+// The getter of the one receive window, and the window as the receive drives
+// it (maximum, progress, status, close), which does nothing while none is open.
+class BankReceiveWindows : public BankReceiveOpener {
 public:
-    BankReceiveWindows(AppState& app, VX_MIDI_Module& midi, QWidget* parent = nullptr);
-    ~BankReceiveWindows();
+    explicit BankReceiveWindows(BankReceive& receive, QWidget* parent = nullptr);
+    ~BankReceiveWindows() override;
 
     // The open window, created when there is none.
     vx::M_REC& M_REC();
     // The open window, or null (also while a closed one waits to be discarded).
     vx::M_REC* window() const { return m_window && !m_window->isClosed() ? m_window.data() : nullptr; }
-    void ShowMe(std::int64_t kind) { M_REC().ShowMe(kind); }
+    void ShowMe(std::int64_t kind) override { M_REC().ShowMe(kind); }
 
-    // For the dispatcher (EngineViews::bankReceive).
+    // For the receive (EngineViews::bankReceive).
     BankReceiveView& view() { return *m_view; }
 
 private:
-    AppState& m_app;
-    VX_MIDI_Module& m_midi;
+    BankReceive& m_receive;
     QWidget* m_parent;
     QPointer<vx::M_REC> m_window;
     std::unique_ptr<BankReceiveView> m_view;

@@ -1,6 +1,7 @@
 #include "midi/Dispatcher.h"
 
 #include "app/AppState.h"
+#include "midi/BankReceive.h"
 #include "midi/ColClass.h"
 #include "midi/Dump_req_Module.h"
 #include "app/GonotGuard.h"
@@ -18,9 +19,10 @@ constexpr std::int64_t kParamChangeKind = 65;
 } // namespace
 
 Program_Module::Program_Module(AppState& state, EngineViews& views, VX_MIDI_Module& midi,
-                               ColClass& queue, Dump_req_Module& requests, ApplyScheduler& scheduler)
+                               ColClass& queue, Dump_req_Module& requests, BankReceive& receive,
+                               ApplyScheduler& scheduler)
     : m_state(state), m_views(views), m_midi(midi), m_queue(queue), m_requests(requests),
-      m_scheduler(scheduler)
+      m_receive(receive), m_scheduler(scheduler)
 {
 }
 
@@ -77,48 +79,18 @@ void Program_Module::Panel_Dump(std::span<const std::uint8_t> message)
 
 void Program_Module::ROM_Dump(std::span<const std::uint8_t> message)
 {
+    if (m_receive.step(message))
+        return;
     const auto number = sysex::programDumpNumber(message);
     if (!number || *number > kLastProgram)
         return;
     const std::int64_t n = *number;
-    VX_Program& slot = m_state.bank.EVL_PROG[static_cast<std::size_t>(n)];
-    if (m_state.windows.Receive_ON) {
-        if (!slot.setSysexDat(message))
-            return;
-        Receiving_Programs(n);
-        return;
-    }
     if (!m_state.editor.EVL_EDIT.setSysexDat(message))
         return;
     m_state.editor.CUR_PRG = n;
-    slot.setSysexDat(message);
+    m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].setSysexDat(message);
     UpdateBanks(true);
     Display_Sound(m_state.editor.EVL_EDIT);
-}
-
-void Program_Module::Receiving_Programs(std::int64_t n)
-{
-    UpdateBanks(true);
-    BankReceiveView* window = m_views.bankReceive;
-    if (window) {
-        if (m_state.engine.Receive_TYPE == BankReceiveView::kReceiveUser)
-            window->setProgress(n - 199);
-        else if (m_state.engine.Receive_TYPE == BankReceiveView::kReceiveAll)
-            window->setProgress(n + 1);
-    }
-    if (n >= kLastProgram) {
-        if (window) {
-            window->setStatus("Program Data Received.");
-            window->closeWindow();
-        }
-        // The window's close ends the receive; without a window it ends here.
-        m_state.windows.Receive_ON = false;
-        m_state.engine.Receive_TYPE = 0;
-        return;
-    }
-    if (window)
-        window->setStatus("Receiving Program Data : " + std::to_string(n + 1));
-    m_midi.Send_REQUEST(sysex::kReqProgram, n + 1);
 }
 
 void Program_Module::Global_Dump(std::span<const std::uint8_t> message)

@@ -8,8 +8,8 @@
 // byte 3 = 06) goes to the identity check; any other message is taken only
 // with the synthesizer's header (bytes 1, 3, 4, 5 = 42 00 01 18; the channel
 // is not checked) and is routed by its function byte:
-//   4C  program dump, exactly 376 bytes: a step of a bank receive, or else the
-//       new current program (numbers above 299 are ignored)
+//   4C  program dump, exactly 376 bytes: a step of a running bank receive
+//       (BankReceive), or else the new current program (numbers above 299 are ignored)
 //   40  current-program dump, exactly 374 bytes: the edit program, shown, then
 //       the pending operations; marks the synthesizer on-line whatever its length
 //   51  global dump, exactly 264 bytes: the global block (224 bytes unpacked);
@@ -32,6 +32,7 @@ namespace vx {
 struct AppState;
 struct EngineViews;
 class VX_MIDI_Module;
+class BankReceive;
 class ColClass;
 class Dump_req_Module;
 
@@ -45,13 +46,12 @@ public:
 class Program_Module : public ProgramDisplay, public ProgramSelector {
 public:
     Program_Module(AppState& state, EngineViews& views, VX_MIDI_Module& midi, ColClass& queue,
-                   Dump_req_Module& requests, ApplyScheduler& scheduler);
+                   Dump_req_Module& requests, BankReceive& receive, ApplyScheduler& scheduler);
 
     void MIDIExclRec(std::span<const std::uint8_t> message);
     void Panel_Dump(std::span<const std::uint8_t> message);
     void ROM_Dump(std::span<const std::uint8_t> message);
     void Global_Dump(std::span<const std::uint8_t> message);
-    void Receiving_Programs(std::int64_t n);
 
     // Program n (0-299; -1 and other numbers do nothing) becomes the current
     // program: shown, selected on the synthesizer and, with request, asked
@@ -78,6 +78,7 @@ private:
     VX_MIDI_Module& m_midi;
     ColClass& m_queue;
     Dump_req_Module& m_requests;
+    BankReceive& m_receive;
     ApplyScheduler& m_scheduler;
 };
 

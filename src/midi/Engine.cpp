@@ -10,7 +10,8 @@ namespace vx {
 
 Engine::Engine(AppState& state, EngineViews& views)
     : m_state(state), m_views(views), m_midi(state, views), m_requests(state, views, m_midi),
-      m_programs(state, views, m_midi, m_queue, m_requests, *this),
+      m_receive(state, views, m_midi, m_programs),
+      m_programs(state, views, m_midi, m_queue, m_requests, m_receive, *this),
       m_senders(state, views, m_midi, m_requests), m_filter(state.synth, state.windows, views, *this)
 {
     m_applyTimer.setSingleShot(true);

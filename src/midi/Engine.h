@@ -19,6 +19,7 @@
 #include <functional>
 #include <span>
 
+#include "midi/BankReceive.h"
 #include "midi/ColClass.h"
 #include "midi/Dispatcher.h"
 #include "midi/Dump_req_Module.h"
@@ -66,6 +67,7 @@ public:
 
     VX_MIDI_Module& midi() { return m_midi; }
     Program_Module& programs() { return m_programs; }
+    BankReceive& bankReceive() { return m_receive; }
     Dump_req_Module& requests() { return m_requests; }
     ModuleNew& senders() { return m_senders; }
     ReceiveFilter& filter() { return m_filter; }
@@ -93,6 +95,7 @@ private:
     ColClass m_queue;
     VX_MIDI_Module m_midi;
     Dump_req_Module m_requests;
+    BankReceive m_receive; // its display is m_programs, bound before it is built
     Program_Module m_programs;
     ModuleNew m_senders;
     ReceiveFilter m_filter;

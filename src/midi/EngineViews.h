@@ -104,8 +104,8 @@ public:
     virtual void SetGlobalChange(std::int64_t index, std::int64_t value) = 0;
 };
 
-// The bank receive window's progress bar and status label. Closing it ends the
-// receive (the window clears Receive_ON and Receive_TYPE).
+// The bank receive window's progress bar and status label, as the bank receive
+// drives them. Closing the window cancels the receive.
 class BankReceiveView {
 public:
     // AppState::Receive_TYPE of a receive: all 300 programs, or the user bank
@@ -114,6 +114,8 @@ public:
     static constexpr std::int64_t kReceiveUser = 299;
 
     virtual ~BankReceiveView() = default;
+    // The bar's end (the number of programs the receive asks for).
+    virtual void setMaximum(std::int64_t maximum) = 0;
     virtual void setProgress(std::int64_t value) = 0;
     virtual void setStatus(const std::string& text) = 0;
     virtual void closeWindow() = 0;

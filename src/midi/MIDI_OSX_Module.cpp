@@ -53,7 +53,7 @@ void MIDI_OSX_Module::Initialize_MIDI_OSX()
         return;
     }
     m_offline = false;
-    m_service.setEndpointsChangedHandler([this] { emit devicesChanged(); });
+    m_service.setEndpointsChangedHandler([this] { systemPortsChanged(); });
 
     m_outport = m_service.createOutputPort(QString::fromLatin1(kOutPortName));
     if (!m_outport)
@@ -64,7 +64,7 @@ void MIDI_OSX_Module::Initialize_MIDI_OSX()
     if (m_portIn == kNoInputPort)
         return;
     m_portKbd = m_service.createInputPort(
-        QString::fromLatin1(kInPortName),
+        QString::fromLatin1(kKbdPortName),
         [this](MidiEndpointRef, const MidiPacketList& packets) { MIDIInPortKbd_Event_Read(packets); });
     if (m_portKbd == kNoInputPort)
         return;
@@ -228,6 +228,42 @@ void MIDI_OSX_Module::disconnectInput(MidiInputPortId port, MidiEndpointRef curr
 {
     if (current != kNoEndpoint)
         m_service.disconnectSource(port, current);
+}
+
+void MIDI_OSX_Module::systemPortsChanged()
+{
+    if (!m_service.hasClient())
+        return;
+    GetDeviceNamesOSX();
+    MidiSettings found = m_ports;
+    findSavedPorts(found, m_lists);
+    if (!m_ports.MIDI_OUT_STRING.empty()) {
+        m_ports.MIDI_OUT_NUMBER = found.MIDI_OUT_NUMBER;
+        if (found.MIDI_OUT_NUMBER < 0)
+            m_currentDest = kNoEndpoint;
+        else if (m_realDestinations[static_cast<std::size_t>(found.MIDI_OUT_NUMBER)] != m_currentDest)
+            MIDI_OUT_OSX_ACTIVATE();
+    }
+    reconnectInput(found.MIDI_IN_NUMBER, m_ports.MIDI_IN_NUMBER, m_portIn, m_currentSource, m_ports.MIDI_IN_STRING);
+    reconnectInput(found.MIDI_KBD_NUMBER, m_ports.MIDI_KBD_NUMBER, m_portKbd, m_currentSourceKBD,
+                   m_ports.MIDI_KBD_STRING);
+    emit devicesChanged();
+}
+
+// A port nobody chose (no saved name) is not touched. An endpoint that went
+// took its connection with it; the name stays for its return.
+void MIDI_OSX_Module::reconnectInput(std::int64_t row, std::int64_t& number, MidiInputPortId port,
+                                     MidiEndpointRef& current, std::string& name)
+{
+    if (name.empty())
+        return;
+    number = row;
+    if (row < 0) {
+        current = kNoEndpoint;
+        return;
+    }
+    if (m_realSources[static_cast<std::size_t>(row)] != current)
+        connectInput(row, port, current, name);
 }
 
 // Every matching source is connected in turn (the last stays); the first

@@ -4,7 +4,11 @@
 // input, whose packets go to the receive filter, and the keyboard input, whose
 // channel messages pass straight on to the synthesizer), the lists of the
 // system's sources and destinations under display names, reconnection of the
-// ports saved by the last run, and the senders.
+// ports saved by the last run, and the senders. When the system's ports
+// change (a synthesizer switched off and on, a cable re-plugged), each port in
+// use is found again by its saved display name: one whose endpoint went keeps
+// its name and waits, and is connected again when an endpoint of that name
+// returns; ports whose endpoint stayed are left alone.
 //
 // Display name of an endpoint: model ":" name, and ":" plus the names of the
 // devices wired to it joined by ", " when there are any ("XY-1:Port 1",
@@ -29,11 +33,12 @@ struct PortLists;
 class MIDI_OSX_Module : public QObject, public MidiBackend {
     Q_OBJECT
 public:
-    // Texts of the system: the client's and the ports' names and the one
-    // message the back end shows.
-    static constexpr const char* kClientName = "CoreMIDI";
-    static constexpr const char* kOutPortName = "outport";
-    static constexpr const char* kInPortName = "inport";
+    // Texts of the system: the client's and the ports' names (what patchbays
+    // and `aconnect -l` show) and the one message the back end shows.
+    static constexpr const char* kClientName = "Vortalux Editor";
+    static constexpr const char* kOutPortName = "Synth Out";
+    static constexpr const char* kInPortName = "Synth In";
+    static constexpr const char* kKbdPortName = "Keyboard In";
     static constexpr const char* kClientFailureText = "Couldn't create a MIDI Client...";
     // The synthesizer's own ports, as the port search finds them (lower case).
     static constexpr const char* kSynthSourceName = "vortalux:kbd/knob";
@@ -99,8 +104,13 @@ public:
     const std::vector<MidiEndpointRef>& realSources() const { return m_realSources; }
     QTimer& SearchForIF() { return m_searchTimer; }
 
+    // The system's ports changed: the lists are read again, the ports in use
+    // found again by their saved names, then devicesChanged.
+    void systemPortsChanged();
+
 signals:
-    // The system's sources or destinations changed (a device plugged in or out).
+    // The system's sources or destinations changed (a device plugged in or
+    // out), after the lists were read again and returning ports reconnected.
     void devicesChanged();
 
 private:
@@ -108,6 +118,9 @@ private:
     // its display name kept (row from MIDI_IN_NUMBER or MIDI_KBD_NUMBER).
     void connectInput(std::int64_t row, MidiInputPortId port, MidiEndpointRef& current, std::string& name);
     void disconnectInput(MidiInputPortId port, MidiEndpointRef current);
+    // One input port with a saved name, found at row (-1: not listed now).
+    void reconnectInput(std::int64_t row, std::int64_t& number, MidiInputPortId port, MidiEndpointRef& current,
+                        std::string& name);
 
     MidiService& m_service;
     MidiSettings& m_ports;  // the ports chosen, read at start-up and kept current

@@ -104,11 +104,7 @@ void MIDI_PC_Module::MIDI_IN_PC_ACTIVATE()
     m_input->setShortHandler([this](int s, int d1, int d2) { MyWindowsMIDIInput_ShortMessage(s, d1, d2); });
     m_input->setLongHandler([this](std::span<const std::uint8_t> b) { MyWindowsMIDIInput_LongMessage(b); });
     m_input->open(static_cast<int>(number), kInputBufferSize);
-    if (m_input->lastError() != 0)
-        return;
-    m_input->start();
-    if (m_input->lastError() == 0)
-        m_ports.MIDI_IN_STRING = m_lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(number + 1)];
+    startInput(*m_input, number, m_ports.MIDI_IN_STRING);
 }
 
 void MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE()
@@ -123,11 +119,18 @@ void MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE()
     m_keyboard->connect(m_output.get());
     m_keyboardTarget = m_output.get();
     m_keyboardOutput.reset();   // no keyboard port is connected to it any more
-    if (m_keyboard->lastError() != 0)
+    startInput(*m_keyboard, number, m_ports.MIDI_KBD_STRING);
+}
+
+// An input opened at row number starts; the row's name becomes the port's
+// saved name only when the open and the start both succeeded.
+void MIDI_PC_Module::startInput(DeviceKitInput& input, std::int64_t number, std::string& savedName)
+{
+    if (input.lastError() != 0)
         return;
-    m_keyboard->start();
-    if (m_keyboard->lastError() == 0)
-        m_ports.MIDI_KBD_STRING = m_lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(number + 1)];
+    input.start();
+    if (input.lastError() == 0)
+        savedName = m_lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(number + 1)];
 }
 
 // After a failed open the new, unopened object stays: senders hand it their

@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace vx {
 
@@ -79,6 +81,7 @@ public:
 
 private:
     void WinMIDITimer_Action();
+    void startInput(DeviceKitInput& input, std::int64_t number, std::string& savedName);
 
     DeviceKit& m_kit;
     MidiSettings& m_ports;  // the ports chosen, read at start-up and kept current

@@ -32,11 +32,12 @@ void VirtualMidiService::closeClient()
     m_clientName.clear();
 }
 
-bool VirtualMidiService::createOutputPort(const QString& /*name*/)
+bool VirtualMidiService::createOutputPort(const QString& name)
 {
     if (!m_client || m_portsFail)
         return false;
     m_outputPort = true;
+    m_outputPortName = name;
     return true;
 }
 

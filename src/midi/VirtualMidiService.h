@@ -89,6 +89,7 @@ public:
     bool isConnected(MidiInputPortId port, MidiEndpointRef source) const;
     int inputPortCount() const { return static_cast<int>(m_ports.size()); }
     bool hasOutputPort() const { return m_outputPort; }
+    QString outputPortName() const { return m_outputPortName; }
     QString clientName() const { return m_clientName; }
     QStringList inputPortNames() const;
 
@@ -119,6 +120,7 @@ private:
     MidiInputGate m_gate;
     EndpointsChangedNotice m_changeNotice{this};
     QString m_clientName;
+    QString m_outputPortName;
     MidiEndpointRef m_nextRef = 1;
     Delivery m_delivery = Delivery::Queued;
     bool m_client = false;

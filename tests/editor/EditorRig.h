@@ -14,6 +14,7 @@
 
 #include "app/Pictures.h"
 #include "app/Resources.h"
+#include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
 #include "midi/EngineViews.h"
 #include "params/ModelSelect.h"
@@ -40,9 +41,17 @@ struct EditorRig {
         services.popups = [this] { return &popups; };
         services.availableWidth = [screenWidth] { return screenWidth; };
         services.openByCode = [this](std::int64_t code) { opened.push_back(code); };
+        services.bankQueue = rig.queue.get();
+        services.bankQuestions = &messages;
+        services.factoryData = [this]() -> const Block& {
+            return rig.app.synth.VX_ARC ? resources.thevorta_arc() : resources.thevorta();
+        };
+        services.dropAllDataFile = [this](const QString& path) { droppedFiles.push_back(path); };
+        rig.views.popups = &popups;
         editor = std::make_unique<EditX>(app, *rig.engine, pictures, services);
         rig.views.editor = editor.get();
         rig.views.onLine = editor.get();
+        rig.views.editorList = &editor->bankPane();
         editor->Event_Open();
         editor->show();
         editor->TimerIntr.stop();
@@ -52,6 +61,8 @@ struct EditorRig {
     {
         rig.views.editor = nullptr;
         rig.views.onLine = nullptr;
+        rig.views.editorList = nullptr;
+        rig.views.popups = nullptr;
         editor.reset();
     }
 
@@ -62,6 +73,8 @@ struct EditorRig {
     Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};
     Pictures pictures{resources};
     fakes::FakePopupMenus popups;
+    fakes::FakeMessageBoxes messages;
+    std::vector<QString> droppedFiles;
     std::vector<std::int64_t> opened;
     std::unique_ptr<EditX> editor;
 };

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QScrollBar>
 
+#include "bankmanager/BankLista_cont.h"
 #include "editor/EditACon.h"
 #include "editor/EnvClass.h"
 #include "editor/Group_Class.h"
@@ -39,7 +40,10 @@ TEST(EditorPages, TheProgramsPageShowsTheBankPaneAndTheTimbrePanels)
     QWidget* bank = pages.BankHolder();
     EXPECT_TRUE(bank->isVisibleTo(&pages));
     EXPECT_EQ(bank->geometry(), QRect(0, 0, 310, 572));
-    EXPECT_EQ(bank->layout()->count(), 0); // an empty holder for the bank list
+    // The holder is filled by the bank-list pane, whose list ends 4 pixels above it.
+    bank->layout()->activate();
+    EXPECT_EQ(e.editor->bankPane().geometry(), QRect(0, 0, 310, 572));
+    EXPECT_EQ(e.editor->bankPane().PgGrid->geometry(), QRect(14, 80, 270, 572 - 80 - 4));
     // Oscillators, pitch, filter, amp and voice of both timbres.
     EXPECT_EQ(shownGroups(pages), (std::vector<std::int64_t>{1, 4, 7, 8, 9, 10, 11, 13, 16, 19, 20, 21, 22, 23}));
     for (std::int64_t g : {2, 3, 14, 15})

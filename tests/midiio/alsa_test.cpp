@@ -10,6 +10,12 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
 namespace vx {
 namespace {
 
@@ -190,6 +196,32 @@ TEST(AlsaService, MissingSequencerLeavesTheServiceInert)
     svc.disconnectSource(0, alsa::endpointRef(20, 0));
     EXPECT_FALSE(svc.send(alsa::endpointRef(20, 0), {MidiPacket{0, {0x90, 1, 1}}}));
     svc.closeClient();
+}
+
+// ALSA's complaint about a sequencer it cannot open never reaches stderr.
+TEST(AlsaService, AMissingSequencerPrintsNothing)
+{
+    sim::ensureApp();
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    FILE* capture = std::tmpfile();
+    ASSERT_NE(capture, nullptr);
+    ::dup2(::fileno(capture), STDERR_FILENO);
+    {
+        AlsaMidiService svc(QStringLiteral("vx-no-such-sequencer"));
+        EXPECT_FALSE(svc.openClient("test"));
+    }
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::fseek(capture, 0, SEEK_END);
+    const long printed = std::ftell(capture);
+    std::rewind(capture);
+    std::string text(static_cast<std::size_t>(std::max(printed, 0L)), '\0');
+    if (printed > 0)
+        text.resize(std::fread(text.data(), 1, text.size(), capture));
+    std::fclose(capture);
+    EXPECT_EQ(printed, 0) << text;
 }
 
 // The program runs off-line where there is no sequencer device: start-up says

@@ -62,9 +62,10 @@ TEST_F(OsxBackend, StartUpCreatesClientPortsAndArmsTheSearch)
     backend().Initialize();
     EXPECT_EQ(host.settingsCalls, std::vector<bool>{false});
     EXPECT_TRUE(host.messages.isEmpty());
-    EXPECT_EQ(svc.clientName(), "CoreMIDI");
+    EXPECT_EQ(svc.clientName(), "Vortalux Editor");
     EXPECT_TRUE(svc.hasOutputPort());
-    EXPECT_EQ(svc.inputPortNames(), (QStringList{"inport", "inport"}));
+    EXPECT_EQ(svc.outputPortName(), "Synth Out");
+    EXPECT_EQ(svc.inputPortNames(), (QStringList{"Synth In", "Keyboard In"}));
     EXPECT_EQ(app.portLists.MIDIPORT_IN_COUNT, 1);
     EXPECT_EQ(app.portLists.MIDIPORT_OUT_COUNT, 1);
     EXPECT_EQ(app.portLists.MIDIPORT_IN_NAME[1], "A:one");
@@ -348,6 +349,64 @@ TEST_F(OsxBackend, HotPlugChangesTheCountsAndIsSignalled)
     backend().GetDeviceNames();
     EXPECT_FALSE(backend().DeviceListChanged());
     EXPECT_EQ(app.portLists.MIDIPORT_IN_NAME[1], "Vortalux:KBD/KNOB");
+}
+
+// The synthesizer switched off and on again: its ports come back under the
+// same names as new endpoints and are connected again without the user; a
+// port whose endpoint stayed, and a device plugged in meanwhile, disturb
+// nothing.
+TEST_F(OsxBackend, AReturningPortIsConnectedAgainByItsSavedName)
+{
+    SimSynth synth(svc);
+    const auto keys = svc.addSource("Keys", "Out");
+    app.ports.MIDI_KBD_STRING = "keys:out";
+    backend().Initialize();
+    backend().SearchForIF().stop();
+    backend().SearchForIF_Action();
+    ASSERT_EQ(backend().currentSource(), synth.sourceRef());
+    ASSERT_EQ(backend().currentDest(), synth.destinationRef());
+    ASSERT_EQ(backend().currentSourceKBD(), keys);
+    const MidiSettings saved = app.ports;
+    int signalled = 0;
+    QObject::connect(&backend(), &MIDI_OSX_Module::devicesChanged, [&] { ++signalled; });
+    const auto waitForSignal = [&](int n) { return sim::processUntil([&] { return signalled == n; }); };
+
+    svc.addDestination("Other", "Thing");
+    ASSERT_TRUE(waitForSignal(1));
+    EXPECT_EQ(backend().currentSource(), synth.sourceRef());
+    EXPECT_EQ(backend().currentDest(), synth.destinationRef());
+    EXPECT_TRUE(svc.isConnected(0, synth.sourceRef()));
+
+    synth.unplug();
+    ASSERT_TRUE(waitForSignal(2));
+    EXPECT_EQ(backend().currentSource(), kNoEndpoint);
+    EXPECT_EQ(backend().currentDest(), kNoEndpoint);
+    EXPECT_EQ(app.ports.MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(app.ports.MIDI_IN_STRING, saved.MIDI_IN_STRING);
+    EXPECT_EQ(app.ports.MIDI_OUT_STRING, saved.MIDI_OUT_STRING);
+    EXPECT_EQ(backend().currentSourceKBD(), keys);
+    EXPECT_TRUE(svc.isConnected(1, keys));
+
+    synth.plugIn();
+    ASSERT_TRUE(waitForSignal(3));
+    EXPECT_EQ(backend().currentSource(), synth.sourceRef());
+    EXPECT_EQ(backend().currentDest(), synth.destinationRef());
+    EXPECT_TRUE(svc.isConnected(0, synth.sourceRef()));
+    EXPECT_EQ(backend().currentSourceKBD(), keys);
+    EXPECT_EQ(app.ports.MIDI_IN_STRING, saved.MIDI_IN_STRING);
+    EXPECT_EQ(app.ports.MIDI_OUT_STRING, saved.MIDI_OUT_STRING);
+    EXPECT_EQ(app.portLists.MIDIPORT_IN_NAME[static_cast<std::size_t>(app.ports.MIDI_IN_NUMBER + 1)],
+              "Vortalux:KBD/KNOB");
+
+    // Both ways work again.
+    svc.setDelivery(VirtualMidiService::Delivery::Immediate);
+    host.filtered.clear();
+    synth.sendRaw(synth.identityReply());
+    sim::processUntil([&] { return !host.filtered.empty(); });
+    EXPECT_EQ(host.filtered.size(), 1u);
+    EXPECT_TRUE(backend().sendSysex(Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
+    sim::processUntil([&] { return synth.counters.identityRequests > 0; });
+    EXPECT_EQ(synth.counters.identityRequests, 1);
 }
 
 TEST_F(OsxBackend, EnumerationKeepsConnectionsAndOldNamesBeyondTheCount)

@@ -1,3 +1,4 @@
+#include "midi/BankReceive.h"
 #include "midi/SysexMessages.h"
 #include "support/SimEventLoop.h"
 #include "support/SimRig.h"
@@ -9,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <functional>
 #include <numeric>
 
 namespace vx {
@@ -242,11 +244,12 @@ struct ReceiveCase {
     int delayMs;
 };
 
-class BankReceive : public Transfers, public ::testing::WithParamInterface<ReceiveCase> {};
+class FullReceive : public Transfers, public ::testing::WithParamInterface<ReceiveCase> {};
 
 class RecordingReceiveView : public BankReceiveView {
 public:
     explicit RecordingReceiveView(BankReceiveView& inner) : m_inner(inner) {}
+    void setMaximum(std::int64_t m) override { m_inner.setMaximum(m); }
     void setProgress(std::int64_t v) override { progress.push_back(v); m_inner.setProgress(v); }
     void setStatus(const std::string& t) override { status.push_back(t); m_inner.setStatus(t); }
     void closeWindow() override { ++closes; m_inner.closeWindow(); }
@@ -258,7 +261,7 @@ private:
     BankReceiveView& m_inner;
 };
 
-TEST_P(BankReceive, EveryProgramArrivesByteIdentical)
+TEST_P(FullReceive, EveryProgramArrivesByteIdentical)
 {
     const ReceiveCase& c = GetParam();
     SimSynth& synth = rig->synth;
@@ -295,14 +298,17 @@ TEST_P(BankReceive, EveryProgramArrivesByteIdentical)
     ASSERT_EQ(spy.progress.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(spy.progress.back(), count);
     EXPECT_EQ(spy.status.back(), "Program Data Received.");
-    EXPECT_EQ(spy.status.front(), "Receiving Program Data : " + std::to_string(first + 1));
+    ASSERT_GE(spy.status.size(), 3u);
+    EXPECT_EQ(spy.status[0], "Check MIDI Communication");
+    EXPECT_EQ(spy.status[1], "Requesting Program Data");
+    EXPECT_EQ(spy.status[2], "Receiving Program Data : " + std::to_string(first + 1));
     EXPECT_EQ(spy.closes, 1);
     EXPECT_EQ(rig->receiveWindows->window(), nullptr);
     EXPECT_EQ(rig->app.engine.Receive_TYPE, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BankReceive,
+    Cases, FullReceive,
     ::testing::Values(ReceiveCase{"all, whole packets", M_REC::kReceiveAll, 0, false, 0},
                       ReceiveCase{"user bank", M_REC::kReceiveUser, 0, false, 0},
                       ReceiveCase{"all, 7-byte packets", M_REC::kReceiveAll, 7, false, 0},
@@ -332,6 +338,97 @@ TEST_F(Transfers, ClosingTheReceiveWindowEndsTheReceive)
     EXPECT_EQ(again.PBar->value(), 0);
     EXPECT_EQ(again.PBar->maximum(), 128);
 }
+
+// The receive as the bank manager or a phantom bank would run it, without a
+// window: cancelled midway it stops asking, and only the programs that
+// arrived (plus the one already asked for) change in the mirror.
+TEST_F(Transfers, ACancelledReceiveKeepsTheUntouchedSlots)
+{
+    SimSynth& synth = rig->synth;
+    BankReceive& receive = rig->engine->bankReceive();
+    rig->views.bankReceive = nullptr;
+    synth.onMessage = [&](const std::vector<std::uint8_t>&) {
+        if (synth.programRequestOrder.size() == 20)
+            receive.cancel();
+    };
+    const auto before = rig->app.bank.EVL_PROG;
+    ASSERT_TRUE(receive.start(BankReceive::kReceiveUser));
+    settle();
+    settle();
+
+    EXPECT_FALSE(receive.isRunning());
+    EXPECT_EQ(rig->app.engine.Receive_TYPE, 0);
+    EXPECT_EQ(synth.programRequestOrder, range(200, 20));
+    for (int n = 0; n < 300; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        const bool arrived = n >= 200 && n < 220;
+        ASSERT_EQ(rig->app.bank.EVL_PROG[i].Data, arrived ? synth.programs[i].Data : before[i].Data) << n;
+    }
+    // The dump asked for before the cancel arrived as an ordinary program dump.
+    EXPECT_EQ(rig->app.editor.CUR_PRG, 219);
+}
+
+TEST_F(Transfers, AReceiveWithNoKindChosenSendsNothing)
+{
+    BankReceive& receive = rig->engine->bankReceive();
+    receive.choose(42);
+    EXPECT_FALSE(receive.start());
+    settle();
+    EXPECT_FALSE(receive.isRunning());
+    EXPECT_EQ(rig->synth.counters.programRequests, 0);
+}
+
+// Damaged dumps during a receive: refused whole, the mirror and the receive
+// untouched, nothing further asked for. The first two travel through the
+// port; the others cannot cross a MIDI wire intact and go to the dispatcher.
+struct DamagedDump {
+    const char* what;
+    std::function<Bytes(Bytes)> damage;
+    bool throughThePort;
+};
+
+class DamagedReceive : public Transfers, public ::testing::WithParamInterface<DamagedDump> {};
+
+TEST_P(DamagedReceive, IsRefusedAndLosesNothing)
+{
+    const DamagedDump& c = GetParam();
+    rig->synth.options.noReply = true;
+    BankReceive& receive = rig->engine->bankReceive();
+    ASSERT_TRUE(receive.start(BankReceive::kReceiveAll));
+    settle();
+    ASSERT_EQ(rig->synth.programRequestOrder, std::vector<int>{0});
+    const auto before = rig->app.bank.EVL_PROG;
+    const auto editBefore = rig->app.editor.EVL_EDIT.Data;
+
+    const Bytes dump = c.damage(rig->synth.programs[0].Format_Program_ROM(0, rig->synth.channel));
+    if (c.throughThePort) {
+        rig->synth.sendRaw(dump);
+        settle();
+    } else {
+        rig->engine->programs().MIDIExclRec(dump);
+    }
+
+    EXPECT_TRUE(receive.isRunning()) << c.what;
+    EXPECT_EQ(rig->synth.programRequestOrder, std::vector<int>{0}) << c.what;
+    for (std::size_t i = 0; i < 300; ++i)
+        ASSERT_EQ(rig->app.bank.EVL_PROG[i].Data, before[i].Data) << c.what << " " << i;
+    EXPECT_EQ(rig->app.editor.EVL_EDIT.Data, editBefore) << c.what;
+
+    // The real dump still completes the step.
+    rig->synth.sendRaw(rig->synth.programs[0].Format_Program_ROM(0, rig->synth.channel));
+    settle();
+    EXPECT_EQ(rig->app.bank.EVL_PROG[0].Data, rig->synth.programs[0].Data) << c.what;
+    EXPECT_EQ(rig->synth.programRequestOrder, (std::vector<int>{0, 1})) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedReceive,
+    ::testing::Values(
+        DamagedDump{"one byte short", [](Bytes b) { b.erase(b.begin() + 100); return b; }, true},
+        DamagedDump{"one byte long", [](Bytes b) { b.insert(b.begin() + 100, 0x11); return b; }, true},
+        DamagedDump{"program number 300", [](Bytes b) { b[7] = 300 % 128; b[8] = 300 / 128; return b; }, true},
+        DamagedDump{"a status byte among the data", [](Bytes b) { b[200] = 0x90; return b; }, false},
+        DamagedDump{"no F7 at the end", [](Bytes b) { b.back() = 0x00; return b; }, false}));
 
 TEST_F(Transfers, ReceiveWaitsForASilentSynthesizerUntilClosed)
 {

@@ -245,6 +245,33 @@ TEST(MidiSetup, HotPlugRefillsTheListsAndKeepsThePortsInUse)
     (void)added;
 }
 
+// The synthesizer switched off and on: the lists follow both ways, and its
+// returning ports are marked and connected again without the user.
+TEST(MidiSetup, TheSynthesizerSwitchedOffAndOnIsConnectedAgain)
+{
+    SetupRig rig;
+    rig.backend.SearchForIF_Action();
+    MIDI_IO& w = rig.window();
+    w.showSetup();
+    rig.settle();
+    ASSERT_EQ(MIDI_IO::selectedRow(*w.cbi), 1);
+
+    rig.synth.unplug();
+    ASSERT_TRUE(sim::processUntil([&] { return w.cbi->rowCount() == 1; }, 1000));
+    EXPECT_EQ(MIDI_IO::selectedRow(*w.cbi), -1);
+    EXPECT_EQ(MIDI_IO::selectedRow(*w.Cbo), -1);
+
+    rig.synth.plugIn();
+    ASSERT_TRUE(sim::processUntil([&] { return w.cbi->rowCount() == 2; }, 1000));
+    EXPECT_EQ(MIDI_IO::selectedRow(*w.cbi), 1);
+    EXPECT_EQ(MIDI_IO::selectedRow(*w.Cbo), 1);
+    EXPECT_EQ(rig.backend.currentSource(), rig.synth.sourceRef());
+    EXPECT_EQ(rig.backend.currentDest(), rig.synth.destinationRef());
+    rig.synth.turnKnob(26, 42);
+    rig.settle();
+    EXPECT_TRUE(rig.lamps.M_IN());
+}
+
 TEST(MidiSetup, TheStatusBlinksOffLineAndTellsAnotherDevice)
 {
     SetupRig rig;

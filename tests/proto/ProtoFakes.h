@@ -91,6 +91,7 @@ public:
     std::vector<Bytes> libraryAdds;
     std::int64_t progress = -1;
     std::string receiveStatus;
+    std::int64_t receiveMaximum = 0;
     bool transmitActive = false;
     int executes = 0;
     // Message boxes that also write "message <text>" into the journal.
@@ -198,6 +199,7 @@ public:
         log.push_back("globalshow " + std::to_string(i) + "=" + std::to_string(v));
     }
     // BankReceiveView
+    void setMaximum(std::int64_t m) override { receiveMaximum = m; }
     void setProgress(std::int64_t v) override { progress = v; }
     void setStatus(const std::string& t) override { receiveStatus = t; }
     void closeWindow() override { log.push_back("receive.close"); }

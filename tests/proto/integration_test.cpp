@@ -225,7 +225,7 @@ TEST_F(SynthSession, TheWholeBankArrivesOneRequestPerReply)
 {
     connect();
     sim->options.splitSize = 256;
-    vx::BankReceiveWindows windows(state, engine.midi());
+    vx::BankReceiveWindows windows(engine.bankReceive());
     views.bankReceive = &windows.view();
     windows.ShowMe(vx::M_REC::kReceiveAll);
     ASSERT_NE(windows.window(), nullptr);
@@ -252,7 +252,7 @@ TEST_F(SynthSession, TheUserBankArrivesInSmallPiecesFromProgram200On)
     connect();
     sim->options.splitSize = 7;
     sim->options.splitAcrossLists = true;
-    vx::BankReceiveWindows windows(state, engine.midi());
+    vx::BankReceiveWindows windows(engine.bankReceive());
     views.bankReceive = &windows.view();
     windows.ShowMe(vx::M_REC::kReceiveUser);
     QProgressBarProbe probe(windows.window()->PBar);

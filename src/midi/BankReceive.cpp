@@ -1,0 +1,135 @@
+#include "midi/BankReceive.h"
+
+#include "app/AppState.h"
+#include "midi/EngineViews.h"
+#include "midi/SysexMessages.h"
+#include "midi/VX_MIDI_Module.h"
+#include "program/ProgramServices.h"
+#include "program/VX_Program.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+constexpr std::int64_t kLastProgram = kBankProgramCount - 1;
+constexpr std::int64_t kUserBankFirst = 200;
+
+// A whole numbered program dump: its exact length, F7 last and nothing but
+// data bytes between F0 and F7. The header was checked by the dispatcher.
+bool wellFormed(std::span<const std::uint8_t> dump)
+{
+    if (dump.size() != sysex::kProgramDumpSize || dump.front() != 0xF0 || dump.back() != 0xF7)
+        return false;
+    const auto inner = dump.subspan(1, dump.size() - 2);
+    return std::all_of(inner.begin(), inner.end(), [](std::uint8_t b) { return b < 0x80; });
+}
+
+} // namespace
+
+BankReceive::BankReceive(AppState& state, EngineViews& views, VX_MIDI_Module& midi, ProgramDisplay& display)
+    : m_state(state), m_views(views), m_midi(midi), m_display(display)
+{
+}
+
+void BankReceive::choose(std::int64_t kind)
+{
+    m_state.windows.Receive_ON = false;
+    m_state.engine.Receive_TYPE = (kind == kReceiveAll || kind == kReceiveUser) ? kind : 0;
+}
+
+bool BankReceive::start()
+{
+    const std::int64_t first = kind() == kReceiveAll ? 0 : kUserBankFirst;
+    if (count() == 0)
+        return false;
+    BankReceiveView* view = m_views.bankReceive;
+    if (view)
+        view->setStatus("Check MIDI Communication");
+    m_state.windows.Receive_ON = true;
+    if (view) {
+        view->setMaximum(count());
+        view->setStatus("Requesting Program Data");
+    }
+    m_midi.Send_REQUEST(sysex::kReqProgram, first);
+    return true;
+}
+
+bool BankReceive::start(std::int64_t kind)
+{
+    choose(kind);
+    return start();
+}
+
+bool BankReceive::step(std::span<const std::uint8_t> dump)
+{
+    if (!isRunning())
+        return false;
+    const auto number = sysex::programDumpNumber(dump);
+    if (!wellFormed(dump) || !number || *number > kLastProgram)
+        return true;
+    const std::int64_t n = *number;
+    if (!m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].setSysexDat(dump))
+        return true;
+
+    m_display.UpdateBanks(true);
+    BankReceiveView* view = m_views.bankReceive;
+    if (view)
+        view->setProgress(kind() == kReceiveUser ? n - (kUserBankFirst - 1) : n + 1);
+    if (n >= kLastProgram) {
+        finish();
+        return true;
+    }
+    if (view)
+        view->setStatus("Receiving Program Data : " + std::to_string(n + 1));
+    m_midi.Send_REQUEST(sysex::kReqProgram, n + 1);
+    return true;
+}
+
+void BankReceive::finish()
+{
+    BankReceiveView* view = m_views.bankReceive;
+    if (view)
+        view->setStatus("Program Data Received.");
+    cancel();
+    // Closing the window cancels too; by then there is nothing left to end.
+    if (view)
+        view->closeWindow();
+}
+
+void BankReceive::cancel()
+{
+    m_state.windows.Receive_ON = false;
+    m_state.engine.Receive_TYPE = 0;
+}
+
+bool BankReceive::isRunning() const
+{
+    return m_state.windows.Receive_ON && count() != 0;
+}
+
+std::int64_t BankReceive::kind() const
+{
+    return m_state.engine.Receive_TYPE;
+}
+
+std::int64_t BankReceive::count() const
+{
+    if (kind() == kReceiveAll)
+        return kBankProgramCount;
+    if (kind() == kReceiveUser)
+        return kBankProgramCount - kUserBankFirst;
+    return 0;
+}
+
+std::string BankReceive::caption() const
+{
+    if (kind() == kReceiveAll)
+        return "Receive All Data";
+    if (kind() == kReceiveUser)
+        return "Receive User Data";
+    return {};
+}
+
+} // namespace vx
