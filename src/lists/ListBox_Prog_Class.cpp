@@ -166,6 +166,9 @@ void ListBox_Prog_Class::fill(std::vector<std::int64_t> items, std::int64_t view
     mITEM = std::move(items);
     VIEW_TYPE = viewType;
     m_model->end();
+    // The rows are laid out now, not at the next event-loop turn: a paint or
+    // a row selection that follows the refill sees the new rows.
+    executeDelayedItemsLayout();
     blocked = wasBlocked;
 }
 

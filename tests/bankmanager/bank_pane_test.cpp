@@ -211,3 +211,22 @@ TEST(BankPane, Screenshots)
         }
     }
 }
+
+TEST(BankPane, RowsPaintRightAfterACategorySwitch)
+{
+    PaneRig r;
+    r.pane->show();
+    for (int n = 0; n < 300; ++n)
+        r.rig->app.bank.EVL_PROG[static_cast<std::size_t>(n)].SetCat(n % 3);
+    r.pane->ChangeCategory(1);
+    // No event-loop turn between the refill and the paint.
+    QImage image(r.pane->PgGrid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    r.pane->PgGrid->viewport()->render(&p);
+    p.end();
+    int lit = 0;
+    for (int x = 0; x < image.width(); ++x)
+        lit += image.pixel(x, 10) != QColor(Qt::black).rgb();
+    EXPECT_GT(lit, image.width() / 2) << "the first row is painted, not the black below the rows";
+}
