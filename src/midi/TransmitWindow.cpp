@@ -1,6 +1,7 @@
 #include "midi/TransmitWindow.h"
 
 #include "app/AppState.h"
+#include "app/UiFonts.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -93,7 +94,7 @@ void TransmitWindows::advance(const std::string& status)
     w->PBar->setValue(std::min(w->PBar->value() + 1, w->PBar->maximum()));
     // The name comes straight from the program record: its bytes are shown
     // as Latin-1, whatever they are.
-    w->Stat->setText(QString::fromLatin1(status.data(), static_cast<qsizetype>(status.size())));
+    w->Stat->setText(latin1Text(status));
 }
 
 void TransmitWindows::closeWindow()
