@@ -310,7 +310,12 @@ void EditX::Event_Activate()
         EdBufRequest.start();
     if (m_state.windows.Win_split == 1 && m_services.closeKeyPicker)
         m_services.closeKeyPicker();
-    setFocus();
+    // The bank-list pane takes the keys; what it does not use reaches the
+    // window's note player. Off the programs page the window takes them.
+    if (m_bankPane->isVisible())
+        m_bankPane->setFocus();
+    else
+        setFocus();
 }
 
 void EditX::ShowSplash()
