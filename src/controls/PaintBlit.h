@@ -8,6 +8,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRectF>
+#include <QTransform>
 
 namespace vx {
 
@@ -25,8 +26,26 @@ inline void drawPicturePart(QPainter& g, qreal x, qreal y, const QImage& picture
     if (part.isEmpty())
         return;
     const QRectF target(x + (part.x() - source.x()), y + (part.y() - source.y()), part.width(), part.height());
-    g.drawImage(target, picture,
-                QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio));
+    const QRectF pixels(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio);
+    const QTransform device = g.deviceTransform();
+    if (ratio != 1.0 && device.type() <= QTransform::TxScale && device.m11() == ratio && device.m22() == ratio) {
+        // The painter maps logical pixels onto the picture's own density:
+        // draw pixel for pixel in device space, where the copy is a plain
+        // blend rather than a scaled one (a scale of exactly 1 all the same).
+        const QPointF onDevice = device.map(target.topLeft());
+        const QTransform world = g.worldTransform();
+        g.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+        // What remains between the painter and its device is a shift (a
+        // widget drawn into a larger picture): undo it for the point.
+        const QTransform shift = g.deviceTransform();
+        if (shift.type() <= QTransform::TxTranslate) {
+            g.drawImage(QRectF(onDevice - QPointF(shift.dx(), shift.dy()), pixels.size()), picture, pixels);
+            g.setWorldTransform(world);
+            return;
+        }
+        g.setWorldTransform(world);
+    }
+    g.drawImage(target, picture, pixels);
 }
 
 // The whole picture at (x, y), at its own logical size.

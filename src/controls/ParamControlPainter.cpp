@@ -87,13 +87,28 @@ void ParamControlPainter::centred(QPainter& g, const QFont& font, const QFontMet
 
 void ParamControlPainter::PaintCnt(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
 {
+    PaintSlice(g, c, x, y);
+    PaintPart(g, c, x, y);
+}
+
+void ParamControlPainter::PaintSlice(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
+{
+    if (!c.ImageX)
+        return;
+    const QImage& back = m_art.background(c.isArc(), paintRatio(g));
+    const std::int64_t sliceTop = c.Top + c.ParentTop + (c.Group == 0 ? 0 : kGroupBackgroundShift);
+    drawPicturePart(g, px(x), px(y), back, QRectF(0, px(sliceTop), px(c.Width), px(c.Height)));
+    if (c.CntType == QvzVirCont::kStepGrid) {
+        drawPicturePart(g, px(x + 200), px(y), back,
+                        QRectF(0, px(c.Top + c.ParentTop + kGroupBackgroundShift), px(c.Width), px(c.Height)));
+    }
+}
+
+void ParamControlPainter::PaintPart(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
+{
     if (!c.ImageX)
         return;
     const qreal ratio = paintRatio(g);
-    const QImage& back = m_art.background(c.isArc(), ratio);
-    const std::int64_t sliceTop = c.Top + c.ParentTop + (c.Group == 0 ? 0 : kGroupBackgroundShift);
-    drawPicturePart(g, px(x), px(y), back, QRectF(0, px(sliceTop), px(c.Width), px(c.Height)));
-
     switch (c.CntType) {
     case QvzVirCont::kLabelBox:
         DrawLabel(g, c, x, y);
@@ -133,8 +148,6 @@ void ParamControlPainter::PaintCnt(QPainter& g, const QvzVirCont& c, std::int64_
         break;
     }
     case QvzVirCont::kStepGrid:
-        drawPicturePart(g, px(x + 200), px(y), back,
-                        QRectF(0, px(c.Top + c.ParentTop + kGroupBackgroundShift), px(c.Width), px(c.Height)));
         DrawArp(g, c, x, y);
         break;
     default:

@@ -57,6 +57,12 @@ public:
     // Background slice and the part of the kind. Nothing for a control
     // without a picture (zero width or height).
     void PaintCnt(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const;
+    // The two halves of PaintCnt: what never changes with the value (the
+    // background slices), and the part of the kind, which does. A panel that
+    // keeps its still layer as a picture draws the first into it once and
+    // only the second at each repaint.
+    void PaintSlice(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const;
+    void PaintPart(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const;
     // The caption of a value box, small knob or LED button whose NoCap is
     // false, 10 px black, centred, baseline y + CapTop.
     void PaintCap(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const;

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 
 #include "app/AppState.h"
@@ -17,9 +16,13 @@
 #include "app/UiFonts.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/ControlArt.h"
+#include "controls/KeyPicker.h"
 #include "controls/PaintBlit.h"
 #include "controls/ParamControlPainter.h"
+#include "controls/ProgramDisplay.h"
 #include "controls/ProgramRenameHost.h"
+#include "controls/QvzBut.h"
+#include "controls/RenameDialog.h"
 #include "editor/EditorSync.h"
 #include "editor/GroupMenu.h"
 #include "editor/ParBar.h"
@@ -35,6 +38,9 @@ namespace {
 
 constexpr int kParBarLeft = 310;
 constexpr int kLogoWidth = 240;
+constexpr int kKeyPickerDX = 200;
+constexpr int kKeyPickerDY = 70;
+constexpr std::int64_t kSplitKeyParam = 15;
 
 // A child that paints through a function of its owner.
 class PaintedCanvas : public QWidget {
@@ -98,7 +104,17 @@ EditX::EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices 
     TimerNote.setInterval(kTimerNoteMs);
 }
 
-EditX::~EditX() = default;
+EditX::~EditX()
+{
+    // A picker the window opened itself draws with the window's pictures:
+    // it goes with the window.
+    if (!m_services.openKeyPicker) {
+        if (SplitW* picker = SplitW::openInstance()) {
+            picker->close();
+            delete picker;
+        }
+    }
+}
 
 void EditX::buildControls()
 {
@@ -107,21 +123,21 @@ void EditX::buildControls()
     const char* const sideTips[4] = {"Vortalux Phantom Banks", "Vortalux Bank Manager /Librarian",
                                      "Receive Current Program", "Write Program to Vortalux"};
     const QRect sidePlaces[4] = {{252, 45, 70, 15}, {252, 23, 70, 15}, {75, 99, 60, 15}, {147, 99, 60, 15}};
+    void (EditX::*const sideClicks[4])() = {&EditX::QvzButPH_Changed, &EditX::QvzButBM_Changed,
+                                            &EditX::QvzButR_Changed, &EditX::QvzButW_Changed};
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(QString::fromLatin1(sideCaptions[i]), c);
+        auto* button = new QvzBut(*m_art, c);
         button->setGeometry(sidePlaces[i]);
         button->setToolTip(QString::fromLatin1(sideTips[i]));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFont(systemFont(10));
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton { color: #E8E8F0; background: #352E43; border: 1px solid #2D8CBA; border-radius: 3px;"
-            " padding: 0px; } QPushButton:pressed { background: #202020; border-color: #000000; }"));
+        // No command: a click raises Changed. The caption is a size smaller
+        // than the style's own.
+        button->SetMe(QString(), QvzBut::kNoCommand, QvzBut::kStyleSlices18);
+        button->FontSize = 10;
+        button->SetCaption(QString::fromLatin1(sideCaptions[i]));
+        connect(button, &QvzBut::Changed, this, sideClicks[i]);
         m_sideButtons[static_cast<std::size_t>(i)] = button;
     }
-    connect(static_cast<QPushButton*>(m_sideButtons[0]), &QPushButton::clicked, this, [this] { QvzButPH_Changed(); });
-    connect(static_cast<QPushButton*>(m_sideButtons[1]), &QPushButton::clicked, this, [this] { QvzButBM_Changed(); });
-    connect(static_cast<QPushButton*>(m_sideButtons[2]), &QPushButton::clicked, this, [this] { QvzButR_Changed(); });
-    connect(static_cast<QPushButton*>(m_sideButtons[3]), &QPushButton::clicked, this, [this] { QvzButW_Changed(); });
 
     m_logo = new PaintedCanvas(
         [this](QWidget&, QPainter& g) { drawPicture(g, 0, 0, m_art->picture(PictureId::Vortalux_Logo_200, paintRatio(g))); },
@@ -135,34 +151,15 @@ void EditX::buildControls()
     m_pages = new EditACon(m_state, *m_art, *m_painter, &m_engine.paramSink(), this, this, c);
     m_pages->setGeometry(263, 253, 272, 144);
 
-    m_parBar = new ParBar([this](std::int64_t index, std::int64_t command) {
+    m_parBar = new ParBar(*m_art, [this](std::int64_t index, std::int64_t command) {
         m_engine.senders().SendCommandMessage(index, command);
     }, c);
     m_parBar->setGeometry(kParBarLeft, 100, 930, ParBar::kHeight);
 
-    m_oled = new PaintedCanvas(
-        [this](QWidget& w, QPainter& g) {
-            drawPicture(g, 0, 0, m_art->picture(PictureId::LCD_Back, paintRatio(g)));
-            g.setPen(QColor(0xA4D6FF));
-            g.setFont(systemFont(18, true));
-            g.drawText(QRect(8, 8, w.width() - 16, 24), Qt::AlignLeft | Qt::AlignVCenter, m_lcdName);
-            g.setFont(systemFont(11));
-            g.drawText(QRect(8, 36, w.width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter, m_lcdCategory);
-            g.drawText(QRect(8, 54, w.width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("Prog ") + m_lcdNumber);
-        },
-        c);
-    m_oled->setGeometry(50, 14, 181, 76);
+    m_oled = new OLEDClass(*m_art, c);
+    connect(m_oled, &OLEDClass::RenameEdit, this, [this] { OLED_RenameEdit(); });
 
-    m_onLine = new PaintedCanvas(
-        [this](QWidget& w, QPainter& g) {
-            const bool on = m_state.engine.ON_LINE;
-            g.setFont(systemFont(9, true));
-            g.setPen(on ? QColor(0x7CFC8A) : QColor(0xFF6A5A));
-            g.drawText(QRect(0, 0, w.width(), w.height()), Qt::AlignCenter,
-                       on ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"));
-        },
-        c);
+    m_onLine = new OnLineClass(m_state.engine.ON_LINE, c);
     m_onLine->setGeometry(0, 14, 48, 12);
     m_onLine->installEventFilter(this);
 
@@ -173,11 +170,14 @@ void EditX::buildControls()
     m_sync = std::make_unique<EditorSync>(m_state, *m_common, *m_pages,
                                           [this](const std::string& name, const std::string& category,
                                                  const std::string& number) {
-                                              m_lcdName = latin1(name);
-                                              m_lcdCategory = latin1(category);
+                                              m_oled->setLCD(latin1(name), latin1(category), latin1(number));
                                               m_lcdNumber = latin1(number);
-                                              m_oled->update();
                                           });
+}
+
+void EditX::OLED_RenameEdit()
+{
+    renwin::instance(*m_renameHost, this).Set_Rename(m_state.editor.EVL_EDIT, 0, 0, QStringLiteral("ED"));
 }
 
 void EditX::buildBankPane()
@@ -270,7 +270,7 @@ void EditX::Event_Open()
 void EditX::Show_Panels()
 {
     m_oled->show();
-    for (QAbstractButton* b : {m_sideButtons[1], m_sideButtons[0], m_sideButtons[2], m_sideButtons[3]})
+    for (QvzBut* b : {m_sideButtons[1], m_sideButtons[0], m_sideButtons[2], m_sideButtons[3]})
         b->show();
     m_parBar->show();
     m_common->ShowMe();
@@ -308,8 +308,12 @@ void EditX::Event_Activate()
 {
     if (!ON_Intro && !ON_About)
         EdBufRequest.start();
-    if (m_state.windows.Win_split == 1 && m_services.closeKeyPicker)
-        m_services.closeKeyPicker();
+    if (m_state.windows.Win_split == 1) {
+        if (m_services.closeKeyPicker)
+            m_services.closeKeyPicker();
+        else if (SplitW* picker = SplitW::openInstance())
+            picker->close();
+    }
     // The bank-list pane takes the keys; what it does not use reaches the
     // window's note player. Off the programs page the window takes them.
     if (m_bankPane->isVisible())
@@ -379,7 +383,7 @@ void EditX::LastChanged()
 
 void EditX::Status()
 {
-    m_onLine->repaint();
+    m_onLine->Status();
 }
 
 void EditX::SetParamSync()
@@ -399,12 +403,12 @@ void EditX::chooseModel(bool arc)
 
 QString EditX::displayName() const
 {
-    return m_lcdName;
+    return m_oled->PatchName;
 }
 
 QString EditX::displayCategory() const
 {
-    return m_lcdCategory;
+    return m_oled->PatchCat;
 }
 
 QString EditX::displayNumber() const
@@ -440,8 +444,16 @@ void EditX::groupMenu(std::int64_t group, QWidget& panel, std::int64_t x, std::i
 
 void EditX::openKeyPicker()
 {
-    if (m_services.openKeyPicker)
+    if (m_services.openKeyPicker) {
         m_services.openKeyPicker();
+        return;
+    }
+    // Below the display, over the left of the common panel; an open picker
+    // is moved back to that place and shown again.
+    SplitW& picker = SplitW::instance(*m_art, m_state.VX, m_state.windows.Win_split);
+    const QRect place = geometry();
+    picker.move(place.left() + kKeyPickerDX, place.top() + kKeyPickerDY);
+    picker.ShowMe(kSplitKeyParam);
 }
 
 bool EditX::isArc() const

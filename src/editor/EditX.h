@@ -40,7 +40,6 @@
 #include "midi/EngineViews.h"
 #include "program/VX_Program.h"
 
-class QAbstractButton;
 class QMenuBar;
 
 namespace vx {
@@ -55,10 +54,13 @@ class MessageBoxes;
 class ProgramRenameHost;
 class RowPainter;
 class Engine;
+class OLEDClass;
+class OnLineClass;
 class ParamControlPainter;
 class ParBar;
 class Pictures;
-class ProgramDisplayPanel;
+class ProgramRenameHost;
+class QvzBut;
 struct AppState;
 
 // What the window needs from the rest of the program. Unset members do nothing.
@@ -79,9 +81,10 @@ struct EditXServices {
     std::function<void(std::int64_t code)> openByCode;
     // The MIDI setup window (a click on the on-line indicator).
     std::function<void()> showMidiSetup;
-    // The key picker for SPLIT KEY.
+    // The key picker for SPLIT KEY; unset: the window opens its own, 200
+    // right of and 70 below its own top-left corner.
     std::function<void()> openKeyPicker;
-    // Activation closes an open key picker.
+    // Activation closes an open key picker; unset: the window closes its own.
     std::function<void()> closeKeyPicker;
     // A key typed in the window (the computer-keyboard note player).
     std::function<void(const QString& text)> playKey;
@@ -166,12 +169,17 @@ public:
     ParBar& ParamBar() const { return *m_parBar; }
     IntroCon& Intro_Panel() const { return *m_intro; }
     QWidget& Logo() const { return *m_logo; }
-    QWidget& OLED() const { return *m_oled; }
-    QWidget& STAT_OnLine() const { return *m_onLine; }
-    QAbstractButton* QvzButPH() const { return m_sideButtons[0]; }
-    QAbstractButton* QvzButBM() const { return m_sideButtons[1]; }
-    QAbstractButton* QvzButR() const { return m_sideButtons[2]; }
-    QAbstractButton* QvzButW() const { return m_sideButtons[3]; }
+    OLEDClass& OLED() const { return *m_oled; }
+    OnLineClass& STAT_OnLine() const { return *m_onLine; }
+    QvzBut* QvzButPH() const { return m_sideButtons[0]; }
+    QvzBut* QvzButBM() const { return m_sideButtons[1]; }
+    QvzBut* QvzButR() const { return m_sideButtons[2]; }
+    QvzBut* QvzButW() const { return m_sideButtons[3]; }
+    // Renames the edit program and the bank programs (the display's click
+    // and every other window that renames through the one dialog).
+    ProgramRenameHost& renameHost() const { return *m_renameHost; }
+    // The display's click: the rename dialog for the edit program.
+    void OLED_RenameEdit();
     EditorSync& sync() const { return *m_sync; }
     // The bank-list pane of the programs page (the engine's editor list).
     BankLista_cont& bankPane() const { return *m_bankPane; }
@@ -220,17 +228,17 @@ private:
     EditACon* m_pages = nullptr;
     ParBar* m_parBar = nullptr;
     QWidget* m_logo = nullptr;
-    QWidget* m_oled = nullptr;
-    QWidget* m_onLine = nullptr;
+    OLEDClass* m_oled = nullptr;
+    OnLineClass* m_onLine = nullptr;
     IntroCon* m_intro = nullptr;
-    std::array<QAbstractButton*, 4> m_sideButtons{};
+    std::array<QvzBut*, 4> m_sideButtons{};
     std::unique_ptr<EditorSync> m_sync;
     std::unique_ptr<RowPainter> m_rowPainter;
     std::unique_ptr<BankWrites> m_bankWrites;
     std::unique_ptr<ProgramRenameHost> m_renameHost;
     std::unique_ptr<BankProgramRenamer> m_bankRenamer;
     BankLista_cont* m_bankPane = nullptr;
-    QString m_lcdName, m_lcdCategory, m_lcdNumber;
+    QString m_lcdNumber;
     bool m_opened = false;
 };
 

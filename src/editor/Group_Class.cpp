@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <QtMath>
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,18 @@ constexpr std::int64_t kRevFxType = 183, kRevFxSwitch = 184;
 int px(std::int64_t v)
 {
     return static_cast<int>(std::clamp<std::int64_t>(v, -1'000'000, 1'000'000));
+}
+
+bool hasTransparency(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 255)
+                return true;
+        }
+    }
+    return false;
 }
 
 // trunc(x) of a half difference, toward zero as the layout asks.
@@ -230,12 +244,69 @@ void Group_Class::paintEvent(QPaintEvent* event)
 
 void Group_Class::DRAW_GRP(QPainter& g)
 {
+    if (!isVisible || GroupType == 0) {
+        drawLayers(g);
+        return;
+    }
+    drawPicture(g, 0, 0, stillLayer(paintRatio(g)));
+    for (const std::int64_t p : CntNo) {
+        const QvzVirCont& c = par(p);
+        if (!c.Visible)
+            continue;
+        m_painter.PaintPart(g, c, c.Left, c.Top);
+        m_painter.PaintCap(g, c, c.Left, c.Top);
+    }
+    PaintMe_F(g);
+}
+
+void Group_Class::drawLayers(QPainter& g)
+{
     PaintMe_B(g);
     for (const std::int64_t p : CntNo) {
         if (par(p).Visible)
             m_painter.GetImage(g, par(p));
     }
     PaintMe_F(g);
+}
+
+Group_Class::StillKey Group_Class::stillKey(qreal ratio) const
+{
+    StillKey key;
+    key.size = size();
+    key.ratio = ratio;
+    key.background = m_art.background(m_host && m_host->isArc(), ratio).cacheKey();
+    key.controlsArc = !CntNo.empty() && par(CntNo.front()).isArc();
+    key.windowTop = mapTo(window(), QPoint(0, 0)).y();
+    key.shown.reserve(CntNo.size());
+    for (const std::int64_t p : CntNo) {
+        const QvzVirCont& c = par(p);
+        if (c.Visible)
+            key.shown.push_back(ParamControlPainter::controlRect(c));
+    }
+    return key;
+}
+
+const QImage& Group_Class::stillLayer(qreal ratio)
+{
+    StillKey key = stillKey(ratio);
+    if (!m_still.isNull() && key == m_stillKey)
+        return m_still;
+    m_still = QImage(QSize(qCeil(width() * ratio), qCeil(height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+    m_still.setDevicePixelRatio(ratio);
+    m_still.fill(Qt::transparent);
+    QPainter g(&m_still);
+    PaintMe_B(g);
+    for (const std::int64_t p : CntNo) {
+        if (par(p).Visible)
+            m_painter.PaintSlice(g, par(p), par(p).Left, par(p).Top);
+    }
+    g.end();
+    // Covered everywhere (the usual case), it is kept without alpha, so that
+    // drawing it is a plain copy rather than a blend.
+    if (!hasTransparency(m_still))
+        m_still = m_still.convertToFormat(QImage::Format_RGB32);
+    m_stillKey = std::move(key);
+    return m_still;
 }
 
 void Group_Class::PaintMe_B(QPainter& g)

@@ -13,6 +13,15 @@
 // how a changed value is shown. A panel that is not shown (isVisible false)
 // draws no back or front layer.
 //
+// What does not change with the values (the back layer and the background
+// slices under the controls) is kept as a picture at the painter's device
+// pixel ratio, made again when anything it was made from changes (size,
+// ratio, model background, place on the window, the set of shown controls
+// and their rectangles). A full repaint copies that picture and draws only
+// the controls' faces and the front layer over it: at twice the pixel
+// density the layers would otherwise cover the panel two or three times.
+// The common panel, whose key strip follows a value, draws everything.
+//
 // The mouse goes through the shared router: a press in the top-left corner
 // (x < 80, y < 25) opens the group menu, a press on the COMMON panel's strip
 // opens the key picker, every other press, drag, release and wheel step goes
@@ -20,6 +29,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -76,6 +87,8 @@ public:
 
     // The whole panel into g (three layers), as a full repaint draws it.
     void DRAW_GRP(QPainter& g);
+    // The same, with every layer drawn anew (no kept picture).
+    void drawLayers(QPainter& g);
     void PaintMe_B(QPainter& g);
     void PaintMe_F(QPainter& g);
     void Paint_Rect_F(QPainter& g, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
@@ -121,6 +134,19 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // What the kept still layer was made from.
+    struct StillKey {
+        QSize size;
+        qreal ratio = 0;
+        qint64 background = 0;
+        bool controlsArc = false; // the controls take their slices by their own model flag
+        int windowTop = 0;
+        std::vector<QRect> shown; // rectangles of the shown controls, in CntNo order
+        bool operator==(const StillKey&) const = default;
+    };
+    StillKey stillKey(qreal ratio) const;
+    const QImage& stillLayer(qreal ratio);
+
     QvzVirCont& par(std::int64_t n) const;
     void drawBracket(QPainter& g, std::int64_t leftParam, std::int64_t rightParam, std::int64_t arm);
     void drawBracketCaption(QPainter& g, std::int64_t leftParam, std::int64_t rightParam, const QString& text);
@@ -132,6 +158,8 @@ private:
     ParamMouseRouter m_router;
     QFont m_titleFont, m_captionFont, m_decorFont, m_decorBoldFont;
     QFontMetricsF m_captionMetrics, m_decorMetrics;
+    QImage m_still;
+    StillKey m_stillKey;
 };
 
 } // namespace vx

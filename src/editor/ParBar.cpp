@@ -1,10 +1,9 @@
 #include "editor/ParBar.h"
 
-#include <QPushButton>
-#include <QScrollBar>
-#include <QSignalBlocker>
+#include <algorithm>
 
-#include "app/UiFonts.h"
+#include "controls/QvzBut.h"
+#include "controls/ScrollBars.h"
 
 namespace vx {
 
@@ -18,57 +17,61 @@ const char* ParBar::caption(int tab)
     return tab >= 0 && tab < kTabs ? kCaptions[tab] : "";
 }
 
-ParBar::ParBar(std::function<void(std::int64_t, std::int64_t)> command, QWidget* parent)
+ParBar::ParBar(ControlArt& art, std::function<void(std::int64_t, std::int64_t)> command, QWidget* parent)
     : QWidget(parent), m_command(std::move(command))
 {
+    // No face of its own: the window's band shows between the tabs.
+    setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     resize(930, kHeight);
     for (int i = 0; i < kTabs; ++i) {
-        auto* tab = new QPushButton(QString::fromLatin1(kCaptions[i]), this);
+        auto* tab = new QvzBut(art, this);
+        tab->ControlIndex = i;
+        tab->setBounds(i * kTabStep, 0, kTabWidth, kHeight);
         tab->setFocusPolicy(Qt::NoFocus);
-        tab->setFont(systemFont(11));
-        tab->setGeometry(i * kTabStep, 0, kTabWidth, kHeight);
-        tab->setStyleSheet(QStringLiteral(
-            "QPushButton { color: #000000; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #9aa6b4, "
-            "stop:1 #6e7a88); border: 1px solid #2D8CBA; border-radius: 3px; padding: 0px; }"
-            "QPushButton:pressed { background: #202020; color: #E0E0E0; border-color: #000000; }"));
-        connect(tab, &QPushButton::clicked, this, [this, i] { Clicked(i); });
+        tab->SetMe(QString(), kFirstCommand + i, QvzBut::kStyleSlices);
+        tab->SetCaption(QString::fromLatin1(kCaptions[i]));
+        tab->setCommandSink([this](std::int64_t index, std::int64_t code, std::int64_t, std::int64_t) {
+            if (m_command)
+                m_command(index, code);
+        });
         m_tabs[static_cast<std::size_t>(i)] = tab;
     }
-    m_scroller = new QScrollBar(Qt::Horizontal, this);
+    m_scroller = new HorScrollClass(art, this);
+    m_scroller->Orient = 1;
+    m_scroller->Max = kTabs - 1;
+    m_scroller->LargeChange = 2;
+    m_scroller->Value = 0;
     m_scroller->setFocusPolicy(Qt::NoFocus);
-    m_scroller->setRange(0, kTabs - 1);
-    m_scroller->setPageStep(2);
-    m_scroller->setSingleStep(1);
-    m_scroller->setGeometry(kScrollerLeft, 0, 127, kHeight);
-    connect(m_scroller, &QScrollBar::valueChanged, this, [this](int v) { HorScr_Changed(v); });
+    m_scroller->setGeometry(kScrollerLeft, 0, kScrollerWidth, kHeight);
+    connect(m_scroller, &HorScrollClass::Changed, this, [this] { HorScr_Changed(); });
 }
 
-QAbstractButton* ParBar::BUT(std::int64_t index) const
+QvzBut* ParBar::BUT(std::int64_t index) const
 {
     return index >= 0 && index < kTabs ? m_tabs[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void ParBar::Clicked(std::int64_t tab)
 {
-    if (tab >= 0 && tab < kTabs && m_command)
-        m_command(tab, kFirstCommand + tab);
+    if (QvzBut* button = BUT(tab))
+        button->Clicked();
 }
 
 void ParBar::storeValue(std::int64_t page)
 {
-    const QSignalBlocker quiet(m_scroller);
-    m_scroller->setValue(static_cast<int>(std::clamp<std::int64_t>(page, 0, kTabs - 1)));
+    // A plain store: the thumb shows it at the scroller's next repaint.
+    m_scroller->Value = std::clamp<std::int64_t>(page, 0, kTabs - 1);
 }
 
 std::int64_t ParBar::value() const
 {
-    return m_scroller->value();
+    return m_scroller->Value;
 }
 
-void ParBar::HorScr_Changed(int value)
+void ParBar::HorScr_Changed()
 {
-    Clicked(value);
+    Clicked(m_scroller->Value);
 }
 
 void ParBar::resizeEvent(QResizeEvent*)

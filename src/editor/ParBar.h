@@ -13,10 +13,11 @@
 #include <cstdint>
 #include <functional>
 
-class QAbstractButton;
-class QScrollBar;
-
 namespace vx {
+
+class ControlArt;
+class HorScrollClass;
+class QvzBut;
 
 class ParBar : public QWidget {
 public:
@@ -25,15 +26,16 @@ public:
     static constexpr int kTabStep = 82;
     static constexpr int kHeight = 15;
     static constexpr int kScrollerLeft = 656;
+    static constexpr int kScrollerWidth = 127;
     static constexpr std::int64_t kFirstCommand = 1000;
 
     // `command` runs a button command (control index, command code).
-    explicit ParBar(std::function<void(std::int64_t, std::int64_t)> command, QWidget* parent = nullptr);
+    ParBar(ControlArt& art, std::function<void(std::int64_t, std::int64_t)> command, QWidget* parent = nullptr);
 
     static const char* caption(int tab);
 
-    QAbstractButton* BUT(std::int64_t index) const;
-    QScrollBar* HorScr() const { return m_scroller; }
+    QvzBut* BUT(std::int64_t index) const;
+    HorScrollClass* HorScr() const { return m_scroller; }
     // The page shown, stored without a repaint or a change event.
     void storeValue(std::int64_t page);
     std::int64_t value() const;
@@ -44,11 +46,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void HorScr_Changed(int value);
+    void HorScr_Changed();
 
     std::function<void(std::int64_t, std::int64_t)> m_command;
-    std::array<QAbstractButton*, kTabs> m_tabs{};
-    QScrollBar* m_scroller = nullptr;
+    std::array<QvzBut*, kTabs> m_tabs{};
+    HorScrollClass* m_scroller = nullptr;
 };
 
 } // namespace vx

@@ -184,3 +184,41 @@ TEST(ZoneKey, HitTestExcludesTheBorders)
 }
 
 } // namespace
+
+// A twice-size picture part lands pixel for pixel at its logical place,
+// also when the painter is shifted (a widget drawn into a larger picture)
+// and when it is scaled further (then drawn scaled, as before).
+TEST(PictureBlit, TwiceSizePartLandsPixelForPixel)
+{
+    QImage picture(40, 20, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixel(x, y, qRgb(x * 6, y * 12, 200));
+    picture.setDevicePixelRatio(2.0);
+    struct Case {
+        QPointF shift;
+        qreal extraScale;
+    };
+    for (const Case& c : {Case{{0, 0}, 1.0}, Case{{7, 3}, 1.0}, Case{{-2, 5}, 1.0}, Case{{1, 1}, 2.0}}) {
+        QImage target(200, 200, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(2.0);
+        target.fill(Qt::black);
+        QPainter g(&target);
+        g.translate(c.shift);
+        g.scale(c.extraScale, c.extraScale);
+        vx::drawPicturePart(g, 10, 4, picture, QRectF(5, 2, 10, 6));
+        g.end();
+        // Part (5, 2) 10 x 6 logical is pixels (10, 4) 20 x 12 of the picture.
+        const qreal s = c.extraScale;
+        const int left = int(2 * (c.shift.x() + 10 * s)), top = int(2 * (c.shift.y() + 4 * s));
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const int px = int(x * s), py = int(y * s);
+                ASSERT_EQ(target.pixel(left + px, top + py), picture.pixel(10 + x, 4 + y))
+                    << c.shift.x() << "," << c.shift.y() << " x" << s << " at " << x << "," << y;
+            }
+        // Nothing left of or above the part.
+        EXPECT_EQ(target.pixel(left - 1, top), qRgb(0, 0, 0));
+        EXPECT_EQ(target.pixel(left, top - 1), qRgb(0, 0, 0));
+    }
+}

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
+#include "controls/QvzBut.h"
+#include "controls/ScrollBars.h"
 #include <QLayout>
-#include <QScrollBar>
 
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditACon.h"
@@ -119,12 +119,12 @@ TEST(EditorPages, TabsAndTheScrollerShowTheirPage)
     ParBar& bar = e.editor->ParamBar();
     EXPECT_EQ(bar.width(), 1254 - 310);
     EXPECT_EQ(bar.HorScr()->width(), 1254 - 310 - 656);
-    bar.BUT(3)->click();
+    bar.BUT(3)->Clicked();
     EXPECT_EQ(e.app().editor.DispIndex, 3);
     EXPECT_EQ(bar.value(), 3);
-    bar.HorScr()->setValue(7);
+    bar.HorScr()->SetPosition(7);
     EXPECT_EQ(e.app().editor.DispIndex, 7);
-    bar.BUT(0)->click();
+    bar.BUT(0)->Clicked();
     EXPECT_EQ(e.app().editor.DispIndex, 0);
     EXPECT_EQ(QString::fromLatin1(ParBar::caption(3)), QStringLiteral("EG-1  EG-2"));
 }

@@ -55,9 +55,14 @@ TEST(EditorScreens, EveryPagePaintsForBothModels)
         const QString model = arc ? QStringLiteral("arc") : QStringLiteral("vortalux");
         for (std::int64_t page = 0; page <= 7; ++page) {
             e.editor->EdP().ArrangeMe(page);
-            const QImage shot = render(*e.editor->content(), 1.0);
-            ASSERT_TRUE(hasContent(shot)) << page;
-            shot.save(dir + QStringLiteral("/editor_%1_page%2.png").arg(model).arg(page));
+            for (const qreal ratio : {1.0, 2.0}) {
+                const QImage shot = render(*e.editor->content(), ratio);
+                ASSERT_TRUE(hasContent(shot)) << page << " " << ratio;
+                shot.save(dir + QStringLiteral("/editor_%1_page%2%3.png")
+                                    .arg(model)
+                                    .arg(page)
+                                    .arg(ratio > 1.0 ? QStringLiteral("_2x") : QString()));
+            }
         }
         switchOscillatorsOff(e);
         for (std::int64_t page : {0, 1}) {
@@ -66,9 +71,6 @@ TEST(EditorScreens, EveryPagePaintsForBothModels)
             ASSERT_TRUE(hasContent(shot));
             shot.save(dir + QStringLiteral("/editor_%1_oscillators_off_page%2.png").arg(model).arg(page));
         }
-        e.editor->EdP().ArrangeMe(3);
-        ASSERT_TRUE(hasContent(render(*e.editor->content(), 2.0)));
-        render(*e.editor->content(), 2.0).save(dir + QStringLiteral("/editor_%1_page3_2x.png").arg(model));
     }
 }
 

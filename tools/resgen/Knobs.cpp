@@ -79,16 +79,21 @@ void drawRotary(QPainter& p, const QPointF& c, double ringRadius, double ringWid
     drawPointer(p, c, bodyRadius, kStartDegrees + sweep, pointerWidth);
 }
 
-// The effect-type selector: six marked positions, the chosen one lit.
+// The effect-type selector: six marked positions, the chosen one lit. The
+// panel writes the six type names around the frame's centre, two of them
+// level with it only 26 pixels to either side and the others above and
+// below: cap and marks keep inside that, so every name stays readable.
 void drawSelector(QPainter& p, const QPointF& c, int position)
 {
-    constexpr int positions = 6;
-    const double step = kTurnDegrees / (positions - 1);
-    for (int k = 0; k < positions; ++k) {
-        const QPointF at = c + direction(kStartDegrees + step * k) * 49.0;
+    // Clockwise from the top: lower left, middle left, upper left, upper
+    // right, middle right, lower right (effect types 0-5).
+    constexpr double kMarkDegrees[6] = {-140.0, -72.0, -22.0, 22.0, 72.0, 140.0};
+    constexpr double kMarkRadius = 35.0;
+    for (int k = 0; k < 6; ++k) {
+        const QPointF at = c + direction(kMarkDegrees[k]) * kMarkRadius;
         p.setPen(QPen(QColor(0x0a, 0x0b, 0x0c), 1.0));
         if (k == position) {
-            QRadialGradient glow(at, 6.0);
+            QRadialGradient glow(at, 5.0);
             glow.setColorAt(0.0, QColor(0xf2, 0xfa, 0xff));
             glow.setColorAt(0.5, Palette::AccentBright);
             glow.setColorAt(1.0, Palette::Accent);
@@ -96,20 +101,20 @@ void drawSelector(QPainter& p, const QPointF& c, int position)
         } else {
             p.setBrush(Palette::LedOff);
         }
-        p.drawEllipse(at, 4.0, 4.0);
+        p.drawEllipse(at, 3.5, 3.5);
     }
-    const double bodyRadius = 36.0;
+    const double bodyRadius = 23.0;
     // A ridged skirt under the cap.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x10, 0x11, 0x13));
     p.drawEllipse(c, bodyRadius + 3.0, bodyRadius + 3.0);
-    p.setPen(QPen(QColor(0x3a, 0x3e, 0x44), 1.2));
-    for (int k = 0; k < 48; ++k) {
-        const QPointF dir = direction(7.5 * k);
-        p.drawLine(c + dir * (bodyRadius + 0.5), c + dir * (bodyRadius + 2.6));
+    p.setPen(QPen(QColor(0x3a, 0x3e, 0x44), 1.0));
+    for (int k = 0; k < 36; ++k) {
+        const QPointF dir = direction(10.0 * k);
+        p.drawLine(c + dir * (bodyRadius + 0.5), c + dir * (bodyRadius + 2.4));
     }
     drawBody(p, c, bodyRadius - 1.0);
-    drawPointer(p, c, bodyRadius - 1.0, kStartDegrees + step * position, 5.0);
+    drawPointer(p, c, bodyRadius - 1.0, kMarkDegrees[std::clamp(position, 0, 5)], 3.6);
 }
 
 } // namespace
