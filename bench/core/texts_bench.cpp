@@ -24,7 +24,7 @@ void BM_EveryProgramParameterValueText(benchmark::State& state)
         for (int i = 0; i < vx::kProgramParamCount; ++i) {
             const vx::ParamDescriptor& d = vx::kProgramParams[static_cast<std::size_t>(i)];
             const std::int64_t kind = vx::kControlLayout[static_cast<std::size_t>(i)].Param;
-            const std::int64_t max = kind == vx::kOscTypeValueKind ? vx::oscTypeMax(arc) : d.Max;
+            const std::int64_t max = kind == vx::ValueKind::kOscType ? vx::oscTypeMax(arc) : d.Max;
             for (std::int64_t v = d.Min; v <= max; ++v) {
                 bytes += vx::ValueTexts::SndValDes(kind, v, arc).size();
                 ++texts;

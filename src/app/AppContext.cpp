@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "files/DataFileStore.h"
+#include "midi/ControllerNames.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "params/ModelSelect.h"
 
@@ -63,6 +64,7 @@ void AppContext::Open()
     m_parts->InitPics();
     m_parts->MakePar_GBack();
     m_state.VX.Construct_Parameters();
+    LoadLabels(m_state.engine.CCCol);
     // Both clipboards start empty.
     m_state.Copy.COPY_Timbre.clear();
     m_state.Copy.CopyCls = Copy_Class();

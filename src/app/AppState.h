@@ -188,6 +188,13 @@ struct AppState {
     Copy_Module Copy;
 };
 
+// The route of the program dumps sent from this state: its channel, and its
+// out buffer keeping the last dump.
+inline DumpRoute dumpRoute(AppState& app, SysexSender& sender)
+{
+    return {app.synth.MIDI_CH, app.engine.MIDIOutXBuffer, sender};
+}
+
 namespace Declaration_Module {
 // Program number n (0-299) as shown: n + 1 in decimal, at least three digits
 // ("001" for 0, "300" for 299, "1000" for 999).

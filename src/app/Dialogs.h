@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "params/Codes.h"
+
 class QDialog;
 
 namespace vx {
@@ -38,11 +40,6 @@ public:
     // The question with Cancel, OK and No: kCancel, kOk or kNo.
     virtual int askOkNo(const std::string& text) = 0;
 };
-
-// What a pop-up menu answers when it closed without a choice (and what the
-// value pop-ups pass on). Real tags are greater: value lists carry the value
-// itself, which is never this low.
-inline constexpr std::int64_t kMenuNoChoice = -99999;
 
 // One entry of a pop-up menu: a separator, or a caption with the tag the menu
 // answers when it is chosen.

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace vx {
 
@@ -34,7 +35,7 @@ inline QFont helveticaFont(int pixels)
 
 // A text of the program's own byte strings (names, value texts) as shown:
 // each byte one Latin-1 character.
-inline QString latin1Text(const std::string& text)
+inline QString latin1Text(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }

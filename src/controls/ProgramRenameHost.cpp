@@ -16,7 +16,7 @@ void ProgramRenameHost::applyRename(const RenameRequest& request)
         VX_Program& edit = m_app.editor.EVL_EDIT;
         edit.SetNameText(request.name);
         edit.SetCat(request.category);
-        edit.Send_To_Edit(true, m_app, m_sender, m_display);
+        edit.Send_To_Edit(true, dumpRoute(m_app, m_sender), m_app.editor.EVL_EDIT, m_display);
         return;
     }
     if (request.mode == "BN") {
@@ -26,7 +26,7 @@ void ProgramRenameHost::applyRename(const RenameRequest& request)
         VX_Program& program = m_app.bank.EVL_PROG[static_cast<std::size_t>(request.program)];
         program.SetNameText(request.name);
         program.SetCat(request.category);
-        program.Send_To_Rom(request.program, true, m_app, m_sender, m_display);
+        program.Send_To_Rom(request.program, true, dumpRoute(m_app, m_sender), m_app.bank.EVL_PROG, m_display);
         return;
     }
     if (renameElsewhere)

@@ -30,13 +30,14 @@
 #include "controls/ControlArt.h"
 #include "controls/PopupMenus.h"
 #include "controls/SliceFace.h"
+#include "params/Codes.h"
 
 namespace vx {
 
 class QvzBut : public QWidget {
     Q_OBJECT
 public:
-    static constexpr std::int64_t kNoCommand = 9999;
+    static constexpr std::int64_t kNoCommand = CommandCode::kNone;
     static constexpr std::int64_t kStyleFlat = 0;
     static constexpr std::int64_t kStylePicture = 9;
     static constexpr std::int64_t kStyleSlices = 201;

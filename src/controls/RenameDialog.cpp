@@ -21,7 +21,7 @@ QPointer<renwin> renwin::s_instance;
 QString trimmedProgramName(const std::string& name)
 {
     const std::string printable = VX_Program::printableName(name);
-    return QString::fromLatin1(printable.data(), static_cast<qsizetype>(printable.size())).trimmed();
+    return latin1Text(printable).trimmed();
 }
 
 renwin& renwin::instance(RenameHost& host, QWidget* parent)
@@ -104,7 +104,7 @@ void renwin::fillName(const std::string& name)
 void renwin::showCategory(std::int64_t category)
 {
     const std::string label = Cat_Label(category, m_host.isArc());
-    Categ->setText(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
+    Categ->setText(latin1Text(label));
 }
 
 void renwin::Set_Rename(VX_Program& program, std::int64_t bank, std::int64_t position, const QString& mode)
@@ -112,7 +112,7 @@ void renwin::Set_Rename(VX_Program& program, std::int64_t bank, std::int64_t pos
     Typex = mode;
     BankX = bank;
     ProgX = position;
-    categX = program.Cat();
+    categX = program.category();
     fillName(program.Name());
     showCategory(categX);
     Categ->setVisible(mode != QLatin1String("LL"));
@@ -134,7 +134,7 @@ void renwin::Set_RenamePhan(std::int64_t slot)
     Typex = QStringLiteral("PHAN");
     ProgX = slot;
     std::optional<VX_Program> program = m_host.phantomProgram(slot);
-    categX = program ? program->Cat() : 0;
+    categX = program ? program->category() : 0;
     fillName(program ? program->Name() : std::string());
     Categ1->hide();
     Categ->hide();
@@ -145,7 +145,7 @@ void renwin::Set_List_Program_Rename(RenameList& list, std::int64_t row)
     LPC = &list;
     ProgX = row;
     VX_Program* program = list.programAt(row);
-    categX = program != nullptr ? program->Cat() : 0;
+    categX = program != nullptr ? program->category() : 0;
     Typex = QStringLiteral("ProgList");
     fillName(program != nullptr ? program->Name() : std::string());
     showCategory(categX);
@@ -179,7 +179,7 @@ void renwin::PopCatMenu()
     std::vector<PopupItem> items;
     for (std::int64_t c = 0; c <= 8; ++c) {
         const std::string label = Cat_Label(c, m_host.isArc());
-        items.push_back({QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())), c, false});
+        items.push_back({latin1Text(label), c, false});
     }
     PopupPresenter& popups = m_popups != nullptr ? *m_popups : defaultPopupPresenter();
     const std::optional<std::int64_t> chosen = popups.popup(items, QCursor::pos());

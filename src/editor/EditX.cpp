@@ -67,11 +67,6 @@ private:
     std::function<void(QWidget&, QPainter&)> m_paint;
 };
 
-QString latin1(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 EditX::EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices services, QWidget* parent)
@@ -170,8 +165,8 @@ void EditX::buildControls()
     m_sync = std::make_unique<EditorSync>(m_state, *m_common, *m_pages,
                                           [this](const std::string& name, const std::string& category,
                                                  const std::string& number) {
-                                              m_oled->setLCD(latin1(name), latin1(category), latin1(number));
-                                              m_lcdNumber = latin1(number);
+                                              m_oled->setLCD(latin1Text(name), latin1Text(category), latin1Text(number));
+                                              m_lcdNumber = latin1Text(number);
                                           });
 }
 
@@ -314,7 +309,12 @@ void EditX::Event_Activate()
         else if (SplitW* picker = SplitW::openInstance())
             picker->close();
     }
-    setFocus();
+    // The bank-list pane takes the keys; what it does not use reaches the
+    // window's note player. Off the programs page the window takes them.
+    if (m_bankPane->isVisible())
+        m_bankPane->setFocus();
+    else
+        setFocus();
 }
 
 void EditX::ShowSplash()
@@ -428,10 +428,10 @@ void EditX::groupMenu(std::int64_t group, QWidget& panel, std::int64_t x, std::i
     case GroupMenu::kCopyTimbreA: copy.Copy_Timbre_Fun(0, m_state.editor.EVL_EDIT); break;
     case GroupMenu::kCopyTimbreB: copy.Copy_Timbre_Fun(1, m_state.editor.EVL_EDIT); break;
     case GroupMenu::kPasteTimbreA:
-        copy.Paste_Timbre(0, m_state, m_engine.sysexSender(), m_engine.display());
+        copy.Paste_Timbre(0, m_state.editor.EVL_EDIT, dumpRoute(m_state, m_engine.sysexSender()), m_engine.display());
         break;
     case GroupMenu::kPasteTimbreB:
-        copy.Paste_Timbre(1, m_state, m_engine.sysexSender(), m_engine.display());
+        copy.Paste_Timbre(1, m_state.editor.EVL_EDIT, dumpRoute(m_state, m_engine.sysexSender()), m_engine.display());
         break;
     default: break;
     }

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/UiFonts.h"
-#include "program/ProgramServices.h"
+#include "params/ControlServices.h"
 
 namespace vx {
 
@@ -17,7 +17,6 @@ namespace {
 constexpr QRgb kLineColour = 0x73C0FF;
 constexpr int kFillAlpha = 255 - 0xAA; // transparency 170 of 255
 constexpr QRgb kLabelColour = 0xCDCDCD;
-constexpr std::int64_t kChangeApply = 1;
 
 // A pixel position from a double, truncated toward zero; out-of-range values
 // (a huge time from a damaged record) stop at the int64 limits.
@@ -288,9 +287,9 @@ void EnvClass::ValueChangedX(std::int64_t index, std::int64_t value)
     if (!m_sink)
         return;
     switch (index) {
-    case 1: m_sink->SendParamChange(kChangeApply, Par1, value); break;
-    case 2: m_sink->SendParamChange(kChangeApply, Par2, value); break;
-    case 4: m_sink->SendParamChange(kChangeApply, Par4, value); break;
+    case 1: m_sink->SendParamChange(ChangeKind::kApply, Par1, value); break;
+    case 2: m_sink->SendParamChange(ChangeKind::kApply, Par2, value); break;
+    case 4: m_sink->SendParamChange(ChangeKind::kApply, Par4, value); break;
     default: break;
     }
 }
@@ -298,7 +297,7 @@ void EnvClass::ValueChangedX(std::int64_t index, std::int64_t value)
 void EnvClass::ValueChangedY(std::int64_t index, std::int64_t value)
 {
     if (m_sink && index == 2)
-        m_sink->SendParamChange(kChangeApply, Par3, value);
+        m_sink->SendParamChange(ChangeKind::kApply, Par3, value);
 }
 
 void EnvClass::mousePressEvent(QMouseEvent* event)

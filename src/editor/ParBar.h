@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "params/Codes.h"
+
 namespace vx {
 
 class ControlArt;
@@ -27,7 +29,7 @@ public:
     static constexpr int kHeight = 15;
     static constexpr int kScrollerLeft = 656;
     static constexpr int kScrollerWidth = 127;
-    static constexpr std::int64_t kFirstCommand = 1000;
+    static constexpr std::int64_t kFirstCommand = CommandCode::kFirstPage;
 
     // `command` runs a button command (control index, command code).
     ParBar(ControlArt& art, std::function<void(std::int64_t, std::int64_t)> command, QWidget* parent = nullptr);

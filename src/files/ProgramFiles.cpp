@@ -12,34 +12,14 @@ namespace {
 
 constexpr std::uint8_t kSysexStart = 0xF0;
 constexpr std::uint8_t kSysexEnd = 0xF7;
-constexpr std::size_t kFunctionByte = 6;
-constexpr std::size_t kEditPackedStart = 7;
-constexpr std::size_t kProgramPackedStart = 9;
 
-// F0 42 3x 00 01 18 and a function byte at 6: a message of the synthesizer.
-// Files are stricter than the receive filter: the status nibble must be 3.
-// The shared header check comes first: it refuses a message too short to
-// hold bytes 0-6 before any of them is read.
-bool hasVortaluxHeader(std::span<const std::uint8_t> m)
+// The record a whole dump carries.
+std::optional<Block> unpack(std::span<const std::uint8_t> message)
 {
-    return sysex::hasSynthHeader(m) && m[0] == kSysexStart && (m[2] & 0xF0) == 0x30;
-}
-
-// Every byte between the first and the last is a 7-bit data byte.
-bool dataBytesAre7Bit(std::span<const std::uint8_t> m)
-{
-    return std::all_of(m.begin() + 1, m.end() - 1, [](std::uint8_t b) { return b < 0x80; });
-}
-
-bool isDump(std::span<const std::uint8_t> m, std::size_t size, std::uint8_t function)
-{
-    return m.size() == size && hasVortaluxHeader(m) && m[kFunctionByte] == function
-        && m.back() == kSysexEnd && dataBytesAre7Bit(m);
-}
-
-std::optional<Block> unpack(std::span<const std::uint8_t> message, std::size_t from)
-{
-    Block record = QXR_Zip::UnPackData_Prg(message.subspan(from, QXR_Zip::kPackedProgramSize));
+    const auto payload = sysex::programDumpPayload(message);
+    if (!payload)
+        return std::nullopt;
+    Block record = QXR_Zip::UnPackData_Prg(*payload);
     if (record.size() != kRecordSize)
         return std::nullopt;
     return record;
@@ -53,7 +33,7 @@ std::optional<std::vector<Block>> readBankFile(std::span<const std::uint8_t> dat
         std::vector<Block> records;
         records.reserve(programs);
         for (const Block& dump : *dumps) {
-            auto record = unpack(dump, kProgramPackedStart);
+            auto record = unpack(dump);
             if (!record)
                 return std::nullopt;
             records.push_back(std::move(*record));
@@ -72,22 +52,20 @@ namespace QXR_FileL_Module {
 
 bool isEditDump(std::span<const std::uint8_t> message)
 {
-    return isDump(message, kEditDumpSize, sysex::kFuncCurrentDump);
+    return sysex::isWholeProgramDump(message, false);
 }
 
 bool isProgramDump(std::span<const std::uint8_t> message)
 {
-    return isDump(message, kNumberedDumpSize, sysex::kFuncProgramDump);
+    return sysex::isWholeProgramDump(message, true);
 }
 
 std::optional<Block> singleProgramRecord(std::span<const std::uint8_t> data)
 {
     if (data.size() == kRecordSize)
         return Block(data.begin(), data.end());
-    if (isEditDump(data))
-        return unpack(data, kEditPackedStart);
-    if (isProgramDump(data))
-        return unpack(data, kProgramPackedStart);
+    if (isEditDump(data) || isProgramDump(data))
+        return unpack(data);
     return std::nullopt;
 }
 
@@ -118,8 +96,10 @@ std::optional<std::vector<Block>> programDumpsOf(std::span<const std::uint8_t> d
     std::vector<Block> dumps;
     std::size_t i = 0;
     while (i < data.size()) {
-        if (data[i] != kSysexStart)
-            return std::nullopt;
+        if (data[i] != kSysexStart) {
+            ++i;   // outside any message (a line end, padding): not ours to read
+            continue;
+        }
         std::size_t j = i + 1;
         while (j < data.size() && data[j] < 0x80)
             ++j;
@@ -127,7 +107,7 @@ std::optional<std::vector<Block>> programDumpsOf(std::span<const std::uint8_t> d
             return std::nullopt;
         const auto message = data.subspan(i, j - i + 1);
         i = j + 1;
-        if (!hasVortaluxHeader(message) || message[kFunctionByte] != sysex::kFuncProgramDump)
+        if (!sysex::announcesProgramDump(message))
             continue; // not ours, or not a program dump: skipped
         if (!isProgramDump(message))
             return std::nullopt;

@@ -51,11 +51,10 @@ Block Collect_Programs_Syx(std::span<const VX_Program> bank, std::int64_t first,
 // The program dumps of programs 0-299: 112,800 bytes.
 Block SaveAllBanksasSysexFile(std::span<const VX_Program> bank, std::int64_t channel);
 
-// The program dumps of a sysex file, in file order. The file must be made of
-// complete exclusive messages back to back (F0, 7-bit data bytes, F7), as the
-// program writes them: a byte outside a message, a message cut short or a
-// message holding a byte of 0x80 or more makes the whole file refused
-// (nothing is answered). Messages that are not program dumps (other makers,
+// The program dumps of a sysex file, in file order. Bytes outside the
+// exclusive messages (a line end or padding added by another program) are
+// skipped; a message cut short or a message holding a byte of 0x80 or more
+// before its F7 makes the whole file refused (nothing is answered). Messages that are not program dumps (other makers,
 // other functions) are skipped. A message that announces itself as a program
 // dump (header and function 0x4C) but has the wrong length refuses the file.
 std::optional<std::vector<Block>> programDumpsOf(std::span<const std::uint8_t> data);

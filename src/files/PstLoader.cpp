@@ -25,15 +25,9 @@ const QColor kCellBack(0x00, 0x00, 0x00);
 const QColor kTextColour(0xF5, 0xF5, 0xF5);
 const QColor kCategoryColour(0x60, 0x98, 0xD7);
 
-// Name bytes are shown as Latin-1 characters.
-QString latin1(const std::string& s)
-{
-    return QString::fromLatin1(s);
-}
-
 QString trimmedName(const VX_Program& program)
 {
-    return latin1(program.Name()).trimmed();
+    return latin1Text(program.Name()).trimmed();
 }
 
 QPushButton* button(QWidget* parent, const QString& caption, const QRect& place)
@@ -134,7 +128,7 @@ void PstLoader::prepare(int mode, int first, int last)
         // A copy: reading the category must not touch the staged program.
         VX_Program program = m_staged[static_cast<std::size_t>(i)];
         auto* item = new QTreeWidgetItem(
-            {QString::number(i + 1), latin1(program.Name()), latin1(program.Category(m_app.synth.VX_ARC))});
+            {QString::number(i + 1), latin1Text(program.Name()), latin1Text(program.Category(m_app.synth.VX_ARC))});
         for (int c = 0; c < 3; ++c) {
             item->setBackground(c, kCellBack);
             item->setForeground(c, c == 2 ? kCategoryColour : kTextColour);
@@ -223,7 +217,7 @@ void PstLoader::PushS_Action()
     const VX_Program& program = m_staged[static_cast<std::size_t>(toSend)];
     if (!valid(program) || !m_services.sender || !m_services.display)
         return;
-    program.Send_To_Edit(true, m_app, *m_services.sender, *m_services.display);
+    program.Send_To_Edit(true, dumpRoute(m_app, *m_services.sender), m_app.editor.EVL_EDIT, *m_services.display);
 }
 
 void PstLoader::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,5 @@
 #include "globals/QvzGlbCont.h"
 
-#include <cctype>
 #include <limits>
 
 #include "globals/GlbValueTexts.h"
@@ -21,11 +20,14 @@ std::int64_t rangeOf(std::int64_t min, std::int64_t max)
     return max - min;
 }
 
+// Upper case in ASCII only: the captions are ASCII, and the user's locale
+// must not turn an "i" into a dotted capital or touch bytes above 0x7F.
 std::string upper(const std::string& text)
 {
     std::string s = text;
     for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 
@@ -123,7 +125,7 @@ void QvzGlbCont::Send_Change()
     if (chValue < Min)
         chValue = Min;
     if (chValue != xValue)
-        sendChange(kChangeApply, chValue);
+        sendChange(ChangeKind::kApply, chValue);
 }
 
 bool QvzGlbCont::MouseDown(std::int64_t x, std::int64_t y)
@@ -169,11 +171,14 @@ void QvzGlbCont::MouseDrag(std::int64_t x, std::int64_t y)
 
 void QvzGlbCont::MouseUp(std::int64_t x, std::int64_t y)
 {
-    if (Visible && DownOn) {
+    // A hidden control takes no mouse event at all: its flags stay as they are.
+    if (!Visible)
+        return;
+    if (DownOn) {
         const std::int64_t zone = CntType == kValueBox ? kLabelStripHeight : Height;
         // Released where it was pressed: the value pop-up decides the value.
         if (x >= 0 && x < Width && y >= 0 && y < zone)
-            sendChange(kChangeAskList, xValue);
+            sendChange(ChangeKind::kAskTheList, xValue);
     }
     DragOn = false;
     DownOn = false;

@@ -31,9 +31,6 @@ public:
     static constexpr std::int64_t kSmallKnob = 3;
     static constexpr std::int64_t kFavouriteLabel = 91;
 
-    // Change kinds handed to the global sender.
-    static constexpr std::int64_t kChangeApply = 1;
-    static constexpr std::int64_t kChangeAskList = 99;
     // Height of a value box's label strip, in which a press opens the pop-up.
     static constexpr std::int64_t kLabelStripHeight = 19;
 

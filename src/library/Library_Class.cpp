@@ -183,10 +183,10 @@ std::string rangeOfNames(const std::vector<VX_Program>& list, bool full)
 {
     if (list.empty())
         return {};
-    const std::string first = list.front().trimName();
+    const std::string first = list.front().shownName();
     if (!full || list.size() == 1)
         return first;
-    return first + (list.size() == 2 ? " and " : " ... ") + list.back().trimName();
+    return first + (list.size() == 2 ? " and " : " ... ") + list.back().shownName();
 }
 
 } // namespace
@@ -218,7 +218,7 @@ void Library_Class::drag_ToLib(std::int64_t c)
         if (c >= 0)
             entry.SetCat(c);
         if (entry.Data)
-            AddItem(*entry.Data, c >= 0 ? c : entry.Cat());
+            AddItem(*entry.Data, c >= 0 ? c : entry.category());
     }
     DRAG.clear();
 }

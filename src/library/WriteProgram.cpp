@@ -24,11 +24,6 @@ namespace {
 constexpr int kPanelWidth = 409;
 constexpr std::int64_t kCategoryCount = 9;
 
-QString latin1(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QLabel* label(QWidget* parent, const QString& text, QRect place, QFont font, QRgb colour)
 {
     auto* l = new QLabel(text, parent);
@@ -97,12 +92,12 @@ void WriteProgContainer::Populate()
     PRG_LIST->ResetTheList();
     BNK_LIST->ResetTheList();
     for (std::int64_t b = 0; b < 3; ++b)
-        BNK_LIST->Add_Item(QString::number(b + 1), 0)->setText(1, latin1(List_Module::Bank_Name_Short(b)));
+        BNK_LIST->Add_Item(QString::number(b + 1), 0)->setText(1, latin1Text(List_Module::Bank_Name_Short(b)));
     for (std::int64_t i = 0; i < kBankProgramCount; ++i) {
         const VX_Program& p = app.bank.EVL_PROG[static_cast<std::size_t>(i)];
-        QTreeWidgetItem* row = PRG_LIST->Add_Item(latin1(Declaration_Module::FormatPrg(i)), 0);
-        row->setText(1, latin1(p.Name()));
-        row->setText(2, latin1(Cat_Label(shownCategory(p), app.synth.VX_ARC)));
+        QTreeWidgetItem* row = PRG_LIST->Add_Item(latin1Text(Declaration_Module::FormatPrg(i)), 0);
+        row->setText(1, latin1Text(p.Name()));
+        row->setText(2, latin1Text(Cat_Label(p.category(), app.synth.VX_ARC)));
     }
     PRG_LIST->setListIndex(static_cast<int>(app.editor.CUR_PRG));
     Block = true;
@@ -113,9 +108,9 @@ void WriteProgContainer::Populate()
 void WriteProgContainer::fillForWrite()
 {
     const AppState& app = *m_services.app;
-    sper->setText(latin1(app.editor.EVL_EDIT.trimName()));
-    const std::int64_t category = shownCategory(app.editor.EVL_EDIT);
-    setCategory(category, latin1(Cat_Label(category, app.synth.VX_ARC)));
+    sper->setText(latin1Text(app.editor.EVL_EDIT.trimName()));
+    const std::int64_t category = app.editor.EVL_EDIT.category();
+    setCategory(category, latin1Text(Cat_Label(category, app.synth.VX_ARC)));
     PRG_LIST->setListIndex(static_cast<int>(app.editor.CUR_PRG));
     if (QTreeWidgetItem* item = PRG_LIST->topLevelItem(static_cast<int>(app.editor.CUR_PRG)))
         PRG_LIST->scrollToItem(item);
@@ -155,7 +150,7 @@ bool WriteProgContainer::action()
     AppState& app = *m_services.app;
     app.editor.EVL_EDIT.SetNameText(sper->text().toLatin1().toStdString());
     app.editor.EVL_EDIT.SetCat(categX);
-    if (!app.editor.EVL_EDIT.Send_To_Rom(r, true, app, *m_services.sender, *m_services.display))
+    if (!app.editor.EVL_EDIT.Send_To_Rom(r, true, dumpRoute(app, *m_services.sender), app.bank.EVL_PROG, *m_services.display))
         return false;
     m_services.selector->Select_Program(r, false, false);
     m_services.display->UpdateBanks(true);
@@ -286,7 +281,7 @@ void writesnd::PopCatMenu()
     const std::int64_t chosen = m_services.popMenu(labels);
     if (chosen < 0 || chosen >= kCategoryCount)
         return;
-    const QString caption = latin1(Cat_Label(chosen, arc));
+    const QString caption = latin1Text(Cat_Label(chosen, arc));
     WriteProg->setCategory(chosen, caption);
     if (WritePhan)
         WritePhan->setCategory(chosen, caption);

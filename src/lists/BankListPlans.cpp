@@ -20,7 +20,7 @@ bool inBank(std::span<const VX_Program> bank, std::int64_t n)
 std::string numberAndName(std::span<const VX_Program> bank, std::int64_t n)
 {
     return Declaration_Module::FormatPrg(n) + "  " +
-           (inBank(bank, n) ? bank[static_cast<std::size_t>(n)].trimName() : std::string());
+           (inBank(bank, n) ? bank[static_cast<std::size_t>(n)].shownName() : std::string());
 }
 
 } // namespace
@@ -51,7 +51,7 @@ std::string writeReplaceQuestion(std::span<const VX_Program> bank, std::int64_t 
 {
     if (a == b)
         return "Write to/Replace Program: " + Declaration_Module::FormatPrg(a) + " " +
-               (inBank(bank, a) ? bank[static_cast<std::size_t>(a)].trimName() : std::string()) + " in the Bank?";
+               (inBank(bank, a) ? bank[static_cast<std::size_t>(a)].shownName() : std::string()) + " in the Bank?";
     return "Write to/Replace Programs: " + Declaration_Module::FormatPrg(a) + "  . . . " +
            Declaration_Module::FormatPrg(b) + " in the Bank?";
 }

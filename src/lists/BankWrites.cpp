@@ -63,7 +63,7 @@ bool BankWrites::drop(const BankDrop& decision)
     case BankDrop::Kind::WriteOne: {
         const VX_Program dropped = carrier.DRAG.front();
         carrier.reset();
-        if (!dropped.Send_To_Rom(decision.first, false, app, *m_services.sender, *m_services.display))
+        if (!dropped.Send_To_Rom(decision.first, false, dumpRoute(app, *m_services.sender), app.bank.EVL_PROG, *m_services.display))
             return false;
         m_services.display->UpdateBanks(true);
         return true;

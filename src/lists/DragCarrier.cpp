@@ -143,7 +143,7 @@ void drag_Class_Prg::dragEnded(std::uint64_t generation)
 std::string replacePresetsQuestion(std::span<const VX_Program> bank, std::int64_t first, std::int64_t last)
 {
     auto name = [&](std::int64_t n) {
-        return n >= 0 && n < static_cast<std::int64_t>(bank.size()) ? bank[static_cast<std::size_t>(n)].trimName()
+        return n >= 0 && n < static_cast<std::int64_t>(bank.size()) ? bank[static_cast<std::size_t>(n)].shownName()
                                                                       : std::string();
     };
     return "Replace Presets: " + Declaration_Module::FormatPrg(first) + " " + name(first) + "... to  " +

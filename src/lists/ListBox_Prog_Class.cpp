@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/UiFonts.h"
 #include "library/Library_Class.h"
 #include "lists/BankListPlans.h"
 #include "lists/BankWrites.h"
@@ -34,8 +35,7 @@ public:
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(m_items.size()))
             return {};
         const std::int64_t n = m_items[static_cast<std::size_t>(index.row())];
-        const std::string name = m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].Name();
-        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        return latin1Text(m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].Name());
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
@@ -194,7 +194,7 @@ void ListBox_Prog_Class::Populate_Cat(std::int64_t category)
 {
     std::vector<std::int64_t> items;
     for (std::int64_t n = 0; n < kBankProgramCount; ++n)
-        if (shownCategory(m_services.app->bank.EVL_PROG[static_cast<std::size_t>(n)]) == category)
+        if (m_services.app->bank.EVL_PROG[static_cast<std::size_t>(n)].category() == category)
             items.push_back(n);
     fill(std::move(items), 1);
 }

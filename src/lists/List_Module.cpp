@@ -37,7 +37,7 @@ constexpr std::int64_t kLastProgram = kBankProgramCount - 1;
 std::string rangeEnd(std::span<const VX_Program> programs, std::int64_t i)
 {
     const std::string name = i < static_cast<std::int64_t>(programs.size())
-                                 ? programs[static_cast<std::size_t>(i)].trimName()
+                                 ? programs[static_cast<std::size_t>(i)].shownName()
                                  : std::string();
     return Declaration_Module::FormatPrg(i) + "  " + name;
 }

@@ -15,9 +15,6 @@ struct Colours {
 constexpr Colours kSelected{0xF0C646, 0xFFFFFE, 0x8BB5E2, 0xE18324, 0xC4ECFF, 0xDDBFF9};
 constexpr Colours kUnselected{0xECB613, 0xF4F4F4, 0x8BB5E2, 0xE18324, 0x51C7FF, 0xCA9AF5};
 
-constexpr std::size_t kCategoryByte = 12;
-constexpr std::int64_t kLastCategory = 8;
-
 // First line: baseline 15 (13 in names-only rows); bold only when expanded.
 int firstBaseline(RowLayout layout)
 {
@@ -25,13 +22,6 @@ int firstBaseline(RowLayout layout)
 }
 
 } // namespace
-
-std::int64_t shownCategory(const VX_Program& program)
-{
-    if (!program.Data || program.Data->size() <= kCategoryByte)
-        return 0;
-    return std::min<std::int64_t>((*program.Data)[kCategoryByte], kLastCategory);
-}
 
 RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program, std::int64_t number,
                       bool selected, int width, int margin, bool arc)
@@ -55,7 +45,7 @@ RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program,
     if (layout == RowLayout::NamesOnly)
         return row;
 
-    const std::string category = Cat_Label(shownCategory(program), arc);
+    const std::string category = Cat_Label(program.category(), arc);
     if (!expanded) {
         add(category, 100, 28, 11, false, c.category);
         return row;

@@ -41,10 +41,6 @@ inline constexpr std::uint32_t kRowSelectedFill = 0x0078D7;
 inline constexpr std::uint32_t kRowSeparator = 0x8F8F8F;
 inline constexpr int kRowMargin = 24; // right margin the lists keep free for their scroll bar
 
-// The category number a row shows: byte 12, values above 8 as 8 (the record
-// is not changed); 0 without the byte.
-std::int64_t shownCategory(const VX_Program& program);
-
 // The row of a cell `width` pixels wide. `number` is the program number
 // (Bank) or the row position (Number), shown + 1 with three digits; the
 // program is not read for a Number cell. `margin` moves the right-hand texts

@@ -73,7 +73,7 @@ void RowPainter::paint(QPainter& painter, const QRect& cell, const RowPicture& r
             continue;
         painter.setFont(systemFont(t.size, t.bold));
         painter.setPen(rgb(t.rgb));
-        painter.drawText(t.x, t.baseline, QString::fromLatin1(t.text.data(), static_cast<qsizetype>(t.text.size())));
+        painter.drawText(t.x, t.baseline, latin1Text(t.text));
     }
     painter.setPen(rgb(kRowSeparator));
     painter.drawLine(0, h - 1, w, h - 1);
@@ -88,10 +88,9 @@ QPixmap RowPainter::dragPicture(const std::vector<VX_Program>& dragged)
     QPainter p(&picture);
     p.setFont(systemFont(12));
     p.setPen(rgb(0xECB613));
-    auto latin1 = [](const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); };
-    p.drawText(6, 15, latin1(dragged.front().trimName()));
+    p.drawText(6, 15, latin1Text(dragged.front().trimName()));
     if (dragged.size() != 1)
-        p.drawText(6, 31, QStringLiteral("... ") + latin1(dragged.back().trimName()));
+        p.drawText(6, 31, QStringLiteral("... ") + latin1Text(dragged.back().trimName()));
     return picture;
 }
 

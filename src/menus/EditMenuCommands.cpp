@@ -20,7 +20,7 @@ MenuHandlers MenuBarAppHandlers(ModPop& pop, FeatureWindows& windows)
 {
     MenuHandlers handlers;
     handlers.add(MenuBarAppNames::kBankManager, [&pop] {
-        pop.OpenByCode(ModPopCodes::kBankManager, 0, 0);
+        pop.OpenByCode(CommandCode::kBankManager, 0, 0);
         return true;
     });
     handlers.add(MenuBarAppNames::kEditPanel, [&windows] {
@@ -171,28 +171,28 @@ bool EditMenuCommands::FileSaveUserBank_Action(std::int64_t first, std::int64_t 
 bool EditMenuCommands::FileLoadSingleProgram_Action()
 {
     if (m_services.pop)
-        m_services.pop->ProgramListMenu(ModPopCodes::kLoadSingleProgram, 0);
+        m_services.pop->ProgramListMenu(ProgramListCode::kLoadSingleProgram, 0);
     return true;
 }
 
 bool EditMenuCommands::FileSaveSingleProgram_Action()
 {
     if (m_services.pop)
-        m_services.pop->ProgramListMenu(ModPopCodes::kSaveSingleProgram, 0);
+        m_services.pop->ProgramListMenu(ProgramListCode::kSaveSingleProgram, 0);
     return true;
 }
 
 bool EditMenuCommands::FileVortaluxBankManagerLibrarian_Action()
 {
     if (m_services.pop)
-        m_services.pop->OpenByCode(ModPopCodes::kBankManager, 0, 0);
+        m_services.pop->OpenByCode(CommandCode::kBankManager, 0, 0);
     return true;
 }
 
 bool EditMenuCommands::FilePhantomBanks_Action()
 {
     if (m_services.pop)
-        m_services.pop->OpenByCode(ModPopCodes::kPhantomBanks, 0, 0);
+        m_services.pop->OpenByCode(CommandCode::kPhantomBanks, 0, 0);
     return true;
 }
 
@@ -218,7 +218,7 @@ bool EditMenuCommands::EditPasteProgram_Action()
         return true;
     if (m_services.sender && m_services.display) {
         const VX_Program first = m_state.bank.COPY_PRG[0];
-        first.Send_To_Edit(true, m_state, *m_services.sender, *m_services.display);
+        first.Send_To_Edit(true, dumpRoute(m_state, *m_services.sender), m_state.editor.EVL_EDIT, *m_services.display);
     }
     return true;
 }
@@ -226,7 +226,7 @@ bool EditMenuCommands::EditPasteProgram_Action()
 bool EditMenuCommands::EditCopyProgram_Action()
 {
     if (m_services.pop)
-        m_services.pop->ProgramListMenu(ModPopCodes::kCopyEditProgram, 0);
+        m_services.pop->ProgramListMenu(ProgramListCode::kCopyEditProgram, 0);
     return true;
 }
 
@@ -256,7 +256,7 @@ bool EditMenuCommands::EditInitializeProgram_Action()
     if (!m_services.initialProgram || !m_state.editor.EVL_EDIT.INITIALIZE(m_services.initialProgram))
         return true;
     if (m_services.sender && m_services.display)
-        m_state.editor.EVL_EDIT.Send_To_Edit(true, m_state, *m_services.sender, *m_services.display);
+        m_state.editor.EVL_EDIT.Send_To_Edit(true, dumpRoute(m_state, *m_services.sender), m_state.editor.EVL_EDIT, *m_services.display);
     return true;
 }
 
@@ -270,7 +270,7 @@ bool EditMenuCommands::PasteTimbre_Action(std::int64_t timbre)
 {
     // An empty clipboard (nothing copied yet) pastes and sends nothing.
     if (m_services.sender && m_services.display)
-        m_state.Copy.Paste_Timbre(timbre, m_state, *m_services.sender, *m_services.display);
+        m_state.Copy.Paste_Timbre(timbre, m_state.editor.EVL_EDIT, dumpRoute(m_state, *m_services.sender), *m_services.display);
     return true;
 }
 
@@ -350,14 +350,14 @@ bool EditMenuCommands::ParametersSyncEditingofTimbreAB_Action()
 bool EditMenuCommands::SnapShotAddSnapshot_Action()
 {
     if (m_services.pop)
-        m_services.pop->OpenByCode(ModPopCodes::kAddSnapshot, 0, 0);
+        m_services.pop->OpenByCode(CommandCode::kAddSnapshot, 0, 0);
     return true;
 }
 
 bool EditMenuCommands::SnapShotViewSnapShots_Action()
 {
     if (m_services.pop)
-        m_services.pop->OpenByCode(ModPopCodes::kSnapshots, 0, 0);
+        m_services.pop->OpenByCode(CommandCode::kSnapshots, 0, 0);
     return true;
 }
 
@@ -370,14 +370,14 @@ bool EditMenuCommands::SoundGeneratorsPatchMaker_Action()
 bool EditMenuCommands::OptionsProgramGenetics_Action()
 {
     if (m_services.pop)
-        m_services.pop->OpenByCode(ModPopCodes::kProgramGenetics, 0, 0);
+        m_services.pop->OpenByCode(CommandCode::kProgramGenetics, 0, 0);
     return true;
 }
 
 bool EditMenuCommands::OptionsMorpher_Action()
 {
     if (m_services.pop)
-        m_services.pop->OpenByCode(ModPopCodes::kMorpher, 0, 0);
+        m_services.pop->OpenByCode(CommandCode::kMorpher, 0, 0);
     return true;
 }
 

@@ -5,14 +5,11 @@
 
 #include <set>
 
+#include "app/UiFonts.h"
+
 namespace vx {
 
 namespace {
-
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QAction::MenuRole roleOf(MenuItemKind kind)
 {
@@ -62,7 +59,7 @@ QKeySequence shortcutSequence(std::string_view stored)
             return {}; // not a modifier word: not a shortcut of this notation
         rest = rest.substr(plus + 1);
     }
-    const QKeySequence key = QKeySequence::fromString(latin1(rest), QKeySequence::PortableText);
+    const QKeySequence key = QKeySequence::fromString(latin1Text(rest), QKeySequence::PortableText);
     if (key.count() != 1 || key[0].keyboardModifiers() != Qt::NoModifier)
         return {};
     return QKeySequence(QKeyCombination(modifiers, key[0].key()));
@@ -104,22 +101,22 @@ MenuBar::MenuBar(std::span<const MenuItemDef> items, QWidget* parent) : QMenuBar
         if (!def.parent.empty() && !parentMenu)
             continue; // a parent is always appended first; a table that breaks this loses the item
         if (holder) {
-            auto* m = new QMenu(latin1(def.text), parentMenu ? static_cast<QWidget*>(parentMenu) : this);
-            m->setObjectName(latin1(def.name));
+            auto* m = new QMenu(latin1Text(def.text), parentMenu ? static_cast<QWidget*>(parentMenu) : this);
+            m->setObjectName(latin1Text(def.name));
             connect(m, &QMenu::aboutToShow, this, &MenuBar::updateEnabled);
             action = parentMenu ? parentMenu->addMenu(m) : addMenu(m);
             m_menus.emplace(std::string(def.name), m);
         } else if (def.isSeparator()) {
             action = parentMenu->addSeparator();
         } else {
-            action = parentMenu->addAction(latin1(def.text));
+            action = parentMenu->addAction(latin1Text(def.text));
             action->setMenuRole(roleOf(def.kind));
             const QKeySequence keys = shortcutSequence(def.shortcut);
             if (!keys.isEmpty() && taken.insert(keys).second)
                 action->setShortcut(keys);
             connect(action, &QAction::triggered, this, [this, action](bool checked) { onTriggered(action, checked); });
         }
-        action->setObjectName(latin1(def.name));
+        action->setObjectName(latin1Text(def.name));
         m_items.push_back(action);
         m_byName.emplace(std::string(def.name), action);
     }

@@ -18,7 +18,7 @@ void ModPop::show(FeatureWindow window)
 
 void ModPop::OpenByCode(std::int64_t code, std::int64_t, std::int64_t)
 {
-    using namespace ModPopCodes;
+    using namespace CommandCode;
     switch (code) {
     case kBankManager:
         show(FeatureWindow::BankManager);
@@ -52,9 +52,9 @@ void ModPop::EditorsListMenu(const std::string& name)
             m_services.midi->Send_REQUEST(sysex::kReqCurrent, 0);
     } else if (name == "Send") {
         if (m_services.sender && m_services.display)
-            m_state.editor.EVL_EDIT.Send_To_Edit(true, m_state, *m_services.sender, *m_services.display);
+            m_state.editor.EVL_EDIT.Send_To_Edit(true, dumpRoute(m_state, *m_services.sender), m_state.editor.EVL_EDIT, *m_services.display);
     } else if (name == "Snap") {
-        OpenByCode(ModPopCodes::kAddSnapshot, 0, 0);
+        OpenByCode(CommandCode::kAddSnapshot, 0, 0);
     } else if (name == "Write") {
         if (m_services.requests)
             m_services.requests->req_DUMP_toWRITE();
@@ -72,16 +72,16 @@ void ModPop::EditorsListMenu(const std::string& name)
         if (m_services.files)
             m_services.files->Load_All_Data_As();
     } else if (name == "Morpher") {
-        OpenByCode(ModPopCodes::kMorpher, 0, 0);
+        OpenByCode(CommandCode::kMorpher, 0, 0);
     } else if (name == "Genetics") {
-        OpenByCode(ModPopCodes::kProgramGenetics, 0, 0);
+        OpenByCode(CommandCode::kProgramGenetics, 0, 0);
     }
     // "Controls", "Banks" and any other name: nothing.
 }
 
 void ModPop::ProgramListMenu(std::int64_t code, std::int64_t n)
 {
-    using namespace ModPopCodes;
+    using namespace ProgramListCode;
     const bool bankProgram = n >= 0 && n < 300;
     switch (code) {
     case kAppendBankProgram: {

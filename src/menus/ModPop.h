@@ -21,6 +21,7 @@
 #include <string>
 
 #include "midi/EngineViews.h"
+#include "params/Codes.h"
 
 namespace vx {
 
@@ -66,22 +67,6 @@ public:
     virtual ~RenameView() = default;
     virtual void Set_Rename(VX_Program& program, std::int64_t first, std::int64_t second, const std::string& mode) = 0;
 };
-
-// Named command codes of the owner-drawn buttons and menus that reach ModPop.
-namespace ModPopCodes {
-inline constexpr std::int64_t kBankManager = 501;
-inline constexpr std::int64_t kProgramGenetics = 503;
-inline constexpr std::int64_t kMorpher = 505;
-inline constexpr std::int64_t kSnapshots = 506;
-inline constexpr std::int64_t kPhantomBanks = 508;
-inline constexpr std::int64_t kAddSnapshot = 800;
-
-inline constexpr std::int64_t kAppendBankProgram = 1; // ProgramListMenu
-inline constexpr std::int64_t kCopyEditProgram = 2;
-inline constexpr std::int64_t kRenameBankProgram = 9;
-inline constexpr std::int64_t kSaveSingleProgram = 12;
-inline constexpr std::int64_t kLoadSingleProgram = 15;
-} // namespace ModPopCodes
 
 // The program clipboard holds at most this many programs (elements 0-10000).
 inline constexpr std::int64_t kProgramClipboardSize = 10001;

@@ -72,7 +72,7 @@ OSC_Type_Select::OSC_Type_Select(bool arc, Send send, QWidget* parent)
         auto* row = new QTreeWidgetItem(KM_SELECT);
         row->setText(0, QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0')));
         const std::string_view name = Desc_OSCType(v, m_arc);
-        row->setText(1, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        row->setText(1, latin1Text(name));
         row->setForeground(0, QColor(0xD3, 0xA4, 0x12));
         row->setForeground(1, Qt::white);
     }

@@ -88,7 +88,7 @@ bool DUMP_Class::sendLocation(std::int64_t location)
     if (location < 0 || location > kLastLocation)
         return false;
     const VX_Program& stored = m_app.bank.EVL_PROG[static_cast<std::size_t>(location)];
-    return stored.Send_To_Rom(location, false, m_app, m_sender, m_display);
+    return stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), m_app.bank.EVL_PROG, m_display);
 }
 
 void DUMP_Class::clearQueue()

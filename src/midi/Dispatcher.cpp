@@ -116,15 +116,22 @@ void Program_Module::Select_Program(std::int64_t n, bool sendOnly, bool request)
         return;
     const VX_Program& stored = m_state.bank.EVL_PROG[static_cast<std::size_t>(n)];
     if (sendOnly) {
-        stored.Send_To_Edit(true, m_state, m_midi, *this);
+        stored.Send_To_Edit(true, dumpRoute(m_state, m_midi), m_state.editor.EVL_EDIT, *this);
         return;
     }
-    m_state.editor.CUR_PRG = n;
-    m_state.editor.EVL_EDIT.CopyFrom(stored);
-    Display_Sound(m_state.editor.EVL_EDIT);
+    Show_Program(n);
     m_midi.Send_BNPR(n);
     if (request)
         m_midi.Send_REQUEST(sysex::kReqProgram, n);
+}
+
+void Program_Module::Show_Program(std::int64_t n)
+{
+    if (n < 0 || n > kLastProgram)
+        return;
+    m_state.editor.CUR_PRG = n;
+    m_state.editor.EVL_EDIT.CopyFrom(m_state.bank.EVL_PROG[static_cast<std::size_t>(n)]);
+    Display_Sound(m_state.editor.EVL_EDIT);
     Highlight_program();
 }
 
@@ -146,7 +153,7 @@ void Program_Module::Highlight_program()
 {
     if (m_state.editor.CUR_PRG < 0 || m_state.editor.CUR_PRG > kLastProgram)
         return;
-    const std::int64_t category = m_state.bank.EVL_PROG[static_cast<std::size_t>(m_state.editor.CUR_PRG)].Cat();
+    const std::int64_t category = m_state.bank.EVL_PROG[static_cast<std::size_t>(m_state.editor.CUR_PRG)].category();
     auto highlight = [&](ProgramListView* list) {
         if (!list)
             return;

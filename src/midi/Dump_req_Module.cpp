@@ -52,12 +52,12 @@ void Dump_req_Module::completePending()
     if (WRITE_ADD_toLIB) {
         WRITE_ADD_toLIB = false;
         if (m_views.library && edit.Data)
-            m_views.library->fun_Add_Program(*edit.Data, edit.Cat());
+            m_views.library->fun_Add_Program(*edit.Data, edit.category());
     }
     if (WRITE_ADD_toPHAN) {
         WRITE_ADD_toPHAN = false;
         if (m_views.phantom)
-            m_views.phantom->EXE_AddCurrentProg(edit.Name(), edit.Cat(), true);
+            m_views.phantom->EXE_AddCurrentProg(edit.Name(), edit.category(), true);
     }
     if (WRITE_ADD_toWRITE) {
         WRITE_ADD_toWRITE = false;

@@ -116,10 +116,7 @@ void Engine::PArMIDITimer_Action()
         const std::int64_t n = m_filter.selectedProgram();
         if (n >= 0) {
             dropChangesOfTheProgramLeft();
-            m_state.editor.CUR_PRG = n;
-            m_state.editor.EVL_EDIT.CopyFrom(m_state.bank.EVL_PROG[static_cast<std::size_t>(n)]);
-            m_programs.Display_Sound(m_state.editor.EVL_EDIT);
-            m_programs.Highlight_program();
+            m_programs.Show_Program(n);
         }
     }
     if (m_paramChangesPending) {

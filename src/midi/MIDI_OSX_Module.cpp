@@ -45,6 +45,7 @@ MIDI_OSX_Module::~MIDI_OSX_Module()
 void MIDI_OSX_Module::Initialize_MIDI_OSX()
 {
     m_host.ReadWrite_MIDI(false);
+    m_searched = false;
 
     if (!m_service.openClient(QString::fromLatin1(kClientName))) {
         // No MIDI service (no sequencer device): say so once and run off-line.
@@ -247,6 +248,10 @@ void MIDI_OSX_Module::systemPortsChanged()
     reconnectInput(found.MIDI_IN_NUMBER, m_ports.MIDI_IN_NUMBER, m_portIn, m_currentSource, m_ports.MIDI_IN_STRING);
     reconnectInput(found.MIDI_KBD_NUMBER, m_ports.MIDI_KBD_NUMBER, m_portKbd, m_currentSourceKBD,
                    m_ports.MIDI_KBD_STRING);
+    // Nothing chosen yet (a first run, the synthesizer switched on after the
+    // start-up search): its own ports are looked for as at start-up.
+    if (m_searched && m_ports.MIDI_IN_STRING.empty() && m_ports.MIDI_OUT_STRING.empty())
+        SearchForIF_Action();
     emit devicesChanged();
 }
 
@@ -271,6 +276,7 @@ void MIDI_OSX_Module::reconnectInput(std::int64_t row, std::int64_t& number, Mid
 // identify itself.
 void MIDI_OSX_Module::SearchForIF_Action()
 {
+    m_searched = true;
     if (openSynthPorts(m_ports, m_lists, QString::fromLatin1(kSynthSourceName), QString::fromLatin1(kSynthDestinationName),
                        [this] { MIDI_IN_OSX_ACTIVATE(); }, [this] { MIDI_OUT_OSX_ACTIVATE(); }))
         m_host.Poll();

@@ -8,7 +8,8 @@
 // change (a synthesizer switched off and on, a cable re-plugged), each port in
 // use is found again by its saved display name: one whose endpoint went keeps
 // its name and waits, and is connected again when an endpoint of that name
-// returns; ports whose endpoint stayed are left alone.
+// returns; ports whose endpoint stayed are left alone. While no port has
+// been chosen at all, a change after the start-up search runs it once more.
 //
 // Display name of an endpoint: model ":" name, and ":" plus the names of the
 // devices wired to it joined by ", " when there are any ("XY-1:Port 1",
@@ -136,6 +137,7 @@ private:
     MidiEndpointRef m_currentSource = kNoEndpoint;
     MidiEndpointRef m_currentSourceKBD = kNoEndpoint;
     QTimer m_searchTimer;
+    bool m_searched = false; // the start-up search has run
 };
 
 } // namespace vx

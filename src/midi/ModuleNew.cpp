@@ -1,11 +1,14 @@
 #include "midi/ModuleNew.h"
 
+#include <optional>
+
 #include "app/AppState.h"
 #include "globals/GlobalParams.h"
 #include "midi/Dump_req_Module.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
+#include "params/Codes.h"
 #include "params/ParamTable.h"
 #include "params/ValueMenu.h"
 #include "program/VX_Program.h"
@@ -13,8 +16,6 @@
 namespace vx {
 
 namespace {
-constexpr std::int64_t kPopupKind = 99;
-
 // Without a chooser window an oscillator-type pop-up shows nothing.
 class NoOscTypeChooser final : public OscTypeChooser {
 public:
@@ -24,6 +25,22 @@ public:
 bool isProgramParam(std::int64_t index)
 {
     return index >= 0 && index < kProgramParamCount;
+}
+
+// The value a change of this kind carries: the value given, or for
+// ChangeKind::kAskTheList the one chosen in the pop-up `ask` opens; nothing
+// when the pop-up cannot open or was closed without a choice.
+template <typename Ask>
+std::optional<std::int64_t> valueOfChange(std::int64_t kind, std::int64_t value, PopupMenus* popups, Ask ask)
+{
+    if (kind != ChangeKind::kAskTheList)
+        return value;
+    if (!popups)
+        return std::nullopt;
+    const std::int64_t chosen = ask(*popups);
+    if (chosen <= kMenuNoChoice)
+        return std::nullopt;
+    return chosen;
 }
 } // namespace
 
@@ -37,40 +54,40 @@ void ModuleNew::SendCommandMessage(std::int64_t, std::int64_t command, std::int6
 {
     CommandHost* host = m_views.commands;
     switch (command) {
-    case 70:
+    case CommandCode::kSend:
         if (host)
             host->EditorsListMenu("Send");
         return;
-    case 71:
+    case CommandCode::kReceive:
         m_midi.Send_REQUEST(sysex::kReqCurrent, 0);
         return;
-    case 99:
-        return;   // "Banks": opens nothing
-    case 104:
+    case CommandCode::kBanks:
+        return;   // opens nothing
+    case CommandCode::kWrite:
         m_requests.req_DUMP_toWRITE();
         return;
-    case 106:
+    case CommandCode::kGlobal:
         if (host)
             host->EditorsListMenu("Global");
         return;
-    case 200:
+    case CommandCode::kPiano:
         if (host)
             host->EditorsListMenu("Piano");
         return;
-    case 503:
-    case 505:
-    case 508:
-    case 800:
+    case CommandCode::kProgramGenetics:
+    case CommandCode::kMorpher:
+    case CommandCode::kPhantomBanks:
+    case CommandCode::kAddSnapshot:
         if (host)
             host->OpenByCode(command);
         return;
-    case 776:
+    case CommandCode::kLastChanged:
         if (m_views.editor)
             m_views.editor->LastChanged();
         return;
     default:
-        if (command >= 1000 && command <= 1020 && m_views.editor)
-            m_views.editor->ArrangeMe(command - 1000);
+        if (CommandCode::isPage(command) && m_views.editor)
+            m_views.editor->ArrangeMe(command - CommandCode::kFirstPage);
         return;
     }
 }
@@ -79,21 +96,17 @@ void ModuleNew::SendParamChange(std::int64_t kind, std::int64_t index, std::int6
 {
     if (!isProgramParam(index))
         return;
-    if (kind == kPopupKind) {
-        if (!m_views.popups)
-            return;
-        const std::size_t at = static_cast<std::size_t>(index);
-        if (at >= m_state.VX.ParV.size())
-            return;
-        const QvzVirCont& control = m_state.VX.ParV[at];
+    const auto chosen = valueOfChange(kind, value, m_views.popups, [&](PopupMenus& popups) {
+        if (static_cast<std::size_t>(index) >= m_state.VX.ParV.size())
+            return kMenuNoChoice;
+        const QvzVirCont& control = m_state.VX.ParV[static_cast<std::size_t>(index)];
         NoOscTypeChooser noChooser;
-        value = Ult5Module::Menu_Parameter(index, 0, 0, ValueMenuParam{control.Min, control.Max, control.Param},
-                                           m_state.synth.VX_ARC, *m_views.popups,
-                                           m_views.oscChooser ? *m_views.oscChooser : noChooser);
-        if (value <= kMenuNoChoice)
-            return;
-    }
-    Execute_Param_Send(index, value);
+        return Ult5Module::Menu_Parameter(index, 0, 0, ValueMenuParam{control.Min, control.Max, control.Param},
+                                          m_state.synth.VX_ARC, popups,
+                                          m_views.oscChooser ? *m_views.oscChooser : noChooser);
+    });
+    if (chosen)
+        Execute_Param_Send(index, *chosen);
 }
 
 void ModuleNew::showParam(std::int64_t index, std::int64_t value)
@@ -140,13 +153,12 @@ void ModuleNew::SendGlobalChange(std::int64_t kind, std::int64_t index, std::int
 {
     if (index < 0 || index >= kGlobalEntryCount)
         return;
-    if (kind == kPopupKind) {
-        if (!m_views.popups)
-            return;
-        value = Ult5Module::Menu_Global(index, 0, m_state.VX.GlbV, *m_views.popups);
-        if (value <= kMenuNoChoice)
-            return;
-    }
+    const auto chosen = valueOfChange(kind, value, m_views.popups, [&](PopupMenus& popups) {
+        return Ult5Module::Menu_Global(index, 0, m_state.VX.GlbV, popups);
+    });
+    if (!chosen)
+        return;
+    value = *chosen;
     // The block follows every change, as the synthesizer holds it (a signed
     // value in the byte's two's complement).
     if (index < static_cast<std::int64_t>(m_state.synth.GlobalObj.size()))

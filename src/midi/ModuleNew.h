@@ -29,7 +29,7 @@ public:
     // Runs a button command (only `command` is used); unknown commands do nothing.
     void SendCommandMessage(std::int64_t control, std::int64_t command, std::int64_t a = 0,
                             std::int64_t b = 0);
-    // kind 99: the value comes from the parameter's pop-up (-99999 or less: nothing).
+    // ChangeKind::kAskTheList: the value comes from the parameter's pop-up (kMenuNoChoice or less: nothing).
     void SendParamChange(std::int64_t kind, std::int64_t index, std::int64_t value) override;
     void Execute_Param_Send(std::int64_t index, std::int64_t value);
     // Step 0-7 of the arpeggiator grid: the mask is shown, only the step is sent.

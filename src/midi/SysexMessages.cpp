@@ -1,5 +1,7 @@
 #include "midi/SysexMessages.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace sysex {
@@ -207,6 +209,68 @@ std::optional<std::int64_t> programDumpNumber(std::span<const std::uint8_t> mess
     if (message.size() != kProgramDumpSize)
         return std::nullopt;
     return static_cast<std::int64_t>(message[7] & 0x7F) + 128 * static_cast<std::int64_t>(message[8] & 0x7F);
+}
+
+namespace {
+
+// F0 42 3x 00 01 18 and a function byte: files and dumps sent are stricter
+// than the receive filter, the status nibble must be 3. The shared header
+// check comes first: it refuses a message too short to hold bytes 0-6.
+bool hasStrictHeader(std::span<const std::uint8_t> m)
+{
+    return hasSynthHeader(m) && m[0] == 0xF0 && (m[2] & 0xF0) == 0x30;
+}
+
+Bytes programDump(std::span<const std::uint8_t> packed, std::uint8_t function,
+                  std::optional<std::int64_t> number, std::int64_t channel)
+{
+    if (packed.size() != kPackedProgramBytes)
+        return {};
+    Bytes out = headed(channel, function);
+    out.reserve(number ? kProgramDumpSize : kCurrentDumpSize);
+    if (number)
+        appendNumber14(out, *number);
+    out.insert(out.end(), packed.begin(), packed.end());
+    out.push_back(0xF7);
+    return out;
+}
+
+} // namespace
+
+Bytes editProgramDump(std::span<const std::uint8_t> packed, std::int64_t channel)
+{
+    return programDump(packed, kFuncCurrentDump, std::nullopt, channel);
+}
+
+Bytes numberedProgramDump(std::span<const std::uint8_t> packed, std::int64_t n, std::int64_t channel)
+{
+    if (n < 0 || n > 299)
+        return {};
+    return programDump(packed, kFuncProgramDump, n, channel);
+}
+
+std::optional<std::span<const std::uint8_t>> programDumpPayload(std::span<const std::uint8_t> message)
+{
+    if (message.size() == kCurrentDumpSize)
+        return message.subspan(kEditPayloadStart, kPackedProgramBytes);
+    if (message.size() == kProgramDumpSize)
+        return message.subspan(kNumberedPayloadStart, kPackedProgramBytes);
+    return std::nullopt;
+}
+
+bool isWholeProgramDump(std::span<const std::uint8_t> message, bool numbered)
+{
+    const std::size_t size = numbered ? kProgramDumpSize : kCurrentDumpSize;
+    const std::uint8_t function = numbered ? kFuncProgramDump : kFuncCurrentDump;
+    if (message.size() != size || !hasStrictHeader(message) || message[6] != function
+        || message.back() != 0xF7)
+        return false;
+    return std::all_of(message.begin() + 1, message.end() - 1, [](std::uint8_t b) { return b < 0x80; });
+}
+
+bool announcesProgramDump(std::span<const std::uint8_t> message)
+{
+    return hasStrictHeader(message) && message[6] == kFuncProgramDump;
 }
 
 } // namespace sysex

@@ -151,6 +151,32 @@ std::optional<ParamChangeRecord> parseParamChange(std::span<const std::uint8_t> 
 // The program number of a 376-byte program dump (byte 7 + 128 * byte 8).
 std::optional<std::int64_t> programDumpNumber(std::span<const std::uint8_t> message);
 
+// --- Program dumps ----------------------------------------------------------------
+// The two forms in which a program travels, its record packed seven bits a byte:
+//   edit buffer (function 40, 374 bytes): F0 42 3g 00 01 18 40 <366 packed> F7
+//   numbered    (function 4C, 376 bytes): F0 42 3g 00 01 18 4C nl nh <366 packed> F7
+// (program number = nl + 128 nh, 0-299).
+
+inline constexpr std::size_t kPackedProgramBytes = kCurrentDumpSize - 8;   // 366
+inline constexpr std::size_t kEditPayloadStart = 7;
+inline constexpr std::size_t kNumberedPayloadStart = 9;
+
+// The edit-buffer dump carrying `packed`; nothing unless it is 366 bytes.
+Bytes editProgramDump(std::span<const std::uint8_t> packed, std::int64_t channel);
+// The dump of program n (0-299) carrying `packed`; nothing unless n is 0-299
+// and the payload is 366 bytes.
+Bytes numberedProgramDump(std::span<const std::uint8_t> packed, std::int64_t n, std::int64_t channel);
+// The packed payload of a dump of either form, told apart by its length
+// alone (374: from byte 7, 376: from byte 9); nothing for another length.
+std::optional<std::span<const std::uint8_t>> programDumpPayload(std::span<const std::uint8_t> message);
+// A whole, undamaged dump of one form (numbered or not): its exact length,
+// F0 42 3x 00 01 18 (status nibble 3), its function byte, 7-bit data bytes and
+// F7 last. What a file must hold to be read as a program.
+bool isWholeProgramDump(std::span<const std::uint8_t> message, bool numbered);
+// Whether a message announces itself as a numbered program dump: F0, the
+// synthesizer's header with status nibble 3 and function 4C (length unchecked).
+bool announcesProgramDump(std::span<const std::uint8_t> message);
+
 } // namespace sysex
 
 // The header on the program channel (masked to 0-15).

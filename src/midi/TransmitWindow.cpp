@@ -1,6 +1,7 @@
 #include "midi/TransmitWindow.h"
 
 #include "app/AppState.h"
+#include "app/UiFonts.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -109,7 +110,7 @@ void TransmitWindows::advance(const std::string& status)
     m_window->PBar->setValue(std::min(m_window->PBar->value() + 1, m_window->PBar->maximum()));
     // The name comes straight from the program record: its bytes are shown
     // as Latin-1, whatever they are.
-    m_window->Stat->setText(QString::fromLatin1(status.data(), static_cast<qsizetype>(status.size())));
+    m_window->Stat->setText(latin1Text(status));
 }
 
 void TransmitWindows::closeWindow()

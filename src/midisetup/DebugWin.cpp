@@ -24,7 +24,7 @@ constexpr const char* kCrLf = "\r\n";
 // The text area shows every line ending as one line break.
 QString shown(const std::string& text)
 {
-    QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QString s = latin1Text(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
 }
@@ -187,7 +187,7 @@ void DebugWin::ClearD()
 void DebugWin::BevelButton1_Action()
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(QString::fromLatin1(m_log.data(), static_cast<qsizetype>(m_log.size())));
+        clipboard->setText(latin1Text(m_log));
 }
 
 // The window ends with its log.

@@ -8,10 +8,19 @@
 #include <cstdint>
 #include <span>
 
+#include "params/Codes.h"
+
 namespace vx {
 
-class ParamChangeSink;
 class ProgramNameSource;
+
+// The program-parameter sender: kind ChangeKind::kApply (1) applies and sends
+// (index, value); ChangeKind::kAskTheList (99) asks the value pop-up first.
+class ParamChangeSink {
+public:
+    virtual ~ParamChangeSink() = default;
+    virtual void SendParamChange(std::int64_t kind, std::int64_t index, std::int64_t value) = 0;
+};
 
 // The global-parameter sender: kind 1 applies and sends (entry, value); kind
 // 99 asks the entry's value pop-up for the value first.

@@ -102,7 +102,7 @@ void QvzVirCont::setValue(std::int64_t value, bool send)
     const std::int64_t v = clamped(value);
     ValueChanging(v, valueText(v));
     if (send)
-        sendChange(kChangeApply, v);
+        sendChange(ChangeKind::kApply, v);
 }
 
 void QvzVirCont::ValueChanged(std::int64_t value, const std::string& text)
@@ -132,8 +132,8 @@ void QvzVirCont::Send_Change()
     chValue = clamped(chValue);
     if (chValue == xValue)
         return;
-    CallType = kChangeApply;
-    sendChange(kChangeApply, chValue);
+    CallType = ChangeKind::kApply;
+    sendChange(ChangeKind::kApply, chValue);
 }
 
 std::int64_t QvzVirCont::GetValueK_sm(std::int64_t value) const
@@ -255,12 +255,15 @@ void QvzVirCont::dragTo(std::int64_t x, std::int64_t y)
 
 void QvzVirCont::MouseUp(std::int64_t /*x*/, std::int64_t y)
 {
-    if (Visible && DownOn) {
+    // A hidden control takes no mouse event at all: its flags stay as they are.
+    if (!Visible)
+        return;
+    if (DownOn) {
         const std::int64_t zone = listHotZone(CntType);
         if (zone > 0 && y < zone) {
-            CallType = kChangeAskList;
+            CallType = ChangeKind::kAskTheList;
             // The sender asks the value list for the value; Max is not used.
-            sendChange(kChangeAskList, Max);
+            sendChange(ChangeKind::kAskTheList, Max);
         }
     }
     // Every release ends the press, armed or not.

@@ -54,9 +54,6 @@ public:
     // Width of one step column of the arpeggiator grid, in pixels.
     static constexpr std::int64_t kStepColumnWidth = 40;
 
-    // Change kinds handed to the parameter sender.
-    static constexpr std::int64_t kChangeApply = 1;
-    static constexpr std::int64_t kChangeAskList = 99;
 
     explicit QvzVirCont(const ControlServices* services = nullptr) : m_services(services) {}
 
@@ -127,7 +124,7 @@ public:
     std::string xCaption;            // value text shown by the control
     KnobStrip KnobFilmImage = KnobStrip::None;
     std::string Caption;             // descriptor caption
-    std::int64_t Param = 0;          // value-text kind; kOscTypeValueKind = oscillator type
+    std::int64_t Param = 0;          // value-text kind; ValueKind::kOscType = oscillator type
     std::int64_t xValue = 0;         // current value
     std::int64_t CallType = 0;       // last interaction: 1 sent, 99 list, 2 entered, 3 left
     std::int64_t xIndex = 0;         // parameter number 0-233

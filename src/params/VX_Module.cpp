@@ -80,6 +80,20 @@ std::string VX_Module::SndValDes(std::int64_t kind, std::int64_t value) const
     return ValueTexts::SndValDes(kind, value, m_services->isArc());
 }
 
+void VX_Module::pushParam(std::int64_t index, std::int64_t value)
+{
+    if (QvzVirCont* c = control(index))
+        c->setValue(value, true);
+}
+
+std::vector<std::int64_t> VX_Module::shownValues() const
+{
+    std::vector<std::int64_t> values;
+    for (std::int64_t i = 0; i < kProgramParamCount && static_cast<std::size_t>(i) < ParV.size(); ++i)
+        values.push_back(ParV[static_cast<std::size_t>(i)].xValue);
+    return values;
+}
+
 QvzVirCont* VX_Module::control(std::int64_t index)
 {
     return const_cast<QvzVirCont*>(std::as_const(*this).control(index));

@@ -24,10 +24,11 @@
 #include "params/ParCaptions.h"
 #include "params/ParamTable.h"
 #include "params/QvzVirCont.h"
+#include "program/ProgramServices.h"
 
 namespace vx {
 
-class VX_Module {
+class VX_Module final : public ParamValuePush {
 public:
     static constexpr int kParSlots = 301;
 
@@ -36,7 +37,7 @@ public:
     VX_Module& operator=(const VX_Module&) = delete;
     VX_Module(VX_Module&&) noexcept = default;
     VX_Module& operator=(VX_Module&&) noexcept = default;
-    ~VX_Module() = default;
+    ~VX_Module() override = default;
 
     // Builds the whole model, in this order: fresh controls 0-300, group
     // names, descriptors (Construct_Par_Property), xIndex of 0-233, layout
@@ -60,6 +61,10 @@ public:
     // index, so callers holding a number from outside cannot reach past the table.
     QvzVirCont* control(std::int64_t index);
     const QvzVirCont* control(std::int64_t index) const;
+    // Control `index` takes the value and sends it (nothing for another index).
+    void pushParam(std::int64_t index, std::int64_t value) override;
+    // The values controls 0-233 show, in parameter order.
+    std::vector<std::int64_t> shownValues() const;
 
     // What every control here reaches outside itself; a control made
     // elsewhere for one of these parameters is given the same.

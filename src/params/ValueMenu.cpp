@@ -58,7 +58,7 @@ std::int64_t Menu_Parameter(std::int64_t index, std::int64_t xOffset, std::int64
 {
     if (index < 0 || index >= kProgramParamCount)
         return kMenuNoChoice;
-    if (param.Param == kOscTypeValueKind) {
+    if (param.Param == ValueKind::kOscType) {
         chooser.ShowMe(index);
         return kMenuChooserShown;
     }

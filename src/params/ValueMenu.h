@@ -11,15 +11,14 @@
 
 #include "app/Dialogs.h"
 #include "globals/GlobalParams.h"
+#include "params/Codes.h"
 
 namespace vx {
 
 class ProgramNameSource;
 
 // Results of a value pop-up: a chosen value is greater than kMenuNoChoice
-// (app/Dialogs.h); callers change nothing for kMenuNoChoice or lower.
-inline constexpr std::int64_t kMenuChooserShown = -9999999; // the oscillator-type chooser applied the choice itself
-inline constexpr std::int64_t kOscTypeValueKind = 60;
+// (params/Codes.h); callers change nothing for kMenuNoChoice or lower.
 // Guard against a malformed range: no list grows past this many items (the
 // longest real lists have 128 items, the hidden vocoder bands 32768).
 inline constexpr std::size_t kMaxValueMenuItems = 65536;

@@ -1,5 +1,6 @@
 #include "params/ValueTexts.h"
 
+#include "params/Codes.h"
 #include "params/OscTypes.h"
 
 #include <array>
@@ -334,86 +335,86 @@ std::string Desc_ArpResolution(std::int64_t value)
 std::string SndValDes(std::int64_t kind, std::int64_t value, bool arc)
 {
     switch (kind) {
-    case 0:
-    case 3:
-    case 8:
-    case 9:
-    case 11:
-    case 24:
+    case ValueKind::kNumber:
+    case ValueKind::kNumber3:
+    case ValueKind::kNumber8:
+    case ValueKind::kNumber9:
+    case ValueKind::kNumber11:
+    case ValueKind::kNumber24:
         return Decimal(value);
-    case 1:
+    case ValueKind::kOffOn:
         return tableText(kOffOn, value);
-    case 2:
+    case ValueKind::kKey:
         return CaptionModule::KeyListCol(value);
-    case 6:
+    case ValueKind::kBpm:
         return withSuffix(Decimal(value), " bpm");
-    case 7:
+    case ValueKind::kVoiceAssign:
         return tableText(kVoiceAssign, value);
-    case 10:
+    case ValueKind::kCents2400:
         return Desc_2400cent(value);
-    case 12:
+    case ValueKind::kKeyboardTrack:
         return Desc_KbdTrack(value);
-    case 13:
+    case ValueKind::kPan:
         return Desc_Panpot(value);
-    case 14:
+    case ValueKind::kCents:
         return withSuffix(Decimal(value), " cent");
-    case 15:
+    case ValueKind::kLfoWave:
         return Desc_LFOwave(value);
-    case 16:
+    case ValueKind::kLfoFrequency:
         return Desc_LFOfrq(value);
-    case 17:
+    case ValueKind::kLfoKeySync:
         return Desc_LFOkeysync(value);
-    case 18:
+    case ValueKind::kLfoSyncNote:
         return Desc_LFOSyncNote(value);
-    case 19:
-    case 42:
+    case ValueKind::kModSource:
+    case ValueKind::kModSource42:
         return Desc_VPSource(value);
-    case 20:
+    case ValueKind::kModDestination:
         return Desc_VPDestin(value);
-    case 21:
+    case ValueKind::kVoiceMode:
         return Desc_Voice_Mode(value);
-    case 22:
+    case ValueKind::kTimbreChannel:
         // Timbre B's MIDI channel 1-16; 16 and above follow the global channel.
         return value < 16 ? DecimalSum(value, 1) : std::string("Glb");
-    case 23:
+    case ValueKind::kKeyResponse:
         return Desc_KeyResponse(value);
-    case 25:
+    case ValueKind::kCtrl1:
         return Desc_CTRL1(value);
-    case 26:
+    case ValueKind::kCtrl2:
         return Desc_CTRL2(value);
-    case 29:
+    case ValueKind::kFilterType:
         return Desc_FilterType(value);
-    case 30:
+    case ValueKind::kPreFxType:
         return Desc_PreFXType(value);
-    case 31:
-    case 33:
-    case 35:
+    case ValueKind::kEffectSwitch:
+    case ValueKind::kEffectSwitch33:
+    case ValueKind::kEffectSwitch35:
         return Desc_PreFXSW(value);
-    case 32:
+    case ValueKind::kModFxType:
         return Desc_ModFXType(value);
-    case 34:
+    case ValueKind::kRevDelayType:
         return Desc_RevDlyType(value);
-    case 40:
+    case ValueKind::kCarrierSource:
         return value == 0 ? std::string("Input") : std::string("TimbreB");
-    case 41:
+    case ValueKind::kFormantShift:
         return Desc_FormantoShift(value);
-    case 43:
+    case ValueKind::kHold:
         return value < 127 ? Decimal(value) : std::string("Hold");
-    case 50:
+    case ValueKind::kTimbreAssign:
         return Desc_TimbreAssign(value);
-    case 51:
+    case ValueKind::kArpType:
         return Desc_ArpType(value);
-    case 52:
+    case ValueKind::kArpResolution:
         return Desc_ArpResolution(value);
-    case 53:
+    case ValueKind::kPercent:
         return withSuffix(Decimal(value), "%");
-    case 54:
+    case ValueKind::kSteps:
         return value == 1 ? std::string("1 Step") : withSuffix(Decimal(value), " Steps");
-    case 55:
+    case ValueKind::kOctaves:
         return withSuffix(Decimal(value), " Octave");
-    case 60:
+    case ValueKind::kOscType:
         return std::string(Desc_OSCType(value, arc));
-    case 71:
+    case ValueKind::kVoices:
         return value == 0 ? std::string("OFF") : withSuffix(DecimalSum(value, 1), " Voice");
     default:
         return {};

@@ -4,7 +4,6 @@
 #include <span>
 #include <utility>
 
-#include "app/AppState.h"
 #include "params/VX_Module.h"
 
 namespace vx {
@@ -231,18 +230,18 @@ bool Copy_Module::Copy_Timbre_Fun(std::int64_t timbre, const VX_Program& edit)
     return edit.Copy_TimbreX(timbre, COPY_Timbre);
 }
 
-bool Copy_Module::Paste_Timbre(std::int64_t timbre, AppState& app, SysexSender& sender,
+bool Copy_Module::Paste_Timbre(std::int64_t timbre, VX_Program& edit, const DumpRoute& route,
                                ProgramDisplay& display) const
 {
     if (COPY_Timbre.size() < kTimbreSize)
         return false;
     // Check first that the whole edit program can be sent, so a paste is
     // never written without being shown and sent.
-    if (app.editor.EVL_EDIT.Format_Program_EDIT(app.synth.MIDI_CH).empty())
+    if (edit.Format_Program_EDIT(route.channel).empty())
         return false;
-    if (!app.editor.EVL_EDIT.Paste_Timbre(timbre, COPY_Timbre))
+    if (!edit.Paste_Timbre(timbre, COPY_Timbre))
         return false;
-    return app.editor.EVL_EDIT.Send_To_Edit(true, app, sender, display);
+    return edit.Send_To_Edit(true, route, edit, display);
 }
 
 } // namespace vx

@@ -24,10 +24,7 @@
 
 namespace vx {
 
-struct AppState;
 class VX_Module;
-class SysexSender;
-class ProgramDisplay;
 
 class Copy_Class {
 public:
@@ -86,7 +83,7 @@ public:
     // Writes the timbre clipboard into the edit program's timbre, then shows
     // the edit program and sends it as one edit-buffer dump. An empty
     // clipboard (nothing copied yet) does nothing at all.
-    bool Paste_Timbre(std::int64_t timbre, AppState& app, SysexSender& sender,
+    bool Paste_Timbre(std::int64_t timbre, VX_Program& edit, const DumpRoute& route,
                       ProgramDisplay& display) const;
 };
 

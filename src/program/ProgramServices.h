@@ -16,12 +16,21 @@ public:
     virtual void Send_sysex(const std::vector<std::uint8_t>& message) = 0;
 };
 
-// The program-parameter sender: kind 1 applies and sends (index, value);
-// kind 99 asks the value pop-up for the value first.
-class ParamChangeSink {
+// Where a program dump goes out: the MIDI channel (only its low four bits
+// are used), the buffer that keeps the last dump built, and the sender.
+struct DumpRoute {
+    std::int64_t channel = 0;
+    std::vector<std::uint8_t>& lastDump;
+    SysexSender& sender;
+};
+
+// The parameter controls a record's values are pushed through: control
+// `index` (0-233) takes `value` and sends it as one parameter change, the
+// way a mouse edit goes.
+class ParamValuePush {
 public:
-    virtual ~ParamChangeSink() = default;
-    virtual void SendParamChange(std::int64_t kind, std::int64_t index, std::int64_t value) = 0;
+    virtual ~ParamValuePush() = default;
+    virtual void pushParam(std::int64_t index, std::int64_t value) = 0;
 };
 
 // What the editor and the bank lists show of programs.

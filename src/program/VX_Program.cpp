@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "app/AppState.h"
 #include "files/TaggedData.h"
 #include "library/CatLabel.h"
 #include "midi/SysexMessages.h"
 #include "params/ParamTable.h"
-#include "params/VX_Module.h"
 #include "program/ParamCodec.h"
 #include "program/ProgramServices.h"
 #include "program/QXR_Zip.h"
@@ -26,13 +24,6 @@ constexpr std::int64_t kMaxCategory = 8;
 
 constexpr std::size_t kTimbreAStart = 16;
 constexpr std::size_t kTimbreBStart = 124;
-
-// F0 42 3g 00 01 18: the header of every exclusive message to the synthesizer.
-void appendHeader(Block& message, std::int64_t channel)
-{
-    const auto header = SHEAD(channel);
-    message.insert(message.end(), header.begin(), header.end());
-}
 
 // The short effect-type label of the byte that parameter `param` names.
 std::string effectLabel(const std::optional<Block>& data, int param,
@@ -124,6 +115,27 @@ std::string VX_Program::trimName() const
     return vx::trimName(Name());
 }
 
+std::string VX_Program::shownName() const
+{
+    return latin1ToUtf8(trimName());
+}
+
+std::string latin1ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out.push_back(c);
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (b >> 6)));
+            out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+        }
+    }
+    return out;
+}
+
 std::string trimName(std::string_view name)
 {
     constexpr std::string_view kWhite = " \t\n\v\f\r";
@@ -176,9 +188,16 @@ bool VX_Program::SetCat(std::int64_t n)
     return true;
 }
 
-std::string VX_Program::Category(bool arc)
+std::int64_t VX_Program::category() const
 {
-    return Cat_Label(Cat(), arc);
+    if (!holds(kCategoryByte))
+        return 0;
+    return std::min<std::int64_t>((*Data)[kCategoryByte], kMaxCategory);
+}
+
+std::string VX_Program::Category(bool arc) const
+{
+    return Cat_Label(category(), arc);
 }
 
 bool VX_Program::OK()
@@ -200,7 +219,7 @@ void VX_Program::SetData(std::span<const std::uint8_t> block)
 
 bool VX_Program::CopyFrom(const VX_Program& other)
 {
-    if (!other.Data)
+    if (!other.hasRecord())
         return false;
     if (&other != this)
         Data = other.Data;
@@ -256,34 +275,14 @@ Block VX_Program::Format_Program_EDIT(std::int64_t channel) const
 {
     if (!Data)
         return {};
-    const Block packed = QXR_Zip::Pack_Data_Prg(*Data);
-    if (packed.empty())
-        return {};
-    Block message;
-    message.reserve(kEditDumpSize);
-    appendHeader(message, channel);
-    message.push_back(sysex::kFuncCurrentDump);
-    message.insert(message.end(), packed.begin(), packed.end());
-    message.push_back(0xF7);
-    return message;
+    return sysex::editProgramDump(QXR_Zip::Pack_Data_Prg(*Data), channel);
 }
 
 Block VX_Program::Format_Program_ROM(std::int64_t n, std::int64_t channel) const
 {
-    if (!Data || n < 0 || n >= kBankProgramCount)
+    if (!Data)
         return {};
-    const Block packed = QXR_Zip::Pack_Data_Prg(*Data);
-    if (packed.empty())
-        return {};
-    Block message;
-    message.reserve(kNumberedDumpSize);
-    appendHeader(message, channel);
-    message.push_back(sysex::kFuncProgramDump);
-    message.push_back(static_cast<std::uint8_t>(n % 128));
-    message.push_back(static_cast<std::uint8_t>(n / 128));
-    message.insert(message.end(), packed.begin(), packed.end());
-    message.push_back(0xF7);
-    return message;
+    return sysex::numberedProgramDump(QXR_Zip::Pack_Data_Prg(*Data), n, channel);
 }
 
 Block VX_Program::getSysexDat(bool numbered, std::int64_t n, std::int64_t channel) const
@@ -293,49 +292,48 @@ Block VX_Program::getSysexDat(bool numbered, std::int64_t n, std::int64_t channe
 
 bool VX_Program::setSysexDat(std::span<const std::uint8_t> message)
 {
-    std::size_t from = 0;
-    if (message.size() == kEditDumpSize)
-        from = 7;
-    else if (message.size() == kNumberedDumpSize)
-        from = 9;
-    else
+    const auto payload = sysex::programDumpPayload(message);
+    if (!payload)
         return false;
-    Block record = QXR_Zip::UnPackData_Prg(message.subspan(from, QXR_Zip::kPackedProgramSize));
+    Block record = QXR_Zip::UnPackData_Prg(*payload);
     if (record.size() != kRecordSize)
         return false;
     Data = std::move(record);
     return true;
 }
 
-bool VX_Program::Send_To_Edit(bool show, AppState& app, SysexSender& sender,
+bool VX_Program::Send_To_Edit(bool show, const DumpRoute& route, VX_Program& edit,
                               ProgramDisplay& display) const
 {
-    Block dump = Format_Program_EDIT(app.synth.MIDI_CH);
+    Block dump = Format_Program_EDIT(route.channel);
     if (dump.empty())
         return false;
-    app.engine.MIDIOutXBuffer = dump;
+    route.lastDump = dump;
     if (show) {
         // Copy first: this program may be the edit program itself.
         const Block record = GetData();
-        app.editor.EVL_EDIT.SetData(record);
-        display.Display_Sound(app.editor.EVL_EDIT);
+        edit.SetData(record);
+        display.Display_Sound(edit);
     }
-    sender.Send_sysex(dump);
+    route.sender.Send_sysex(dump);
     return true;
 }
 
-bool VX_Program::Send_To_Rom(std::int64_t n, bool refresh, AppState& app, SysexSender& sender,
+bool VX_Program::Send_To_Rom(std::int64_t n, bool refresh, const DumpRoute& route, std::span<VX_Program> bank,
                              ProgramDisplay& display) const
 {
-    Block dump = Format_Program_ROM(n, app.synth.MIDI_CH);
+    if (n < 0 || static_cast<std::size_t>(n) >= bank.size())
+        return false;
+    Block dump = Format_Program_ROM(n, route.channel);
     if (dump.empty())
         return false;
-    app.engine.MIDIOutXBuffer = dump;
+    route.lastDump = dump;
+    // Copy first: this program may be the slot itself.
     const Block record = GetData();
-    app.bank.EVL_PROG[static_cast<std::size_t>(n)].SetData(record);
+    bank[static_cast<std::size_t>(n)].SetData(record);
     if (refresh)
         display.UpdateBanks(true);
-    sender.Send_sysex(dump);
+    route.sender.Send_sysex(dump);
     return true;
 }
 
@@ -367,16 +365,6 @@ bool VX_Program::VX_Get_Params(std::span<const std::int64_t> controlValues)
         return false;
     Data = std::move(record);
     return true;
-}
-
-bool VX_Program::VX_Get_Params(const VX_Module& model)
-{
-    if (model.ParV.size() < ParamCodec::kValueCount)
-        return false;
-    std::vector<std::int64_t> values(ParamCodec::kValueCount);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = model.ParV[i].xValue;
-    return VX_Get_Params(values);
 }
 
 bool VX_Program::storeParamValue(std::int64_t index, std::int64_t value)
@@ -462,25 +450,21 @@ std::int64_t VX_Program::Get_Param_Index(std::int64_t mID, std::int64_t sID)
     return vx::Get_Param_Index(mID, sID);
 }
 
-bool VX_Program::ChangeName(std::string_view name, VX_Module& model)
+bool VX_Program::ChangeName(std::string_view name, ParamValuePush& controls)
 {
     if (!SetNameText(name))
         return false;
-    for (std::size_t i = 0; i < kNameLength; ++i) {
-        if (QvzVirCont* control = model.control(static_cast<std::int64_t>(i)))
-            control->setValue((*Data)[i], true);
-    }
+    for (std::size_t i = 0; i < kNameLength; ++i)
+        controls.pushParam(static_cast<std::int64_t>(i), (*Data)[i]);
     return true;
 }
 
-bool VX_Program::ChangeCategory(std::int64_t category, VX_Module& model)
+bool VX_Program::ChangeCategory(std::int64_t category, ParamValuePush& controls)
 {
     if (!SetCat(category))
         return false;
     // Cat() answers (and keeps) what the synthesizer can hold: 0-8.
-    const std::int64_t stored = Cat();
-    if (QvzVirCont* control = model.control(kCategoryParam))
-        control->setValue(stored, true);
+    controls.pushParam(kCategoryParam, Cat());
     return true;
 }
 

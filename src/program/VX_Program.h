@@ -30,13 +30,9 @@
 #include <vector>
 
 #include "midi/SysexMessages.h"
+#include "program/ProgramServices.h"
 
 namespace vx {
-
-struct AppState;
-class SysexSender;
-class ProgramDisplay;
-class VX_Module;
 
 using Block = std::vector<std::uint8_t>;
 
@@ -60,7 +56,11 @@ public:
     std::vector<std::int64_t> Par;   // decoded values 0-233 once VX_Set_Params ran
     std::int64_t Tag = 0;            // kept with the program; never read here
 
-    bool operator==(const VX_Program&) const = default;
+    // Equal when record and kept fields are; Par is only a cache of the record.
+    bool operator==(const VX_Program& other) const
+    {
+        return Data == other.Data && Dirty == other.Dirty && Tag == other.Tag;
+    }
 
     // Name and category -------------------------------------------------
 
@@ -69,6 +69,9 @@ public:
     std::string Name() const;
     // Name() without leading and trailing white space: how a name goes into a text.
     std::string trimName() const;
+    // trimName() as UTF-8, each name byte one Latin-1 character: how a name
+    // goes into a message, whatever bytes a file brought.
+    std::string shownName() const;
     // Writes bytes 0-11: the text's bytes padded with blanks and cut to 12
     // bytes, stored as they are. Refused (false) without a 12-byte record.
     bool SetName(std::string_view text);
@@ -81,10 +84,12 @@ public:
     // Byte 12; a stored value above 8 is answered as 8 and written back as 8.
     // 0 for a program without a record or with one too short.
     std::int64_t Cat();
+    // The same answer without writing anything back: what lists show.
+    std::int64_t category() const;
     // Writes byte 12: 8 when n is above 8, else the low 8 bits of n.
     bool SetCat(std::int64_t n);
-    // The label of Cat() in the category list of the given model.
-    std::string Category(bool arc);
+    // The label of category() in the category list of the given model.
+    std::string Category(bool arc) const;
 
     // The record and its bytes ------------------------------------------
 
@@ -98,7 +103,7 @@ public:
     // Replaces the record by a copy of the block, whatever its length.
     void SetData(std::span<const std::uint8_t> block);
     // Replaces the record by a copy of the other program's. A source without
-    // a record is refused and this program keeps its own.
+    // a record, or with an empty one, is refused and this program keeps its own.
     bool CopyFrom(const VX_Program& other);
 
     // Loads record 299 (the initial program) of the factory data.
@@ -132,14 +137,16 @@ public:
     // Header, function byte and program number are not examined.
     bool setSysexDat(std::span<const std::uint8_t> message);
 
-    // Sends this program to the synthesizer's edit buffer from the MIDI out
-    // buffer; with show it first becomes the edit program and is shown.
-    bool Send_To_Edit(bool show, AppState& app, SysexSender& sender,
+    // Sends this program to the synthesizer's edit buffer, keeping the dump
+    // in the route's buffer; with show its record first goes into `edit`
+    // (the edit program), which is shown.
+    bool Send_To_Edit(bool show, const DumpRoute& route, VX_Program& edit,
                       ProgramDisplay& display) const;
-    // Sends this program to program n (0-299) and puts it into the bank
-    // mirror at n; with refresh the bank lists are refreshed (and select the
-    // current program) before the dump goes out.
-    bool Send_To_Rom(std::int64_t n, bool refresh, AppState& app, SysexSender& sender,
+    // Sends this program to program n (0-299) and puts its record into the
+    // bank mirror at n; with refresh the bank lists are refreshed (and select
+    // the current program) before the dump goes out. Refused when n is outside
+    // 0-299 or the bank has no slot n.
+    bool Send_To_Rom(std::int64_t n, bool refresh, const DumpRoute& route, std::span<VX_Program> bank,
                      ProgramDisplay& display) const;
 
     // Parameter codec ---------------------------------------------------
@@ -155,8 +162,6 @@ public:
     // Data := VX_Encode(values), values being what the parameter controls
     // hold (element i = control i's value).
     bool VX_Get_Params(std::span<const std::int64_t> controlValues);
-    // The same from the values the parameter controls of the model show.
-    bool VX_Get_Params(const VX_Module& model);
     // Writes one parameter's value into its byte(s) of the record, by the
     // codec's rules, leaving every other byte alone: keeps the record in step
     // with an edit. Refused for an index outside 0-233 or a short record.
@@ -193,9 +198,9 @@ public:
     static std::int64_t Get_Param_Index(std::int64_t mID, std::int64_t sID);
     // Sets the name from text (printable ASCII only) and pushes the twelve
     // name bytes through the controls 0-11, each sent as one change.
-    bool ChangeName(std::string_view name, VX_Module& model);
+    bool ChangeName(std::string_view name, ParamValuePush& controls);
     // Sets the category (above 8: 8) and pushes it through control 12.
-    bool ChangeCategory(std::int64_t category, VX_Module& model);
+    bool ChangeCategory(std::int64_t category, ParamValuePush& controls);
     // Byte 298 (ARP OFF/ON) := 1.
     bool TurnOn_Arp();
 
@@ -206,5 +211,10 @@ private:
 
 // A text without its leading and trailing white space (blanks, tabs, line ends).
 std::string trimName(std::string_view name);
+
+// Bytes as UTF-8 text, each byte one Latin-1 character (bytes 0x80-0xFF
+// become two UTF-8 bytes; ASCII stays as it is). Names and texts of the
+// program's own bytes are shown this way everywhere.
+std::string latin1ToUtf8(std::string_view bytes);
 
 } // namespace vx

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/EnvClass.h"
-#include "program/ProgramServices.h"
+#include "params/ControlServices.h"
 #include "support/SimEventLoop.h"
 
 namespace vx {

@@ -243,6 +243,34 @@ TEST(BankFiles, AnEmptyMessageAtTheVeryEndIsSkippedUnread)
     EXPECT_EQ(readAllDataFile(all), ft::recordsOf(bank, 0, 299));
 }
 
+TEST(BankFiles, BytesOutsideTheMessagesAreSkipped)
+{
+    const auto bank = ft::makeBank(13);
+    const Block all = SaveAllBanksasSysexFile(bank, 0);
+    const Block user = Collect_Programs_Syx(bank, 0, 99, 0);
+    struct Case {
+        const char* what;
+        Block before, after;
+    };
+    const Case cases[] = {
+        {"a trailing newline", {}, bytes({'\n'})},
+        {"a trailing CR LF", {}, bytes({'\r', '\n'})},
+        {"a padding byte", {}, bytes({0x00})},
+        {"padding to a block", {}, Block(128, 0x00)},
+        {"a leading newline", bytes({'\n'}), {}},
+    };
+    for (const Case& c : cases) {
+        Block file = c.before;
+        ft::appendBlock(file, all);
+        ft::appendBlock(file, c.after);
+        EXPECT_EQ(readAllDataFile(file), ft::recordsOf(bank, 0, 299)) << c.what;
+        Block userFile = c.before;
+        ft::appendBlock(userFile, user);
+        ft::appendBlock(userFile, c.after);
+        EXPECT_EQ(readUserBankFile(userFile), ft::recordsOf(bank, 0, 99)) << c.what;
+    }
+}
+
 TEST(BankFiles, DumpsArePlacedByTheirOrderNotTheirNumber)
 {
     const auto bank = ft::makeBank(11);
@@ -277,7 +305,6 @@ TEST(BankFiles, BadFilesAreRefused)
         {"empty", {}},
         {"truncated", cut(all, all.size() - 1)},
         {"one dump short", cut(all, all.size() - 376)},
-        {"one extra byte", plus(all, bytes({0x00}))},
         {"one extra dump", plus(all, cut(all, 376))},
         {"a user bank", user},
         {"wrong header in one dump", edited(all, 376 * 5 + 1, 0x41)},

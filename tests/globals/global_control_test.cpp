@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
 #include <string>
 #include <vector>
@@ -39,6 +40,21 @@ TEST(GlobalControl, SetParametersKeepsOffsetAndIdsAsGiven)
     EXPECT_EQ(c.Offset, 7);
     EXPECT_EQ(c.mID, 8);
     EXPECT_EQ(c.sID, 9);
+}
+
+TEST(GlobalControl, CaptionsAreUpperCasedInAsciiWhateverTheLocale)
+{
+    // Under a single-byte locale the C library's toupper also changes bytes
+    // above 0x7F (and a Turkish one maps "i" elsewhere); captions must not.
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    for (const char* locale : {"C", "C.UTF-8", "de_DE.ISO-8859-1", "tr_TR.ISO-8859-9"}) {
+        if (!std::setlocale(LC_CTYPE, locale))
+            continue;
+        QvzGlbCont c;
+        c.Set_Parameters(0, "midi in \xE9\xFF{z}", 0, 1, 0, 0, 0);
+        EXPECT_EQ(c.Caption, "MIDI IN \xE9\xFF{Z}") << locale;
+    }
+    std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 TEST(GlobalControl, ClampsLargeBytes)

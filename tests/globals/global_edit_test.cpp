@@ -109,6 +109,16 @@ TEST_F(GlobalEditFixture, HiddenEntriesAndLostSinkDoNothing)
     EXPECT_TRUE(sink.changes.empty());
 }
 
+TEST_F(GlobalEditFixture, AReleaseOnAHiddenEntryLeavesItsFlagsAlone)
+{
+    QvzGlbCont& box = at(5);
+    ASSERT_TRUE(box.MouseDown(50, 10));
+    box.Visible = false;
+    box.MouseUp(50, 12);
+    EXPECT_TRUE(box.DownOn);
+    EXPECT_TRUE(sink.changes.empty());
+}
+
 TEST_F(GlobalEditFixture, ReceivedBytesOfSignedEntriesAreTwosComplement)
 {
     std::vector<std::uint8_t> block(224, 0);

@@ -42,7 +42,7 @@ struct OkRename : RenameView {
         modes.push_back(mode);
         program.SetNameText(name);
         if (mode == "ED")
-            program.Send_To_Edit(true, *state, engine->sysexSender(), engine->display());
+            program.Send_To_Edit(true, dumpRoute(*state, engine->sysexSender()), state->editor.EVL_EDIT, engine->display());
     }
 };
 

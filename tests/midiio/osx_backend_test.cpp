@@ -409,6 +409,24 @@ TEST_F(OsxBackend, AReturningPortIsConnectedAgainByItsSavedName)
     EXPECT_EQ(synth.counters.identityRequests, 1);
 }
 
+// A first run with the synthesizer switched on after the start-up search:
+// its ports are found when they appear, and it is asked to identify itself.
+TEST_F(OsxBackend, ASynthesizerSwitchedOnLaterIsFoundWhenNothingWasChosen)
+{
+    backend().Initialize();
+    backend().SearchForIF().stop();
+    backend().SearchForIF_Action();
+    ASSERT_EQ(host.polls, 0);
+    int signalled = 0;
+    QObject::connect(&backend(), &MIDI_OSX_Module::devicesChanged, [&] { ++signalled; });
+    SimSynth synth(svc);
+    ASSERT_TRUE(sim::processUntil([&] { return signalled == 1; }));
+    EXPECT_EQ(backend().currentSource(), synth.sourceRef());
+    EXPECT_EQ(backend().currentDest(), synth.destinationRef());
+    EXPECT_EQ(app.ports.MIDI_OUT_STRING, "Vortalux:SOUND");
+    EXPECT_EQ(host.polls, 1);
+}
+
 TEST_F(OsxBackend, EnumerationKeepsConnectionsAndOldNamesBeyondTheCount)
 {
     const auto a = svc.addSource("M", "A");

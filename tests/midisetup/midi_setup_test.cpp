@@ -93,6 +93,15 @@ struct SetupRig {
         sim::drainEvents();
     }
     MIDI_IO& window() { return windows.MIDI_IO(); }
+    // The synthesizer found by the port search, the window shown, answers in.
+    MIDI_IO& connectedWindow()
+    {
+        backend.SearchForIF_Action();
+        MIDI_IO& w = window();
+        w.showSetup();
+        settle();
+        return w;
+    }
 
     sim::AppFirst first;
     VirtualMidiService service;
@@ -217,10 +226,7 @@ TEST(MidiSetup, AKeyboardPortEqualToTheSynthesizerInputIsRefused)
 TEST(MidiSetup, HotPlugRefillsTheListsAndKeepsThePortsInUse)
 {
     SetupRig rig;
-    rig.backend.SearchForIF_Action();
-    MIDI_IO& w = rig.window();
-    w.showSetup();
-    rig.settle();
+    MIDI_IO& w = rig.connectedWindow();
     const int inquiries = rig.synth.counters.identityRequests;
 
     // A port plugged in after the others, then the one before the open port unplugged.
@@ -250,10 +256,7 @@ TEST(MidiSetup, HotPlugRefillsTheListsAndKeepsThePortsInUse)
 TEST(MidiSetup, TheSynthesizerSwitchedOffAndOnIsConnectedAgain)
 {
     SetupRig rig;
-    rig.backend.SearchForIF_Action();
-    MIDI_IO& w = rig.window();
-    w.showSetup();
-    rig.settle();
+    MIDI_IO& w = rig.connectedWindow();
     ASSERT_EQ(MIDI_IO::selectedRow(*w.cbi), 1);
 
     rig.synth.unplug();
@@ -423,10 +426,7 @@ TEST(MidiSetup, WindowPictures)
     const QString folder = dir.filePath(QStringLiteral("window-pictures"));
 
     SetupRig rig;
-    rig.backend.SearchForIF_Action();
-    MIDI_IO& w = rig.window();
-    w.showSetup();
-    rig.settle();
+    MIDI_IO& w = rig.connectedWindow();
     ASSERT_EQ(w.StatC->text(), QStringLiteral("Vortalux ON-LINE"));
     EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/midi-setup-ports.png")));
     w.SetViews(1);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "params/VX_Module.h"
+#include "params/ControlServices.h"
 #include "program/ProgramServices.h"
 
 namespace vxtest {

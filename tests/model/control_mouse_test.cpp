@@ -71,6 +71,17 @@ TEST_P(ListControlTest, PressBelowTheHotZoneIsNotTaken)
     EXPECT_TRUE(senders.changes.empty());
 }
 
+TEST_P(ListControlTest, AReleaseOnAHiddenControlLeavesItsFlagsAlone)
+{
+    const ListCase lc = GetParam();
+    QvzVirCont& c = control(lc.index);
+    ASSERT_TRUE(c.MouseDown(5, lc.zone - 1));
+    c.Visible = false;
+    c.MouseUp(5, lc.zone - 1);
+    EXPECT_TRUE(c.DownOn);
+    EXPECT_TRUE(senders.changes.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ListControlTest,
                          ::testing::Values(ListCase{kUnisonSw, 18}, ListCase{kVoiceMode, 30},
                                            ListCase{kFilterType, 35}, ListCase{kOscType, 40}));

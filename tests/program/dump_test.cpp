@@ -169,7 +169,7 @@ TEST_F(SendFixture, SendToEditWithoutShowOnlySends)
     app.synth.MIDI_CH = 15;
     app.editor.EVL_EDIT.SetData(td::filledRecord(0x11));
     const VX_Program p = withRecord(td::patternRecord());
-    ASSERT_TRUE(p.Send_To_Edit(false, app, sender, display));
+    ASSERT_TRUE(p.Send_To_Edit(false, dumpRoute(app, sender), app.editor.EVL_EDIT, display));
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], p.Format_Program_EDIT(15));
     EXPECT_EQ(sender.sent[0][2], 0x3F);
@@ -181,7 +181,7 @@ TEST_F(SendFixture, SendToEditWithoutShowOnlySends)
 TEST_F(SendFixture, SendToEditWithShowMakesItTheEditProgramFirst)
 {
     const VX_Program p = withRecord(td::patternRecord());
-    ASSERT_TRUE(p.Send_To_Edit(true, app, sender, display));
+    ASSERT_TRUE(p.Send_To_Edit(true, dumpRoute(app, sender), app.editor.EVL_EDIT, display));
     EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::patternRecord());
     ASSERT_EQ(display.events, std::vector<std::string>{"show"});
     EXPECT_EQ(display.shown[0], td::patternRecord());
@@ -191,7 +191,7 @@ TEST_F(SendFixture, SendToEditWithShowMakesItTheEditProgramFirst)
 TEST_F(SendFixture, EditProgramSendsItself)
 {
     app.editor.EVL_EDIT.SetData(td::patternRecord());
-    ASSERT_TRUE(app.editor.EVL_EDIT.Send_To_Edit(true, app, sender, display));
+    ASSERT_TRUE(app.editor.EVL_EDIT.Send_To_Edit(true, dumpRoute(app, sender), app.editor.EVL_EDIT, display));
     EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::patternRecord());
     EXPECT_EQ(display.events, std::vector<std::string>{"show"});
     ASSERT_EQ(sender.sent.size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(SendFixture, ChannelIsMaskedToFourBits)
 {
     app.synth.MIDI_CH = 0x1E;
     const VX_Program p = withRecord(td::patternRecord());
-    ASSERT_TRUE(p.Send_To_Edit(false, app, sender, display));
+    ASSERT_TRUE(p.Send_To_Edit(false, dumpRoute(app, sender), app.editor.EVL_EDIT, display));
     EXPECT_EQ(sender.sent.at(0)[2], 0x3E);
 }
 
@@ -212,8 +212,8 @@ TEST_F(SendFixture, ShortRecordSendsNothingAndKeepsTheBuffer)
     app.editor.EVL_EDIT.SetData(td::filledRecord(0x11));
     app.bank.EVL_PROG[4].SetData(td::filledRecord(0x22));
     for (const VX_Program& p : {VX_Program(), withRecord(Block(315, 0))}) {
-        EXPECT_FALSE(p.Send_To_Edit(true, app, sender, display));
-        EXPECT_FALSE(p.Send_To_Rom(4, true, app, sender, display));
+        EXPECT_FALSE(p.Send_To_Edit(true, dumpRoute(app, sender), app.editor.EVL_EDIT, display));
+        EXPECT_FALSE(p.Send_To_Rom(4, true, dumpRoute(app, sender), app.bank.EVL_PROG, display));
     }
     EXPECT_TRUE(sender.sent.empty());
     EXPECT_TRUE(display.events.empty());
@@ -226,7 +226,7 @@ TEST_F(SendFixture, SendToRomStoresInTheMirrorRefreshesThenSends)
 {
     app.synth.MIDI_CH = 2;
     const VX_Program p = withRecord(td::patternRecord());
-    ASSERT_TRUE(p.Send_To_Rom(299, true, app, sender, display));
+    ASSERT_TRUE(p.Send_To_Rom(299, true, dumpRoute(app, sender), app.bank.EVL_PROG, display));
     EXPECT_EQ(*app.bank.EVL_PROG[299].Data, td::patternRecord());
     EXPECT_EQ(display.events, std::vector<std::string>{"banks+select"});
     ASSERT_EQ(sender.sent.size(), 1u);
@@ -241,7 +241,7 @@ TEST_F(SendFixture, SendToRomStoresInTheMirrorRefreshesThenSends)
 TEST_F(SendFixture, SendToRomWithoutRefreshAndFromTheMirrorItself)
 {
     app.bank.EVL_PROG[7].SetData(td::patternRecord());
-    ASSERT_TRUE(app.bank.EVL_PROG[7].Send_To_Rom(7, false, app, sender, display));
+    ASSERT_TRUE(app.bank.EVL_PROG[7].Send_To_Rom(7, false, dumpRoute(app, sender), app.bank.EVL_PROG, display));
     EXPECT_TRUE(display.events.empty());
     EXPECT_EQ(*app.bank.EVL_PROG[7].Data, td::patternRecord());
     ASSERT_EQ(sender.sent.size(), 1u);
@@ -252,8 +252,10 @@ TEST_F(SendFixture, SendToRomOutsideTheBankTouchesNothing)
 {
     app.engine.MIDIOutXBuffer = {0xF0, 0xF7};
     const VX_Program p = withRecord(td::patternRecord());
-    EXPECT_FALSE(p.Send_To_Rom(300, true, app, sender, display));
-    EXPECT_FALSE(p.Send_To_Rom(-1, true, app, sender, display));
+    EXPECT_FALSE(p.Send_To_Rom(300, true, dumpRoute(app, sender), app.bank.EVL_PROG, display));
+    EXPECT_FALSE(p.Send_To_Rom(-1, true, dumpRoute(app, sender), app.bank.EVL_PROG, display));
+    // A bank shorter than the number: nothing is written past its end.
+    EXPECT_FALSE(p.Send_To_Rom(7, true, dumpRoute(app, sender), std::span(app.bank.EVL_PROG).first(7), display));
     EXPECT_FALSE(app.bank.EVL_PROG[300].Data.has_value());
     EXPECT_TRUE(sender.sent.empty());
     EXPECT_TRUE(display.events.empty());

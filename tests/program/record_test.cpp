@@ -120,6 +120,40 @@ TEST(ProgramRecord, CategoryIsLimitedToEight)
     EXPECT_EQ(p.Cat(), 5);
 }
 
+TEST(ProgramRecord, ListReadersWriteNothingBack)
+{
+    VX_Program p = withRecord(td::filledRecord(0));
+    (*p.Data)[12] = 200;
+    const VX_Program& shown = p;
+    EXPECT_EQ(shown.category(), 8);
+    EXPECT_EQ(shown.Category(false), "USER");
+    EXPECT_TRUE(shown.hasWholeRecord());
+    EXPECT_EQ((*p.Data)[12], 200);
+    EXPECT_EQ(withRecord(Block(12, 0)).category(), 0);
+    EXPECT_EQ(VX_Program().category(), 0);
+}
+
+TEST(ProgramRecord, TheDecodedCacheIsNoPartOfEquality)
+{
+    VX_Program a = withRecord(td::filledRecord(0));
+    VX_Program b = a;
+    ASSERT_TRUE(a.VX_Set_Params());
+    EXPECT_EQ(a, b);
+    (*b.Data)[20] ^= 1;
+    EXPECT_NE(a, b);
+}
+
+TEST(ProgramRecord, NamesAreShownAsLatin1)
+{
+    EXPECT_EQ(latin1ToUtf8("Pad 1"), "Pad 1");
+    EXPECT_EQ(latin1ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
+    EXPECT_EQ(latin1ToUtf8("\xFF\x80"), "\xC3\xBF\xC2\x80");
+    Block record = td::filledRecord(0);
+    const std::string name = "  \xC4gypten   ";
+    std::copy(name.begin(), name.end(), record.begin());
+    EXPECT_EQ(withRecord(record).shownName(), "\xC3\x84gypten");
+}
+
 TEST(ProgramRecord, CategoryLabelFollowsTheModel)
 {
     VX_Program p = withRecord(td::filledRecord(0));
@@ -176,7 +210,11 @@ TEST(ProgramRecord, SetDataTakesAnyLength)
 TEST(ProgramRecord, CopyFromAProgramWithoutRecordKeepsOwnRecord)
 {
     VX_Program p = withRecord(td::patternRecord());
-    const VX_Program empty;
+    const VX_Program none;
+    EXPECT_FALSE(p.CopyFrom(none));
+    EXPECT_EQ(*p.Data, td::patternRecord());
+    // An empty record counts as no record, as it does everywhere else.
+    const VX_Program empty = withRecord(Block());
     EXPECT_FALSE(p.CopyFrom(empty));
     EXPECT_EQ(*p.Data, td::patternRecord());
     EXPECT_TRUE(p.CopyFrom(p));

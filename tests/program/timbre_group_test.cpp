@@ -293,7 +293,7 @@ TEST_F(NamePush, GetParamsTakesTheControlValues)
     for (int i = 0; i < 234; ++i)
         model.ParV[static_cast<std::size_t>(i)].setValue(model.ParV[static_cast<std::size_t>(i)].Max, false);
     model.ParV[20].setValue(-12, false);
-    ASSERT_TRUE(p.VX_Get_Params(model));
+    ASSERT_TRUE(p.VX_Get_Params(model.shownValues()));
     const auto values = p.VX_Decode();
     EXPECT_EQ(values[20], -12);
     EXPECT_EQ(values[221], 300);

@@ -192,3 +192,54 @@ TEST(SysexParse, ReadsTheProgramNumberOfWholeProgramDumpsOnly)
     dump.pop_back();
     EXPECT_FALSE(sx::programDumpNumber(dump));
 }
+
+TEST(SysexProgramDump, BuildsBothFormsAroundThePackedPayload)
+{
+    Bytes packed(366);
+    for (std::size_t i = 0; i < packed.size(); ++i)
+        packed[i] = static_cast<std::uint8_t>(i % 128);
+
+    const Bytes edit = sx::editProgramDump(packed, 0x15);
+    ASSERT_EQ(edit.size(), 374u);
+    EXPECT_EQ(Bytes(edit.begin(), edit.begin() + 7), (Bytes{0xF0, 0x42, 0x35, 0x00, 0x01, 0x18, 0x40}));
+    EXPECT_EQ(edit.back(), 0xF7);
+
+    const Bytes numbered = sx::numberedProgramDump(packed, 299, 3);
+    ASSERT_EQ(numbered.size(), 376u);
+    EXPECT_EQ(Bytes(numbered.begin(), numbered.begin() + 9),
+              (Bytes{0xF0, 0x42, 0x33, 0x00, 0x01, 0x18, 0x4C, 299 % 128, 299 / 128}));
+    EXPECT_EQ(sx::programDumpNumber(numbered), 299);
+
+    for (const Bytes& dump : {edit, numbered}) {
+        const auto payload = sx::programDumpPayload(dump);
+        ASSERT_TRUE(payload);
+        EXPECT_EQ(Bytes(payload->begin(), payload->end()), packed);
+    }
+    EXPECT_TRUE(sx::isWholeProgramDump(edit, false));
+    EXPECT_TRUE(sx::isWholeProgramDump(numbered, true));
+    EXPECT_FALSE(sx::isWholeProgramDump(edit, true));
+    EXPECT_FALSE(sx::isWholeProgramDump(numbered, false));
+    EXPECT_TRUE(sx::announcesProgramDump(numbered));
+    EXPECT_FALSE(sx::announcesProgramDump(edit));
+}
+
+TEST(SysexProgramDump, RefusesWhatCannotBeADump)
+{
+    const Bytes packed(366, 0);
+    EXPECT_TRUE(sx::editProgramDump(Bytes(365, 0), 0).empty());
+    EXPECT_TRUE(sx::numberedProgramDump(Bytes(367, 0), 0, 0).empty());
+    EXPECT_TRUE(sx::numberedProgramDump(packed, 300, 0).empty());
+    EXPECT_TRUE(sx::numberedProgramDump(packed, -1, 0).empty());
+    for (std::size_t size : {0u, 7u, 373u, 375u, 377u})
+        EXPECT_FALSE(sx::programDumpPayload(Bytes(size, 0))) << size;
+
+    auto damaged = [&](std::size_t at, std::uint8_t value) {
+        Bytes d = sx::numberedProgramDump(packed, 5, 0);
+        d[at] = value;
+        return d;
+    };
+    EXPECT_FALSE(sx::isWholeProgramDump(damaged(2, 0x40), true));   // status nibble not 3
+    EXPECT_FALSE(sx::isWholeProgramDump(damaged(100, 0x80), true)); // an 8-bit data byte
+    EXPECT_FALSE(sx::isWholeProgramDump(damaged(375, 0x00), true)); // no F7
+    EXPECT_FALSE(sx::isWholeProgramDump(damaged(1, 0x41), true));   // another maker
+}

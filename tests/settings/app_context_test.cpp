@@ -197,6 +197,9 @@ TEST_F(AppContextTest, FirstStartWithNoSettingsFolder)
     EXPECT_EQ(s.engine.Receive_TYPE, -1);
     EXPECT_TRUE(s.engine.MACX);
     EXPECT_FALSE(s.session.QUITED);
+    // The controller names are there from the start, for whoever shows one first.
+    EXPECT_EQ(s.engine.CCCol[7], "Main Volume");
+    EXPECT_EQ(s.engine.CCCol[127], "CC# 127");
     // Starting writes nothing.
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
