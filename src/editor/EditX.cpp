@@ -315,7 +315,12 @@ void EditX::Event_Activate()
         else if (SplitW* picker = SplitW::openInstance())
             picker->close();
     }
-    setFocus();
+    // The bank-list pane takes the keys; what it does not use reaches the
+    // window's note player. Off the programs page the window takes them.
+    if (m_bankPane->isVisible())
+        m_bankPane->setFocus();
+    else
+        setFocus();
 }
 
 void EditX::ShowSplash()
