@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "app/AppWindows.h"
 #include "app/QtDialogs.h"
 #include "app/IniFiles.h"
-#include "app/PrefWin.h"
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
 #include "menus/EditXMenuHost.h"
@@ -17,6 +17,7 @@
 #include "files/DataFileStore.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
+#include "midisetup/MIDIIndicator.h"
 #include "midisetup/MidiWindows.h"
 
 namespace vx {
@@ -34,39 +35,6 @@ std::unique_ptr<QWidget> makeLoadingWindow()
 }
 
 } // namespace
-
-// ---- MidiTransfers -------------------------------------------------------
-
-MidiTransfers::~MidiTransfers()
-{
-    // The windows refer to the queue: they go first.
-    receiveWindows.reset();
-    transmitWindows.reset();
-    queue.reset();
-}
-
-void MidiTransfers::wire(AppState& app, Engine& engine, EngineViews& views, ModalRunner& runner,
-                         QWidget* parent)
-{
-    unwire(views);
-    queue = std::make_unique<DUMP_Class>(app, engine.sysexSender(), engine.display(), engine.programs());
-    transmitWindows = std::make_unique<TransmitWindows>(*queue, app, runner, parent);
-    queue->setTransmitWindow(transmitWindows.get());
-    receiveWindows = std::make_unique<BankReceiveWindows>(engine.bankReceive(), parent);
-    views.transmit = &queue->engineQueue();
-    views.bankReceive = &receiveWindows->view();
-}
-
-void MidiTransfers::unwire(EngineViews& views)
-{
-    if (queue && views.transmit == &queue->engineQueue())
-        views.transmit = nullptr;
-    if (receiveWindows && views.bankReceive == &receiveWindows->view())
-        views.bankReceive = nullptr;
-    receiveWindows.reset();
-    transmitWindows.reset();
-    queue.reset();
-}
 
 // ---- VortaluxApp ---------------------------------------------------------
 
@@ -118,29 +86,34 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     m_context.views().messages = m_services.messages;
     m_context.views().popups = m_services.popups;
     m_context.setMidiService(m_services.midi);
+    m_registry = std::make_unique<WindowRegistry>(state(), m_context.views());
+    m_midiWindows = &registerMidiWindows(*m_registry, windowParts());
+}
+
+AppWindowParts VortaluxApp::windowParts()
+{
+    AppWindowParts parts;
+    parts.state = &state();
+    parts.engine = &m_context.engine();
+    parts.pictures = &m_pictures;
+    parts.mainWindow = m_editor.get();
+    parts.popups = m_services.popups;
     // The setup window offers the README beside the resources as its page of help.
-    const std::filesystem::path readme = m_context.resources().folder().empty()
-        ? std::filesystem::path()
-        : m_context.resources().folder() / ResourceFile::readme;
-    m_midiWindows = std::make_unique<MidiWindows>(
-        state(), m_context.engine(), m_context.views(), m_pictures,
-        readme.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(readme.string())));
+    if (!m_context.resources().folder().empty()) {
+        const std::filesystem::path readme = m_context.resources().folder() / ResourceFile::readme;
+        parts.helpPage = QUrl::fromLocalFile(QString::fromStdString(readme.string()));
+    }
+    parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
+    return parts;
 }
 
 VortaluxApp::~VortaluxApp()
 {
-    // Input must find no window that is gone: the editor, the MIDI windows
-    // and the transfer windows leave the engine's views first, then the back
-    // end stops, before any member goes.
-    EngineViews& views = m_context.views();
-    if (views.editor == m_editor.get())
-        views.editor = nullptr;
-    if (views.onLine == m_editor.get())
-        views.onLine = nullptr;
-    if (m_editor && views.editorList == &m_editor->bankPane())
-        views.editorList = nullptr;
-    m_midiWindows.reset();
-    m_transfers.unwire(views);
+    // Input must find no window that is gone: every registered window
+    // (the editor's views among them) leaves the engine's views first, then
+    // the back end stops, before any member goes.
+    m_midiWindows = nullptr;
+    m_registry.reset();
     m_context.views().messages = nullptr;
     m_context.views().popups = nullptr;
     m_context.setMidiService(nullptr);
@@ -162,10 +135,8 @@ void VortaluxApp::Open()
     files.sender = &engine.sysexSender();
     files.display = &engine.display();
     m_files = std::make_unique<File_Manager>(state(), files);
-    if (!m_services.bankLoader) {
-        m_bankLoader = std::make_unique<PstLoaderView>(state(), m_files->OBJ_P, bankLoaderServices());
-        m_services.bankLoader = m_bankLoader.get();
-    }
+    if (!m_services.bankLoader)
+        m_services.bankLoader = &m_registry->keep(std::make_unique<PstLoaderView>(state(), m_files->OBJ_P, bankLoaderServices()));
     files.bankLoader = m_services.bankLoader;
     m_files->setServices(files);
 
@@ -197,17 +168,22 @@ void VortaluxApp::openEditor()
     // The pop-up menus come with the editor's menus, when they are attached.
     services.popups = [this] { return m_context.views().popups; };
     services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    services.bankQueue = m_transfers.queue.get();
+    services.bankQueue = transfers().queue.get();
     services.bankQuestions = m_services.messages;
     services.factoryData = [this]() -> const Block& { return factoryData(); };
     services.dropAllDataFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("AllData")); };
     services.supportLink = QUrl::fromLocalFile(
         QString::fromStdString((m_context.resources().folder() / std::string(ResourceFile::readme)).string()));
     m_editor = std::make_unique<EditX>(state(), m_context.engine(), m_pictures, services);
-    EngineViews& views = m_context.views();
-    views.editor = m_editor.get();
-    views.onLine = m_editor.get();
-    views.editorList = &m_editor->bankPane();
+    m_registry->setView(&EngineViews::editor, static_cast<EditorView*>(m_editor.get()));
+    m_registry->setView(&EngineViews::onLine, static_cast<OnLineIndicator*>(m_editor.get()));
+    m_registry->setView(&EngineViews::lamps, static_cast<ActivityLamps*>(m_editor->M_INDI));
+    m_registry->setView(&EngineViews::editorList, static_cast<ProgramListView*>(&m_editor->bankPane()));
+    m_registry->setOpener(FeatureWindow::Editor, [this] {
+        showInFront(*m_editor);
+        return true;
+    });
+    registerWindows(*m_registry, windowParts());
     attachMenus();
     m_editor->Event_Open();
 }
@@ -220,25 +196,6 @@ void VortaluxApp::tellKeptAsideFiles()
 
 void VortaluxApp::attachMenus()
 {
-    m_windows = std::make_unique<FeatureWindowTable>();
-    m_windows->setOpener(FeatureWindow::Editor, [this] {
-        m_editor->show();
-        m_editor->raise();
-        m_editor->activateWindow();
-        return true;
-    });
-    m_windows->setOpener(FeatureWindow::Preferences, [this] {
-        // One window at a time; closing it writes the preferences and ends it.
-        if (!m_prefWin) {
-            m_prefWin = new PrefWin(std::span(state().prefs.Pref_Control), [this] { m_context.ReadWrite_PREF('W'); },
-                                    m_editor.get());
-            m_prefWin->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        m_prefWin->show();
-        m_prefWin->raise();
-        m_prefWin->activateWindow();
-        return true;
-    });
     m_editorHost = std::make_unique<EditXMenuHost>(*m_editor);
 
     Engine& engine = m_context.engine();
@@ -246,14 +203,14 @@ void VortaluxApp::attachMenus()
     parts.engine = &engine;
     parts.views = &m_context.views();
     parts.modalRunner = m_services.modalRunner;
-    parts.windows = m_windows.get();
+    parts.windows = m_registry.get();
     parts.window = m_editor.get();
     EditMenuServices commands;
     commands.editor = m_editorHost.get();
     commands.pages = m_editor.get();
     commands.files = m_files.get();
-    commands.queue = m_transfers.queue.get();
-    commands.receive = m_transfers.receiveWindows.get();
+    commands.queue = transfers().queue.get();
+    commands.receive = transfers().receiveWindows.get();
     commands.initialProgram = [this]() -> const Block& { return m_context.resources().thevorta(); };
     ModPop::Services pop;
     pop.files = m_files.get();
@@ -277,7 +234,7 @@ int VortaluxApp::run()
 BankLoaderServices VortaluxApp::bankLoaderServices()
 {
     BankLoaderServices services;
-    services.queue = m_transfers.queue.get();
+    services.queue = transfers().queue.get();
     services.sender = &m_context.engine().sysexSender();
     services.display = &m_context.engine().display();
     return services;
@@ -296,7 +253,7 @@ int VortaluxApp::bankProgramCount() const
 
 void VortaluxApp::createTransmitQueue()
 {
-    m_transfers.wire(state(), m_context.engine(), m_context.views(), *m_services.modalRunner);
+    m_registry->wireTransfers(m_context.engine(), *m_services.modalRunner);
 }
 
 void VortaluxApp::InitPics()

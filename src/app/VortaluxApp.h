@@ -4,10 +4,11 @@
 // context and takes them down again.
 //
 // Owned, first made first: the program's own answers to blocking questions
-// (message boxes, file dialogs, the modal runner of the transfer windows), the ALSA MIDI service, the application context (state, settings
-// folder, resources, MIDI engine), the pictures, the transmit queue with its
-// transmit and bank receive windows, the file commands with the Bank Loader,
-// the editor window.
+// (message boxes, file dialogs, the modal runner of the transfer windows),
+// the ALSA MIDI service, the application context (state, settings folder,
+// resources, MIDI engine), the pictures, the window registry (the transmit
+// queue with its windows, the Bank Loader, and every window family of
+// AppWindows.h), the file commands, the editor window.
 // Destroyed in the reverse order, so nothing outlives what it points at.
 //
 // Open runs the context's start-up (the transmit queue and the pictures at
@@ -31,12 +32,14 @@
 #include <optional>
 
 #include "app/AppContext.h"
+#include "app/AppWindows.h"
 #include "app/Dialogs.h"
 #include "app/Pictures.h"
 #include "files/AppDataFile.h"
 #include "files/FileManager.h"
 #include "files/FileServices.h"
 #include "files/PstLoader.h"
+#include "app/WindowRegistry.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
 #include "midi/EngineViews.h"
@@ -52,34 +55,8 @@ class EditX;
 class MidiWindows;
 class EditXMenuHost;
 class EditorMenus;
-class FeatureWindowTable;
-class PrefWin;
 class Engine;
 class MidiService;
-
-// The transmit queue and the two transfer windows, wired into the engine's
-// views: acknowledgements reach the queue, bank-receive progress reaches the
-// receive window. The program and the test rig wire them the same way.
-class MidiTransfers {
-public:
-    MidiTransfers() = default;
-    ~MidiTransfers();
-    MidiTransfers(const MidiTransfers&) = delete;
-    MidiTransfers& operator=(const MidiTransfers&) = delete;
-
-    // Makes the queue and the windows (replacing any made before) and hooks
-    // them into the views. The runner shows the modal transmit window; it and
-    // the engine must outlive the wiring.
-    void wire(AppState& app, Engine& engine, EngineViews& views, ModalRunner& runner,
-              QWidget* parent = nullptr);
-    // Unhooks them from the views and discards windows, then queue.
-    void unwire(EngineViews& views);
-
-    // Null until wired.
-    std::unique_ptr<DUMP_Class> queue;
-    std::unique_ptr<TransmitWindows> transmitWindows;
-    std::unique_ptr<BankReceiveWindows> receiveWindows;
-};
 
 // Replacements for what the program talks to; null: the program's own.
 struct AppServices {
@@ -122,12 +99,12 @@ public:
     EditX* editor() { return m_editor.get(); }
     // The editor's menu bar, commands and command dispatch; null with the editor.
     EditorMenus* menus() { return m_menus.get(); }
-    // The windows commands open by name; each window's part sets its opener.
-    FeatureWindowTable& windows() { return *m_windows; }
+    // The window registry: every window family, and the windows commands open by name.
+    WindowRegistry& windows() { return *m_registry; }
     AppState& state() { return m_context.state(); }
     const AppState& state() const { return m_context.state(); }
     Pictures& pictures() { return m_pictures; }
-    MidiTransfers& transfers() { return m_transfers; }
+    MidiTransfers& transfers() { return m_registry->transfers(); }
     // The MIDI setup, status flash and diagnostic windows (each made on first use).
     MidiWindows& midiWindows() { return *m_midiWindows; }
     // Null before Open.
@@ -159,8 +136,10 @@ private:
     void openEditor();
     // Shows the notices of settings files kept aside because they could not be loaded.
     void tellKeptAsideFiles();
-    // The menu bar and commands of the editor window, and the windows they open.
+    // The menu bar and commands of the editor window.
     void attachMenus();
+    // What the registered windows are made with.
+    AppWindowParts windowParts();
 
     // The program's own answers, used where AppServices leaves a member null.
     struct OwnServices;
@@ -170,16 +149,13 @@ private:
 
     AppContext m_context;
     Pictures m_pictures;
-    MidiTransfers m_transfers;
+    std::unique_ptr<WindowRegistry> m_registry;
+    MidiWindows* m_midiWindows = nullptr; // kept by the registry
     std::unique_ptr<File_Manager> m_files;
-    std::unique_ptr<PstLoaderView> m_bankLoader;
     std::unique_ptr<QWidget> m_loadingWindow;
     std::unique_ptr<EditX> m_editor;
-    std::unique_ptr<MidiWindows> m_midiWindows;
-    std::unique_ptr<FeatureWindowTable> m_windows;
     std::unique_ptr<EditXMenuHost> m_editorHost;
     std::unique_ptr<EditorMenus> m_menus;
-    QPointer<PrefWin> m_prefWin;
     std::optional<QXR_FileL_Module::BankSource> m_bankSource;
     bool m_opened = false;
     bool m_startedUp = false;

@@ -30,6 +30,7 @@
 #include "lists/RowPainter.h"
 #include "midi/Engine.h"
 #include "midi/SysexMessages.h"
+#include "midisetup/MIDIIndicator.h"
 #include "params/ModelSelect.h"
 
 namespace vx {
@@ -157,6 +158,11 @@ void EditX::buildControls()
     m_onLine = new OnLineClass(m_state.engine.ON_LINE, c);
     m_onLine->setGeometry(0, 14, 48, 12);
     m_onLine->installEventFilter(this);
+
+    // The MIDI activity lamps in the top left corner; the engine lights them
+    // through its views (ActivityLamps).
+    M_INDI = new MIDIIndicator(c);
+    M_INDI->move(8, 4);
 
     m_intro = new IntroCon(m_pictures.Vortalux_Splashscreen_TS(), *this, m_services.supportLink, m_services.openUrl, c);
 
@@ -309,7 +315,12 @@ void EditX::Event_Activate()
         else if (SplitW* picker = SplitW::openInstance())
             picker->close();
     }
-    setFocus();
+    // The bank-list pane takes the keys; what it does not use reaches the
+    // window's note player. Off the programs page the window takes them.
+    if (m_bankPane->isVisible())
+        m_bankPane->setFocus();
+    else
+        setFocus();
 }
 
 void EditX::ShowSplash()

@@ -51,6 +51,7 @@ class ControlArt;
 class DUMP_Class;
 class EditorSync;
 class MessageBoxes;
+class MIDIIndicator;
 class ProgramRenameHost;
 class RowPainter;
 class Engine;
@@ -171,6 +172,8 @@ public:
     QWidget& Logo() const { return *m_logo; }
     OLEDClass& OLED() const { return *m_oled; }
     OnLineClass& STAT_OnLine() const { return *m_onLine; }
+    // The MIDI activity lamps (MIDI in, controller in, MIDI out) at 8, 4.
+    MIDIIndicator* M_INDI = nullptr;
     QvzBut* QvzButPH() const { return m_sideButtons[0]; }
     QvzBut* QvzButBM() const { return m_sideButtons[1]; }
     QvzBut* QvzButR() const { return m_sideButtons[2]; }

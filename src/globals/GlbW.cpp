@@ -61,10 +61,7 @@ GlbW::GlbW(GlobalWindowServices services, QWidget* parent)
     Open();
 }
 
-GlbW::~GlbW()
-{
-    m_services.state->windows.Win_Main = 0;
-}
+GlbW::~GlbW() = default;
 
 QString GlbW::firstPageCaption(const AppState& state)
 {
@@ -74,7 +71,6 @@ QString GlbW::firstPageCaption(const AppState& state)
 
 void GlbW::Open()
 {
-    m_services.state->windows.Win_Main = 1;
     const auto& names = m_services.state->VX.GrpGlbName;
     // Page tabs without a command: a click raises Changed.
     for (const int page : kPages) {
@@ -214,24 +210,21 @@ void GlbW::keyPressEvent(QKeyEvent* event)
     event->ignore();
 }
 
-void GlbW::closeEvent(QCloseEvent* event)
+GlobalsWindowHost::GlobalsWindowHost(GlobalWindowServices services, OpenFlag open)
+    : m_services(std::move(services))
+    , m_slot([this] { return new GlbW(m_services); }, std::move(open))
 {
-    m_services.state->windows.Win_Main = 0;
-    QWidget::closeEvent(event);
 }
 
-GlobalsWindowHost::~GlobalsWindowHost()
-{
-    delete m_window.data();
-}
+GlobalsWindowHost::~GlobalsWindowHost() = default;
 
 GlbW& GlobalsWindowHost::window()
 {
-    if (!m_window) {
-        m_window = new GlbW(m_services);
-        m_window->show();
-    }
-    return *m_window;
+    const bool made = !m_slot.isOpen();
+    GlbW& w = m_slot.get();
+    if (made)
+        w.show();
+    return w;
 }
 
 void GlobalsWindowHost::Display_Globals(std::span<const std::uint8_t> block)
@@ -241,8 +234,8 @@ void GlobalsWindowHost::Display_Globals(std::span<const std::uint8_t> block)
 
 void GlobalsWindowHost::SetGlobalChange(std::int64_t index, std::int64_t value)
 {
-    if (m_window)
-        m_window->SetGlobalChange(index, value);
+    if (GlbW* w = m_slot.window())
+        w->SetGlobalChange(index, value);
 }
 
 } // namespace vx

@@ -27,6 +27,7 @@
 #include <memory>
 #include <span>
 
+#include "app/WindowSlot.h"
 #include "globals/GlbGrp_Class.h"
 #include "globals/GlobalControlPainter.h"
 #include "midi/EngineViews.h"
@@ -82,7 +83,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Open();
@@ -102,23 +102,24 @@ private:
 
 // The global-parameters window as the MIDI engine reaches it: a received
 // dump fetches the window (creating and showing it when none exists) before
-// it is shown; a single change reaches it only while it exists.
+// it is shown; a single change reaches it only while it exists. Its slot
+// keeps the open flag (Win_Main).
 class GlobalsWindowHost : public GlobalsView {
 public:
-    explicit GlobalsWindowHost(GlobalWindowServices services) : m_services(std::move(services)) {}
+    GlobalsWindowHost(GlobalWindowServices services, OpenFlag open);
     ~GlobalsWindowHost() override;
 
     // The window, created and shown when none exists.
     GlbW& window();
     // The window when it exists, else null.
-    GlbW* openWindow() const { return m_window.data(); }
+    GlbW* openWindow() const { return m_slot.window(); }
 
     void Display_Globals(std::span<const std::uint8_t> block) override;
     void SetGlobalChange(std::int64_t index, std::int64_t value) override;
 
 private:
     GlobalWindowServices m_services;
-    QPointer<GlbW> m_window;
+    WindowSlot<GlbW> m_slot;
 };
 
 } // namespace vx

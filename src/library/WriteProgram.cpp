@@ -323,27 +323,30 @@ void writesnd::showEvent(QShowEvent* event)
 
 // ---- WriteProgramWindow ----------------------------------------------------------
 
-WriteProgramWindow::~WriteProgramWindow()
+WriteProgramWindow::WriteProgramWindow(WriteProgramServices services, QWidget* parent)
+    : m_services(std::move(services))
+    , m_parent(parent)
+    , m_slot([this] { return new writesnd(m_services, WRITE_TYPE, m_phantomPanel, m_parent); })
 {
-    delete m_dialog.data();
 }
+
+WriteProgramWindow::~WriteProgramWindow() = default;
 
 void WriteProgramWindow::showWriteProgram()
 {
-    if (!m_dialog)
-        m_dialog = new writesnd(m_services, WRITE_TYPE, m_phantomPanel, m_parent);
-    m_dialog->fillForWrite();
-    m_dialog->show();
-    m_dialog->raise();
-    m_dialog->activateWindow();
+    writesnd& dialog = m_slot.get();
+    dialog.fillForWrite();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 void WriteProgramWindow::startCloseTimer()
 {
     // The device write selects its slot itself; an acknowledgement only closes
     // a dialog still waiting for it.
-    if (m_dialog)
-        m_dialog->TimerClose.start();
+    if (writesnd* dialog = m_slot.window())
+        dialog->TimerClose.start();
 }
 
 } // namespace vx

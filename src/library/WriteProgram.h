@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowSlot.h"
 #include "midi/EngineViews.h"
 
 class QLabel;
@@ -149,10 +150,7 @@ private:
 // mode across dialogs for the run.
 class WriteProgramWindow final : public WriteProgramView {
 public:
-    explicit WriteProgramWindow(WriteProgramServices services, QWidget* parent = nullptr)
-        : m_services(std::move(services)), m_parent(parent)
-    {
-    }
+    explicit WriteProgramWindow(WriteProgramServices services, QWidget* parent = nullptr);
     ~WriteProgramWindow() override;
 
     void setPhantomPanel(std::function<WritePanel*(QWidget*)> make) { m_phantomPanel = std::move(make); }
@@ -162,14 +160,14 @@ public:
     void startCloseTimer() override;
 
     // The dialog while it is open, else null.
-    writesnd* dialog() const { return m_dialog; }
+    writesnd* dialog() const { return m_slot.window(); }
     bool WRITE_TYPE = false;   // the last mode chosen: true phantom banks
 
 private:
     WriteProgramServices m_services;
     QWidget* m_parent;
     std::function<WritePanel*(QWidget*)> m_phantomPanel;
-    QPointer<writesnd> m_dialog;
+    WindowSlot<writesnd> m_slot;
 };
 
 } // namespace vx

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QtMath>
 
 #include "app/Pictures.h"
 #include "app/UiFonts.h"
+#include "controls/PaintBlit.h"
 
 namespace vx {
 
@@ -36,6 +38,21 @@ const QPixmap& RowPainter::background(bool small, int width, int height)
     return m_backgrounds.emplace(key, std::move(scaled)).first->second;
 }
 
+const QImage& RowPainter::denseBackground(bool small, int width, int height, qreal ratio)
+{
+    const auto key = std::make_pair(std::make_pair(small, ratio), std::make_pair(width, height));
+    auto found = m_denseBackgrounds.find(key);
+    if (found != m_denseBackgrounds.end())
+        return found->second;
+    QImage dense(QSize(qCeil(width * ratio), qCeil(height * ratio)), QImage::Format_ARGB32_Premultiplied);
+    dense.setDevicePixelRatio(ratio);
+    dense.fill(Qt::black);
+    QPainter p(&dense);
+    p.drawPixmap(0, 0, background(small, width, height));
+    p.end();
+    return m_denseBackgrounds.emplace(key, std::move(dense)).first->second;
+}
+
 void RowPainter::paint(QPainter& painter, const QRect& cell, const RowPicture& row)
 {
     const int w = cell.width();
@@ -47,6 +64,8 @@ void RowPainter::paint(QPainter& painter, const QRect& cell, const RowPicture& r
     painter.setClipRect(QRect(0, 0, w, h));
     if (row.selected)
         painter.fillRect(QRect(0, 0, w, h), rgb(kRowSelectedFill));
+    else if (const qreal ratio = paintRatio(painter); ratio > 1.0)
+        drawPicture(painter, 0, 0, denseBackground(row.smallLcd, w, h, ratio));
     else
         painter.drawPixmap(0, 0, background(row.smallLcd, w, h));
     for (const RowText& t : row.texts) {

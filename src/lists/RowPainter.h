@@ -8,6 +8,7 @@
 // stretched picture is kept per cell size, so a screen of rows scales it
 // once. Names are shown as Latin-1.
 
+#include <QImage>
 #include <QPixmap>
 
 #include <cstdint>
@@ -57,11 +58,16 @@ public:
 
     // The LCD background stretched to a cell, kept per size.
     const QPixmap& background(bool small, int width, int height);
+    // The same at a device pixel ratio above 1, pixel for pixel what drawing
+    // the plain one on such a screen shows, kept so that a row paint is a
+    // copy rather than a rescale.
+    const QImage& denseBackground(bool small, int width, int height, qreal ratio);
 
 private:
 
     Pictures& m_pictures;
     std::map<std::pair<bool, std::pair<int, int>>, QPixmap> m_backgrounds;
+    std::map<std::pair<std::pair<bool, qreal>, std::pair<int, int>>, QImage> m_denseBackgrounds;
 };
 
 } // namespace vx

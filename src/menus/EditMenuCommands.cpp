@@ -105,6 +105,9 @@ EditMenuCommands::EditMenuCommands(AppState& state, EditMenuServices services)
     add(MenuEditNames::kModelVortaluxARC, [this] { return VortaluxModel_Action(true); }, false);
     add("DisplayFullScreen", [this] { return DisplayFullScreen_Action(); });
     add("OptionsVPiano", [this] { return OptionsVPiano_Action(); });
+    // No menu bar holds these two; they open the diagnostic windows.
+    add("Debug_Window", [this] { return Debug_Window_Action(); });
+    add("Debug_Seq_Data", [this] { return Debug_Seq_Data_Action(); });
     add("AppleAbout", [this] { return AppleAbout_Action(); });
     add("HelpHelpOnLine", [this] { return HelpHelpOnLine_Action(); });
 }
@@ -405,6 +408,18 @@ bool EditMenuCommands::OptionsVPiano_Action()
 {
     if (m_services.pop)
         m_services.pop->EditorsListMenu("Piano");
+    return true;
+}
+
+bool EditMenuCommands::Debug_Window_Action()
+{
+    show(FeatureWindow::SysexLog);
+    return true;
+}
+
+bool EditMenuCommands::Debug_Seq_Data_Action()
+{
+    show(FeatureWindow::ParameterTable);
     return true;
 }
 

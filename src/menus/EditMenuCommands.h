@@ -98,7 +98,8 @@ class EditMenuCommands {
 public:
     EditMenuCommands(AppState& state, EditMenuServices services);
 
-    // The 55 handlers under their item names.
+    // The handlers under their item names: the 55 of the bar and the two
+    // diagnostic commands no bar holds.
     const MenuHandlers& handlers() const { return m_handlers; }
     // The bar whose check marks the commands keep (the model items and the
     // sync item); may be null.
@@ -153,6 +154,8 @@ public:
     bool VortaluxModel_Action(bool arc);
     bool DisplayFullScreen_Action();
     bool OptionsVPiano_Action();
+    bool Debug_Window_Action();
+    bool Debug_Seq_Data_Action();
     bool AppleAbout_Action();
     bool HelpHelpOnLine_Action();
 

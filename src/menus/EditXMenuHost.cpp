@@ -42,17 +42,4 @@ void EditXMenuHost::SetParamSync()
     m_window.SetParamSync();
 }
 
-void FeatureWindowTable::setOpener(FeatureWindow window, Opener opener)
-{
-    const auto i = static_cast<std::size_t>(window);
-    if (i < m_openers.size())
-        m_openers[i] = std::move(opener);
-}
-
-bool FeatureWindowTable::showWindow(FeatureWindow window)
-{
-    const auto i = static_cast<std::size_t>(window);
-    return i < m_openers.size() && m_openers[i] && m_openers[i]();
-}
-
 } // namespace vx

@@ -16,6 +16,7 @@
 // Nothing here keeps state. A window that does not exist yet (its part is
 // not built) is simply not shown.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,7 +51,10 @@ enum class FeatureWindow {
     FxTemplates,      // kind 222
     VocoderTemplates, // kind 333
     TimbreTemplates,  // kind 444
+    SysexLog,         // the editor's "Debug_Window" command
+    ParameterTable,   // the editor's "Debug_Seq_Data" command, filled with the edit program
 };
+inline constexpr std::size_t kFeatureWindowCount = static_cast<std::size_t>(FeatureWindow::ParameterTable) + 1;
 
 // Shows a feature window (created on first use) and brings it to the front.
 // False when that window is not available in this program (yet).

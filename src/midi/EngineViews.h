@@ -10,6 +10,14 @@
 // Nothing here blocks: a view that asks the user (message boxes, pop-up
 // menus) answers through its own interface, and tests answer without a
 // nested event loop.
+//
+// For window authors:
+// - A view call never opens its own GonotGuard: the engine holds one around
+//   every call that shows received data, and a guard opened inside would
+//   clear the echo guard early on its way out, so the rest of the engine's
+//   work would be sent back to the synthesizer.
+// - The windows fill and clear these pointers through the window registry
+//   (app/WindowRegistry.h), never by hand.
 
 #include <cstdint>
 #include <span>
@@ -65,7 +73,10 @@ public:
 class EditorView {
 public:
     virtual ~EditorView() = default;
-    // One parameter (0-233) takes the value on screen.
+    // One parameter (0-233) takes the value on screen. It must put the value
+    // back into its control too: the parameter sender calls it for every
+    // edit made with the mouse, and a control whose value is not set again
+    // does not follow the mouse.
     virtual void SetParamChange(std::int64_t index, std::int64_t value) = 0;
     // The whole program; called with the echo guard set.
     virtual void Display_Sound(const VX_Program& program) = 0;

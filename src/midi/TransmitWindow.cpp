@@ -11,13 +11,12 @@
 
 namespace vx {
 
-M_TRN::M_TRN(DUMP_Class& queue, AppState& app, QWidget* parent)
+M_TRN::M_TRN(DUMP_Class& queue, QWidget* parent)
     : TransferWindow(QStringLiteral("Transmit"),
                      {QSize(kWidth, kHeight), QRect(15, 4, 395, 25), QRect(15, 32, 395, 20), 100,
                       QRect(15, 52, 395, 17), QRect(216, 78, 86, 20), QRect(313, 78, 86, 20)},
                      parent)
     , m_queue(queue)
-    , m_app(app)
 {
     // The status line is black on the window's light background; on a dark
     // one black could not be read, and it keeps the window's text colour.
@@ -26,11 +25,7 @@ M_TRN::M_TRN(DUMP_Class& queue, AppState& app, QWidget* parent)
     connect(StartCom, &QPushButton::clicked, this, &M_TRN::StartCom_Click);
 }
 
-M_TRN::~M_TRN()
-{
-    if (!m_closed)
-        m_app.windows.Trn_ON = false;
-}
+M_TRN::~M_TRN() = default;
 
 void M_TRN::ShowToTransmit(std::int64_t first, std::int64_t last, bool copy)
 {
@@ -60,13 +55,6 @@ void M_TRN::Action()
     m_queue.StartMe(ReloadROM);
 }
 
-void M_TRN::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_closed)
-        m_app.windows.Trn_ON = true;
-}
-
 // Every way of closing (Close, the close box, Escape, the queue's end step)
 // ends here: the run the user closed sends nothing more, and the window is
 // discarded so the next run gets a fresh one.
@@ -74,49 +62,45 @@ void M_TRN::done(int result)
 {
     if (!m_closed) {
         m_closed = true;
-        m_app.windows.Trn_ON = false;
         deleteLater();
     }
     QDialog::done(result);
 }
 
-TransmitWindows::TransmitWindows(DUMP_Class& queue, AppState& app, ModalRunner& runner, QWidget* parent)
-    : m_queue(queue)
-    , m_app(app)
-    , m_runner(runner)
-    , m_parent(parent)
+TransmitWindows::TransmitWindows(DUMP_Class& queue, ModalRunner& runner, OpenFlag open,
+                                 QWidget* parent)
+    : m_runner(runner)
+    , m_slot([&queue, parent] { return new M_TRN(queue, parent); }, std::move(open))
 {
+    m_slot.closedWhen([](const M_TRN& w) { return w.isClosed(); });
 }
 
-TransmitWindows::~TransmitWindows()
-{
-    delete m_window.data();
-}
+TransmitWindows::~TransmitWindows() = default;
 
 void TransmitWindows::ShowToTransmit(std::int64_t first, std::int64_t last, bool copy)
 {
-    if (m_window)
-        m_window->done(QDialog::Rejected);
-    auto* w = new M_TRN(m_queue, m_app, m_parent);
-    m_window = w;
-    w->ShowToTransmit(first, last, copy);
-    m_runner.runModal(*w);
+    if (M_TRN* old = m_slot.window())
+        old->done(QDialog::Rejected);
+    M_TRN& w = m_slot.get();
+    w.ShowToTransmit(first, last, copy);
+    m_runner.runModal(w);
 }
 
 void TransmitWindows::advance(const std::string& status)
 {
-    if (!m_window || !m_app.windows.Trn_ON)
+    M_TRN* w = m_slot.window();
+    if (!w)
         return;
-    m_window->PBar->setValue(std::min(m_window->PBar->value() + 1, m_window->PBar->maximum()));
+    w->PBar->setValue(std::min(w->PBar->value() + 1, w->PBar->maximum()));
     // The name comes straight from the program record: its bytes are shown
     // as Latin-1, whatever they are.
-    m_window->Stat->setText(latin1Text(status));
+    w->Stat->setText(latin1Text(status));
 }
 
 void TransmitWindows::closeWindow()
 {
-    if (m_window)
-        m_window->close();
+    if (M_TRN* w = m_slot.window())
+        w->close();
 }
 
 } // namespace vx

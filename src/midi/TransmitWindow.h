@@ -5,14 +5,12 @@
 // window, discarded when it closes. TransmitWindows is the queue's view of it.
 
 #include "app/Dialogs.h"
+#include "app/WindowSlot.h"
 #include "midi/DUMP_Class.h"
 #include "midi/TransferWindow.h"
 
-#include <QPointer>
-
 namespace vx {
 
-struct AppState;
 
 class M_TRN : public TransferWindow {
     Q_OBJECT
@@ -20,7 +18,7 @@ public:
     static constexpr int kWidth = 425;
     static constexpr int kHeight = 107;
 
-    M_TRN(DUMP_Class& queue, AppState& app, QWidget* parent = nullptr);
+    explicit M_TRN(DUMP_Class& queue, QWidget* parent = nullptr);
     ~M_TRN() override;
 
     // Sets the window up for the range and the copy flag; the caller then
@@ -34,21 +32,20 @@ public:
     bool ReloadROM = false;
 
     void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    // True once the window has closed (it is then discarded).
+    bool isClosed() const { return m_closed; }
 
 private:
     DUMP_Class& m_queue;
-    AppState& m_app;
     bool m_closed = false;
 };
 
 // The transmit window as the queue drives it: one window at a time, made
-// afresh for every run, shown through the modal runner.
+// afresh for every run, shown through the modal runner. Its slot keeps the
+// open flag (Trn_ON: a run the user closed sends nothing more).
 class TransmitWindows : public TransmitWindowView {
 public:
-    TransmitWindows(DUMP_Class& queue, AppState& app, ModalRunner& runner, QWidget* parent = nullptr);
+    TransmitWindows(DUMP_Class& queue, ModalRunner& runner, OpenFlag open, QWidget* parent = nullptr);
     ~TransmitWindows() override;
 
     void ShowToTransmit(std::int64_t first, std::int64_t last, bool copy) override;
@@ -56,14 +53,11 @@ public:
     void closeWindow() override;
 
     // The open window, or null.
-    M_TRN* window() const { return m_window.data(); }
+    M_TRN* window() const { return m_slot.window(); }
 
 private:
-    DUMP_Class& m_queue;
-    AppState& m_app;
     ModalRunner& m_runner;
-    QWidget* m_parent;
-    QPointer<M_TRN> m_window;
+    WindowSlot<M_TRN> m_slot;
 };
 
 } // namespace vx

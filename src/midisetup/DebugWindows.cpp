@@ -9,50 +9,47 @@
 namespace vx {
 
 DebugWindows::DebugWindows(AppState& app, Engine& engine, EngineViews& views)
-    : m_app(app), m_engine(engine), m_views(views)
+    : m_app(app)
+    , m_engine(engine)
+    , m_views(views)
+    , m_log([] { return new vx::DebugWin(); })
+    , m_table([this] { return new vx::DebugSeq(m_app.VX.ParV, m_engine.midi()); })
 {
+    m_log.closedWhen([](const vx::DebugWin& w) { return w.isClosed(); });
+    m_table.closedWhen([](const vx::DebugSeq& w) { return w.isClosed(); });
+    // The engine logs only while the window is open.
+    m_log.onOpened([this](QWidget& w) { m_views.messageLog = static_cast<vx::DebugWin*>(&w); });
+    m_log.onClosed([this] { m_views.messageLog = nullptr; });
 }
 
-DebugWindows::~DebugWindows()
-{
-    if (m_log && m_views.messageLog == m_log.data())
-        m_views.messageLog = nullptr;
-    delete m_log.data();
-    delete m_table.data();
-}
+DebugWindows::~DebugWindows() = default;
 
 vx::DebugWin& DebugWindows::DebugWin()
 {
-    if (!m_log || m_log->isClosed()) {
-        m_log = new vx::DebugWin();
-        m_views.messageLog = m_log.data();
-        // The engine stops logging when the window closes.
-        QObject::connect(m_log.data(), &vx::DebugWin::closing, [views = &m_views, window = m_log.data()] {
-            if (views->messageLog == window)
-                views->messageLog = nullptr;
-        });
-        m_log->show();
-    }
-    return *m_log;
+    const bool made = !m_log.isOpen();
+    vx::DebugWin& window = m_log.get();
+    if (made)
+        window.show();
+    return window;
 }
 
 bool DebugWindows::DebugWin_ON() const
 {
-    return m_log && !m_log->isClosed();
+    return m_log.isOpen();
 }
 
 bool DebugWindows::DebugSeq_ON() const
 {
-    return m_table && !m_table->isClosed();
+    return m_table.isOpen();
 }
 
 vx::DebugSeq& DebugWindows::DebugSeq()
 {
-    if (!m_table || m_table->isClosed()) {
-        m_table = new vx::DebugSeq(m_app.VX.ParV, m_engine.midi());
-        m_table->show();
-    }
-    return *m_table;
+    const bool made = !m_table.isOpen();
+    vx::DebugSeq& window = m_table.get();
+    if (made)
+        window.show();
+    return window;
 }
 
 void DebugWindows::Debug_Window_Action()

@@ -3,9 +3,10 @@
 // ended by closing it: the sysex log (which, while it is open, the engine
 // feeds with every message it takes in and sends out) and the parameter
 // table. No menu item opens them; the editor's "Debug_Window" and
-// "Debug_Seq_Data" commands do.
+// "Debug_Seq_Data" commands do. The log's slot points the engine's message
+// log at the window while it is open.
 
-#include <QPointer>
+#include "app/WindowSlot.h"
 
 namespace vx {
 
@@ -38,8 +39,8 @@ private:
     AppState& m_app;
     Engine& m_engine;
     EngineViews& m_views;
-    QPointer<vx::DebugWin> m_log;
-    QPointer<vx::DebugSeq> m_table;
+    WindowSlot<vx::DebugWin> m_log;
+    WindowSlot<vx::DebugSeq> m_table;
 };
 
 } // namespace vx

@@ -187,18 +187,12 @@ MIDI_IO::MIDI_IO(AppState& app, Engine& engine, ControlArt& art, QUrl helpPage,
                 [this] { QTimer::singleShot(0, this, &MIDI_IO::refreshPortLists); });
     }
 
-    // Open.
-    m_app.windows.Win_MIDI_IO = 1;
     MIDIClock1->SetValue(m_app.ports.ClockOn);
     MChannel->SetChannel((m_app.synth.MIDI_CH & 0x0F) + 1);
     SetViews(0);
 }
 
-MIDI_IO::~MIDI_IO()
-{
-    if (!m_closed)
-        m_app.windows.Win_MIDI_IO = 0;
-}
+MIDI_IO::~MIDI_IO() = default;
 
 void MIDI_IO::buildControls()
 {
@@ -532,7 +526,6 @@ void MIDI_IO::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     m_closed = true;
-    m_app.windows.Win_MIDI_IO = 0;
     TimerConn.stop();
     deleteLater();
 }
@@ -546,31 +539,30 @@ bool MIDI_IO::eventFilter(QObject* watched, QEvent* event)
 
 // ---- The one window ------------------------------------------------------------------
 
-MidiSetupWindows::MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, QUrl helpPage,
+MidiSetupWindows::MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, OpenFlag open, QUrl helpPage,
                                    std::function<void(const QUrl&)> openPage)
     : m_app(app), m_engine(engine), m_pictures(pictures), m_helpPage(std::move(helpPage)),
-      m_openPage(std::move(openPage))
+      m_openPage(std::move(openPage)),
+      m_slot([this] {
+          if (!m_art)
+              m_art = std::make_unique<ControlArt>(m_pictures);
+          return new vx::MIDI_IO(m_app, m_engine, *m_art, m_helpPage, m_openPage);
+      }, std::move(open))
 {
+    // OK only hides the window; it stays open until the user closes it.
+    m_slot.closedWhen([](const vx::MIDI_IO& w) { return w.isClosed(); });
 }
 
-MidiSetupWindows::~MidiSetupWindows()
-{
-    delete m_window.data();
-}
+MidiSetupWindows::~MidiSetupWindows() = default;
 
 vx::MIDI_IO* MidiSetupWindows::window() const
 {
-    return m_window && !m_window->isClosed() ? m_window.data() : nullptr;
+    return m_slot.window();
 }
 
 vx::MIDI_IO& MidiSetupWindows::MIDI_IO()
 {
-    if (!window()) {
-        if (!m_art)
-            m_art = std::make_unique<ControlArt>(m_pictures);
-        m_window = new vx::MIDI_IO(m_app, m_engine, *m_art, m_helpPage, m_openPage);
-    }
-    return *m_window;
+    return m_slot.get();
 }
 
 void MidiSetupWindows::SetOnLine()

@@ -26,6 +26,7 @@
 // with its two switches (SetViews). "OK" hides the window; closing it ends
 // the instance, and the next use makes a new one.
 
+#include "app/WindowSlot.h"
 #include "midi/EngineViews.h"
 #include "controls/ControlArt.h"
 #include "controls/LedChecks.h"
@@ -155,11 +156,12 @@ private:
 
 // The one setup window, made when first needed and again after the user
 // closed it; the engine reaches it through MidiSetupView, which does nothing
-// while no window exists (showSetup makes one).
+// while no window exists (showSetup makes one). Its slot keeps the open flag
+// (Win_MIDI_IO).
 class MidiSetupWindows : public MidiSetupView {
 public:
     // The window's controls are drawn from the pictures (taken at the first window).
-    MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, QUrl helpPage = {},
+    MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, OpenFlag open, QUrl helpPage = {},
                      std::function<void(const QUrl&)> openPage = {});
     ~MidiSetupWindows() override;
 
@@ -181,7 +183,7 @@ private:
     std::unique_ptr<ControlArt> m_art;
     QUrl m_helpPage;
     std::function<void(const QUrl&)> m_openPage;
-    QPointer<vx::MIDI_IO> m_window;
+    WindowSlot<vx::MIDI_IO> m_slot;
 };
 
 } // namespace vx

@@ -16,8 +16,10 @@ namespace vx {
 
 class MidiWindows {
 public:
-    // helpPage: the page the setup window offers for more information.
-    MidiWindows(AppState& app, Engine& engine, EngineViews& views, Pictures& pictures, QUrl helpPage = {},
+    // setupOpen: the setup window's open flag; helpPage: the page the setup
+    // window offers for more information.
+    MidiWindows(AppState& app, Engine& engine, EngineViews& views, Pictures& pictures, OpenFlag setupOpen,
+                QUrl helpPage = {},
                 std::function<void(const QUrl&)> openPage = {});
     ~MidiWindows();
     MidiWindows(const MidiWindows&) = delete;

@@ -135,6 +135,16 @@ TEST(EditorBankPane, TheModelSwitchShowsTheWholeBankAndKeepsTheLitButton)
     EXPECT_TRUE(e.pane().CatBut[2]->Value);
 }
 
+TEST(EditorBankPane, ActivationGivesThePaneTheKeysOnTheProgramsPage)
+{
+    PaneInEditor e;
+    e.editor->Event_Activate();
+    EXPECT_EQ(e.editor->focusWidget(), &e.pane());
+    e.editor->EdP().ArrangeMe(1);
+    e.editor->Event_Activate();
+    EXPECT_NE(e.editor->focusWidget(), &e.pane());
+}
+
 // The programs page with the pane in each view mode, both models, for looking at.
 TEST(EditorBankPane, Screenshots)
 {

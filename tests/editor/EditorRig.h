@@ -41,7 +41,7 @@ struct EditorRig {
         services.popups = [this] { return &popups; };
         services.availableWidth = [screenWidth] { return screenWidth; };
         services.openByCode = [this](std::int64_t code) { opened.push_back(code); };
-        services.bankQueue = rig.queue.get();
+        services.bankQueue = rig.queue;
         services.bankQuestions = &messages;
         services.factoryData = [this]() -> const Block& {
             return rig.app.synth.VX_ARC ? resources.thevorta_arc() : resources.thevorta();

@@ -54,7 +54,7 @@ protected:
         files = std::make_unique<File_Manager>(rig->app, FileManagerServices{});
         loader = std::make_unique<OpenBankLoader>(
             rig->app, files->OBJ_P,
-            BankLoaderServices{rig->queue.get(), &rig->engine->sysexSender(), &rig->engine->display()});
+            BankLoaderServices{rig->queue, &rig->engine->sysexSender(), &rig->engine->display()});
         FileManagerServices services;
         services.dialogs = &dialogs;
         services.bankLoader = loader.get();

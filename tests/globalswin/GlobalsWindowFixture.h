@@ -48,7 +48,7 @@ protected:
         services.state = &rig.app;
         services.midi = &rig.engine->midi();
         services.art = &art;
-        host = std::make_unique<GlobalsWindowHost>(services);
+        host = std::make_unique<GlobalsWindowHost>(services, openFlag(rig.app.windows.Win_Main));
         rig.views.globals = host.get();
         rig.views.popups = &popups;
     }

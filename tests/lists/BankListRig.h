@@ -72,7 +72,7 @@ struct BankListRig {
         services.app = &rig->app;
         services.library = &rig->app.lists.PLIB;
         services.carrier = &rig->app.lists.DRAG_P;
-        services.queue = rig->queue.get();
+        services.queue = rig->queue;
         services.sender = &rig->engine->sysexSender();
         services.display = &rig->engine->display();
         services.messages = &answers;

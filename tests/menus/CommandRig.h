@@ -10,6 +10,7 @@
 
 #include "appwiring/AppWiringFakes.h"
 #include "editor/EditX.h"
+#include "library/WriteProgram.h"
 #include "menus/EditMenuCommands.h"
 #include "menus/EditXMenuHost.h"
 #include "menus/EditorMenus.h"
@@ -51,12 +52,6 @@ struct RecordingAddToLibrary : AddToLibraryView {
     void AddToLib(const VX_Program& program) override { offered.push_back(program); }
 };
 
-struct RecordingWrite : WriteProgramView {
-    int shown = 0;
-    void showWriteProgram() override { ++shown; }
-    void startCloseTimer() override {}
-};
-
 struct RecordingUrls : UrlOpener {
     std::vector<QString> opened;
     void openUrl(const QString& address) override { opened.push_back(address); }
@@ -76,7 +71,6 @@ struct CommandRig {
         Engine& engine = app->context().engine();
         rename.state = &app->state();
         rename.engine = &engine;
-        app->context().views().writeProgram = &write;
 
         ModPop::Services pop = app->menus()->pop().services();
         pop.snapshots = &snapshots;
@@ -86,10 +80,12 @@ struct CommandRig {
         s.rename = &rename;
         s.addToLibrary = &library;
         s.urls = &urls;
+        // Stand-ins for the windows whose parts are not built yet; the
+        // program's own windows stay.
         for (int w = static_cast<int>(FeatureWindow::BankManager); w <= static_cast<int>(FeatureWindow::TimbreTemplates);
              ++w) {
             const auto window = static_cast<FeatureWindow>(w);
-            if (window != FeatureWindow::Preferences)
+            if (window != FeatureWindow::Preferences && window != FeatureWindow::GlobalParameters)
                 app->windows().setOpener(window, [this, window] { return windows.showWindow(window); });
         }
         bar = app->menus()->bar();
@@ -109,6 +105,12 @@ struct CommandRig {
         return handled;
     }
     void settle() { sim::processFor(80); }
+    // The program's own Write Program dialog while it is open, else null.
+    writesnd* writeDialog()
+    {
+        auto* window = dynamic_cast<WriteProgramWindow*>(app->context().views().writeProgram);
+        return window ? window->dialog() : nullptr;
+    }
 
     wiringtest::Outside outside;
     std::unique_ptr<VortaluxApp> app;
@@ -117,7 +119,6 @@ struct CommandRig {
     RecordingWindows windows;
     OkRename rename;
     RecordingAddToLibrary library;
-    RecordingWrite write;
     RecordingUrls urls;
     filestest::FakeSnapshots snapshots;
     EditMenuCommands* commands = nullptr;

@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QMenuBar>
 
 #include "app/PrefWin.h"
+#include "globals/GlbW.h"
+#include "lists/List_BoxClass.h"
+#include "midisetup/DebugWin.h"
+#include "midisetup/MidiWindows.h"
 
 #include "menus/CommandRig.h"
 #include "params/ParamTable.h"
@@ -51,7 +58,8 @@ TEST_F(EditorCommandsTest, EveryCommandOfTheBarHasAHandlerAndIsEnabled)
 {
     for (const QAction* action : rig.bar->commands())
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
-    EXPECT_EQ(rig.commands->handlers().names().size(), 55u);
+    // The 55 of the bar and the two diagnostic commands no bar holds.
+    EXPECT_EQ(rig.commands->handlers().names().size(), 57u);
 }
 
 TEST_F(EditorCommandsTest, InitializeLoadsTheInitialProgramAndSendsItWithoutAQuestion)
@@ -128,19 +136,93 @@ TEST_F(EditorCommandsTest, TransmitSendsTheEditProgramWithItsEditsAndReceiveTake
     rig.choose("MIDIReceiveCurrentProgram");
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
     EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), SimSynth::makeRecord(78));
-    EXPECT_EQ(rig.write.shown, 0);
+    EXPECT_EQ(rig.writeDialog(), nullptr);
 }
 
-TEST_F(EditorCommandsTest, WriteAsksForTheEditBufferFirstAndOpensTheWriteDialogOnTheAnswer)
+TEST_F(EditorCommandsTest, WriteAsksForTheEditBufferThenOkWritesItToTheChosenSlot)
 {
     rig.synth().editBuffer.SetData(SimSynth::makeRecord(79));
     const int requests = rig.synth().counters.currentRequests;
     EXPECT_TRUE(rig.bar->choose("EditWriteProgram"));
-    EXPECT_EQ(rig.write.shown, 0); // the request goes first
+    EXPECT_EQ(rig.writeDialog(), nullptr); // the request goes first
     rig.settle();
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
-    EXPECT_EQ(rig.write.shown, 1);
+    writesnd* dialog = rig.writeDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), SimSynth::makeRecord(79));
+    EXPECT_EQ(dialog->WriteProg->sper->text().toStdString(), rig.state().editor.EVL_EDIT.trimName());
+
+    dialog->WriteProg->sper->setText(QStringLiteral("WRITTEN"));
+    dialog->WriteProg->PRG_LIST->setListIndex(123);
+    dialog->oks->click();
+    rig.settle();
+    EXPECT_EQ(rig.writeDialog(), nullptr) << "OK closes the dialog";
+    const Block written = rig.state().editor.EVL_EDIT.GetData();
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.Name(), "WRITTEN     ");
+    EXPECT_EQ(rig.synth().programs[123].GetData(), written) << "the synthesizer stores it in the slot";
+    EXPECT_EQ(rig.state().bank.EVL_PROG[123].GetData(), written);
+    EXPECT_EQ(rig.state().editor.CUR_PRG, 123);
+
+    // The next write command opens a fresh dialog.
+    rig.choose("EditWriteProgram");
+    ASSERT_NE(rig.writeDialog(), nullptr);
+    rig.writeDialog()->scl->click();
+    rig.settle();
+    EXPECT_EQ(rig.writeDialog(), nullptr);
+}
+
+TEST_F(EditorCommandsTest, GlobalSettingsOpensTheGlobalsWindowWhichAsksForTheGlobalData)
+{
+    rig.synth().heardMessages.clear();
+    EXPECT_EQ(rig.state().windows.Win_Main, 0);
+    rig.choose("MIDIGlobalSettings");
+    GlbW* glbw = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* g = dynamic_cast<GlbW*>(w); g && g->isVisible())
+            glbw = g;
+    ASSERT_NE(glbw, nullptr);
+    EXPECT_TRUE(glbw->isVisible());
+    EXPECT_EQ(rig.state().windows.Win_Main, 1);
+    const auto channel = static_cast<std::uint8_t>(0x30 | rig.state().synth.MIDI_CH);
+    const std::vector<std::uint8_t> request{0xF0, 0x42, channel, 0x00, 0x01, 0x18, 0x0E, 0xF7};
+    EXPECT_NE(std::find(rig.synth().heardMessages.begin(), rig.synth().heardMessages.end(), request),
+              rig.synth().heardMessages.end());
+    glbw->close();
+    rig.settle();
+    EXPECT_EQ(rig.state().windows.Win_Main, 0);
+}
+
+TEST_F(EditorCommandsTest, MidiCommandsOpenTheSetupAndTheDiagnosticWindows)
+{
+    MidiWindows& midi = rig.app->midiWindows();
+    rig.choose("meuMIDISet");
+    ASSERT_NE(midi.setup.window(), nullptr);
+    EXPECT_TRUE(midi.setup.window()->isVisible());
+    EXPECT_EQ(rig.state().windows.Win_MIDI_IO, 1);
+    midi.setup.window()->close();
+    rig.settle();
+    EXPECT_EQ(rig.state().windows.Win_MIDI_IO, 0);
+
+    // The two diagnostic commands are the editor's, by name (no bar holds them).
+    const auto run = [&](const char* name) {
+        const std::optional<bool> handled = rig.commands->handlers().run(name);
+        rig.settle();
+        return handled.value_or(false);
+    };
+    EXPECT_TRUE(run("Debug_Window"));
+    EXPECT_TRUE(midi.debug.DebugWin_ON());
+    EXPECT_NE(rig.app->context().views().messageLog, nullptr);
+    EXPECT_TRUE(run("Debug_Seq_Data"));
+    EXPECT_TRUE(midi.debug.DebugSeq_ON());
+
+    // During the intro neither diagnostic command acts.
+    midi.debug.DebugWin().close();
+    rig.settle();
+    EXPECT_EQ(rig.app->context().views().messageLog, nullptr);
+    rig.editor().ON_Intro = true;
+    EXPECT_TRUE(run("Debug_Window"));
+    EXPECT_FALSE(midi.debug.DebugWin_ON());
 }
 
 TEST_F(EditorCommandsTest, ASavedSingleProgramHoldsTheEditsAndLoadsBackIntoTheEditor)
@@ -229,7 +311,6 @@ TEST_F(EditorCommandsTest, WindowCommandsOpenTheirWindowsThroughTheDispatch)
     const std::pair<const char*, W> cases[] = {
         {"FileVortaluxBankManagerLibrarian", W::BankManager},
         {"FilePhantomBanks", W::PhantomBanks},
-        {"MIDIGlobalSettings", W::GlobalParameters},
         {"SnapShotViewSnapShots", W::Snapshots},
         {"SoundGeneratorsPatchMaker", W::PatchMaker},
         {"OptionsProgramGenetics", W::ProgramGenetics},

@@ -105,8 +105,8 @@ TEST(ModPopCommands, ButtonCommandsReachTheDispatch)
     for (std::int64_t code : {503, 505, 508, 200, 106, 99, 501})
         senders.SendCommandMessage(0, code);
     using W = FeatureWindow;
-    EXPECT_EQ(rig.windows.shown, (std::vector<W>{W::ProgramGenetics, W::Morpher, W::PhantomBanks, W::VirtualPiano,
-                                                  W::GlobalParameters}));
+    EXPECT_EQ(rig.windows.shown, (std::vector<W>{W::ProgramGenetics, W::Morpher, W::PhantomBanks, W::VirtualPiano}));
+    EXPECT_EQ(rig.state().windows.Win_Main, 1) << "106 opens the program's own global-parameters window";
     senders.SendCommandMessage(0, 800);
     EXPECT_EQ(rig.snapshots.list.size(), 1u);
     const int dumps = rig.synth().counters.editDumps;

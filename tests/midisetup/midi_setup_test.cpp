@@ -115,7 +115,7 @@ struct SetupRig {
     Resources resources{VX_RESOURCES_DIR};
     Pictures pictures{resources};
     QStringList pagesOpened;
-    MidiSetupWindows windows{app, engine, pictures, QUrl(QStringLiteral("file:///help/README.md")),
+    MidiSetupWindows windows{app, engine, pictures, openFlag(app.windows.Win_MIDI_IO), QUrl(QStringLiteral("file:///help/README.md")),
                              [this](const QUrl& url) { pagesOpened << url.toString(); }};
     MIDIIndicator lamps;
     int reads = 0;
@@ -373,7 +373,7 @@ TEST(MidiSetup, WithoutAMidiServiceTheWindowSaysNotConnected)
     AppState app;
     EngineViews views;
     Engine engine(app, views);
-    MidiSetupWindows windows(app, engine, rig.pictures);
+    MidiSetupWindows windows(app, engine, rig.pictures, openFlag(app.windows.Win_MIDI_IO));
     views.midiSetup = &windows;
     windows.showSetup();
     windows.MIDI_IO().Gtt->click();
@@ -397,7 +397,8 @@ TEST(MidiSetup, TheNextStartReconnectsTheChosenPortsByName)
         context.setMidiService(&service);
         context.Open();
         Pictures pictures(context.resources());
-        MidiSetupWindows windows(context.state(), context.engine(), pictures);
+        MidiSetupWindows windows(context.state(), context.engine(), pictures,
+                                 openFlag(context.state().windows.Win_MIDI_IO));
         context.views().midiSetup = &windows;
         windows.showSetup();
         choose(*windows.MIDI_IO().cbi, 0);

@@ -18,7 +18,11 @@ SimRig::SimRig()
     engine = std::make_unique<Engine>(app, views);
     backend = std::make_unique<MIDI_OSX_Module>(service, app.ports, app.portLists, *engine);
     engine->midi().setBackend(backend.get());
-    wire(app, *engine, views, runner);
+    registry = std::make_unique<WindowRegistry>(app, views);
+    registry->wireTransfers(*engine, runner);
+    queue = registry->transfers().queue.get();
+    transmitWindows = registry->transfers().transmitWindows.get();
+    receiveWindows = registry->transfers().receiveWindows.get();
 
     backend->Initialize();
     backend->SearchForIF().stop();
@@ -27,7 +31,10 @@ SimRig::SimRig()
 
 SimRig::~SimRig()
 {
-    unwire(views);
+    queue = nullptr;
+    transmitWindows = nullptr;
+    receiveWindows = nullptr;
+    registry.reset();
     views = EngineViews{};
     if (backend)
         backend->Kill();

@@ -7,6 +7,7 @@
 
 #include "app/AppState.h"
 #include "app/VortaluxApp.h"
+#include "app/WindowRegistry.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
 #include "midi/Dispatcher.h"
@@ -31,8 +32,8 @@ struct ShowOnlyRunner : fakes::FakeModalRunner {
 };
 
 // The transmit queue and the transfer windows (queue, transmitWindows,
-// receiveWindows) come from the program's own wiring.
-struct SimRig : MidiTransfers {
+// receiveWindows) come from the program's own window registry.
+struct SimRig {
     // Fills the bank mirror with records unlike the synthesizer's.
     static void fillMirror(AppState& app, int seedBase = 5000);
 
@@ -50,6 +51,11 @@ struct SimRig : MidiTransfers {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<MIDI_OSX_Module> backend;
     ShowOnlyRunner runner;
+    std::unique_ptr<WindowRegistry> registry;
+    // The registry's transfers; null after the rig is taken down.
+    DUMP_Class* queue = nullptr;
+    TransmitWindows* transmitWindows = nullptr;
+    BankReceiveWindows* receiveWindows = nullptr;
 };
 
 } // namespace vx::sim

@@ -1,0 +1,111 @@
+#pragma once
+// The one home of the program's windows. Each window family (the transfer
+// windows, MIDI setup and diagnostics, global parameters, Write Program,
+// preferences, and every window still to come) registers here: the registry
+// owns its holder, points the engine's views at it and takes them back when
+// it goes, and keeps the opener that the menus and button commands reach by
+// name (FeatureWindow). Each holder keeps its windows in WindowSlots, which
+// set and clear the window's open flag in AppState::windows; window code
+// never writes one.
+//
+// Destruction order: the views are taken back first, so no input reaches a
+// window that is going; then the holders, the last registered first; then
+// the transfer windows and their queue.
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/AppState.h"
+#include "app/WindowSlot.h"
+#include "menus/ModPop.h"
+#include "midi/EngineViews.h"
+
+namespace vx {
+
+class BankReceiveWindows;
+class DUMP_Class;
+class Engine;
+class ModalRunner;
+class TransmitWindows;
+
+// The transmit queue and the two transfer windows: acknowledgements reach
+// the queue, bank-receive progress reaches the receive window.
+struct MidiTransfers {
+    std::unique_ptr<DUMP_Class> queue;
+    std::unique_ptr<TransmitWindows> transmitWindows;
+    std::unique_ptr<BankReceiveWindows> receiveWindows;
+};
+
+class WindowRegistry final : public FeatureWindows {
+public:
+    WindowRegistry(AppState& state, EngineViews& views);
+    ~WindowRegistry() override;
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+    AppState& state() { return m_state; }
+    EngineViews& views() { return m_views; }
+
+    // The open flag kept by a slot.
+    OpenFlag flag(int WindowFlags::*member);
+    OpenFlag flag(bool WindowFlags::*member);
+
+    // Makes the queue and the transfer windows (replacing any made before)
+    // and points the views at them. The engine and runner must outlive them.
+    void wireTransfers(Engine& engine, ModalRunner& runner, QWidget* parent = nullptr);
+    // Takes the views back and discards the windows, then the queue.
+    void unwireTransfers();
+    MidiTransfers& transfers() { return m_transfers; }
+
+    // Owns a window family's holder until the registry goes.
+    template <class T>
+    T& keep(std::unique_ptr<T> holder)
+    {
+        T& kept = *holder;
+        m_kept.push_back(std::make_unique<Kept<T>>(std::move(holder)));
+        return kept;
+    }
+    // Points one of the engine's views at a registered window; the registry
+    // takes it back when it goes (unless something else has taken its place).
+    template <class V>
+    void setView(V* EngineViews::*member, V* view)
+    {
+        m_views.*member = view;
+        m_viewResets.push_back([this, member, view] {
+            if (m_views.*member == view)
+                m_views.*member = nullptr;
+        });
+    }
+
+    // Commands open windows by name: the opener shows the window (made on
+    // first use) and answers true; a window without an opener answers false.
+    using Opener = std::function<bool()>;
+    void setOpener(FeatureWindow window, Opener opener);
+    bool showWindow(FeatureWindow window) override;
+
+private:
+    struct KeptBase {
+        virtual ~KeptBase() = default;
+    };
+    template <class T>
+    struct Kept final : KeptBase {
+        explicit Kept(std::unique_ptr<T> p) : held(std::move(p)) {}
+        std::unique_ptr<T> held;
+    };
+
+    AppState& m_state;
+    EngineViews& m_views;
+    MidiTransfers m_transfers;
+    std::vector<std::unique_ptr<KeptBase>> m_kept;
+    std::vector<std::function<void()>> m_viewResets;
+    std::array<Opener, kFeatureWindowCount> m_openers{};
+};
+
+// Shows a window in front.
+void showInFront(QWidget& window);
+
+} // namespace vx
