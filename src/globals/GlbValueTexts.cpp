@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "params/Codes.h"
 #include "params/ValueTexts.h"
 #include "program/VX_Program.h"
 
@@ -192,68 +193,68 @@ std::string Desc_HiFreq(std::int64_t value)
 std::string GlbValDes(std::int64_t kind, std::int64_t value, const ProgramNameSource* names)
 {
     switch (kind) {
-    case 0:
-    case -10:
-    case -16:
-    case -20:
+    case GlobalValueKind::kNumber:
+    case GlobalValueKind::kNumber10:
+    case GlobalValueKind::kNumber16:
+    case GlobalValueKind::kNumber20:
         return Decimal(value);
-    case 1:
+    case GlobalValueKind::kOffOn:
         return tableText(kOffOn, value);
-    case -2:
+    case GlobalValueKind::kAutoPowerOff:
         return tableText(kAutoPowerOff, value);
-    case -3:
+    case GlobalValueKind::kClock:
         return tableText(kClock, value);
-    case -4:
+    case GlobalValueKind::kCtrlChangeType:
         return Desc_CtrlChangeType(value);
-    case -5:
+    case GlobalValueKind::kCvMode:
         return pickOrLast(kCvMode, value);
-    case -6:
+    case GlobalValueKind::kGatePolarity:
         return pickOrLast(kGatePolarity, value);
-    case -7:
+    case GlobalValueKind::kCvRange:
         return pickOrLast(kCvRange, value);
-    case -8:
+    case GlobalValueKind::kCvType:
         return pickOrLast(kCvType, value);
-    case -11:
+    case GlobalValueKind::kPlusOne:
         return ValueTexts::DecimalSum(value, 1);
-    case -12:
+    case GlobalValueKind::kHiFreq:
         return Desc_HiFreq(value);
-    case -13:
+    case GlobalValueKind::kIlluminateMode:
         return Desc_IlluminateMode(value);
-    case -14:
+    case GlobalValueKind::kKnobMode:
         return tableText(kKnobMode, value);
-    case -15:
+    case GlobalValueKind::kLowFreq:
         return Desc_LowFreq(value);
-    case -17:
+    case GlobalValueKind::kMasterTune:
         return Desc_MasterTune(value);
-    case -18:
+    case GlobalValueKind::kMidiCtrl:
         return Desc_MIDICtrl(value);
-    case -19:
+    case GlobalValueKind::kMidiRouting:
         return tableText(kMidiRouting, value);
-    case -21:
+    case GlobalValueKind::kPosition:
         return tableText(kPosition, value);
-    case -22:
+    case GlobalValueKind::kPowerSaveMode:
         return Desc_PowerSaveMode(value);
-    case -23:
+    case GlobalValueKind::kPowerSaveTime:
         return Desc_PowerSaveTime(value);
-    case -24:
+    case GlobalValueKind::kFavourite:
         return favourite(value, names);
-    case -25:
+    case GlobalValueKind::kScale:
         return Desc_Scale(value);
-    case -26:
+    case GlobalValueKind::kScaleKey:
         return Desc_ScaleKey(value);
-    case -27:
+    case GlobalValueKind::kSwMode:
         return pickOrLast(kSwMode, value);
-    case -28:
+    case GlobalValueKind::kSwPedalFunc:
         return Desc_SwPedalFunc(value);
-    case -29:
+    case GlobalValueKind::kPolarity:
         return pickOrLast(kPolarity, value);
-    case -30:
+    case GlobalValueKind::kSwSwFunc:
         return Desc_SwSWFunc(value);
-    case -31:
+    case GlobalValueKind::kAssignableType:
         return pickOrLast(kAssignableType, value);
-    case -33:
+    case GlobalValueKind::kCents:
         return Decimal(value) + " c";
-    case -34:
+    case GlobalValueKind::kChannelOrConst:
         return value < 8 ? ValueTexts::DecimalSum(value, 1) : std::string("const64");
     default:
         return {};

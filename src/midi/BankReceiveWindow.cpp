@@ -118,24 +118,19 @@ void M_REC::Event_Close()
 }
 
 BankReceiveWindows::BankReceiveWindows(BankReceive& receive, QWidget* parent)
-    : m_receive(receive)
-    , m_parent(parent)
+    : m_slot([&receive, parent] { return new vx::M_REC(receive, parent); })
     , m_view(std::make_unique<ReceiveView>(*this))
-{
-}
-
-BankReceiveWindows::~BankReceiveWindows()
-{
-    delete m_window.data();
-}
-
-vx::M_REC& BankReceiveWindows::M_REC()
 {
     // A window that closed in this same turn of the event loop is still
     // there until it is discarded; it is never shown again.
-    if (!window())
-        m_window = new vx::M_REC(m_receive, m_parent);
-    return *m_window;
+    m_slot.closedWhen([](const vx::M_REC& w) { return w.isClosed(); });
+}
+
+BankReceiveWindows::~BankReceiveWindows() = default;
+
+vx::M_REC& BankReceiveWindows::M_REC()
+{
+    return m_slot.get();
 }
 
 } // namespace vx

@@ -7,6 +7,7 @@
 // a time, made afresh when first needed after a close.
 
 #include "midi/BankReceive.h"
+#include "app/WindowSlot.h"
 #include "midi/EngineViews.h"
 #include "midi/TransferWindow.h"
 
@@ -64,16 +65,14 @@ public:
     // The open window, created when there is none.
     vx::M_REC& M_REC();
     // The open window, or null (also while a closed one waits to be discarded).
-    vx::M_REC* window() const { return m_window && !m_window->isClosed() ? m_window.data() : nullptr; }
+    vx::M_REC* window() const { return m_slot.window(); }
     void ShowMe(std::int64_t kind) override { M_REC().ShowMe(kind); }
 
     // For the receive (EngineViews::bankReceive).
     BankReceiveView& view() { return *m_view; }
 
 private:
-    BankReceive& m_receive;
-    QWidget* m_parent;
-    QPointer<vx::M_REC> m_window;
+    WindowSlot<vx::M_REC> m_slot;
     std::unique_ptr<BankReceiveView> m_view;
 };
 

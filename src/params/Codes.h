@@ -104,4 +104,42 @@ inline constexpr std::int64_t kOscType = 60;        // its value menu is the osc
 inline constexpr std::int64_t kVoices = 71;
 } // namespace ValueKind
 
+// Value-text kinds of the global parameters (GlobalTexts::GlbValDes): the
+// shared plain kinds 0 and 1, and negative kinds of their own.
+namespace GlobalValueKind {
+inline constexpr std::int64_t kNumber = 0;          // the decimal value (also kinds -10, -16, -20)
+inline constexpr std::int64_t kOffOn = 1;
+inline constexpr std::int64_t kAutoPowerOff = -2;
+inline constexpr std::int64_t kClock = -3;
+inline constexpr std::int64_t kCtrlChangeType = -4;
+inline constexpr std::int64_t kCvMode = -5;
+inline constexpr std::int64_t kGatePolarity = -6;
+inline constexpr std::int64_t kCvRange = -7;
+inline constexpr std::int64_t kCvType = -8;
+inline constexpr std::int64_t kNumber10 = -10;
+inline constexpr std::int64_t kPlusOne = -11;   // the value plus one
+inline constexpr std::int64_t kHiFreq = -12;
+inline constexpr std::int64_t kIlluminateMode = -13;
+inline constexpr std::int64_t kKnobMode = -14;
+inline constexpr std::int64_t kLowFreq = -15;
+inline constexpr std::int64_t kNumber16 = -16;
+inline constexpr std::int64_t kMasterTune = -17;
+inline constexpr std::int64_t kMidiCtrl = -18;
+inline constexpr std::int64_t kMidiRouting = -19;
+inline constexpr std::int64_t kNumber20 = -20;
+inline constexpr std::int64_t kPosition = -21;
+inline constexpr std::int64_t kPowerSaveMode = -22;
+inline constexpr std::int64_t kPowerSaveTime = -23;
+inline constexpr std::int64_t kFavourite = -24;   // a favourite program slot, with its name
+inline constexpr std::int64_t kScale = -25;
+inline constexpr std::int64_t kScaleKey = -26;
+inline constexpr std::int64_t kSwMode = -27;
+inline constexpr std::int64_t kSwPedalFunc = -28;
+inline constexpr std::int64_t kPolarity = -29;
+inline constexpr std::int64_t kSwSwFunc = -30;
+inline constexpr std::int64_t kAssignableType = -31;
+inline constexpr std::int64_t kCents = -33;   // cents, "c"
+inline constexpr std::int64_t kChannelOrConst = -34;   // 1-8, then "const64"
+} // namespace GlobalValueKind
+
 } // namespace vx

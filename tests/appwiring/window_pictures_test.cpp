@@ -5,6 +5,10 @@
 
 #include "appwiring/AppWiringFakes.h"
 #include "app/QtDialogs.h"
+#include "editor/EditX.h"
+#include "midi/Engine.h"
+#include "midi/SysexMessages.h"
+#include "midisetup/MIDIIndicator.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +189,34 @@ TEST_F(WindowPictures, BankLoaderWithAllData)
     loader.resize(loader.minimumSize());
     render(loader, QStringLiteral("bank-loader-smallest"));
     expectNothingClipped(loader);
+}
+
+// The editor's MIDI activity lamps light on real traffic: an edit sent lights
+// MIDI out, the synthesizer's answer MIDI in. The corner is also saved four
+// times enlarged.
+TEST_F(WindowPictures, EditorWithItsActivityLamps)
+{
+    EditX& editor = *app->editor();
+    editor.Intro_Panel().HideMe();
+    editor.resize(1024, EditX::kHeight);
+    ASSERT_NE(editor.M_INDI, nullptr);
+    EXPECT_EQ(editor.M_INDI->geometry(), QRect(8, 4, MIDIIndicator::kWidth, MIDIIndicator::kHeight));
+    sim::processFor(MIDIIndicator::kLampMs + 100); // the start-up traffic has passed
+    EXPECT_FALSE(editor.M_INDI->M_OUT());
+    EXPECT_FALSE(editor.M_INDI->M_IN());
+    outside.synth.options.noReply = false;
+    app->context().engine().senders().Execute_Param_Send(47, 3);
+    app->context().engine().midi().Send_REQUEST(sysex::kReqCurrent, 0);
+    sim::processFor(60);
+    EXPECT_TRUE(editor.M_INDI->M_OUT());
+    EXPECT_TRUE(editor.M_INDI->M_IN());
+    EXPECT_FALSE(editor.M_INDI->M_KBD());
+    render(editor, QStringLiteral("editor-lamps"));
+    const QImage corner = editor.content()->grab(QRect(0, 0, 240, 40)).toImage();
+    EXPECT_TRUE(corner.scaled(corner.size() * 4).save(pictureFolder() + QStringLiteral("/editor-lamps-corner.png")));
+    // The lit MIDI-out lamp shows its colour at its centre.
+    const QPoint out = editor.M_INDI->C_OUT->geometry().center() + editor.M_INDI->pos();
+    EXPECT_EQ(corner.pixelColor(out).rgb() & 0xFFFFFF, MIDIIndicator::kLitOut);
 }
 
 } // namespace

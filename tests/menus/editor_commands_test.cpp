@@ -188,6 +188,9 @@ TEST_F(EditorCommandsTest, GlobalSettingsOpensTheGlobalsWindowWhichAsksForTheGlo
     const std::vector<std::uint8_t> request{0xF0, 0x42, channel, 0x00, 0x01, 0x18, 0x0E, 0xF7};
     EXPECT_NE(std::find(rig.synth().heardMessages.begin(), rig.synth().heardMessages.end(), request),
               rig.synth().heardMessages.end());
+    // The favourites show the bank mirror's program names.
+    rig.state().bank.EVL_PROG[7].SetNameText("Fav Seven");
+    EXPECT_EQ(rig.state().VX.GlbV[131].valueText(7), "007 Fav Seven   ");
     glbw->close();
     rig.settle();
     EXPECT_EQ(rig.state().windows.Win_Main, 0);
