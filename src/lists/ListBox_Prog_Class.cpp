@@ -15,6 +15,7 @@
 #include "library/Library_Class.h"
 #include "lists/BankListPlans.h"
 #include "lists/BankWrites.h"
+#include "lists/KeptScrollBar.h"
 #include "lists/RowPainter.h"
 
 namespace vx {
@@ -101,6 +102,8 @@ ListBox_Prog_Class::ListBox_Prog_Class(BankListServices services, std::string dr
     setDropIndicatorShown(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Most repaints of the list leave its scroll bar as it was.
+    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Below the last row the list is black.
     QPalette pal = palette();

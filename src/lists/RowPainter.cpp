@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <cmath>
+#include <memory>
+
 #include "app/Pictures.h"
 #include "app/UiFonts.h"
 #include "controls/PaintBlit.h"
@@ -13,6 +16,30 @@ namespace vx {
 namespace {
 
 constexpr int kLcdSourceWidth = 240;
+// Kept row pictures, in kilobytes: a few screens of the densest rows.
+constexpr int kKeptRowsKilobytes = 24 * 1024;
+
+// Everything a row picture shows, as one key.
+QString rowKey(const RowPicture& row, int width, int height, qreal ratio)
+{
+    QString key = QStringLiteral("%1|%2|%3|%4|%5").arg(width).arg(height).arg(ratio).arg(int(row.selected)).arg(int(row.smallLcd));
+    for (const RowText& t : row.texts) {
+        key += QStringLiteral("|%1,%2,%3,%4,%5,").arg(t.x).arg(t.baseline).arg(t.size).arg(int(t.bold)).arg(t.rgb);
+        key += QString::fromLatin1(t.text.data(), static_cast<qsizetype>(t.text.size()));
+    }
+    return key;
+}
+
+// True when a picture at the ratio drawn at the cell's corner lands on whole
+// device pixels, unscaled: then a kept picture gives the very same pixels.
+bool landsOnWholePixels(const QPainter& painter, const QRect& cell, qreal ratio)
+{
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != ratio || device.m22() != ratio)
+        return false;
+    const QPointF corner = device.map(QPointF(cell.topLeft()));
+    return corner.x() == std::floor(corner.x()) && corner.y() == std::floor(corner.y());
+}
 
 QColor rgb(std::uint32_t value)
 {
@@ -53,7 +80,42 @@ const QImage& RowPainter::denseBackground(bool small, int width, int height, qre
     return m_denseBackgrounds.emplace(key, std::move(dense)).first->second;
 }
 
+const QImage* RowPainter::keptRow(const RowPicture& row, int width, int height, qreal ratio)
+{
+    if (m_rows.maxCost() != kKeptRowsKilobytes)
+        m_rows.setMaxCost(kKeptRowsKilobytes);
+    const QString key = rowKey(row, width, height, ratio);
+    if (const QImage* kept = m_rows.object(key))
+        return kept;
+    auto picture = std::make_unique<QImage>(QSize(qCeil(width * ratio), qCeil(height * ratio)),
+                                            QImage::Format_ARGB32_Premultiplied);
+    picture->setDevicePixelRatio(ratio);
+    picture->fill(Qt::black);
+    {
+        QPainter g(picture.get());
+        paintAnew(g, QRect(0, 0, width, height), row);
+    }
+    const int cost = std::max(1, static_cast<int>(picture->sizeInBytes() / 1024));
+    const QImage* kept = picture.get();
+    if (!m_rows.insert(key, picture.release(), cost))
+        return nullptr;
+    return kept;
+}
+
 void RowPainter::paint(QPainter& painter, const QRect& cell, const RowPicture& row)
+{
+    if (cell.width() <= 0 || cell.height() <= 0)
+        return;
+    const qreal ratio = paintRatio(painter);
+    if (landsOnWholePixels(painter, cell, ratio))
+        if (const QImage* kept = keptRow(row, cell.width(), cell.height(), ratio)) {
+            drawPicture(painter, cell.x(), cell.y(), *kept);
+            return;
+        }
+    paintAnew(painter, cell, row);
+}
+
+void RowPainter::paintAnew(QPainter& painter, const QRect& cell, const RowPicture& row)
 {
     const int w = cell.width();
     const int h = cell.height();

@@ -7,9 +7,17 @@
 // names-only rows) at full row height, stretched over the cell; the
 // stretched picture is kept per cell size, so a screen of rows scales it
 // once. Names are shown as Latin-1.
+//
+// A finished row is kept as a picture at the screen's density, keyed by
+// everything it shows (texts, colours, selection, size, ratio), so a repaint
+// of unchanged rows is a copy and a changed program, view mode, selection or
+// ratio simply asks for another picture. The kept pictures are bounded; the
+// least recently used go first.
 
+#include <QCache>
 #include <QImage>
 #include <QPixmap>
+#include <QString>
 
 #include <cstdint>
 #include <map>
@@ -29,8 +37,12 @@ class RowPainter {
 public:
     explicit RowPainter(Pictures& pictures) : m_pictures(pictures) {}
 
-    // Paints the row picture into the cell (the painter's coordinates).
+    // Paints the row picture into the cell (the painter's coordinates):
+    // from the kept row picture where the painter lands on whole device
+    // pixels, else drawn anew.
     void paint(QPainter& painter, const QRect& cell, const RowPicture& row);
+    // Draws the row picture anew, keeping nothing.
+    void paintAnew(QPainter& painter, const QRect& cell, const RowPicture& row);
 
     // One cell: the cell kind's painter for the row height.
     void paintCell(QPainter& painter, const QRect& cell, RowCell kind, std::int64_t rowHeight,
@@ -63,9 +75,15 @@ public:
     // copy rather than a rescale.
     const QImage& denseBackground(bool small, int width, int height, qreal ratio);
 
+    // The number of kept row pictures (for tests).
+    int keptRows() const { return m_rows.count(); }
+
 private:
+    // The kept row picture for the cell size at the ratio, made when missing.
+    const QImage* keptRow(const RowPicture& row, int width, int height, qreal ratio);
 
     Pictures& m_pictures;
+    QCache<QString, QImage> m_rows;
     std::map<std::pair<bool, std::pair<int, int>>, QPixmap> m_backgrounds;
     std::map<std::pair<std::pair<bool, qreal>, std::pair<int, int>>, QImage> m_denseBackgrounds;
 };

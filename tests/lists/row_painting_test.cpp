@@ -9,6 +9,7 @@
 
 #include "BankListRig.h"
 #include "ListsTestData.h"
+#include "lists/KeptScrollBar.h"
 #include "lists/RowPainter.h"
 
 using namespace vx;
@@ -133,4 +134,86 @@ TEST(RowPainting, DragPictureNamesFirstAndLast)
     EXPECT_FALSE(hasColour(single, {6, 20, 60, 13}, 0xECB613));
     const QImage two = t.painter.dragPicture({named("ALPHA"), named("BETA"), named("OMEGA")}).toImage();
     EXPECT_TRUE(hasColour(two, {6, 20, 80, 13}, 0xECB613));
+}
+
+// A kept row picture gives the very pixels of drawing the row anew, at
+// ratios 1 and 2, in every layout, selected or not, at a row below the top.
+TEST(RowPainting, KeptRowsPaintTheSamePixelsAsDrawingAnew)
+{
+    Painted t;
+    const VX_Program p = richProgram();
+    for (const qreal ratio : {1.0, 2.0})
+        for (const auto& [layout, height] : {std::pair{RowLayout::Expanded, 48}, std::pair{RowLayout::NamesAndCategories, 32},
+                                            std::pair{RowLayout::NamesOnly, 20}})
+            for (const bool selected : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "ratio " << ratio << " height " << height << (selected ? " selected" : ""));
+                const RowPicture row = rowPicture(RowCell::Bank, layout, p, 4, selected, 270, kRowMargin, false);
+                const QRect cell(0, 2 * height, 270, height);
+                auto draw = [&](bool kept) {
+                    QImage image(QSize(int(280 * ratio), int(4 * height * ratio)), QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(Qt::magenta);
+                    QPainter g(&image);
+                    if (kept)
+                        t.painter.paint(g, cell, row);
+                    else
+                        t.painter.paintAnew(g, cell, row);
+                    return image;
+                };
+                const QImage anew = draw(false);
+                const int keptBefore = t.painter.keptRows();
+                EXPECT_EQ(draw(true), anew) << "first paint, which keeps the row";
+                EXPECT_EQ(t.painter.keptRows(), keptBefore + 1);
+                EXPECT_EQ(draw(true), anew) << "a repaint from the kept row";
+                EXPECT_EQ(t.painter.keptRows(), keptBefore + 1);
+            }
+}
+
+// A painter that does not land on whole device pixels draws the row anew.
+TEST(RowPainting, ScaledPaintersDrawAnew)
+{
+    Painted t;
+    const RowPicture row = rowPicture(RowCell::Bank, RowLayout::Expanded, richProgram(), 4, false, 270, kRowMargin, false);
+    QImage image(400, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&image);
+    g.scale(1.3, 1.3);
+    t.painter.paint(g, QRect(0, 0, 270, 48), row);
+    EXPECT_EQ(t.painter.keptRows(), 0);
+}
+
+// The list's scroll bar shows the style's own drawing, drawn once while it
+// stays the same and again when its value moves.
+TEST(KeptScrollBar, ShowsTheStylesDrawingAndDrawsOncePerLook)
+{
+    sim::ensureApp();
+    KeptScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 250);
+    bar.setPageStep(8);
+    bar.setValue(40);
+    bar.resize(16, 300);
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        auto picture = [&] {
+            QImage image(QSize(int(16 * ratio), int(300 * ratio)), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::black);
+            return image;
+        };
+        QImage anew = picture();
+        {
+            QPainter g(&anew);
+            bar.paintAnew(g);
+        }
+        const int before = bar.styleDraws();
+        for (int time = 0; time < 2; ++time) {
+            QImage kept = picture();
+            bar.render(&kept, QPoint(), QRegion(), QWidget::RenderFlags());
+            EXPECT_EQ(kept, anew);
+        }
+        EXPECT_EQ(bar.styleDraws(), before + 1);
+    }
+    bar.setValue(120);
+    QImage moved(16, 300, QImage::Format_ARGB32_Premultiplied);
+    bar.render(&moved, QPoint(), QRegion(), QWidget::RenderFlags());
+    EXPECT_EQ(bar.styleDraws(), 3);
 }
