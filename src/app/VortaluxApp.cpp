@@ -207,6 +207,7 @@ void VortaluxApp::attachMenus()
     parts.window = m_editor.get();
     EditMenuServices commands;
     commands.editor = m_editorHost.get();
+    commands.rename = m_editorHost.get();
     commands.pages = m_editor.get();
     commands.files = m_files.get();
     commands.queue = transfers().queue.get();

@@ -2,6 +2,8 @@
 
 #include <QMenuBar>
 
+#include "controls/ProgramRenameHost.h"
+#include "controls/RenameDialog.h"
 #include "editor/EditX.h"
 
 namespace vx {
@@ -40,6 +42,15 @@ void EditXMenuHost::chooseModel(bool arc)
 void EditXMenuHost::SetParamSync()
 {
     m_window.SetParamSync();
+}
+
+} // namespace vx
+
+namespace vx {
+
+void EditXMenuHost::Set_Rename(VX_Program& program, std::int64_t first, std::int64_t second, const std::string& mode)
+{
+    renwin::instance(m_window.renameHost(), &m_window).Set_Rename(program, first, second, QString::fromStdString(mode));
 }
 
 } // namespace vx

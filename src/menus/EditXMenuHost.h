@@ -8,7 +8,7 @@ namespace vx {
 
 class EditX;
 
-class EditXMenuHost final : public EditorWindowHost {
+class EditXMenuHost final : public EditorWindowHost, public RenameView {
 public:
     explicit EditXMenuHost(EditX& window) : m_window(window) {}
     bool ON_Intro() const override;
@@ -17,6 +17,8 @@ public:
     void showAbout() override;
     void chooseModel(bool arc) override;
     void SetParamSync() override;
+    // Rename Program: the editor's one rename dialog, as a click on its display opens it.
+    void Set_Rename(VX_Program& program, std::int64_t first, std::int64_t second, const std::string& mode) override;
 
 private:
     EditX& m_window;

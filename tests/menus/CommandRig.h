@@ -77,6 +77,7 @@ struct CommandRig {
         pop.rename = &rename;
         app->menus()->pop().setServices(pop);
         EditMenuServices& s = app->menus()->commands().services();
+        programRename = s.rename;
         s.rename = &rename;
         s.addToLibrary = &library;
         s.urls = &urls;
@@ -118,6 +119,7 @@ struct CommandRig {
     bool ready = false;
     RecordingWindows windows;
     OkRename rename;
+    RenameView* programRename = nullptr; // the program's own, replaced by `rename`
     RecordingAddToLibrary library;
     RecordingUrls urls;
     filestest::FakeSnapshots snapshots;

@@ -17,6 +17,7 @@
 #include "midisetup/DebugWin.h"
 #include "midisetup/MidiWindows.h"
 
+#include "controls/RenameDialog.h"
 #include "menus/CommandRig.h"
 #include "params/ParamTable.h"
 #include "program/VX_Program.h"
@@ -81,6 +82,23 @@ TEST_F(EditorCommandsTest, RenameKeepsTheEditsMadeBefore)
     EXPECT_EQ(rig.synth().editBuffer.Name(), "Renamed     ");
     EXPECT_EQ(valueOf(rig.synth().editBuffer, kCutoffA), value);
     EXPECT_EQ(valueOf(rig.state().editor.EVL_EDIT, kCutoffA), value);
+}
+
+TEST_F(EditorCommandsTest, RenameProgramOpensTheEditorsRenameDialogAndItsOkSendsTheName)
+{
+    // The program's own wiring, not the rig's stand-in.
+    ASSERT_NE(rig.programRename, nullptr);
+    rig.app->menus()->commands().services().rename = rig.programRename;
+    EXPECT_TRUE(rig.choose("EditRenameProgram"));
+    renwin* dialog = renwin::openInstance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Typex, QStringLiteral("ED"));
+    EXPECT_EQ(dialog->EText->text(), trimmedProgramName(rig.state().editor.EVL_EDIT.Name()));
+    dialog->EText->setText(QStringLiteral("Menu Named"));
+    dialog->PushButton2_Action();
+    rig.settle();
+    EXPECT_EQ(renwin::openInstance(), nullptr);
+    EXPECT_EQ(rig.synth().editBuffer.Name(), "Menu Named  ");
 }
 
 TEST_F(EditorCommandsTest, CopyAndPasteProgramGoThroughElementZeroOfTheClipboard)
