@@ -63,6 +63,11 @@ constexpr std::array kMenuEdit{
     MenuItemDef{"UntitledSeparator", "-", "", "MIDImnu"},
     MenuItemDef{"MIDIReceiveUserBank201300", "Receive User Bank (201 - 300)", "", "MIDImnu"},
     MenuItemDef{"MIDITransmitUserBank201300", "Transmit User Bank (201 - 300)", "", "MIDImnu"},
+    // The two diagnostic windows: the messages sent and received, and the
+    // edit program's parameter table. Reachable here so a user can see them.
+    MenuItemDef{"UntitledSeparatorDebug", "-", "", "MIDImnu"},
+    MenuItemDef{"Debug_Window", "Sysex Log", "", "MIDImnu"},
+    MenuItemDef{"Debug_Seq_Data", "Parameter Table", "", "MIDImnu"},
 
     MenuItemDef{"ParametersMenu", "Parameters", "", ""},
     MenuItemDef{"ParametersViewPrograms", "View Programs", "Cmd+1", "ParametersMenu"},

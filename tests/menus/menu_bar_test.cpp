@@ -59,12 +59,12 @@ TEST_F(MenuBarTest, TheEditorBarHoldsEveryItemWithItsTextAndShortcutInMenuOrder)
     EXPECT_EQ(tops, (std::vector<std::string>{"&File", "&Edit", "MIDI", "Parameters", "Snap Shots",
                                               "Sound Generators", "Templates", "Vortalux Model", "Options",
                                               "Help"}));
-    ASSERT_EQ(seen.size(), 84u);
+    ASSERT_EQ(seen.size(), 87u);
     int separators = 0;
     for (const std::string& line : seen)
         separators += line.ends_with("=") ? 1 : 0; // Qt shows a separator with no text
-    EXPECT_EQ(separators, 17);
-    EXPECT_EQ(bar.commands().size(), 55u);
+    EXPECT_EQ(separators, 18);
+    EXPECT_EQ(bar.commands().size(), 57u);
 
     const std::vector<std::string> pinned{
         "FileMenu/FileLoadVortaluxData=Load Vortalux Data [Ctrl+O]",
@@ -79,6 +79,8 @@ TEST_F(MenuBarTest, TheEditorBarHoldsEveryItemWithItsTextAndShortcutInMenuOrder)
         "MIDImnu/meuMIDISet=MIDI Setup [Ctrl+M]",
         "MIDImnu/MIDIGlobalSettings=Global Settings [Ctrl+G]",
         "MIDImnu/MIDIReceiveUserBank201300=Receive User Bank (201 - 300)",
+        "MIDImnu/Debug_Window=Sysex Log",
+        "MIDImnu/Debug_Seq_Data=Parameter Table",
         "ParametersMenu/ParametersTheLasyChanged=Last Changed [Ctrl+9]",
         "ParametersMenu/ParametersSyncEditingofTimbreAB=Sync Editing of Timbre A B [Ctrl+Alt+S]",
         // The later holder of a shared shortcut shows none.
