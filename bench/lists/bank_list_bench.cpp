@@ -133,18 +133,27 @@ void BM_CategorySwitch(benchmark::State& state)
 }
 BENCHMARK(BM_CategorySwitch)->Unit(benchmark::kMillisecond);
 
+// The editor's pane, shown at its size in the editor.
+struct PaneRig : ListRig {
+    PaneRig()
+    {
+        vx::BankPaneServices services;
+        services.list = listServices();
+        services.pictures = &pictures;
+        services.art = &art;
+        pane = std::make_unique<vx::BankLista_cont>(services);
+        pane->resize(310, 572);
+        pane->show();
+    }
+    std::unique_ptr<vx::BankLista_cont> pane;
+};
+
 // The pane's own category button: toggles the buttons, refills the list,
 // marks the current program, and the whole pane (labels, buttons, rows) paints.
 void BM_PaneCategoryButton(benchmark::State& state)
 {
-    ListRig rig;
-    vx::BankPaneServices services;
-    services.list = rig.listServices();
-    services.pictures = &rig.pictures;
-    services.art = &rig.art;
-    vx::BankLista_cont pane(services);
-    pane.resize(310, 572);
-    pane.show();
+    PaneRig rig;
+    vx::BankLista_cont& pane = *rig.pane;
     QImage screen(pane.size(), QImage::Format_ARGB32_Premultiplied);
     std::int64_t category = 0;
     for (auto _ : state) {
@@ -155,5 +164,23 @@ void BM_PaneCategoryButton(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaneCategoryButton)->Unit(benchmark::kMillisecond);
+
+// The editor's pane repainted as it stands (buttons, labels, rows, scroll
+// bar), at device pixel ratios 1 and 2.
+void BM_PaneRepaint(benchmark::State& state)
+{
+    PaneRig rig;
+    vx::BankLista_cont& pane = *rig.pane;
+    pane.ChangeCategory(0);
+    pane.ChangeCategory(0);
+    const qreal ratio = static_cast<qreal>(state.range(0));
+    QImage screen(QSize(int(310 * ratio), int(572 * ratio)), QImage::Format_ARGB32_Premultiplied);
+    screen.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        QPainter p(&screen);
+        pane.render(&p);
+    }
+}
+BENCHMARK(BM_PaneRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
