@@ -99,10 +99,7 @@ AppWindowParts VortaluxApp::windowParts()
     parts.mainWindow = m_editor.get();
     parts.popups = m_services.popups;
     // The setup window offers the README beside the resources as its page of help.
-    if (!m_context.resources().folder().empty()) {
-        const std::filesystem::path readme = m_context.resources().folder() / ResourceFile::readme;
-        parts.helpPage = QUrl::fromLocalFile(QString::fromStdString(readme.string()));
-    }
+    parts.helpPage = readmeUrl();
     parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
     return parts;
 }
@@ -172,8 +169,7 @@ void VortaluxApp::openEditor()
     services.bankQuestions = m_services.messages;
     services.factoryData = [this]() -> const Block& { return factoryData(); };
     services.dropAllDataFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("AllData")); };
-    services.supportLink = QUrl::fromLocalFile(
-        QString::fromStdString((m_context.resources().folder() / std::string(ResourceFile::readme)).string()));
+    services.supportLink = readmeUrl();
     m_editor = std::make_unique<EditX>(state(), m_context.engine(), m_pictures, services);
     m_registry->setView(&EngineViews::editor, static_cast<EditorView*>(m_editor.get()));
     m_registry->setView(&EngineViews::onLine, static_cast<OnLineIndicator*>(m_editor.get()));
@@ -186,6 +182,15 @@ void VortaluxApp::openEditor()
     registerWindows(*m_registry, windowParts());
     attachMenus();
     m_editor->Event_Open();
+}
+
+QUrl VortaluxApp::readmeUrl()
+{
+    // The README beside the resources is the program's page of help.
+    if (m_context.resources().folder().empty())
+        return {};
+    const std::filesystem::path readme = m_context.resources().folder() / ResourceFile::readme;
+    return QUrl::fromLocalFile(QString::fromStdString(readme.string()));
 }
 
 void VortaluxApp::tellKeptAsideFiles()

@@ -24,6 +24,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <filesystem>
@@ -136,6 +137,8 @@ private:
     void openEditor();
     // Shows the notices of settings files kept aside because they could not be loaded.
     void tellKeptAsideFiles();
+    // The README beside the resources; empty when there is no resource folder.
+    QUrl readmeUrl();
     // The menu bar and commands of the editor window.
     void attachMenus();
     // What the registered windows are made with.

@@ -370,6 +370,19 @@ void MIDI_IO::Cbo_Change()
     m_engine.midi().Poll();
 }
 
+void MIDI_IO::applyKeyboardChoice(MidiBackend& b, int row)
+{
+    // The box says whether the keyboard port at the list's row is open.
+    if (ChKbd->mValue) {
+        m_app.ports.MIDI_KBD_NUMBER = row;
+        b.MIDI_KBD_ACTIVATE();
+    } else {
+        b.MIDI_KBD_DEACTIVATE();
+        m_app.ports.MIDI_KBD_STRING.clear();
+    }
+    saveChoice();
+}
+
 void MIDI_IO::cbk_Change()
 {
     const int row = selectedRow(*cbk);
@@ -382,14 +395,7 @@ void MIDI_IO::cbk_Change()
         markRow(*cbk, ChKbd->mValue ? m_app.ports.MIDI_KBD_NUMBER : -1);
         return;
     }
-    if (ChKbd->mValue) {
-        m_app.ports.MIDI_KBD_NUMBER = row;
-        b->MIDI_KBD_ACTIVATE();
-    } else {
-        b->MIDI_KBD_DEACTIVATE();
-        m_app.ports.MIDI_KBD_STRING.clear();
-    }
-    saveChoice();
+    applyKeyboardChoice(*b, row);
 }
 
 void MIDI_IO::ChKbd_Clicked()
@@ -403,14 +409,7 @@ void MIDI_IO::ChKbd_Clicked()
     }
     if (row < 0 || !b)
         return;
-    if (ChKbd->mValue) {
-        m_app.ports.MIDI_KBD_NUMBER = row;
-        b->MIDI_KBD_ACTIVATE();
-    } else {
-        b->MIDI_KBD_DEACTIVATE();
-        m_app.ports.MIDI_KBD_STRING.clear();
-    }
-    saveChoice();
+    applyKeyboardChoice(*b, row);
 }
 
 void MIDI_IO::MIDIClock1_Clicked()

@@ -141,6 +141,8 @@ private:
     void fillLists();
     void selectOpenPorts();
     void saveChoice();
+    // Opens or closes the keyboard port of the list's row as the keyboard box says, and saves.
+    void applyKeyboardChoice(MidiBackend& b, int row);
     MidiBackend* backend() const;
 
     AppState& m_app;

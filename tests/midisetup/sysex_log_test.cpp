@@ -8,6 +8,7 @@
 #include "midi/SysexMessages.h"
 #include "midisetup/DebugWin.h"
 #include "midisetup/SysexLogText.h"
+#include "support/FakeBackend.h"
 #include "support/SimEventLoop.h"
 
 #include <QClipboard>
@@ -162,24 +163,7 @@ TEST_F(DebugWinTest, TheEngineLogsTrafficExactly)
     EngineViews views;
     views.messageLog = &window;
     Engine engine(state, views);
-    struct Backend : public MidiBackend {
-        void Initialize() override {}
-        void Kill() override {}
-        void GetDeviceNames() override {}
-        bool DeviceListChanged() const override { return false; }
-        void MIDI_OUT_ACTIVATE() override {}
-        void MIDI_IN_ACTIVATE() override {}
-        void MIDI_KBD_ACTIVATE() override {}
-        void MIDI_OUT_DEACTIVATE() override {}
-        void MIDI_IN_DEACTIVATE() override {}
-        void MIDI_KBD_DEACTIVATE() override {}
-        void SearchForIF_Action() override {}
-        bool sendSysex(std::span<const std::uint8_t>) override { return ok; }
-        bool sendCC(int, int, int) override { return ok; }
-        bool sendPR(int, int) override { return ok; }
-        bool isOffline() const override { return false; }
-        bool ok = true;
-    } backend;
+    vxtest::FakeBackend backend;
     engine.setBackend(&backend);
 
     engine.midi().Poll();
@@ -188,7 +172,7 @@ TEST_F(DebugWinTest, TheEngineLogsTrafficExactly)
     engine.SysexFilter(Bytes{0xB0, 0x20, 0x01});
     engine.SysexFilter(Bytes{0xF8});
     engine.midi().Send_PR(0xC0, 5);
-    backend.ok = false;
+    backend.failSends = true;
     engine.midi().Send_PR(0xC0, 6);   // did not leave: not logged
     EXPECT_EQ(window.DebStr(), "TRN (6) F0 7E 7F 6 1 F7 \r\n"
                                "REC (9) F0 7E 0 6 2 42 18 0 F7 \r\n"
