@@ -62,7 +62,7 @@ public:
 
     // The open window, created when there is none.
     vx::M_REC& M_REC();
-    // The open window, or null (also while a closed one waits to be discarded).
+    // The open window, or null.
     vx::M_REC* window() const { return m_slot.window(); }
     void ShowMe(std::int64_t kind) override { M_REC().ShowMe(kind); }
 

@@ -8,6 +8,7 @@
 
 #include "app/PrefWin.h"
 #include "controls/ProgramDisplay.h"
+#include "controls/QvzBut.h"
 #include "globals/GlbW.h"
 #include "midisetup/DebugSeq.h"
 #include "midisetup/DebugWin.h"
@@ -75,6 +76,29 @@ TEST(MidiWindows, AClickOnTheOnLineIndicatorOpensTheSetupWindow)
     ASSERT_NE(setup, nullptr) << "the click opened MIDI setup";
     EXPECT_EQ(setup, midiWindows(rig).setup.window());
     EXPECT_EQ(rig.state().windows.Win_MIDI_IO, 1);
+}
+
+// PHANTOM and LIBRARIAN reach their windows through the registry by code:
+// nothing while no family registers them, their window once one does.
+TEST(MidiWindows, TheSideButtonsOpenTheirWindowsOnceRegistered)
+{
+    sim::WindowRig rig;
+    rig.editor().ON_Intro = false;
+    const QWidgetList before = QApplication::topLevelWidgets();
+    click(*rig.editor().QvzButPH(), QPoint(10, 7));
+    click(*rig.editor().QvzButBM(), QPoint(10, 7));
+    rig.settle();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size()) << "nothing registered: nothing opens";
+
+    std::vector<FeatureWindow> shown;
+    for (const FeatureWindow w : {FeatureWindow::PhantomBanks, FeatureWindow::BankManager})
+        rig.registry().setOpener(w, [&shown, w] {
+            shown.push_back(w);
+            return true;
+        });
+    click(*rig.editor().QvzButPH(), QPoint(10, 7));
+    click(*rig.editor().QvzButBM(), QPoint(10, 7));
+    EXPECT_EQ(shown, (std::vector<FeatureWindow>{FeatureWindow::PhantomBanks, FeatureWindow::BankManager}));
 }
 
 TEST(MidiWindows, TheLogTakesTrafficOnlyWhileItIsOpen)
