@@ -14,7 +14,7 @@ namespace vx::editortest {
 
 struct EditorRig {
     explicit EditorRig(bool arc = true, int screenWidth = 1254)
-        : window(sim::WindowRig::Options{arc, screenWidth, false})
+        : window(sim::WindowRig::Options{arc, screenWidth, false, true, {}})
         , rig(window.parts())
         , editor(&window.editor())
         , popups(window.outside.popups)

@@ -28,7 +28,7 @@ using fakes::RecordingUrls;
 using fakes::RecordingWindows;
 
 struct CommandRig : sim::WindowRig {
-    CommandRig() : WindowRig(Options{true, 0, false})
+    CommandRig() : WindowRig(Options{true, 0, false, true, {}})
     {
         if (!app->editor() || !app->menus())
             return;

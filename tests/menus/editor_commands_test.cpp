@@ -210,6 +210,10 @@ TEST_F(EditorCommandsTest, GlobalSettingsOpensTheGlobalsWindowWhichAsksForTheGlo
     // The favourites show the bank mirror's program names.
     rig.state().bank.EVL_PROG[7].SetNameText("Fav Seven");
     EXPECT_EQ(rig.state().VX.GlbV[131].valueText(7), "007 Fav Seven   ");
+    // The answer to the request has arrived (a dump arriving later would
+    // open the window again, as it should).
+    ASSERT_TRUE(sim::processUntil([&] { return !rig.outside.service.hasPendingInput(); }));
+    rig.settle();
     glbw->close();
     rig.settle();
     EXPECT_EQ(rig.state().windows.Win_Main, 0);
