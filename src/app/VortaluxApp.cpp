@@ -78,15 +78,17 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     m_services.messages = orOwn(services.messages, m_own->messages);
     m_services.fileDialogs = orOwn(services.fileDialogs, m_own->fileDialogs);
     m_services.popups = orOwn(services.popups, m_own->popups);
+    if (!m_services.openUrl)
+        m_services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     // The Bank Loader needs the file commands' staging slots: made in Open.
 
     m_context.setParts(this);
     m_context.setQuitQuestion(m_services.messages);
     m_context.setFailureReporter(m_services.saveFailures);
-    m_context.views().messages = m_services.messages;
-    m_context.views().popups = m_services.popups;
     m_context.setMidiService(m_services.midi);
     m_registry = std::make_unique<WindowRegistry>(state(), m_context.views());
+    m_registry->setView(&EngineViews::messages, m_services.messages);
+    m_registry->setView(&EngineViews::popups, m_services.popups);
     m_midiWindows = &registerMidiWindows(*m_registry, windowParts());
 }
 
@@ -100,6 +102,7 @@ AppWindowParts VortaluxApp::windowParts()
     parts.popups = m_services.popups;
     // The setup window offers the README beside the resources as its page of help.
     parts.helpPage = readmeUrl();
+    parts.openUrl = m_services.openUrl;
     parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
     return parts;
 }
@@ -111,8 +114,6 @@ VortaluxApp::~VortaluxApp()
     // the back end stops, before any member goes.
     m_midiWindows = nullptr;
     m_registry.reset();
-    m_context.views().messages = nullptr;
-    m_context.views().popups = nullptr;
     m_context.setMidiService(nullptr);
     m_context.setParts(nullptr);
 }
@@ -133,7 +134,8 @@ void VortaluxApp::Open()
     files.display = &engine.display();
     m_files = std::make_unique<File_Manager>(state(), files);
     if (!m_services.bankLoader)
-        m_services.bankLoader = &m_registry->keep(std::make_unique<PstLoaderView>(state(), m_files->OBJ_P, bankLoaderServices()));
+        m_services.bankLoader = &m_registry->keep(std::make_unique<BankLoaderWindows>(
+            state(), m_files->OBJ_P, bankLoaderServices(), *m_services.modalRunner));
     files.bankLoader = m_services.bankLoader;
     m_files->setServices(files);
 
@@ -162,14 +164,16 @@ void VortaluxApp::openEditor()
         ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::MenuChoice, *this);
     };
     services.dropProgramFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("ProgEdit")); };
+    takeEditorOpeners(*m_registry, services);
     // The pop-up menus come with the editor's menus, when they are attached.
     services.popups = [this] { return m_context.views().popups; };
-    services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    services.openUrl = m_services.openUrl;
     services.bankQueue = transfers().queue.get();
     services.bankQuestions = m_services.messages;
     services.factoryData = [this]() -> const Block& { return factoryData(); };
     services.dropAllDataFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("AllData")); };
     services.supportLink = readmeUrl();
+    services.availableWidth = m_services.availableWidth;
     m_editor = std::make_unique<EditX>(state(), m_context.engine(), m_pictures, services);
     m_registry->setView(&EngineViews::editor, static_cast<EditorView*>(m_editor.get()));
     m_registry->setView(&EngineViews::onLine, static_cast<OnLineIndicator*>(m_editor.get()));
@@ -221,7 +225,14 @@ void VortaluxApp::attachMenus()
     ModPop::Services pop;
     pop.files = m_files.get();
     m_menus = std::make_unique<EditorMenus>(state(), parts, commands, pop);
+    m_registry->setView(&EngineViews::commands, static_cast<CommandHost*>(&m_menus->pop()));
+    m_registry->setView(&EngineViews::oscChooser, static_cast<OscTypeChooser*>(&m_menus->chooser()));
     m_editor->setMenuBar(m_menus->bar());
+    // The windows without a bar of their own reach the application's commands by shortcut.
+    m_registry->hooks().applicationShortcuts = [bar = QPointer<MenuBar>(m_menus->bar())](QWidget& window) {
+        if (bar)
+            bar->lendApplicationShortcuts(window);
+    };
     m_editor->onModelTicks = [this](bool vortalux, bool arc) { m_menus->commands().setModelTicks(vortalux, arc); };
     m_editor->onSyncChanged = [this](bool on) { m_menus->commands().syncChanged(on); };
 }

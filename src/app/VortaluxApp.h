@@ -68,6 +68,8 @@ struct AppServices {
     PopupMenus* popups = nullptr;             // QMenu
     FileDialogs* fileDialogs = nullptr;       // Qt file dialogs
     BankLoaderView* bankLoader = nullptr;     // the Bank Loader window
+    std::function<int()> availableWidth;      // the main screen's available width
+    std::function<void(const QUrl&)> openUrl; // the desktop's browser
 };
 
 class VortaluxApp final : private AppParts, private ModelSelect::ModelSwitchHost {

@@ -68,11 +68,16 @@ bool WindowRegistry::showWindow(FeatureWindow window)
     return i < m_openers.size() && m_openers[i] && m_openers[i]();
 }
 
-void showInFront(QWidget& window)
+void WindowRegistry::openByCode(std::int64_t code)
 {
-    window.show();
-    window.raise();
-    window.activateWindow();
+    if (m_views.commands)
+        m_views.commands->OpenByCode(code);
+}
+
+void WindowRegistry::playKey(const QString& text)
+{
+    if (m_hooks.playKey)
+        m_hooks.playKey(text);
 }
 
 } // namespace vx

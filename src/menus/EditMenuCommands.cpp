@@ -281,8 +281,7 @@ bool EditMenuCommands::PasteTimbre_Action(std::int64_t timbre)
 
 bool EditMenuCommands::meuMIDISet_Action()
 {
-    if (m_services.midi)
-        m_services.midi->Show_MIDI_Setup();
+    show(FeatureWindow::MidiSetup);
     return true;
 }
 

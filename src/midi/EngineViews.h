@@ -38,7 +38,6 @@ public:
     virtual void SetOnLine() = 0;                      // "Vortalux ON-LINE"
     virtual void SetOffLine() = 0;                     // "Not Connected"
     virtual void setStatusText(const std::string&) = 0; // the status label StatC
-    virtual void showSetup() = 0;                      // opens the window
 };
 
 // The editor window's MIDI activity lamps (500 ms each).

@@ -111,7 +111,6 @@ public:
     void SetOnLine() override { log.push_back("setup.online"); }
     void SetOffLine() override { log.push_back("setup.offline"); }
     void setStatusText(const std::string& t) override { log.push_back("setup.status " + t); }
-    void showSetup() override { log.push_back("setup.show"); }
     // ActivityLamps
     void Trigger_IN() override { ++lampsIn; }
     void Trigger_OUT() override { ++lampsOut; }
