@@ -156,6 +156,8 @@ public:
     // TransmitQueue
     bool isActive() const override { return transmitActive; }
     void ExecuteMe() override { ++executes; }
+    bool holdsWrite(std::int64_t) const override { return false; }
+    bool holdPick(std::int64_t) override { return false; }
     // WriteProgramView
     void showWriteProgram() override { log.push_back("write.show"); }
     void startCloseTimer() override { log.push_back("write.closetimer"); }
