@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -173,6 +174,33 @@ bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint
     if (!ok && m_reporter)
         m_reporter->reportSaveFailure(path.toStdString());
     return ok;
+}
+
+bool SettingsStore::lockFolder()
+{
+    if (m_lock)
+        return true;
+    if (!GET_FOLDER())
+        return true;
+    auto lock = std::make_unique<QLockFile>(filePath(kLockFileName));
+    // A holder that still runs keeps the folder however long it has held it;
+    // only the lock of a process that is gone (or of an earlier boot) is stale.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        return true;
+    }
+    return lock->error() != QLockFile::LockFailedError;
+}
+
+void SettingsStore::removeInterruptedSaves() const
+{
+    static const QRegularExpression leftOver(QStringLiteral("^.+\\.(ini|dat)\\.[A-Za-z0-9]{6}$"));
+    const QDir dir(m_folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (leftOver.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 bool SettingsStore::exists(std::string_view name) const
