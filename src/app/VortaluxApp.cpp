@@ -172,7 +172,14 @@ bool VortaluxApp::Open()
     // once start-up is over (and at once for a later model selection).
     m_startedUp = true;
     tellKeptAsideFiles();
+    watchPoliteEnds();
+    return true;
+}
 
+void VortaluxApp::watchPoliteEnds()
+{
+    if (!QCoreApplication::instance())
+        return;
     m_quitSignals = std::make_unique<QuitSignals>([this](int) { endPolitely(); });
 #if QT_CONFIG(sessionmanager)
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -183,7 +190,6 @@ bool VortaluxApp::Open()
     // An event loop ended by anything but Quit still saves as Quit does.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_quitSignals.get(),
                      [this] { m_context.quitWithoutQuestion(); });
-    return true;
 }
 
 void VortaluxApp::endPolitely()

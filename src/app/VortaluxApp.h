@@ -145,8 +145,10 @@ private:
     const Block& factoryData();
     // Makes the editor window, shows it in the engine's views and opens it.
     void openEditor();
-    // A polite end from outside: the quit without the question, then the
-    // event loop ends.
+    // From the end of Open: a polite end from outside (a signal, the desktop
+    // session closing) is the quit without the question, then the event
+    // loop ends; a loop ended otherwise still saves as the quit does.
+    void watchPoliteEnds();
     void endPolitely();
     // Shows the notices of settings files kept aside because they could not be loaded.
     void tellKeptAsideFiles();
