@@ -13,8 +13,10 @@
 //
 // Quit (QuitApp): asked once; on Yes the open windows are closed, the MIDI
 // settings are written and MIDI is closed, then the bank mirror, the
-// library, the main settings and the phantom banks are saved, in that order. Every save step runs even when an
-// earlier one failed; failures reach the user through the save reporter.
+// library, the main settings and the phantom banks are saved, in that order.
+// Every save step runs even when an earlier one failed; failures reach the
+// user through the save reporter. A polite end from outside runs the same
+// steps without the question (quitWithoutQuestion).
 //
 // Objects that other subsystems own and that live outside this layer
 // (pictures, windows, library, phantom banks) are reached through AppParts,

@@ -131,7 +131,7 @@ private:
     void createTransmitQueue() override;
     void InitPics() override;
     void showLoadingWindow() override;
-
+    // AppParts: the quit's first step.
     void closeWindows() override;
 
     // ModelSwitchHost: what selecting a model asks of the program.
