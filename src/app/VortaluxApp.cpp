@@ -1,14 +1,20 @@
 #include "app/VortaluxApp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 
 #include "app/AppWindows.h"
 #include "app/QtDialogs.h"
+#include "app/QuitSignals.h"
 #include "app/IniFiles.h"
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
@@ -32,6 +38,14 @@ std::unique_ptr<QWidget> makeLoadingWindow()
     window->setWindowTitle(QStringLiteral("Loading"));
     window->setFixedSize(107, 64);
     return window;
+}
+
+// Told when another program holds the settings folder.
+QString folderInUseMessage(const QString& folder)
+{
+    return QStringLiteral("Vortalux Editor is already running with the settings folder \"%1\". "
+                          "Only one can use it at a time: this one ends without changing anything.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 } // namespace
@@ -109,6 +123,8 @@ AppWindowParts VortaluxApp::windowParts()
 
 VortaluxApp::~VortaluxApp()
 {
+    // No polite end reaches a program that is going.
+    m_quitSignals.reset();
     // Input must find no window that is gone: every registered window
     // (the editor's views among them) leaves the engine's views first, then
     // the back end stops, before any member goes.
@@ -118,11 +134,19 @@ VortaluxApp::~VortaluxApp()
     m_context.setParts(nullptr);
 }
 
-void VortaluxApp::Open()
+bool VortaluxApp::Open()
 {
     if (m_opened)
-        return;
+        return !m_refused;
     m_opened = true;
+    SettingsStore& store = m_context.store();
+    if (!store.lockFolder()) {
+        m_refused = true;
+        m_services.messages->message(folderInUseMessage(store.folder()).toStdString());
+        return false;
+    }
+    // The folder is this program's now: no save of another is under way there.
+    store.removeInterruptedSaves();
     m_context.Open();
 
     Engine& engine = m_context.engine();
@@ -150,6 +174,35 @@ void VortaluxApp::Open()
     // once start-up is over (and at once for a later model selection).
     m_startedUp = true;
     tellKeptAsideFiles();
+    watchPoliteEnds();
+    return true;
+}
+
+void VortaluxApp::watchPoliteEnds()
+{
+    if (!QCoreApplication::instance())
+        return;
+    m_quitSignals = std::make_unique<QuitSignals>([this](int) { endPolitely(); });
+#if QT_CONFIG(sessionmanager)
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, m_quitSignals.get(),
+                         [this](QSessionManager&) { endPolitely(); });
+    }
+#endif
+    // An event loop ended by anything but Quit still saves as Quit does.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_quitSignals.get(),
+                     [this] { m_context.quitWithoutQuestion(); });
+}
+
+void VortaluxApp::endPolitely()
+{
+    m_context.quitWithoutQuestion();
+    QCoreApplication::exit(0);
+}
+
+void VortaluxApp::closeWindows()
+{
+    m_registry->closeAll(m_editor.get());
 }
 
 void VortaluxApp::openEditor()
@@ -222,6 +275,7 @@ void VortaluxApp::attachMenus()
     commands.queue = transfers().queue.get();
     commands.receive = transfers().receiveWindows.get();
     commands.initialProgram = [this]() -> const Block& { return m_context.resources().thevorta(); };
+    commands.helpPage = readmeUrl().toString();
     ModPop::Services pop;
     pop.files = m_files.get();
     m_menus = std::make_unique<EditorMenus>(state(), parts, commands, pop);
@@ -239,7 +293,8 @@ void VortaluxApp::attachMenus()
 
 int VortaluxApp::run()
 {
-    Open();
+    if (!Open())
+        return 1;
     if (!m_editor)
         return 0;
     m_editor->show();

@@ -1,5 +1,8 @@
 #include "app/WindowRegistry.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include "app/AppState.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
@@ -66,6 +69,21 @@ bool WindowRegistry::showWindow(FeatureWindow window)
 {
     const auto i = static_cast<std::size_t>(window);
     return i < m_openers.size() && m_openers[i] && m_openers[i]();
+}
+
+void WindowRegistry::closeAll(const QWidget* keep)
+{
+    // Every top-level window is one of the program's; a close may delete
+    // or hide others, so each is looked at again before it is closed.
+    QList<QPointer<QWidget>> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != keep)
+            open.append(window);
+    }
+    for (const QPointer<QWidget>& window : open) {
+        if (window && window->isVisible())
+            window->close();
+    }
 }
 
 void WindowRegistry::openByCode(std::int64_t code)

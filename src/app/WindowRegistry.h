@@ -134,6 +134,12 @@ public:
     void playKey(const QString& text);
     WindowHooks& hooks() { return m_hooks; }
 
+    // Closes every window on screen but `keep` (the main window, whose close
+    // is the quit itself) through its own close path, as the user's close
+    // would: what a window keeps until it closes is kept. Hidden windows are
+    // left as they are.
+    void closeAll(const QWidget* keep);
+
 private:
     struct KeptBase {
         virtual ~KeptBase() = default;

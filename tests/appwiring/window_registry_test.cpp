@@ -123,6 +123,24 @@ TEST_F(WindowRegistryTest, ViewsAndHoldersLiveAsLongAsTheRegistry)
     EXPECT_EQ(views.lamps, &other);
 }
 
+// The quit closes what is on screen the way the user would, so each window
+// runs its own close handling; the main window and hidden windows are left.
+TEST_F(WindowRegistryTest, CloseAllClosesEveryWindowOnScreenButTheOneKept)
+{
+    WindowRegistry registry(state, views);
+    HidingWindow main;
+    HidingWindow shown;
+    HidingWindow hidden;
+    main.show();
+    shown.show();
+    registry.closeAll(&main);
+    EXPECT_TRUE(shown.closed);
+    EXPECT_FALSE(shown.isVisible());
+    EXPECT_FALSE(hidden.closed);
+    EXPECT_FALSE(main.closed);
+    EXPECT_TRUE(main.isVisible());
+}
+
 TEST_F(WindowRegistryTest, SlotHooksFillAndClearAView)
 {
     struct Log : QWidget, MessageLog {

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QMenuBar>
 
 #include "app/PrefWin.h"
@@ -358,6 +360,8 @@ TEST_F(EditorCommandsTest, WindowCommandsOpenTheirWindowsThroughTheDispatch)
     rig.choose("HelpHelpOnLine");
     ASSERT_EQ(rig.urls.opened.size(), 1u);
     EXPECT_TRUE(rig.urls.opened[0].startsWith(QStringLiteral("file:")));
+    // The README the build placed beside the resources.
+    EXPECT_TRUE(QFileInfo(QUrl(rig.urls.opened[0]).toLocalFile()).isFile()) << rig.urls.opened[0].toStdString();
     rig.choose("AppleAbout");
     EXPECT_TRUE(rig.editor().ON_About);
     rig.choose("DisplayFullScreen");
