@@ -19,6 +19,15 @@ QFont systemFont12()
     return font;
 }
 
+// The boxes' choices a size smaller than the labels: "Scroll Down to
+// Increase values" is wider than a 202-pixel box holds at 12.
+QFont boxFont()
+{
+    QFont font;
+    font.setPixelSize(11);
+    return font;
+}
+
 QComboBox* makeBox(QWidget* parent, const QRect& place, const QStringList& items)
 {
     auto* box = new QComboBox(parent);
@@ -28,7 +37,7 @@ QComboBox* makeBox(QWidget* parent, const QRect& place, const QStringList& items
     box->addItems(items);
     box->setCurrentIndex(0);
     box->setGeometry(place);
-    box->setFont(systemFont12());
+    box->setFont(boxFont());
     // Long item texts show from their first letter.
     QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
     box->lineEdit()->setCursorPosition(0);
