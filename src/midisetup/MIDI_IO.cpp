@@ -185,7 +185,7 @@ MIDI_IO::MIDI_IO(AppState& app, Engine& engine, ControlArt& art, QUrl helpPage,
 
     TimerConn.setInterval(kBlinkMs);
     connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
-    TimerConn.start();
+    setBlinking(true);
 
     // Ports plugged in or out: the lists follow once the back end has taken
     // the change in.
@@ -458,7 +458,7 @@ void MIDI_IO::SetOffLine()
     StatC->setText(QString::fromLatin1(kNotConnected));
     setTextColor(*StatC, kOffLineColor);
     StatC->setFont(systemFont(12, true));
-    TimerConn.start();
+    setBlinking(true);
 }
 
 void MIDI_IO::SetOnLine()
@@ -467,7 +467,7 @@ void MIDI_IO::SetOnLine()
     StatC->setText(QString::fromLatin1(kOnLine));
     setTextColor(*StatC, 0xFFFFFF);
     StatC->setFont(systemFont(12, false));
-    TimerConn.stop();
+    setBlinking(false);
 }
 
 void MIDI_IO::setStatusText(const QString& text)
@@ -488,7 +488,16 @@ void MIDI_IO::TimerConn_Action()
     setTextColor(*StatC, 0xFFFFFF);
     StatC->setFont(systemFont(12, false));
     StatC->setVisible(true);
-    TimerConn.stop();
+    setBlinking(false);
+}
+
+void MIDI_IO::setBlinking(bool on)
+{
+    m_blinkWhenShown = on;
+    if (on && isVisible())
+        TimerConn.start();
+    else
+        TimerConn.stop();
 }
 
 // ---- Views -----------------------------------------------------------------------
@@ -528,11 +537,26 @@ void MIDI_IO::changeEvent(QEvent* event)
         DisplayDevices();
 }
 
+void MIDI_IO::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_blinkWhenShown)
+        TimerConn.start();
+}
+
+void MIDI_IO::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden (OK hides the window), the status wakes nothing; it blinks on
+    // when the window shows again.
+    TimerConn.stop();
+}
+
 void MIDI_IO::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     m_closed = true;
-    TimerConn.stop();
+    setBlinking(false);
     deleteLater();
 }
 
