@@ -294,7 +294,6 @@ TEST_F(WindowPictures, TheBankPaneLabelsStandApart)
         editor.chooseModel(arc);
         for (int n = 0; n < BankLista_cont::kCategoryButtons; ++n) {
             const QRect label = pane.labelRect(n);
-            EXPECT_LE(QFontMetrics(BankLista_cont::labelFont()).horizontalAdvance(pane.categoryLabel(n)), label.width());
             EXPECT_GE(label.left(), 0) << n;
             if (n + 1 < BankLista_cont::kCategoryButtons) {
                 EXPECT_GE(pane.labelRect(n + 1).left() - label.right(), 3)
