@@ -24,7 +24,9 @@ QComboBox* makeBox(QWidget* parent, const QRect& place, const QStringList& items
     box->addItems(items);
     box->setCurrentIndex(0);
     box->setGeometry(place);
-    box->setFont(systemFont(12));
+    // The choices a size smaller than the labels: "Scroll Down to Increase
+    // values" is wider than a 202-pixel box holds at 12.
+    box->setFont(systemFont(11));
     // Long item texts show from their first letter.
     QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
     box->lineEdit()->setCursorPosition(0);

@@ -25,7 +25,14 @@ void fitFont(QLabel& label, int pixels, bool wrap)
         const QFontMetrics metrics(font);
         const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
         const QRect needed = metrics.boundingRect(box, flags, text);
-        return needed.width() <= box.width() && needed.height() <= box.height();
+        if (needed.width() > box.width() || needed.height() > box.height())
+            return false;
+        // An indented line stays one line: wrapped, its end would fall back
+        // to the left margin, out of its indent.
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1Char(' ')) && metrics.horizontalAdvance(line) > box.width())
+                return false;
+        return true;
     };
     QFont font = systemFont(pixels, label.font().bold());
     for (int size = pixels; size >= pixels - 2 && !fits(font); --size) {

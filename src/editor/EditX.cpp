@@ -73,7 +73,7 @@ EditX::EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices 
 {
     setWindowTitle(QString::fromLatin1(kTitle));
     setMinimumSize(380, 64);
-    setMaximumSize(4500, 1050);
+    setMaximumSize(kMaxWidth, kMaxHeight);
     resize(kStartWidth, kHeight);
 
     m_art = std::make_unique<ControlArt>(pictures);
@@ -243,10 +243,13 @@ void EditX::Event_Open()
                               ? m_services.availableWidth()
                               : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().width() : 1024);
     const int width = static_cast<int>(T48FunctionsModule::editorWidthFor(available));
-    resize(width, kHeight);
-    // The content area now, not at the next layout pass: the layout below reads it.
+    // The sizes are the content's: the menu bar lies above it, and the window
+    // is taller by the bar's height.
     const int bar = menuWidget() && !menuWidget()->isHidden() ? menuWidget()->sizeHint().height() : 0;
-    m_content->resize(width, kHeight - bar);
+    setMaximumSize(kMaxWidth, kMaxHeight + bar);
+    resize(width, kHeight + bar);
+    // The content area now, not at the next layout pass: the layout below reads it.
+    m_content->resize(width, kHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(QRgb(kBackgroundColour)));
     setPalette(palette);

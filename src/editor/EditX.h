@@ -117,7 +117,10 @@ class EditX : public QMainWindow,
 public:
     static constexpr const char* kTitle = "Vortalux TimbreSmith";
     static constexpr int kStartWidth = 1024;
+    // Content sizes (below the menu bar).
     static constexpr int kHeight = 700;
+    static constexpr int kMaxWidth = 4500;
+    static constexpr int kMaxHeight = 1050;
     static constexpr int kBackgroundColour = 0x676767;
     static constexpr int kEdBufRequestMs = 50;
     static constexpr int kTimerIntrMs = 20;

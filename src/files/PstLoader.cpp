@@ -191,8 +191,8 @@ bool PstLoader::PopUp(int row)
     toSend = row;
     const QString s = QString::fromStdString(Declaration_Module::FormatPrg(row)) + QStringLiteral("  ")
         + trimmedName(m_staged[static_cast<std::size_t>(row)]);
-    PushC->setText(QStringLiteral("Copy: ") + s);
-    PushS->setText(QStringLiteral("Send: ") + s);
+    PushC->setText(literalCaption(QStringLiteral("Copy: ") + s));
+    PushS->setText(literalCaption(QStringLiteral("Send: ") + s));
     PushC->show();
     PushS->show();
     return false;

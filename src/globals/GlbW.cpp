@@ -21,6 +21,8 @@ namespace {
 constexpr QRgb kWindowColour = 0x808080;
 // The panels' background starts at this row of the model background.
 constexpr int kBackgroundRow = 300;
+// The first page button's caption size (the others keep the tabs' 11).
+constexpr int kFirstPageFontSize = 10;
 
 } // namespace
 
@@ -76,6 +78,9 @@ void GlbW::Open()
         button->SetCaption(page == 0 ? firstPageCaption(*m_services.model)
                                      : latin1Text(names[static_cast<std::size_t>(page)]));
     }
+    // Five group names do not fit the 160-pixel button at the tabs' size.
+    QvzBut* first = m_buttons[0];
+    first->SetJustific(first->Justific, kFirstPageFontSize, first->leftOffset, first->topOffset);
     Arrange_Glb(0);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The "Global Settings" window: the synthesizer's global parameters on four
 // pages of group panels, asked for afresh every time the window becomes the
-// active window, and edited in place.
+// active window. It shows them and changes none (the panels take no mouse
+// input: see GlbGrp_Class.h).
 //
 //   page 0   COMMON, MIDI, EQ, TUBE, CV / GATE and DAMPER & FOOT CONTROL
 //   page 2   CONTROL CHANGE NO. MAP
@@ -10,10 +11,9 @@
 //
 // A received block of global data reaches Display_Globals: byte i goes into
 // entry i of the global table (signed entries read bytes 128-255 as negative)
-// and all nine panels, hidden ones included, show the values again. An edit
-// made on a panel leaves through the global sender, which has the window show
-// the applied value (SetGlobalChange) and then sends it; nothing the window
-// shows of received data is sent back.
+// and all nine panels, hidden ones included, show the values again. A single
+// received change reaches SetGlobalChange; nothing the window shows is sent
+// back.
 //
 // The window keeps 820 x 470 on every page and is destroyed when it closes.
 

@@ -136,7 +136,7 @@ MIDI_IO::MIDI_IO(MidiSettings& ports, const PortLists& portLists, const SynthSta
 
     TimerConn.setInterval(kBlinkMs);
     connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
-    TimerConn.start();
+    setBlinking(true);
 
     // Ports plugged in or out: the lists follow once the back end has taken
     // the change in.
@@ -404,7 +404,7 @@ void MIDI_IO::SetOffLine()
     StatC->setText(QString::fromLatin1(kNotConnected));
     setTextColor(*StatC, kOffLineColor);
     StatC->setFont(systemFont(12, true));
-    TimerConn.start();
+    setBlinking(true);
 }
 
 void MIDI_IO::SetOnLine()
@@ -413,7 +413,7 @@ void MIDI_IO::SetOnLine()
     StatC->setText(QString::fromLatin1(kOnLine));
     setTextColor(*StatC, 0xFFFFFF);
     StatC->setFont(systemFont(12, false));
-    TimerConn.stop();
+    setBlinking(false);
 }
 
 void MIDI_IO::setStatusText(const QString& text)
@@ -434,7 +434,16 @@ void MIDI_IO::TimerConn_Action()
     setTextColor(*StatC, 0xFFFFFF);
     StatC->setFont(systemFont(12, false));
     StatC->setVisible(true);
-    TimerConn.stop();
+    setBlinking(false);
+}
+
+void MIDI_IO::setBlinking(bool on)
+{
+    m_blinkWhenShown = on;
+    if (on && isVisible())
+        TimerConn.start();
+    else
+        TimerConn.stop();
 }
 
 // ---- Views -----------------------------------------------------------------------
@@ -474,10 +483,25 @@ void MIDI_IO::changeEvent(QEvent* event)
         DisplayDevices();
 }
 
+void MIDI_IO::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_blinkWhenShown)
+        TimerConn.start();
+}
+
+void MIDI_IO::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden (OK hides the window), the status wakes nothing; it blinks on
+    // when the window shows again.
+    TimerConn.stop();
+}
+
 void MIDI_IO::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    TimerConn.stop();
+    setBlinking(false);
 }
 
 bool MIDI_IO::eventFilter(QObject* watched, QEvent* event)

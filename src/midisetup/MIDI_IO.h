@@ -20,7 +20,8 @@
 // every device inquiry until an answer; "Vortalux ON-LINE" (white) after the
 // synthesizer's identity reply or a global dump; "Connected - Device Unknown"
 // after another device's reply. While it blinks, a change in the number of
-// ports refills the lists and asks again.
+// ports refills the lists and asks again. It blinks only while the window
+// shows: hidden, the window wakes nothing.
 //
 // Two views share the window: 0 the synthesizer ports, 1 the keyboard port
 // with its two switches (SetViews). "OK" hides the window; closing it ends
@@ -136,10 +137,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Starts or stops the status's blinking; it runs only while the window shows.
+    void setBlinking(bool on);
     void buildControls();
     void fillLists();
     void selectOpenPorts();
@@ -155,6 +160,7 @@ private:
     ControlArt& m_art;
     QUrl m_helpPage;
     std::function<void(const QUrl&)> m_openPage;
+    bool m_blinkWhenShown = false;
     // A show refreshes at once; the activation the platform reports for
     // that same show does not refresh (and ask) a second time.
     QDeadlineTimer m_shownJustNow;
