@@ -35,6 +35,10 @@ struct CommandRig : sim::WindowRig {
         // Past the intro, as the user is after two and a half seconds (the
         // start-up splash timer is stopped by the start-up above).
         app->editor()->Intro_Panel().HideMe();
+        // The intro's end asks for the current program: its answer is in
+        // before any command runs.
+        sim::processUntil([this] { return !editor().EdBufRequest.isActive(); });
+        sim::processUntil([this] { return !outside.service.hasPendingInput(); });
         settle();
         Engine& engine = app->context().engine();
         rename.state = &app->state();
