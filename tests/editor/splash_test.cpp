@@ -97,8 +97,10 @@ TEST(Splash, TheCreditsTimerRunsOnlyWhileThePanelShows)
     e.editor->show();
     EXPECT_TRUE(intro.isVisible());
     EXPECT_TRUE(intro.TimerCredit.isActive()) << "window shown again";
-    e.editor->close();
-    EXPECT_FALSE(intro.TimerCredit.isActive()) << "window closed";
+    // Closing the editor asks the quit question first; hidden is what a
+    // closed window is to the timer.
+    e.editor->hide();
+    EXPECT_FALSE(intro.TimerCredit.isActive()) << "window hidden again";
     intro.HideMe();
     e.editor->show();
     EXPECT_FALSE(intro.TimerCredit.isActive()) << "the about box was closed meanwhile";
