@@ -218,8 +218,7 @@ void VortaluxApp::openEditor()
     };
     services.dropProgramFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("ProgEdit")); };
     takeEditorOpeners(*m_registry, services);
-    // The pop-up menus come with the editor's menus, when they are attached.
-    services.popups = [this] { return m_context.views().popups; };
+    services.popups = [this] { return m_services.popups; };
     services.openUrl = m_services.openUrl;
     services.bankQueue = transfers().queue.get();
     services.bankQuestions = m_services.messages;
