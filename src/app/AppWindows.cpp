@@ -18,8 +18,8 @@ namespace vx {
 MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     MidiWindows& midi = registry.keep(std::make_unique<MidiWindows>(
-        *parts.state, *parts.engine, registry.views(), *parts.pictures, registry.flag(&WindowFlags::Win_MIDI_IO),
-        parts.helpPage));
+        *parts.state, *parts.engine, registry.views(), *parts.pictures, parts.popups,
+        registry.flag(&WindowFlags::Win_MIDI_IO), parts.helpPage));
     registry.setOpener(FeatureWindow::SysexLog, [&midi] {
         midi.debug.Debug_Window_Action();
         return true;
@@ -59,15 +59,7 @@ void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts)
     services.display = &parts.engine->display();
     services.selector = &parts.engine->programs();
     services.painter = &painter;
-    if (PopupMenus* popups = parts.popups) {
-        services.popMenu = [popups](const std::vector<std::string>& texts) -> std::int64_t {
-            std::vector<MenuEntry> entries;
-            for (std::size_t i = 0; i < texts.size(); ++i)
-                entries.push_back({texts[i], static_cast<std::int64_t>(i)});
-            const std::int64_t chosen = popups->popUp(entries, MenuPlace::mouse());
-            return chosen == kMenuNoChoice ? -1 : chosen;
-        };
-    }
+    services.popups = parts.popups;
     WriteProgramWindow& write = registry.keep(std::make_unique<WriteProgramWindow>(services, parts.mainWindow));
     registry.setView(&EngineViews::writeProgram, static_cast<WriteProgramView*>(&write));
 }

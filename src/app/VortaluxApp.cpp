@@ -162,8 +162,7 @@ void VortaluxApp::openEditor()
         ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::MenuChoice, *this);
     };
     services.dropProgramFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("ProgEdit")); };
-    // The pop-up menus come with the editor's menus, when they are attached.
-    services.popups = [this] { return m_context.views().popups; };
+    services.popups = [this] { return m_services.popups; };
     services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     services.bankQueue = transfers().queue.get();
     services.bankQuestions = m_services.messages;
@@ -208,6 +207,7 @@ void VortaluxApp::attachMenus()
     parts.engine = &engine;
     parts.views = &m_context.views();
     parts.modalRunner = m_services.modalRunner;
+    parts.popups = m_services.popups;
     parts.windows = m_registry.get();
     parts.window = m_editor.get();
     EditMenuServices commands;

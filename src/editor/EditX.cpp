@@ -195,7 +195,8 @@ void EditX::buildBankPane()
     writes.question = m_services.bankQuestions;
     writes.factory = m_services.factoryData;
     m_bankWrites = std::make_unique<BankWrites>(writes);
-    m_renameHost = std::make_unique<ProgramRenameHost>(m_state, m_engine.sysexSender(), m_engine.display());
+    m_renameHost = std::make_unique<ProgramRenameHost>(m_state, m_engine.sysexSender(), m_engine.display(),
+                                                       m_services.popups ? m_services.popups() : nullptr);
     m_bankRenamer = std::make_unique<BankRenameOpener>(m_state, *m_renameHost, this);
 
     BankPaneServices pane;

@@ -11,7 +11,6 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
     : m_views(parts.views)
 {
     Engine& engine = *parts.engine;
-    m_popups = std::make_unique<QtPopupMenus>(QtPopupMenus::Exec{}, parts.window);
     m_chooser = std::make_unique<OscTypeChooserWindow>(
         state.synth.VX_ARC, [&engine](std::int64_t index, std::int64_t value) { engine.senders().Execute_Param_Send(index, value); },
         *parts.modalRunner, parts.window);
@@ -21,7 +20,7 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
     pop.requests = &engine.requests();
     pop.sender = &engine.sysexSender();
     pop.display = &engine.display();
-    pop.popups = m_popups.get();
+    pop.popups = parts.popups;
     m_pop = std::make_unique<ModPop>(state, pop);
 
     commands.pop = m_pop.get();
@@ -44,7 +43,6 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
 
     if (m_views) {
         m_views->commands = m_pop.get();
-        m_views->popups = m_popups.get();
         m_views->oscChooser = m_chooser.get();
     }
 }
@@ -54,8 +52,6 @@ EditorMenus::~EditorMenus()
     if (m_views) {
         if (m_views->commands == m_pop.get())
             m_views->commands = nullptr;
-        if (m_views->popups == m_popups.get())
-            m_views->popups = nullptr;
         if (m_views->oscChooser == m_chooser.get())
             m_views->oscChooser = nullptr;
     }

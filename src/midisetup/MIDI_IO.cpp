@@ -162,7 +162,7 @@ void markRow(QTableWidget& list, std::int64_t row)
 
 } // namespace
 
-MIDI_IO::MIDI_IO(AppState& app, Engine& engine, ControlArt& art, QUrl helpPage,
+MIDI_IO::MIDI_IO(AppState& app, Engine& engine, ControlArt& art, PopupMenus* popups, QUrl helpPage,
                  std::function<void(const QUrl&)> openPage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
@@ -175,6 +175,7 @@ MIDI_IO::MIDI_IO(AppState& app, Engine& engine, ControlArt& art, QUrl helpPage,
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(kWidth, kHeight);
     buildControls();
+    MChannel->setPopupMenus(popups);
 
     TimerConn.setInterval(kBlinkMs);
     connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
@@ -538,14 +539,14 @@ bool MIDI_IO::eventFilter(QObject* watched, QEvent* event)
 
 // ---- The one window ------------------------------------------------------------------
 
-MidiSetupWindows::MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, OpenFlag open, QUrl helpPage,
-                                   std::function<void(const QUrl&)> openPage)
-    : m_app(app), m_engine(engine), m_pictures(pictures), m_helpPage(std::move(helpPage)),
+MidiSetupWindows::MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, PopupMenus* popups,
+                                   OpenFlag open, QUrl helpPage, std::function<void(const QUrl&)> openPage)
+    : m_app(app), m_engine(engine), m_pictures(pictures), m_popups(popups), m_helpPage(std::move(helpPage)),
       m_openPage(std::move(openPage)),
       m_slot([this] {
           if (!m_art)
               m_art = std::make_unique<ControlArt>(m_pictures);
-          return new vx::MIDI_IO(m_app, m_engine, *m_art, m_helpPage, m_openPage);
+          return new vx::MIDI_IO(m_app, m_engine, *m_art, m_popups, m_helpPage, m_openPage);
       }, std::move(open))
 {
     // OK only hides the window; it stays open until the user closes it.

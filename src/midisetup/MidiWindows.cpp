@@ -4,9 +4,9 @@
 
 namespace vx {
 
-MidiWindows::MidiWindows(AppState& app, Engine& engine, EngineViews& views, Pictures& pictures, OpenFlag setupOpen,
-                         QUrl helpPage, std::function<void(const QUrl&)> openPage)
-    : setup(app, engine, pictures, std::move(setupOpen), std::move(helpPage), std::move(openPage))
+MidiWindows::MidiWindows(AppState& app, Engine& engine, EngineViews& views, Pictures& pictures, PopupMenus* popups,
+                         OpenFlag setupOpen, QUrl helpPage, std::function<void(const QUrl&)> openPage)
+    : setup(app, engine, pictures, popups, std::move(setupOpen), std::move(helpPage), std::move(openPage))
     , debug(app, engine, views)
     , m_views(views)
 {

@@ -28,7 +28,7 @@ struct Wiring {
     Engine engine{app, views};
     Resources resources{VX_RESOURCES_DIR};
     Pictures pictures{resources};
-    MidiWindows windows{app, engine, views, pictures, openFlag(app.windows.Win_MIDI_IO)};
+    MidiWindows windows{app, engine, views, pictures, nullptr, openFlag(app.windows.Win_MIDI_IO)};
 };
 
 TEST(MidiWindows, TheMenuCommandOpensTheSetupWindow)
