@@ -210,8 +210,7 @@ TEST_F(EditorCommandsTest, GlobalSettingsOpensTheGlobalsWindowWhichAsksForTheGlo
     rig.state().bank.EVL_PROG[7].SetNameText("Fav Seven");
     EXPECT_EQ(rig.state().VX.GlbV[131].valueText(7), "007 Fav Seven   ");
     glbw->close();
-    rig.settle();
-    EXPECT_EQ(rig.state().windows.Win_Main, 0);
+    EXPECT_TRUE(sim::processUntil([&] { return rig.state().windows.Win_Main == 0; }));
 }
 
 TEST_F(EditorCommandsTest, MidiCommandsOpenTheSetupAndTheDiagnosticWindows)
