@@ -1,5 +1,6 @@
 #include "app/IntroCon.h"
 
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -108,14 +109,20 @@ void CreditClass::MakeCredit()
     const QPoint pic = m_picturePos ? m_picturePos() : QPoint();
     drawPiece(this->x() - pic.x(), this->y() - pic.y());
     QPainter g(&CRPIC);
-    QFont font = systemFont(13);
-    font.setItalic(true);
-    g.setFont(font);
+    g.setFont(creditFont());
     g.setPen(Qt::white);
     for (int i = 0; i < NSS.size(); ++i)
-        g.drawText(QPoint(10, px(16 * std::int64_t(i) - CR + 25)), NSS[i]);
+        g.drawText(QPoint(kTextLeft, px(16 * std::int64_t(i) - CR + 25)), NSS[i]);
     // Each step moves the text up by 3.5 truncated: 3 pixels.
     CR = static_cast<std::int64_t>(static_cast<double>(CR) + 3.5);
+}
+
+QFont CreditClass::creditFont()
+{
+    // Narrow, so the longest name ends inside the 130-pixel canvas.
+    QFont font = narrowFont(13);
+    font.setItalic(true);
+    return font;
 }
 
 void CreditClass::FireImg()
@@ -171,8 +178,6 @@ IntroCon::IntroCon(const QImage& splash, IntroHost& host, QUrl link, std::functi
     QObject::connect(&TimerStart, &QTimer::timeout, this, [this] { TimerStart_Action(); });
     QObject::connect(&TimerCredit, &QTimer::timeout, this, [this] { Credlab->FireImg(); });
     QObject::connect(QvzButOK, &QPushButton::clicked, this, [this] { HideMe(); });
-    // The credits step from the panel's creation on, hidden until a show.
-    TimerCredit.start();
 }
 
 void IntroCon::show(std::int64_t w, std::int64_t h, bool about)
@@ -227,10 +232,32 @@ void IntroCon::TimerStart_Action()
 
 void IntroCon::HideMe()
 {
+    TimerCredit.stop();
+    m_creditsPaused = false;
     m_host.setIntroFlags(false, false);
     m_host.startEdBufRequest();
     setVisible(false);
     setGeometry(-10000, -1000, 10, 10);
+}
+
+void IntroCon::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Shown again with its window (un-minimised) while the credits were scrolling.
+    if (m_creditsPaused) {
+        m_creditsPaused = false;
+        TimerCredit.start();
+    }
+}
+
+void IntroCon::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Nothing to animate while nothing shows: the program idles. A panel
+    // hidden with its window (minimised, closed) scrolls on when the window
+    // shows again; one hidden itself (OK, the splash's end) stays still.
+    m_creditsPaused = TimerCredit.isActive() && !isHidden();
+    TimerCredit.stop();
 }
 
 void IntroCon::paintEvent(QPaintEvent*)

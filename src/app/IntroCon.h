@@ -16,7 +16,8 @@
 //            credits step every 150 ms
 // HideMe (the close timer, OK, or a resize of the editor) parks the panel,
 // clears both flags and has the editor ask for the current program 50 ms
-// later. A click on the splash does nothing.
+// later. A click on the splash does nothing. The credits step only while the
+// panel shows: hidden, or hidden with its window, the panel wakes nothing.
 //
 // The credits: 13 lines ("Special thanks to:", a blank, eight names, three
 // blanks) at x 10, baselines 16 i - CR + 25, drawn each step into an
@@ -63,6 +64,10 @@ public:
     void InitCredit(std::int64_t x, std::int64_t y);
     void FireImg();
     void MakeCredit();
+
+    // The lines start this far from the canvas's left edge, in this font.
+    static constexpr int kTextLeft = 10;
+    static QFont creditFont();
 
     std::int64_t CR = 0;
     QStringList NSS;
@@ -119,6 +124,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -128,6 +135,8 @@ private:
     IntroHost& m_host;
     QUrl m_link;
     std::function<void(const QUrl&)> m_openLink;
+    // The credits were scrolling when the window hid the panel with itself.
+    bool m_creditsPaused = false;
 };
 
 } // namespace vx

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/SettingsStore.h"
+#include "app/UiFonts.h"
 #include "controls/MesQ.h"
 #include "files/FileTypes.h"
 
@@ -120,7 +121,8 @@ std::int64_t QtPopupMenus::popUp(const std::vector<MenuEntry>& entries, const Me
             menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(qt(entry.caption));
+        // Entries are data (value texts, names): shown as written, no access keys.
+        QAction* action = menu.addAction(literalCaption(qt(entry.caption)));
         action->setData(QVariant::fromValue<qlonglong>(entry.tag));
         if (entry.checked) {
             action->setCheckable(true);

@@ -33,11 +33,28 @@ inline QFont helveticaFont(int pixels)
     return f;
 }
 
+// Liberation Sans Narrow at a pixel size: for texts whose box is too narrow
+// for the wider fonts (package fonts-liberation).
+inline QFont narrowFont(int pixels)
+{
+    QFont f(QStringLiteral("Liberation Sans Narrow"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
 // A text of the program's own byte strings (names, value texts) as shown:
 // each byte one Latin-1 character.
 inline QString latin1Text(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A text that comes from data (a value text, a program or file name) as the
+// caption of a menu item or a push button, where Qt takes a single "&" as
+// the mark of an access key: each "&" is doubled, so it shows as written.
+inline QString literalCaption(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace vx

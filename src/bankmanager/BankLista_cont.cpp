@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,12 +27,12 @@ namespace {
 constexpr int kButtonTop = 16;
 constexpr int kButtonWidth = 28;
 constexpr int kButtonHeight = 50;
-constexpr int kButtonPitch = 34;
 constexpr int kLabelSize = 8;
+constexpr int kLabelBaseline = kButtonTop - 4;
 
 int buttonLeft(int n)
 {
-    return BankLista_cont::kListLeft + kButtonPitch * n;
+    return BankLista_cont::kListLeft + BankLista_cont::kButtonPitch * n;
 }
 
 } // namespace
@@ -40,8 +41,8 @@ void BankRenameOpener::renameBankProgram(std::int64_t n)
 {
     if (n < 0 || n >= kBankProgramCount)
         return;
-    renwin::instance(m_host, m_parent).Set_Rename(m_app.bank.EVL_PROG[static_cast<std::size_t>(n)], 0, n,
-                                                  QStringLiteral("BN"));
+    if (renwin* dialog = m_openDialog ? m_openDialog() : nullptr)
+        dialog->Set_Rename(m_app.bank.EVL_PROG[static_cast<std::size_t>(n)], 0, n, QStringLiteral("BN"));
 }
 
 BankLista_cont::BankLista_cont(BankPaneServices services, QWidget* parent)
@@ -164,17 +165,35 @@ void BankLista_cont::paintEvent(QPaintEvent*)
         m_services.paintBackground(p, *this);
     else
         p.fillRect(rect(), QColor::fromRgb(0x202020));
-    const QFont font = systemFont(kLabelSize);
-    p.setFont(font);
+    p.setFont(labelFont());
     p.setPen(Qt::black);
-    const QFontMetrics metrics(font);
+    for (int n = 0; n < kCategoryButtons; ++n)
+        p.drawText(labelRect(n).left(), kLabelBaseline, categoryLabel(n));
+}
+
+QFont BankLista_cont::labelFont()
+{
+    // The buttons stand 34 pixels apart: in a wider font the longer names
+    // ("PAD/AIRY", "BELL/DY") run into each other.
+    return narrowFont(kLabelSize);
+}
+
+QRect BankLista_cont::labelRect(int n) const
+{
+    const QFontMetrics metrics(labelFont());
+    const QString text = categoryLabel(n);
+    const int t = metrics.horizontalAdvance(text);
+    // Centred over the button (within 50 pixels of room on either side).
     const int w0 = kButtonWidth + 100;
-    for (int n = 0; n < kCategoryButtons; ++n) {
-        const QString text = categoryLabel(n);
-        const int t = metrics.horizontalAdvance(text);
-        const int x = buttonLeft(n) + static_cast<int>(std::trunc((w0 - t) / 2.0)) - 50;
-        p.drawText(x, kButtonTop - 4, text);
-    }
+    const int x = buttonLeft(n) + static_cast<int>(std::trunc((w0 - t) / 2.0)) - 50;
+    return QRect(x, kLabelBaseline - metrics.ascent(), t, metrics.height());
+}
+
+void BankLista_cont::keyPressEvent(QKeyEvent* event)
+{
+    // Called directly, not sent: a key the list leaves unaccepted goes on
+    // from the pane to the window, never back into the pane.
+    PgGrid->moveByKey(event);
 }
 
 void BankLista_cont::resizeEvent(QResizeEvent* event)

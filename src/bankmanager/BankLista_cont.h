@@ -5,7 +5,9 @@
 //     list to one category; pressing the lit one shows all 300 again;
 //   - the small arrow opens the view-mode menu of every program list;
 //   - an all-data file dropped beside the list loads into programs 001-300
-//     (a file dropped on the list itself is refused there).
+//     (a file dropped on the list itself is refused there);
+//   - with the keys, the pane's or its list's, the selection-moving keys
+//     move the list's selection; every other key goes on to the window.
 // The pane keeps no data of its own; the owner paints its background
 // (PaintBackground), so the pane continues the parameter panels' picture.
 //
@@ -31,19 +33,22 @@ class CatButClass;
 class ControlArt;
 class Pictures;
 class ProgramSelector;
-class RenameHost;
+class renwin;
 
 // Opens the rename dialog over a bank program; the dialog's OK goes to the
 // rename host, which writes the program and sends it to its number.
 class BankRenameOpener final : public BankProgramRenamer {
 public:
-    BankRenameOpener(AppState& app, RenameHost& host, QWidget* parent) : m_app(app), m_host(host), m_parent(parent) {}
+    // `openDialog` gives the one rename dialog (null: none to open).
+    BankRenameOpener(AppState& app, std::function<renwin*()> openDialog)
+        : m_app(app), m_openDialog(std::move(openDialog))
+    {
+    }
     void renameBankProgram(std::int64_t n) override;
 
 private:
     AppState& m_app;
-    RenameHost& m_host;
-    QWidget* m_parent;
+    std::function<renwin*()> m_openDialog;
 };
 
 struct BankPaneServices {
@@ -67,6 +72,7 @@ public:
     static constexpr int kListTop = 80;
     static constexpr int kListWidth = 270;
     static constexpr int kListBottomGap = 4;
+    static constexpr int kButtonPitch = 34;   // category buttons, left edge to left edge
 
     explicit BankLista_cont(BankPaneServices services, QWidget* parent = nullptr);
 
@@ -76,8 +82,11 @@ public:
     void PRE_LOAD_APP();
     // The view-mode menu at a screen position.
     void CatArr_MouseDown(const QPoint& global);
-    // The label over button n for the selected model.
+    // The label over button n for the selected model, its font, and the
+    // box it is drawn in (pane pixels).
     QString categoryLabel(int n) const;
+    static QFont labelFont();
+    QRect labelRect(int n) const;
 
     // ProgramListView: the engine's refreshes.
     void RefreshMe() override;
@@ -91,6 +100,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/UiFonts.h"
@@ -97,8 +98,13 @@ std::int64_t QvzBut::captionStart(std::int64_t width) const
 {
     if (Justific == 0 || FontSize < 1)
         return 0;
-    const QFontMetrics metrics(systemFont(static_cast<int>(FontSize)));
+    const QFontMetrics metrics(captionFont());
     return (width - metrics.horizontalAdvance(Caption)) / 2;
+}
+
+QFont QvzBut::captionFont() const
+{
+    return systemFont(static_cast<int>(std::max<std::int64_t>(FontSize, 1)));
 }
 
 void QvzBut::mousePressEvent(QMouseEvent* event)
@@ -158,7 +164,7 @@ void QvzBut::PaintMe(QPainter& g)
     auto caption = [&](const QColor& colour, std::int64_t x, std::int64_t baseline) {
         if (FontSize < 1 || Caption.isEmpty())
             return;
-        g.setFont(systemFont(static_cast<int>(FontSize)));
+        g.setFont(captionFont());
         g.setPen(colour);
         g.drawText(QPointF(static_cast<qreal>(x), static_cast<qreal>(baseline)), Caption);
     };

@@ -91,6 +91,8 @@ public:
 
     // Caption start x0 for the width (0 unless centred).
     std::int64_t captionStart(std::int64_t width) const;
+    // The caption's font: the UI font at FontSize pixels.
+    QFont captionFont() const;
 
 signals:
     void OpenMe();

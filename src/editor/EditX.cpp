@@ -16,11 +16,9 @@
 #include "app/UiFonts.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/ControlArt.h"
-#include "controls/KeyPicker.h"
 #include "controls/PaintBlit.h"
 #include "controls/ParamControlPainter.h"
 #include "controls/ProgramDisplay.h"
-#include "controls/ProgramRenameHost.h"
 #include "controls/QvzBut.h"
 #include "controls/RenameDialog.h"
 #include "editor/EditorSync.h"
@@ -75,7 +73,7 @@ EditX::EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices 
 {
     setWindowTitle(QString::fromLatin1(kTitle));
     setMinimumSize(380, 64);
-    setMaximumSize(4500, 1050);
+    setMaximumSize(kMaxWidth, kMaxHeight);
     resize(kStartWidth, kHeight);
 
     m_art = std::make_unique<ControlArt>(pictures);
@@ -100,17 +98,7 @@ EditX::EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices 
     TimerNote.setInterval(kTimerNoteMs);
 }
 
-EditX::~EditX()
-{
-    // A picker the window opened itself draws with the window's pictures:
-    // it goes with the window.
-    if (!m_services.openKeyPicker) {
-        if (SplitW* picker = SplitW::openInstance()) {
-            picker->close();
-            delete picker;
-        }
-    }
-}
+EditX::~EditX() = default;
 
 void EditX::buildControls()
 {
@@ -176,9 +164,15 @@ void EditX::buildControls()
                                           });
 }
 
+renwin* EditX::openRenameDialog()
+{
+    return m_services.openRename ? m_services.openRename() : nullptr;
+}
+
 void EditX::OLED_RenameEdit()
 {
-    renwin::instance(*m_renameHost, this).Set_Rename(m_state.editor.EVL_EDIT, 0, 0, QStringLiteral("ED"));
+    if (renwin* dialog = openRenameDialog())
+        dialog->Set_Rename(m_state.editor.EVL_EDIT, 0, 0, QStringLiteral("ED"));
 }
 
 void EditX::buildBankPane()
@@ -195,9 +189,7 @@ void EditX::buildBankPane()
     writes.question = m_services.bankQuestions;
     writes.factory = m_services.factoryData;
     m_bankWrites = std::make_unique<BankWrites>(writes);
-    m_renameHost = std::make_unique<ProgramRenameHost>(m_state, m_engine.sysexSender(), m_engine.display(),
-                                                       m_services.popups ? m_services.popups() : nullptr);
-    m_bankRenamer = std::make_unique<BankRenameOpener>(m_state, *m_renameHost, this);
+    m_bankRenamer = std::make_unique<BankRenameOpener>(m_state, [this] { return openRenameDialog(); });
 
     BankPaneServices pane;
     pane.list.app = &m_state;
@@ -251,10 +243,13 @@ void EditX::Event_Open()
                               ? m_services.availableWidth()
                               : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().width() : 1024);
     const int width = static_cast<int>(T48FunctionsModule::editorWidthFor(available));
-    resize(width, kHeight);
-    // The content area now, not at the next layout pass: the layout below reads it.
+    // The sizes are the content's: the menu bar lies above it, and the window
+    // is taller by the bar's height.
     const int bar = menuWidget() && !menuWidget()->isHidden() ? menuWidget()->sizeHint().height() : 0;
-    m_content->resize(width, kHeight - bar);
+    setMaximumSize(kMaxWidth, kMaxHeight + bar);
+    resize(width, kHeight + bar);
+    // The content area now, not at the next layout pass: the layout below reads it.
+    m_content->resize(width, kHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(QRgb(kBackgroundColour)));
     setPalette(palette);
@@ -310,12 +305,8 @@ void EditX::Event_Activate()
 {
     if (!ON_Intro && !ON_About)
         EdBufRequest.start();
-    if (m_state.windows.Win_split == 1) {
-        if (m_services.closeKeyPicker)
-            m_services.closeKeyPicker();
-        else if (SplitW* picker = SplitW::openInstance())
-            picker->close();
-    }
+    if (m_state.windows.Win_split == 1 && m_services.closeKeyPicker)
+        m_services.closeKeyPicker();
     // The bank-list pane takes the keys; what it does not use reaches the
     // window's note player. Off the programs page the window takes them.
     if (m_bankPane->isVisible())
@@ -446,16 +437,10 @@ void EditX::groupMenu(std::int64_t group, QWidget& panel, std::int64_t x, std::i
 
 void EditX::openKeyPicker()
 {
-    if (m_services.openKeyPicker) {
-        m_services.openKeyPicker();
-        return;
-    }
     // Below the display, over the left of the common panel; an open picker
     // is moved back to that place and shown again.
-    SplitW& picker = SplitW::instance(*m_art, m_state.VX, m_state.windows.Win_split);
-    const QRect place = geometry();
-    picker.move(place.left() + kKeyPickerDX, place.top() + kKeyPickerDY);
-    picker.ShowMe(kSplitKeyParam);
+    if (m_services.openKeyPicker)
+        m_services.openKeyPicker(kSplitKeyParam, geometry().topLeft() + QPoint(kKeyPickerDX, kKeyPickerDY));
 }
 
 bool EditX::isArc() const

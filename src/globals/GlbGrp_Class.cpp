@@ -1,10 +1,6 @@
 #include "globals/GlbGrp_Class.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
-
-#include <cstdlib>
 
 #include "app/UiFonts.h"
 #include "globals/GlobalControlPainter.h"
@@ -230,65 +226,6 @@ void GlbGrp_Class::reDrawRect(int x, int y, int w, int h, bool)
 void GlbGrp_Class::reDraw()
 {
     update();
-}
-
-void GlbGrp_Class::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const auto x = static_cast<std::int64_t>(event->position().x());
-    const auto y = static_cast<std::int64_t>(event->position().y());
-    m_pressActive = false;
-    const std::int64_t found = FindControl(x, y);
-    if (found < 0)
-        return;
-    CurControl = found;
-    QvzGlbCont& c = m_model.GlbV[static_cast<std::size_t>(found)];
-    m_pressActive = c.MouseDown(x - c.Left, y - c.Top);
-    event->accept();
-}
-
-void GlbGrp_Class::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_pressActive || !(event->buttons() & Qt::LeftButton))
-        return;
-    QvzGlbCont* c = entry(CurControl);
-    if (c == nullptr)
-        return;
-    c->MouseDrag(static_cast<std::int64_t>(event->position().x()) - c->Left,
-                 static_cast<std::int64_t>(event->position().y()) - c->Top);
-}
-
-void GlbGrp_Class::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !m_pressActive)
-        return;
-    m_pressActive = false;
-    QvzGlbCont* c = entry(CurControl);
-    if (c == nullptr)
-        return;
-    c->MouseUp(static_cast<std::int64_t>(event->position().x()) - c->Left,
-               static_cast<std::int64_t>(event->position().y()) - c->Top);
-}
-
-void GlbGrp_Class::wheelEvent(QWheelEvent* event)
-{
-    const std::int64_t found = FindControl(static_cast<std::int64_t>(event->position().x()),
-                                           static_cast<std::int64_t>(event->position().y()));
-    if (found < 0) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    // Whole notches; a part notch waits for the next event on the same control.
-    if (found != m_wheelControl) {
-        m_wheelControl = found;
-        m_wheel.reset();
-    }
-    const int steps = m_wheel.add(*event);
-    QvzGlbCont& c = m_model.GlbV[static_cast<std::size_t>(found)];
-    for (int s = 0; s < std::abs(steps); ++s)
-        c.MouseWheel(steps > 0 ? 1 : -1);
 }
 
 } // namespace vx

@@ -7,13 +7,12 @@
 // rebuilt only when the panel's size changed, and single controls are
 // redrawn into it when their values change.
 //
-// Mouse: a press chooses the control under the point (FindControl), records
-// it in CurControl and passes the press on in the control's coordinates;
-// when the control takes it, the drags and the release of that press follow
-// to the same control wherever the pointer goes. The wheel reaches the
-// control under the pointer, one step a notch. What a control proposes goes
-// to the global sender, which puts the applied value back through the window
-// (Par_SetValue); the panel itself changes no value.
+// Mouse: none. The panel shows the synthesizer's global settings and changes
+// none of them: the identifiers the synthesizer expects for a global change
+// are not confirmed, and a change sent under a guessed one could alter
+// another setting without the user knowing. Presses, drags and the wheel
+// pass the panel by; values change only when the synthesizer's own arrive
+// (Par_SetValue, ParamS_SetValueS).
 
 #include <QImage>
 #include <QWidget>
@@ -22,7 +21,6 @@
 #include <functional>
 #include <vector>
 
-#include "controls/WheelSteps.h"
 #include "globals/GlobalParams.h"
 
 namespace vx {
@@ -50,7 +48,7 @@ public:
     // when visible, redrawn into the buffer over the control's rectangle.
     void Par_SetValue(std::int64_t index, std::int64_t value, bool send);
     // The GlbV entry whose rectangle strictly holds the point, first in
-    // CntNo order; -1 when none does.
+    // CntNo order; -1 when none does. Nothing on screen asks it.
     std::int64_t FindControl(std::int64_t x, std::int64_t y) const;
 
     void PaintBack(QPainter& g);
@@ -69,17 +67,9 @@ public:
     QImage BUFF;                        // what the panel shows
     int gWidth = 0;                     // size BUFF was last built and painted for
     int gHeight = 0;
-    std::int64_t CurControl = -1;       // entry that took the last press; -1 before any
-
-    // True between a press a control took and its release.
-    bool pressActive() const { return m_pressActive; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void Event_Open();
@@ -89,9 +79,6 @@ private:
 
     VX_Module& m_model;
     GlobalControlPainter& m_painter;
-    bool m_pressActive = false;
-    WheelSteps m_wheel;
-    std::int64_t m_wheelControl = -1;
 };
 
 } // namespace vx

@@ -4,7 +4,10 @@
 // value on a group panel. Data and logic only; the drawing layer paints it
 // from these fields.
 //
-// The group panel forwards mouse events in control-local coordinates:
+// What a mouse action on the control would propose, in control-local
+// coordinates. The global window takes no mouse input (the synthesizer's
+// identifiers for a global change are not confirmed), so nothing on screen
+// calls these; they stay with the global sender they feed, ready and tested:
 //   value box (0), favourite slot (91)  a press in the label strip (the whole
 //                      slot) arms; a release there asks the value pop-up
 //                      (kind 99 change); every release disarms.

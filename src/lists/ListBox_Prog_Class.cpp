@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -280,6 +281,40 @@ void ListBox_Prog_Class::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QListView::mouseDoubleClickEvent(event);
     EXE_RenameProgram();
+}
+
+bool ListBox_Prog_Class::movesSelection(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ListBox_Prog_Class::moveByKey(QKeyEvent* event)
+{
+    if (movesSelection(*event))
+        QListView::keyPressEvent(event);
+    else
+        event->ignore();
+}
+
+void ListBox_Prog_Class::keyPressEvent(QKeyEvent* event)
+{
+    moveByKey(event);
+}
+
+void ListBox_Prog_Class::keyboardSearch(const QString&)
+{
 }
 
 // ---- commands ----------------------------------------------------------------

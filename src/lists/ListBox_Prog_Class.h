@@ -10,6 +10,11 @@
 // Paste, Rename, Initialize); a double-click renames. Rows drag out to the
 // other program lists; drops of the program's own drags are taken (see
 // DragCarrier.h), anything else is refused.
+//
+// Keys: the arrows, Page Up/Down, Home and End move the selection as in any
+// list (a new row picked raises Action like a click). Every other key, the
+// letters, digits and punctuation above all, is left to the window: typing
+// never searches the names, since a typed key may be a note to play.
 
 #include <QListView>
 
@@ -96,6 +101,14 @@ public:
     // The programs a drag picture names (160 x 48, first and last dragged name).
     QPixmap dragPicture() const;
 
+    // True for the keys that move a list's selection (arrows, Page Up/Down, Home, End).
+    static bool movesSelection(const QKeyEvent& event);
+    // A selection-moving key, handled as the list's own; any other key is
+    // left unaccepted for the window.
+    void moveByKey(QKeyEvent* event);
+    // Typed text never searches the rows.
+    void keyboardSearch(const QString& search) override;
+
 signals:
     // The user picked a row whose program n is not the current program
     // (n is -1 for a click below the last row).
@@ -104,6 +117,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -4,8 +4,9 @@
 // oscillator-type chooser of the value pop-ups (the engine's chooser view),
 // the editor's menu bar with its command handlers, and the application's
 // own two commands behind them. The pop-up menus are the program's, given
-// in Parts; the engine's views keep the ones the program gave them. The window installs bar() as its menu bar
-// and passes the sync state on through commands().syncChanged.
+// in Parts. The window installs bar() as its menu bar and passes the sync
+// state on through commands().syncChanged; the window registry points the
+// engine's views at pop() and chooser().
 
 #include <QDesktopServices>
 #include <QPointer>
@@ -35,7 +36,7 @@ class EditorMenus {
 public:
     struct Parts {
         Engine* engine = nullptr;
-        EngineViews* views = nullptr;
+        EngineViews* views = nullptr; // read: the editor view the page commands reach
         ModalRunner* modalRunner = nullptr;
         PopupMenus* popups = nullptr; // the program's pop-up menus (the category menu of the commands)
         FeatureWindows* windows = nullptr;
@@ -43,7 +44,7 @@ public:
     };
 
     // `commands` names the neighbours the editor's commands call; the dispatch,
-    // the chooser and the bar are made here, and the engine's views are pointed at them.
+    // the chooser and the bar are made here.
     EditorMenus(AppState& state, Parts parts, EditMenuServices commands, ModPop::Services pop);
     ~EditorMenus();
     EditorMenus(const EditorMenus&) = delete;
@@ -52,10 +53,10 @@ public:
     MenuBar* bar() const { return m_bar; }
     EditMenuCommands& commands() { return *m_commands; }
     ModPop& pop() { return *m_pop; }
+    OscTypeChooserWindow& chooser() { return *m_chooser; }
     const MenuHandlers& applicationHandlers() const { return m_appHandlers; }
 
 private:
-    EngineViews* m_views;
     DesktopUrlOpener m_urls;
     std::unique_ptr<ModPop> m_pop;
     std::unique_ptr<OscTypeChooserWindow> m_chooser;

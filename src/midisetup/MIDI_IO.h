@@ -20,7 +20,8 @@
 // every device inquiry until an answer; "Vortalux ON-LINE" (white) after the
 // synthesizer's identity reply or a global dump; "Connected - Device Unknown"
 // after another device's reply. While it blinks, a change in the number of
-// ports refills the lists and asks again.
+// ports refills the lists and asks again. It blinks only while the window
+// shows: hidden, the window wakes nothing.
 //
 // Two views share the window: 0 the synthesizer ports, 1 the keyboard port
 // with its two switches (SetViews). "OK" hides the window; closing it ends
@@ -50,6 +51,9 @@ class QTableWidget;
 namespace vx {
 
 struct AppState;
+struct MidiSettings;
+struct PortLists;
+struct SynthState;
 class Engine;
 class MidiBackend;
 
@@ -66,11 +70,14 @@ public:
     static constexpr const char* kNotConnected = "Not Connected";
     static constexpr const char* kOnLine = "Vortalux ON-LINE";
 
+    // ports: the ports chosen (written as the user chooses); portLists: the
+    // ports found; synth: the channel shown.
     // popups: the channel chooser's menu (null: it pops up nothing).
     // helpPage: the page with more information on connecting, opened by
     // openPage (the user's browser when none is given).
-    MIDI_IO(AppState& app, Engine& engine, ControlArt& art, PopupMenus* popups, QUrl helpPage = {},
-            std::function<void(const QUrl&)> openPage = {}, QWidget* parent = nullptr);
+    MIDI_IO(MidiSettings& ports, const PortLists& portLists, const SynthState& synth, Engine& engine,
+            ControlArt& art, PopupMenus* popups, QUrl helpPage = {}, std::function<void(const QUrl&)> openPage = {},
+            QWidget* parent = nullptr);
     ~MIDI_IO() override;
 
     // Enumerates again, refills and marks the lists, and asks the synthesizer
@@ -98,9 +105,6 @@ public:
     void MChannel_Changed(std::int64_t channel);
     void TimerConn_Action();
     void StatVIP111_MouseDown();
-
-    // True once the user closed the window (it is then discarded).
-    bool isClosed() const { return m_closed; }
 
     // The selected row of a list, -1 when none.
     static int selectedRow(const QTableWidget& list);
@@ -134,10 +138,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Starts or stops the status's blinking; it runs only while the window shows.
+    void setBlinking(bool on);
     void buildControls();
     void fillLists();
     void selectOpenPorts();
@@ -146,12 +154,14 @@ private:
     void applyKeyboardChoice(MidiBackend& b, int row);
     MidiBackend* backend() const;
 
-    AppState& m_app;
+    MidiSettings& m_ports;
+    const PortLists& m_portLists;
+    const SynthState& m_synth;
     Engine& m_engine;
     ControlArt& m_art;
     QUrl m_helpPage;
     std::function<void(const QUrl&)> m_openPage;
-    bool m_closed = false;
+    bool m_blinkWhenShown = false;
     // A show refreshes at once; the activation the platform reports for
     // that same show does not refresh (and ask) a second time.
     QDeadlineTimer m_shownJustNow;
@@ -171,14 +181,16 @@ public:
 
     // The window, created (invisible) when there is none.
     vx::MIDI_IO& MIDI_IO();
-    // The window while it exists, or null.
+    // The window while it is open, or null.
     vx::MIDI_IO* window() const;
+    WindowSlot<vx::MIDI_IO>& slot() { return m_slot; }
 
     // MidiSetupView
     void SetOnLine() override;
     void SetOffLine() override;
     void setStatusText(const std::string& text) override;
-    void showSetup() override { MIDI_IO().showSetup(); }
+    // Shows the window in front, made when there is none.
+    void showSetup() { MIDI_IO().showSetup(); }
 
 private:
     AppState& m_app;

@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/MChannelClass.h"
 #include "controls/ProgramDisplay.h"
@@ -138,7 +138,7 @@ TEST(ProgramPopUps, EveryMenuTheUserOpensGoesThroughTheGivenPopUpMenus)
         {"the rename dialog's category",
          [](VortaluxApp& a) {
              click(a.editor()->OLED(), QPoint(20, 10));
-             renwin* dialog = renwin::openInstance();
+             renwin* dialog = sim::WindowRig::openWindow<renwin>();
              if (!dialog)
                  return false;
              press(*dialog->Categ1, QPoint(3, 3));
@@ -157,11 +157,11 @@ TEST(ProgramPopUps, EveryMenuTheUserOpensGoesThroughTheGivenPopUpMenus)
         {"the Write Program dialog's category",
          [](VortaluxApp& a) {
              a.context().engine().requests().req_DUMP_toWRITE();
-             auto* write = dynamic_cast<WriteProgramWindow*>(a.context().views().writeProgram);
-             if (!write || !sim::processUntil([&] { return write->dialog() != nullptr; }))
+             auto* write = dynamic_cast<WriteProgramWindows*>(a.context().views().writeProgram);
+             if (!write || !sim::processUntil([&] { return write->window() != nullptr; }))
                  return false;
-             press(*write->dialog()->WriteProg->Categ, QPoint(3, 3));
-             write->dialog()->close();
+             press(*write->window()->WriteProg->Categ, QPoint(3, 3));
+             write->window()->close();
              return true;
          },
          "SYNTH"},

@@ -3,18 +3,29 @@
 // their looks can be checked by eye. Each render is also checked for what
 // can be told without eyes: it has the window's size and nothing is clipped.
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
+#include "app/IntroCon.h"
+#include "app/PrefWin.h"
 #include "app/QtDialogs.h"
+#include "bankmanager/BankLista_cont.h"
+#include "controls/QvzBut.h"
+#include "editor/EditACon.h"
 #include "editor/EditX.h"
+#include "globals/GlbW.h"
 #include "midi/Engine.h"
 #include "midi/SysexMessages.h"
 #include "midisetup/MIDIIndicator.h"
+#include "midisetup/MidiWindows.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
@@ -48,6 +59,32 @@ void render(QWidget& window, const QString& name)
     EXPECT_EQ(picture.size(), window.size()) << name.toStdString();
     EXPECT_TRUE(picture.save(pictureFolder() + QStringLiteral("/") + name + QStringLiteral(".png")))
         << name.toStdString();
+}
+
+// A window or a part of one rendered at a pixel ratio (1 and 2 for the
+// densities of screens) as "<name>@<ratio>x.png".
+void renderAtRatios(QWidget& widget, const QString& name)
+{
+    for (const int ratio : {1, 2}) {
+        QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        QPainter g(&image);
+        widget.render(&g);
+        g.end();
+        EXPECT_TRUE(image.save(pictureFolder() + QStringLiteral("/%1@%2x.png").arg(name).arg(ratio)))
+            << name.toStdString();
+    }
+}
+
+// The window of type W the program shows, or null.
+template <class W>
+W* shownWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<W*>(w); window && window->isVisible())
+            return window;
+    return nullptr;
 }
 
 // Every visible label and button of the window shows its whole text inside
@@ -198,7 +235,6 @@ TEST_F(WindowPictures, EditorWithItsActivityLamps)
 {
     EditX& editor = *app->editor();
     editor.Intro_Panel().HideMe();
-    editor.resize(1024, EditX::kHeight);
     ASSERT_NE(editor.M_INDI, nullptr);
     EXPECT_EQ(editor.M_INDI->geometry(), QRect(8, 4, MIDIIndicator::kWidth, MIDIIndicator::kHeight));
     sim::processFor(MIDIIndicator::kLampMs + 100); // the start-up traffic has passed
@@ -217,6 +253,132 @@ TEST_F(WindowPictures, EditorWithItsActivityLamps)
     // The lit MIDI-out lamp shows its colour at its centre.
     const QPoint out = editor.M_INDI->C_OUT->geometry().center() + editor.M_INDI->pos();
     EXPECT_EQ(corner.pixelColor(out).rgb() & 0xFFFFFF, MIDIIndicator::kLitOut);
+}
+
+// The editor's sizes are its content's: the menu bar lies above the 700
+// pixels, and nothing of the programs page is cut at the bottom.
+TEST_F(WindowPictures, TheEditorContentLiesWholeBelowItsMenuBar)
+{
+    EditX& editor = *app->editor();
+    editor.Intro_Panel().HideMe();
+    editor.show();
+    sim::drainEvents();
+    const QWidget* bar = editor.menuWidget();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->height(), 0);
+    QWidget& content = *editor.content();
+    EXPECT_EQ(content.height(), EditX::kHeight);
+    EXPECT_GE(content.y(), bar->geometry().bottom() + 1);
+    EXPECT_EQ(editor.height(), EditX::kHeight + bar->height());
+    // The bank list with its lower arrow, and every panel of the programs page.
+    const QRect inside = content.rect();
+    const ListBox_Prog_Class& list = *editor.bankPane().PgGrid;
+    EXPECT_TRUE(inside.contains(QRect(list.mapTo(&content, QPoint(0, 0)), list.size())));
+    for (const QWidget* child : editor.EdP().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(&editor) || child->width() == 0)
+            continue;
+        const QRect r(child->mapTo(&content, QPoint(0, 0)), child->size());
+        EXPECT_LE(r.bottom(), inside.bottom()) << child->metaObject()->className();
+    }
+    renderAtRatios(editor, QStringLiteral("editor-whole"));
+}
+
+// The labels over the bank pane's category buttons stand apart, for both models.
+TEST_F(WindowPictures, TheBankPaneLabelsStandApart)
+{
+    EditX& editor = *app->editor();
+    editor.Intro_Panel().HideMe();
+    BankLista_cont& pane = editor.bankPane();
+    for (const bool arc : {false, true}) {
+        editor.chooseModel(arc);
+        for (int n = 0; n < BankLista_cont::kCategoryButtons; ++n) {
+            const QRect label = pane.labelRect(n);
+            EXPECT_GE(label.left(), 0) << n;
+            if (n + 1 < BankLista_cont::kCategoryButtons) {
+                EXPECT_GE(pane.labelRect(n + 1).left() - label.right(), 3)
+                    << (arc ? "ARC " : "Vortalux ") << pane.categoryLabel(n).toStdString() << " / "
+                    << pane.categoryLabel(n + 1).toStdString();
+            }
+        }
+        renderAtRatios(pane, arc ? QStringLiteral("bank-pane-arc") : QStringLiteral("bank-pane-vortalux"));
+    }
+}
+
+// Global Settings: each page button shows its whole caption.
+TEST_F(WindowPictures, TheGlobalPageButtonsShowTheirWholeCaptions)
+{
+    ASSERT_TRUE(app->windows().showWindow(FeatureWindow::GlobalParameters));
+    GlbW* window = shownWindow<GlbW>();
+    ASSERT_NE(window, nullptr);
+    for (const int page : GlbW::kPages) {
+        const QvzBut& button = *window->BUT(page);
+        const int text = QFontMetrics(button.captionFont()).horizontalAdvance(button.Caption);
+        EXPECT_LE(text + 4, button.width()) << button.Caption.toStdString();
+        EXPECT_GE(button.captionStart(button.width()), 2) << button.Caption.toStdString();
+    }
+    renderAtRatios(*window, QStringLiteral("global-settings"));
+    window->close();
+}
+
+// Preferences: every choice of the two boxes reads whole in its box.
+TEST_F(WindowPictures, ThePreferenceBoxesShowTheirWholeChoices)
+{
+    ASSERT_TRUE(app->windows().showWindow(FeatureWindow::Preferences));
+    PrefWin* window = shownWindow<PrefWin>();
+    ASSERT_NE(window, nullptr);
+    for (const int b : {0, 1}) {
+        QComboBox& box = *window->ECcom[static_cast<std::size_t>(b)];
+        const QFontMetrics metrics(box.lineEdit()->font());
+        // A line edit keeps two pixels clear on either side of its text.
+        const int room = box.lineEdit()->contentsRect().width() - 4;
+        for (int i = 0; i < box.count(); ++i)
+            EXPECT_LE(metrics.horizontalAdvance(box.itemText(i)), room) << box.itemText(i).toStdString();
+    }
+    renderAtRatios(*window, QStringLiteral("preferences"));
+    window->close();
+}
+
+// The about box: each line of the credits ends inside its canvas.
+TEST_F(WindowPictures, TheAboutBoxCreditsShowWholeLines)
+{
+    EditX& editor = *app->editor();
+    editor.Intro_Panel().HideMe();
+    editor.ShowAbout();
+    ASSERT_TRUE(editor.ON_About);
+    const CreditClass& credits = *editor.Intro_Panel().Credlab;
+    const QFontMetrics metrics(CreditClass::creditFont());
+    for (const QString& line : credits.NSS) {
+        if (line.isEmpty())
+            continue;
+        // The ink of the line, slanted letters included.
+        EXPECT_LT(CreditClass::kTextLeft + metrics.boundingRect(line).right(), credits.width()) << line.toStdString();
+    }
+    // Lines part-way up, then the last name in view.
+    for (int step = 0; step < 25; ++step)
+        editor.Intro_Panel().Credlab->FireImg();
+    renderAtRatios(editor, QStringLiteral("about-box"));
+    editor.Intro_Panel().HideMe();
+}
+
+// MIDI setup: each indented line of its notes stays one line (wrapped, its
+// last word would fall back to the left margin).
+TEST_F(WindowPictures, TheMidiSetupNotesKeepTheirIndentedLines)
+{
+    app->midiWindows().setup.showSetup();
+    MIDI_IO* window = shownWindow<MIDI_IO>();
+    ASSERT_NE(window, nullptr);
+    for (const QLabel* note : window->findChildren<QLabel*>()) {
+        if (!note->isVisibleTo(window) || note->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(note->font());
+        const int room = note->contentsRect().width();
+        for (const QString& line : note->text().split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1Char(' ')))
+                EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+    }
+    renderAtRatios(*window, QStringLiteral("midi-setup"));
+    window->close();
 }
 
 } // namespace

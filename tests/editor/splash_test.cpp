@@ -70,6 +70,40 @@ TEST(Splash, TheAboutBoxStaysUntilOkAndAResizeClosesThePanel)
     EXPECT_FALSE(e.editor->ON_About);
 }
 
+// The credits wake the program only while the panel shows them.
+TEST(Splash, TheCreditsTimerRunsOnlyWhileThePanelShows)
+{
+    EditorRig e;
+    IntroCon& intro = e.editor->Intro_Panel();
+    EXPECT_FALSE(intro.TimerCredit.isActive()) << "never shown yet";
+
+    e.editor->ShowSplash();
+    EXPECT_TRUE(intro.TimerCredit.isActive());
+    for (int tick = 0; tick < IntroCon::kTicksToClose; ++tick)
+        intro.TimerStart_Action();
+    intro.TimerClose_Action();
+    EXPECT_FALSE(intro.TimerCredit.isActive()) << "after the splash";
+
+    e.editor->ShowAbout();
+    EXPECT_TRUE(intro.TimerCredit.isActive());
+    intro.QvzButOK->click();
+    EXPECT_FALSE(intro.TimerCredit.isActive()) << "after OK";
+
+    // Hidden with its window (minimised, closed), the about box stops
+    // scrolling, and goes on when the window shows again.
+    e.editor->ShowAbout();
+    e.editor->hide();
+    EXPECT_FALSE(intro.TimerCredit.isActive()) << "window hidden";
+    e.editor->show();
+    EXPECT_TRUE(intro.isVisible());
+    EXPECT_TRUE(intro.TimerCredit.isActive()) << "window shown again";
+    e.editor->close();
+    EXPECT_FALSE(intro.TimerCredit.isActive()) << "window closed";
+    intro.HideMe();
+    e.editor->show();
+    EXPECT_FALSE(intro.TimerCredit.isActive()) << "the about box was closed meanwhile";
+}
+
 TEST(Splash, TheCreditsMoveThreePixelsAStep)
 {
     EditorRig e;

@@ -8,6 +8,7 @@
 #include "controls/QvzBut.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -152,91 +153,68 @@ TEST_F(GlobalsWindowTest, MalformedOrShortDumpsChangeNothing)
     EXPECT_EQ(entry(0).xCaption, "439 Hz");
 }
 
-TEST_F(GlobalsWindowTest, KnobTurnSendsOneChange)
+// The window shows the global settings and changes none: a press, a drag,
+// a click, a pop-up's place and the wheel on any kind of control leave every
+// value as the synthesizer gave it and send nothing.
+struct MouseCase {
+    const char* name;
+    int page;
+    std::int64_t entry;
+    std::function<void(GlbGrp_Class&)> act;
+};
+
+TEST_F(GlobalsWindowTest, MouseInputChangesNoValueAndSendsNothing)
 {
+    const std::vector<MouseCase> cases{
+        {"knob drag", 0, 0, [this](GlbGrp_Class& panel) {
+             mouse(panel, QEvent::MouseButtonPress, at(0, 45, 30), Qt::LeftButton);
+             mouse(panel, QEvent::MouseMove, at(0, 45, 18), Qt::LeftButton);
+             mouse(panel, QEvent::MouseButtonRelease, at(0, 45, 18), Qt::NoButton);
+         }},
+        {"LED click", 0, 17, [this](GlbGrp_Class& panel) {
+             mouse(panel, QEvent::MouseButtonPress, at(17, 8, 8), Qt::LeftButton);
+             mouse(panel, QEvent::MouseButtonRelease, at(17, 8, 8), Qt::NoButton);
+         }},
+        {"value box click", 0, 4, [this](GlbGrp_Class& panel) {
+             mouse(panel, QEvent::MouseButtonPress, at(4, 50, 10), Qt::LeftButton);
+             mouse(panel, QEvent::MouseButtonRelease, at(4, 50, 10), Qt::NoButton);
+         }},
+        {"wheel", 0, 1, [this](GlbGrp_Class& panel) {
+             wheel(panel, at(1, 45, 30), -120);
+             wheel(panel, at(1, 45, 30), 240);
+         }},
+        {"control-change map wheel", 2, 29, [this](GlbGrp_Class& panel) { wheel(panel, at(29, 20, 10), -120); }},
+        {"favourite click", 8, 150, [this](GlbGrp_Class& panel) {
+             mouse(panel, QEvent::MouseButtonPress, at(150, 40, 20), Qt::LeftButton);
+             mouse(panel, QEvent::MouseButtonRelease, at(150, 40, 20), Qt::NoButton);
+         }},
+    };
     rig.app.prefs.Pref_Control[1] = 1; // vertical dragging
     giveTheSynthesizerSignedValues();
     GlbW& w = openActive();
     settle();
-    GlbGrp_Class& panel = panelOf(w, 0);
-    mouse(panel, QEvent::MouseButtonPress, at(0, 45, 30), Qt::LeftButton);
-    EXPECT_EQ(panel.CurControl, 0);
-    mouse(panel, QEvent::MouseMove, at(0, 45, 18), Qt::LeftButton); // 12 pixels up
-    mouse(panel, QEvent::MouseButtonRelease, at(0, 45, 18), Qt::NoButton);
-    mouse(panel, QEvent::MouseMove, at(0, 45, 0), Qt::NoButton);   // no drag after the release
-    settle();
-    EXPECT_EQ(heardChanges(), (std::vector<std::vector<std::uint8_t>>{globalChange(0, 2)}));
-    EXPECT_EQ(entry(0).xValue, 2);
-    EXPECT_EQ(entry(0).xCaption, "440.2 Hz");
-    EXPECT_EQ(rig.synth.globals[0], 2);
-    EXPECT_EQ(rig.app.synth.GlobalObj[0], 2);
-
-    // Down through zero: the negative value is sent as the senders send one.
-    mouse(panel, QEvent::MouseButtonPress, at(0, 45, 30), Qt::LeftButton);
-    mouse(panel, QEvent::MouseMove, at(0, 45, 35), Qt::LeftButton);
-    mouse(panel, QEvent::MouseButtonRelease, at(0, 45, 35), Qt::NoButton);
-    settle();
-    ASSERT_EQ(heardChanges().size(), 2u);
-    EXPECT_EQ(heardChanges()[1], globalChange(0, -3));
-    EXPECT_EQ(rig.synth.globals[0], 0xFD);
-}
-
-TEST_F(GlobalsWindowTest, LedClickSendsOneChange)
-{
-    giveTheSynthesizerSignedValues();
-    GlbW& w = openActive();
-    settle();
-    GlbGrp_Class& panel = panelOf(w, 17); // Local Control, off
-    mouse(panel, QEvent::MouseButtonPress, at(17, 8, 8), Qt::LeftButton);
-    mouse(panel, QEvent::MouseButtonRelease, at(17, 8, 8), Qt::NoButton);
-    settle();
-    EXPECT_EQ(heardChanges(), (std::vector<std::vector<std::uint8_t>>{globalChange(17, 1)}));
-    EXPECT_EQ(entry(17).xValue, 1);
-    EXPECT_EQ(rig.synth.globals[17], 1);
-}
-
-TEST_F(GlobalsWindowTest, PopupChoiceSendsOneChange)
-{
-    giveTheSynthesizerSignedValues();
-    GlbW& w = openActive();
-    settle();
-    GlbGrp_Class& panel = panelOf(w, 4); // Scale, a value box
-    popups.answer = -99999;              // dismissed: nothing
-    mouse(panel, QEvent::MouseButtonPress, at(4, 50, 10), Qt::LeftButton);
-    mouse(panel, QEvent::MouseButtonRelease, at(4, 50, 10), Qt::NoButton);
     popups.answer = 7;
-    mouse(panel, QEvent::MouseButtonPress, at(4, 50, 10), Qt::LeftButton);
-    mouse(panel, QEvent::MouseButtonRelease, at(4, 50, 10), Qt::NoButton);
-    settle();
-    EXPECT_EQ(popups.calls, 2);
-    EXPECT_EQ(heardChanges(), (std::vector<std::vector<std::uint8_t>>{globalChange(4, 7)}));
-    EXPECT_EQ(entry(4).xValue, 7);
-    EXPECT_EQ(entry(4).xCaption, entry(4).valueText(7));
-
-    // A favourite slot asks its pop-up too.
-    w.Arrange_Glb(8);
-    popups.answer = 42;
-    GlbGrp_Class& favourites = panelOf(w, 150);
-    mouse(favourites, QEvent::MouseButtonPress, at(150, 40, 20), Qt::LeftButton);
-    mouse(favourites, QEvent::MouseButtonRelease, at(150, 40, 20), Qt::NoButton);
-    settle();
-    ASSERT_EQ(heardChanges().size(), 2u);
-    EXPECT_EQ(heardChanges()[1], globalChange(150, 42));
-    EXPECT_EQ(entry(150).xCaption, "042 " + rig.app.bank.EVL_PROG[42].Name());
-}
-
-TEST_F(GlobalsWindowTest, WheelReachesTheControlUnderThePointer)
-{
-    giveTheSynthesizerSignedValues();
-    GlbW& w = openActive();
-    settle();
-    GlbGrp_Class& panel = panelOf(w, 1); // Transpose -2
-    wheel(panel, at(1, 45, 30), -120);    // one notch down: one step up
-    wheel(panel, QPointF(5, 290), -120);  // nothing under the pointer
-    wheel(panel, at(1, 45, 30), -60);     // half a notch waits
-    settle();
-    EXPECT_EQ(heardChanges(), (std::vector<std::vector<std::uint8_t>>{globalChange(1, -1)}));
-    EXPECT_EQ(entry(1).xValue, -1);
+    const Block heldBefore = rig.app.synth.GlobalObj;
+    const std::vector<std::uint8_t> synthBefore = rig.synth.globals;
+    for (const MouseCase& c : cases) {
+        w.Arrange_Glb(c.page);
+        const std::vector<std::int64_t> before = [&] {
+            std::vector<std::int64_t> values;
+            for (const QvzGlbCont& e : rig.app.VX.GlbV)
+                values.push_back(e.xValue);
+            return values;
+        }();
+        const std::string caption = entry(c.entry).xCaption;
+        c.act(panelOf(w, c.entry));
+        settle();
+        EXPECT_TRUE(heardChanges().empty()) << c.name;
+        EXPECT_EQ(popups.calls, 0) << c.name;
+        EXPECT_EQ(entry(c.entry).xCaption, caption) << c.name;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            ASSERT_EQ(rig.app.VX.GlbV[i].xValue, before[i]) << c.name << ": entry " << i;
+    }
+    EXPECT_EQ(rig.app.synth.GlobalObj, heldBefore);
+    EXPECT_EQ(rig.synth.globals, synthBefore);
 }
 
 TEST_F(GlobalsWindowTest, ReceivedChangeIsShownAndNotSentBack)
@@ -308,7 +286,7 @@ TEST_F(GlobalsWindowTest, EscapeClosesAndADumpOpensTheWindowAgain)
     QApplication::sendEvent(&w, &escape);
     sim::drainEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(host->openWindow(), nullptr);
+    EXPECT_EQ(host->window(), nullptr);
     EXPECT_EQ(rig.app.windows.Win_Main, 0);
 
     // A change made while it is closed is sent but shown nowhere.
@@ -316,8 +294,8 @@ TEST_F(GlobalsWindowTest, EscapeClosesAndADumpOpensTheWindowAgain)
     rig.synth.globals[3] = 5;
     rig.synth.sendRaw(rig.synth.globalDump());
     settle();
-    ASSERT_NE(host->openWindow(), nullptr);
-    EXPECT_EQ(host->openWindow()->ArrPos, 0);
+    ASSERT_NE(host->window(), nullptr);
+    EXPECT_EQ(host->window()->ArrPos, 0);
     EXPECT_EQ(rig.app.windows.Win_Main, 1);
     EXPECT_EQ(entry(3).xValue, 5);
     EXPECT_EQ(entry(2).xValue, 1);
