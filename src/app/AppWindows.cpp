@@ -20,8 +20,8 @@ namespace vx {
 MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     MidiWindows& midi = registry.keep(std::make_unique<MidiWindows>(
-        *parts.state, *parts.engine, *parts.pictures, registry.flag(&WindowFlags::Win_MIDI_IO), parts.helpPage,
-        parts.openUrl));
+        *parts.state, *parts.engine, *parts.pictures, parts.popups, registry.flag(&WindowFlags::Win_MIDI_IO),
+        parts.helpPage, parts.openUrl));
     registry.setView(&EngineViews::midiSetup, static_cast<MidiSetupView*>(&midi.setup));
     registry.lendApplicationShortcuts(midi.setup.slot());
     // The engine logs only while the log window is open.
@@ -44,10 +44,11 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 
 namespace {
 
-// The one rename dialog and the host its OK writes through.
+// The one rename dialog and the host its OK writes through; its category
+// menu pops up through the program's pop-up menus.
 struct RenameFamily {
-    RenameFamily(AppState& state, Engine& engine, QWidget* parent)
-        : host(state, engine.sysexSender(), engine.display()), windows(host, parent)
+    RenameFamily(AppState& state, Engine& engine, PopupMenus* popups, QWidget* parent)
+        : host(state, engine.sysexSender(), engine.display(), popups), windows(host, parent)
     {
     }
     ProgramRenameHost host;
@@ -82,15 +83,7 @@ void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts)
     services.display = &parts.engine->display();
     services.selector = &parts.engine->programs();
     services.painter = &painter;
-    if (PopupMenus* popups = parts.popups) {
-        services.popMenu = [popups](const std::vector<std::string>& texts) -> std::int64_t {
-            std::vector<MenuEntry> entries;
-            for (std::size_t i = 0; i < texts.size(); ++i)
-                entries.push_back({texts[i], static_cast<std::int64_t>(i)});
-            const std::int64_t chosen = popups->popUp(entries, MenuPlace::mouse());
-            return chosen == kMenuNoChoice ? -1 : chosen;
-        };
-    }
+    services.popups = parts.popups;
     WriteProgramWindows& write = registry.keep(std::make_unique<WriteProgramWindows>(services, parts.mainWindow));
     registry.setView(&EngineViews::writeProgram, static_cast<WriteProgramView*>(&write));
 }
@@ -120,7 +113,7 @@ void registerKeyPicker(WindowRegistry& registry, const AppWindowParts& parts, Co
 void registerRename(WindowRegistry& registry, const AppWindowParts& parts)
 {
     RenameFamily& rename =
-        registry.keep(std::make_unique<RenameFamily>(*parts.state, *parts.engine, parts.mainWindow));
+        registry.keep(std::make_unique<RenameFamily>(*parts.state, *parts.engine, parts.popups, parts.mainWindow));
     registry.hooks().openRename = [&rename] { return &rename.windows.open(); };
 }
 

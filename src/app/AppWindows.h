@@ -48,7 +48,8 @@ struct AppWindowParts {
     Pictures* pictures = nullptr;
     // Parent of the dialogs (the editor window); may be null.
     QWidget* mainWindow = nullptr;
-    // Pop-up menus at the mouse (the Write Program dialog's category menu).
+    // The program's pop-up menus (the MIDI channel chooser, the Write Program
+    // dialog's category menu); null: those show nothing.
     PopupMenus* popups = nullptr;
     // The page the MIDI setup window offers for more information, and what opens it.
     QUrl helpPage;

@@ -2,7 +2,8 @@
 // Everything that stops and waits for the user, one small interface each:
 //   MessageBoxes         a message with OK, a Yes/No question, the Cancel/OK/No question
 //   PopupMenus           a pop-up menu answering the chosen entry's tag (the value
-//                        lists and the command pop-ups alike)
+//                        lists, the command pop-ups and the controls' menus alike;
+//                        popUpTexts for a list of texts answered by position)
 //   FileDialogs          open and save dialogs filtered by document file types
 //   ModalRunner          shows a window modally
 //   SaveFailureReporter  tells that a file could not be saved
@@ -70,6 +71,14 @@ public:
     // (always so for a list without entries).
     virtual std::int64_t popUp(const std::vector<MenuEntry>& entries, const MenuPlace& place) = 0;
 };
+
+// A menu of plain texts, answered by position: "-" shows a separator line,
+// an empty text shows nothing, and both keep their positions. A text whose
+// flag in `checked` is set shows a check mark (missing flags are clear).
+// Answers the position of the chosen text (0 the first), -1 when the menu was
+// dismissed or no pop-up menus were given (then nothing is shown).
+std::int64_t popUpTexts(PopupMenus* popups, const std::vector<std::string>& texts, const MenuPlace& place,
+                        const std::vector<bool>& checked = {});
 
 class FileDialogs {
 public:

@@ -264,6 +264,7 @@ void VortaluxApp::attachMenus()
     parts.engine = &engine;
     parts.views = &m_context.views();
     parts.modalRunner = m_services.modalRunner;
+    parts.popups = m_services.popups;
     parts.windows = m_registry.get();
     parts.window = m_editor.get();
     EditMenuServices commands;

@@ -1,18 +1,11 @@
 #include "controls/MChannelClass.h"
 
-#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "app/UiFonts.h"
 
 namespace vx {
-
-namespace {
-
-constexpr std::int64_t kTagBase = 100;
-
-} // namespace
 
 MChannelClass::MChannelClass(QWidget* parent)
     : QWidget(parent)
@@ -37,16 +30,12 @@ void MChannelClass::SetChannel(std::int64_t channel)
 
 void MChannelClass::PopChan()
 {
-    std::vector<PopupItem> items;
-    items.push_back({QStringLiteral("All Channels"), kTagBase, false});
+    // Text n is channel n, 0 all channels.
+    std::vector<std::string> texts{"All Channels"};
     for (int n = 1; n <= 16; ++n)
-        items.push_back({QStringLiteral("Channel %1").arg(n), kTagBase + n, false});
-    PopupPresenter& popups = m_popups != nullptr ? *m_popups : defaultPopupPresenter();
-    const std::optional<std::int64_t> tag = popups.popup(items, QCursor::pos());
-    if (!tag)
-        return;
-    const std::int64_t channel = *tag - kTagBase;
-    if (channel < 0 || channel > 16)
+        texts.push_back("Channel " + std::to_string(n));
+    const std::int64_t channel = popUpTexts(m_popups, texts, MenuPlace::mouse());
+    if (channel < 0)
         return;
     emit Changed(channel); // the old text still shows meanwhile
     SetChannel(channel);

@@ -1,7 +1,8 @@
 #pragma once
 // The MIDI channel chooser: 110 x 18, the choice as text on a black field
 // with a light frame and a down arrow. A press pops up "All Channels" and
-// "Channel 1" .. "Channel 16" at the pointer; a choice raises Changed(0 for
+// "Channel 1" .. "Channel 16" at the pointer, through the pop-up menus the
+// owner gives it (none given: nothing pops up); a choice raises Changed(0 for
 // all, 1-16) and then shows it. SetChannel shows a channel from code (at
 // once, no event, no range check).
 
@@ -10,7 +11,7 @@
 
 #include <cstdint>
 
-#include "controls/PopupMenus.h"
+#include "app/Dialogs.h"
 
 namespace vx {
 
@@ -28,7 +29,7 @@ public:
     // The 9 x 5 down arrow with its top-left at (x, y), in the pen's colour.
     static void DrawArrDown(QPainter& g, int x, int y);
     void reDraw() { update(); }
-    void setPopupPresenter(PopupPresenter* presenter) { m_popups = presenter; }
+    void setPopupMenus(PopupMenus* popups) { m_popups = popups; }
 
     QString Cap;
 
@@ -42,7 +43,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    PopupPresenter* m_popups = nullptr;
+    PopupMenus* m_popups = nullptr;
     bool m_opened = false;
 };
 

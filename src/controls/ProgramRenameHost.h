@@ -5,7 +5,7 @@
 // to its number, with the bank lists refreshed). The places other windows
 // own (snapshots, library entries, phantom slots) are written through the
 // handlers those windows set; while a handler is unset nothing is written
-// there.
+// there. The category menu opens through the pop-up menus given.
 
 #include <functional>
 #include <optional>
@@ -21,10 +21,11 @@ class SysexSender;
 
 class ProgramRenameHost final : public RenameHost {
 public:
-    ProgramRenameHost(AppState& app, SysexSender& sender, ProgramDisplay& display)
-        : m_app(app), m_sender(sender), m_display(display) {}
+    ProgramRenameHost(AppState& app, SysexSender& sender, ProgramDisplay& display, PopupMenus* popups)
+        : m_app(app), m_sender(sender), m_display(display), m_popups(popups) {}
 
     bool isArc() const override;
+    PopupMenus* popups() override { return m_popups; }
     void applyRename(const RenameRequest& request) override;
     std::optional<std::string> libraryName(std::int64_t category, std::int64_t index) override;
     std::optional<VX_Program> phantomProgram(std::int64_t slot) override;
@@ -38,6 +39,7 @@ private:
     AppState& m_app;
     SysexSender& m_sender;
     ProgramDisplay& m_display;
+    PopupMenus* m_popups;
 };
 
 } // namespace vx

@@ -135,16 +135,19 @@ void QvzBut::mouseReleaseEvent(QMouseEvent* event)
 
 void QvzBut::PopUp_Menu(std::int64_t /*x*/, std::int64_t /*y*/)
 {
-    std::vector<PopupItem> items;
+    // Items 1..MenuItemsCount become texts 0..MenuItemsCount - 1.
+    std::vector<std::string> texts;
+    std::vector<bool> checked;
     for (std::int64_t i = 1; i <= MenuItemsCount && i < static_cast<std::int64_t>(Menu_Item.size()); ++i) {
         const auto k = static_cast<std::size_t>(i);
-        items.push_back({Menu_Item[k], i, k < Menu_Check.size() && Menu_Check[k]});
+        texts.push_back(Menu_Item[k].toStdString());
+        checked.push_back(k < Menu_Check.size() && Menu_Check[k]);
     }
-    PopupPresenter& popups = m_popups != nullptr ? *m_popups : defaultPopupPresenter();
     // Top-left corner at the button's bottom-left corner.
-    const std::optional<std::int64_t> chosen = popups.popup(items, mapToGlobal(QPoint(0, height())));
-    if (chosen)
-        emit PopMenu(*chosen - 1);
+    const QPoint corner = mapToGlobal(QPoint(0, height()));
+    const std::int64_t chosen = popUpTexts(m_popups, texts, MenuPlace::screen(corner.x(), corner.y()), checked);
+    if (chosen >= 0)
+        emit PopMenu(chosen);
 }
 
 void QvzBut::paintEvent(QPaintEvent*)

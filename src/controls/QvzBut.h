@@ -4,8 +4,9 @@
 // A click (a release inside after a press on it) either hands the button's
 // command code to the command dispatcher, or, for code 9999, raises Changed
 // for the owner to act on. A button with menu items opens its menu on the
-// press instead, below its bottom-left corner, and reports the chosen item's
-// position (PopMenu); it never looks pressed.
+// press instead, below its bottom-left corner, through the pop-up menus its
+// owner gives it (none given: no menu, no choice), and reports the chosen
+// item's position (PopMenu); it never looks pressed.
 //
 // Looks (Style): 0 flat colours with a one-pixel bevel and lit/pressed faces;
 // 9 a background picture in two rounded outlines; 201 and 202 faces made of
@@ -28,7 +29,7 @@
 #include <vector>
 
 #include "controls/ControlArt.h"
-#include "controls/PopupMenus.h"
+#include "app/Dialogs.h"
 #include "controls/SliceFace.h"
 #include "params/Codes.h"
 
@@ -62,7 +63,7 @@ public:
     void reDraw(bool erase = false);
 
     void setCommandSink(CommandSink sink) { m_commands = std::move(sink); }
-    void setPopupPresenter(PopupPresenter* presenter) { m_popups = presenter; }
+    void setPopupMenus(PopupMenus* popups) { m_popups = popups; }
     // The button's index in its control array; -1 outside any array.
     std::int64_t ControlIndex = -1;
 
@@ -112,7 +113,7 @@ private:
     ControlArt& m_art;
     SliceFaceCache m_faces;
     CommandSink m_commands;
-    PopupPresenter* m_popups = nullptr;
+    PopupMenus* m_popups = nullptr;
     bool m_opened = false;
     bool m_pressTaken = false;
 };

@@ -1,7 +1,6 @@
 #include "controls/RenameDialog.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -171,16 +170,14 @@ void renwin::PushButton1_Action()
 
 void renwin::PopCatMenu()
 {
-    std::vector<PopupItem> items;
-    for (std::int64_t c = 0; c <= 8; ++c) {
-        const std::string label = Cat_Label(c, m_host.isArc());
-        items.push_back({latin1Text(label), c, false});
-    }
-    PopupPresenter& popups = m_popups != nullptr ? *m_popups : defaultPopupPresenter();
-    const std::optional<std::int64_t> chosen = popups.popup(items, QCursor::pos());
-    if (!chosen || *chosen < 0 || *chosen > 8)
+    // Text c is category c, 0-8.
+    std::vector<std::string> labels;
+    for (std::int64_t c = 0; c <= 8; ++c)
+        labels.push_back(Cat_Label(c, m_host.isArc()));
+    const std::int64_t chosen = popUpTexts(m_host.popups(), labels, MenuPlace::mouse());
+    if (chosen < 0)
         return;
-    categX = *chosen;
+    categX = chosen;
     showCategory(categX);
 }
 

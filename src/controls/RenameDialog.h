@@ -28,16 +28,15 @@
 #include <optional>
 #include <string>
 
+#include "app/Dialogs.h"
 #include "app/WindowSlot.h"
-#include "controls/PopupMenus.h"
+#include "program/VX_Program.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace vx {
-
-class VX_Program;
 
 // A program list whose rows the dialog can rename ("ProgList").
 class RenameList {
@@ -56,12 +55,15 @@ struct RenameRequest {
     std::int64_t category = 0; // categX (0-8); "LL" ignores it
 };
 
-// What the dialog reaches of the places programs live in.
+// What the dialog reaches of the places programs live in, and the pop-up
+// menus its category menu opens through.
 class RenameHost {
 public:
     virtual ~RenameHost() = default;
     // Category names are the selected model's.
     virtual bool isArc() const = 0;
+    // The program's pop-up menus; null: the category menu shows nothing.
+    virtual PopupMenus* popups() = 0;
     // Writes the new name and category into the place of the request and
     // sends and refreshes as that place requires.
     virtual void applyRename(const RenameRequest& request) = 0;
@@ -76,7 +78,7 @@ class renwin : public QDialog {
 public:
     static constexpr int kWidth = 291;
     static constexpr int kHeight = 101;
-    static constexpr int kNameLength = 12;
+    static constexpr int kNameLength = static_cast<int>(kProgramNameLength);
 
     // The host must outlive the dialog.
     explicit renwin(RenameHost& host, QWidget* parent = nullptr);
@@ -88,9 +90,9 @@ public:
 
     void PushButton2_Action(); // OK
     void PushButton1_Action(); // Cancel
-    // The category menu of this dialog's labels; applies a choice.
+    // The category menu of this dialog's labels (through the host's pop-up
+    // menus, at the mouse); applies a choice.
     void PopCatMenu();
-    void setPopupPresenter(PopupPresenter* presenter) { m_popups = presenter; }
 
     QString Typex;
     std::int64_t BankX = 0;
@@ -112,7 +114,6 @@ private:
     void fillName(const std::string& name);
 
     RenameHost& m_host;
-    PopupPresenter* m_popups = nullptr;
 };
 
 // The one rename dialog of the program.

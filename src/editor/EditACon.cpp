@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/AppState.h"
 #include "app/UiFonts.h"
@@ -288,10 +289,10 @@ void EditACon::setEnvelopes(std::int64_t group)
     // Each stage from the record byte of its parameter, unsigned; a record
     // too short for a byte leaves that stage as it was.
     auto byteOf = [&](std::int64_t p, std::int64_t& out) {
-        const auto offset = static_cast<std::size_t>(m_state.VX.ParV[static_cast<std::size_t>(p)].Offset);
-        if (!edit.Data || offset >= edit.Data->size())
+        const std::optional<std::uint8_t> stored = edit.paramByte(p);
+        if (!stored)
             return false;
-        out = (*edit.Data)[offset];
+        out = *stored;
         return true;
     };
     std::int64_t v = 0;

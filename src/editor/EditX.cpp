@@ -30,6 +30,7 @@
 #include "midi/SysexMessages.h"
 #include "midisetup/MIDIIndicator.h"
 #include "params/ModelSelect.h"
+#include "params/ParamTable.h"
 
 namespace vx {
 
@@ -39,7 +40,6 @@ constexpr int kParBarLeft = 310;
 constexpr int kLogoWidth = 240;
 constexpr int kKeyPickerDX = 200;
 constexpr int kKeyPickerDY = 70;
-constexpr std::int64_t kSplitKeyParam = 15;
 
 // A child that paints through a function of its owner.
 class PaintedCanvas : public QWidget {

@@ -11,8 +11,6 @@ namespace vx {
 
 namespace {
 
-constexpr std::int64_t kSplitKeyParam = 15;
-
 // The six oscillators: type parameter and LEVEL parameter.
 struct Oscillator {
     std::int64_t type;

@@ -23,7 +23,6 @@ namespace vx {
 
 namespace {
 
-constexpr std::int64_t kSplitKeyParam = 15;
 constexpr std::int64_t kFirstPanelParam = 13; // 0-12 (name and category) belong to no panel
 constexpr int kCommonBandHeight = 120;
 constexpr QRgb kEnvelopeFrame = 0x090909;

@@ -6,11 +6,6 @@ namespace vx {
 
 namespace {
 
-constexpr std::size_t kNameBytes = 12;
-constexpr std::size_t kCategoryByte = 12;
-constexpr std::size_t kTempoLow = 296;
-constexpr std::size_t kTempoHigh = 297;
-constexpr std::size_t kArpOn = 298;
 constexpr std::uint8_t kLowestNameByte = 20;   // name bytes below this read as blanks
 
 const Block kNoBlock;
@@ -22,6 +17,22 @@ std::int64_t Library_Class::recordStart(std::int64_t c, std::int64_t i) const
     if (!validCategory(c) || i < 0 || i >= getCatSize(c))
         return -1;
     return i * ItemSize;
+}
+
+std::span<std::uint8_t> Library_Class::record(std::int64_t c, std::int64_t i)
+{
+    const std::int64_t start = recordStart(c, i);
+    if (start < 0)
+        return {};
+    return std::span<std::uint8_t>(DATAS[static_cast<std::size_t>(c)]).subspan(static_cast<std::size_t>(start), kRecordSize);
+}
+
+std::span<const std::uint8_t> Library_Class::record(std::int64_t c, std::int64_t i) const
+{
+    const std::int64_t start = recordStart(c, i);
+    if (start < 0)
+        return {};
+    return std::span<const std::uint8_t>(DATAS[static_cast<std::size_t>(c)]).subspan(static_cast<std::size_t>(start), kRecordSize);
 }
 
 const Block& Library_Class::category(std::int64_t c) const
@@ -37,7 +48,7 @@ bool Library_Class::AddItem(std::span<const std::uint8_t> record, std::int64_t c
     const std::size_t start = block.size() - block.size() % kRecordSize; // drop a torn tail
     block.resize(start);
     block.insert(block.end(), record.begin(), record.end());
-    block[start + kCategoryByte] = static_cast<std::uint8_t>(c);
+    VX_Program::writeCategoryByte(std::span<std::uint8_t>(block).subspan(start), static_cast<std::uint8_t>(c));
     return true;
 }
 
@@ -66,34 +77,22 @@ void Library_Class::DeleteItemS(std::span<const std::int64_t> indices, std::int6
 
 Block Library_Class::getItem(std::int64_t i, std::int64_t c) const
 {
-    const std::int64_t start = recordStart(c, i);
-    if (start < 0)
-        return {};
-    const auto from = DATAS[static_cast<std::size_t>(c)].begin() + start;
-    return Block(from, from + ItemSize);
+    const std::span<const std::uint8_t> item = record(c, i);
+    return Block(item.begin(), item.end());
 }
 
 std::string Library_Class::get_Name(std::int64_t c, std::int64_t i)
 {
-    const std::int64_t start = recordStart(c, i);
-    if (start < 0)
-        return {};
-    auto name = DATAS[static_cast<std::size_t>(c)].begin() + start;
-    for (std::size_t k = 0; k < kNameBytes; ++k)
-        if (name[k] < kLowestNameByte)
-            name[k] = ' ';
-    return std::string(name, name + kNameBytes);
+    const std::span<std::uint8_t> name = VX_Program::nameBytes(record(c, i));
+    for (std::uint8_t& b : name)
+        if (b < kLowestNameByte)
+            b = ' ';
+    return std::string(name.begin(), name.end());
 }
 
 bool Library_Class::set_Name(std::int64_t c, std::int64_t i, std::string_view text)
 {
-    const std::int64_t start = recordStart(c, i);
-    if (start < 0)
-        return false;
-    auto name = DATAS[static_cast<std::size_t>(c)].begin() + start;
-    for (std::size_t k = 0; k < kNameBytes; ++k)
-        name[k] = k < text.size() ? static_cast<std::uint8_t>(text[k]) : ' ';
-    return true;
+    return VX_Program::writeName(record(c, i), text);
 }
 
 bool Library_Class::ReplaceItem(std::int64_t c, std::int64_t i, std::span<const std::uint8_t> block)
@@ -129,24 +128,18 @@ bool Library_Class::hasData() const
 
 std::int64_t Library_Class::get_Cat(std::int64_t c, std::int64_t i) const
 {
-    const std::int64_t start = recordStart(c, i);
-    return start < 0 ? 0 : DATAS[static_cast<std::size_t>(c)][static_cast<std::size_t>(start) + kCategoryByte];
+    return VX_Program::categoryByte(record(c, i));
 }
 
 bool Library_Class::getPar_Arp(std::int64_t c, std::int64_t i) const
 {
-    const std::int64_t start = recordStart(c, i);
-    return start >= 0 && DATAS[static_cast<std::size_t>(c)][static_cast<std::size_t>(start) + kArpOn] > 0;
+    return VX_Program::arpOn(record(c, i));
 }
 
 std::string Library_Class::get_BPM(std::int64_t c, std::int64_t i) const
 {
-    const std::int64_t start = recordStart(c, i);
-    if (start < 0)
-        return {};
-    const Block& block = DATAS[static_cast<std::size_t>(c)];
-    const auto s = static_cast<std::size_t>(start);
-    return "BPM " + std::to_string(block[s + kTempoLow] + 256 * block[s + kTempoHigh]);
+    const std::optional<std::int64_t> tempo = VX_Program::arpTempo(record(c, i));
+    return tempo ? "BPM " + std::to_string(*tempo) : std::string();
 }
 
 // ---- clipboard -----------------------------------------------------------

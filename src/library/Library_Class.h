@@ -102,6 +102,9 @@ private:
     static bool validCategory(std::int64_t c) { return c >= 0 && c < kCategories; }
     // Byte offset of record i in category c, or -1 when it does not exist.
     std::int64_t recordStart(std::int64_t c, std::int64_t i) const;
+    // The 316 bytes of record i in category c; empty when it does not exist.
+    std::span<std::uint8_t> record(std::int64_t c, std::int64_t i);
+    std::span<const std::uint8_t> record(std::int64_t c, std::int64_t i) const;
 
     std::array<Block, kCategories> DATAS{};
 };

@@ -271,13 +271,11 @@ void writesnd::fillForWrite()
 
 void writesnd::PopCatMenu()
 {
-    if (!m_services.popMenu)
-        return;
     const bool arc = m_services.app->synth.VX_ARC;
     std::vector<std::string> labels;
     for (std::int64_t c = 0; c < kCategoryCount; ++c)
         labels.push_back(Cat_Label(c, arc));
-    const std::int64_t chosen = m_services.popMenu(labels);
+    const std::int64_t chosen = popUpTexts(m_services.popups, labels, MenuPlace::mouse());
     if (chosen < 0 || chosen >= kCategoryCount)
         return;
     const QString caption = latin1Text(Cat_Label(chosen, arc));

@@ -48,8 +48,7 @@ struct WriteProgramServices {
     ProgramDisplay* display = nullptr;    // bank lists and editor
     ProgramSelector* selector = nullptr;  // makes a program current
     RowPainter* painter = nullptr;        // the LCD lists' background
-    // A pop-up menu of texts at the mouse: the chosen index, -1 for none.
-    std::function<std::int64_t(const std::vector<std::string>&)> popMenu;
+    PopupMenus* popups = nullptr;         // the category menu; none: it shows nothing
 };
 
 // The panel that a write mode shows under the dialog's buttons.

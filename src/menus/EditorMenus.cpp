@@ -10,7 +10,6 @@ namespace vx {
 EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands, ModPop::Services pop)
 {
     Engine& engine = *parts.engine;
-    m_popups = std::make_unique<QtPopupMenus>(QtPopupMenus::Exec{}, parts.window);
     m_chooser = std::make_unique<OscTypeChooserWindow>(
         state.synth.VX_ARC, [&engine](std::int64_t index, std::int64_t value) { engine.senders().Execute_Param_Send(index, value); },
         *parts.modalRunner, parts.window);
@@ -20,7 +19,7 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
     pop.requests = &engine.requests();
     pop.sender = &engine.sysexSender();
     pop.display = &engine.display();
-    pop.popups = m_popups.get();
+    pop.popups = parts.popups;
     m_pop = std::make_unique<ModPop>(state, pop);
 
     commands.pop = m_pop.get();

@@ -1,11 +1,12 @@
 #pragma once
 // Everything the editor window needs for its commands, made in one place:
 // the command dispatch (ModPop, also the engine's button-command host), the
-// value pop-up with the oscillator-type chooser (the engine's pop-up view),
+// oscillator-type chooser of the value pop-ups (the engine's chooser view),
 // the editor's menu bar with its command handlers, and the application's
-// own two commands behind them. The window installs bar() as its menu bar
-// and passes the sync state on through commands().syncChanged; the window
-// registry points the engine's views at pop() and chooser().
+// own two commands behind them. The pop-up menus are the program's, given
+// in Parts. The window installs bar() as its menu bar and passes the sync
+// state on through commands().syncChanged; the window registry points the
+// engine's views at pop() and chooser().
 
 #include <QDesktopServices>
 #include <QPointer>
@@ -17,12 +18,12 @@
 #include "menus/MenuBar.h"
 #include "menus/ModPop.h"
 #include "menus/OSC_Type_Select.h"
-#include "app/QtDialogs.h"
 
 namespace vx {
 
 class Engine;
 class ModalRunner;
+class PopupMenus;
 struct EngineViews;
 
 // The user's browser.
@@ -37,12 +38,13 @@ public:
         Engine* engine = nullptr;
         EngineViews* views = nullptr; // read: the editor view the page commands reach
         ModalRunner* modalRunner = nullptr;
+        PopupMenus* popups = nullptr; // the program's pop-up menus (the category menu of the commands)
         FeatureWindows* windows = nullptr;
         QWidget* window = nullptr; // the editor window: parent of the bar and the pop-ups
     };
 
     // `commands` names the neighbours the editor's commands call; the dispatch,
-    // the pop-ups and the bar are made here.
+    // the chooser and the bar are made here.
     EditorMenus(AppState& state, Parts parts, EditMenuServices commands, ModPop::Services pop);
     ~EditorMenus();
     EditorMenus(const EditorMenus&) = delete;
@@ -57,7 +59,6 @@ public:
 private:
     DesktopUrlOpener m_urls;
     std::unique_ptr<ModPop> m_pop;
-    std::unique_ptr<QtPopupMenus> m_popups;
     std::unique_ptr<OscTypeChooserWindow> m_chooser;
     std::unique_ptr<EditMenuCommands> m_commands;
     MenuHandlers m_appHandlers;

@@ -125,15 +125,11 @@ void ModPop::ProgramListMenu(std::int64_t code, std::int64_t n)
 
 std::int64_t ModPop::SetCategory()
 {
-    if (!m_services.popups)
-        return -1;
-    // Categories 0-7 of the selected model; "USER" (8) is not offered. Tags
-    // are category + 1.
-    std::vector<MenuEntry> entries;
+    // Categories 0-7 of the selected model; "USER" (8) is not offered.
+    std::vector<std::string> labels;
     for (std::int64_t i = 0; i < 8; ++i)
-        entries.push_back({Cat_Label(i, m_state.synth.VX_ARC), i + 1, false});
-    const std::int64_t chosen = m_services.popups->popUp(entries, MenuPlace::mouse());
-    return chosen >= 1 && chosen <= 8 ? chosen - 1 : -1;
+        labels.push_back(Cat_Label(i, m_state.synth.VX_ARC));
+    return popUpTexts(m_services.popups, labels, MenuPlace::mouse());
 }
 
 } // namespace vx

@@ -1,6 +1,7 @@
 #include "midi/Dispatcher.h"
 
 #include "app/AppState.h"
+#include "app/Dialogs.h"
 #include "midi/BankReceive.h"
 #include "midi/ColClass.h"
 #include "midi/Dump_req_Module.h"
@@ -183,19 +184,7 @@ void Program_Module::Highlight_program()
 std::int64_t Program_Module::PopMenu(const std::vector<std::string>& items, std::int64_t x,
                                      std::int64_t y)
 {
-    if (!m_views.popups)
-        return -1;
-    std::vector<MenuEntry> entries;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i] == "-")
-            entries.push_back(MenuEntry{{}, 0, true});
-        else if (!items[i].empty())
-            entries.push_back(MenuEntry{items[i], static_cast<std::int64_t>(i) + 1, false});
-    }
-    const std::int64_t tag = m_views.popups->popUp(entries, MenuPlace::screen(x, y));
-    if (tag <= 0 || tag > static_cast<std::int64_t>(items.size()))
-        return -1;
-    return tag - 1;
+    return popUpTexts(m_views.popups, items, MenuPlace::screen(x, y));
 }
 
 void Program_Module::Display_Sound(const VX_Program& program)

@@ -119,7 +119,8 @@ void markRow(QTableWidget& list, std::int64_t row)
 } // namespace
 
 MIDI_IO::MIDI_IO(MidiSettings& ports, const PortLists& portLists, const SynthState& synth, Engine& engine,
-                 ControlArt& art, QUrl helpPage, std::function<void(const QUrl&)> openPage, QWidget* parent)
+                 ControlArt& art, PopupMenus* popups, QUrl helpPage, std::function<void(const QUrl&)> openPage,
+                 QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
     , m_ports(ports)
@@ -133,6 +134,7 @@ MIDI_IO::MIDI_IO(MidiSettings& ports, const PortLists& portLists, const SynthSta
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(kWidth, kHeight);
     buildControls();
+    MChannel->setPopupMenus(popups);
 
     TimerConn.setInterval(kBlinkMs);
     connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
@@ -513,14 +515,15 @@ bool MIDI_IO::eventFilter(QObject* watched, QEvent* event)
 
 // ---- The one window ------------------------------------------------------------------
 
-MidiSetupWindows::MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, OpenFlag open, QUrl helpPage,
-                                   std::function<void(const QUrl&)> openPage)
-    : m_app(app), m_engine(engine), m_pictures(pictures), m_helpPage(std::move(helpPage)),
+MidiSetupWindows::MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, PopupMenus* popups,
+                                   OpenFlag open, QUrl helpPage, std::function<void(const QUrl&)> openPage)
+    : m_app(app), m_engine(engine), m_pictures(pictures), m_popups(popups), m_helpPage(std::move(helpPage)),
       m_openPage(std::move(openPage)),
       m_slot([this] {
           if (!m_art)
               m_art = std::make_unique<ControlArt>(m_pictures);
-          return new vx::MIDI_IO(m_app.ports, m_app.portLists, m_app.synth, m_engine, *m_art, m_helpPage, m_openPage);
+          return new vx::MIDI_IO(m_app.ports, m_app.portLists, m_app.synth, m_engine, *m_art, m_popups, m_helpPage,
+                                 m_openPage);
       }, std::move(open))
 {
     // OK only hides the window; it stays open until the user closes it.

@@ -70,12 +70,13 @@ public:
     static constexpr const char* kNotConnected = "Not Connected";
     static constexpr const char* kOnLine = "Vortalux ON-LINE";
 
-    // helpPage: the page with more information on connecting, opened by
-    // openPage (the user's browser when none is given).
     // ports: the ports chosen (written as the user chooses); portLists: the
     // ports found; synth: the channel shown.
+    // popups: the channel chooser's menu (null: it pops up nothing).
+    // helpPage: the page with more information on connecting, opened by
+    // openPage (the user's browser when none is given).
     MIDI_IO(MidiSettings& ports, const PortLists& portLists, const SynthState& synth, Engine& engine,
-            ControlArt& art, QUrl helpPage = {}, std::function<void(const QUrl&)> openPage = {},
+            ControlArt& art, PopupMenus* popups, QUrl helpPage = {}, std::function<void(const QUrl&)> openPage = {},
             QWidget* parent = nullptr);
     ~MIDI_IO() override;
 
@@ -172,9 +173,10 @@ private:
 // (Win_MIDI_IO).
 class MidiSetupWindows : public MidiSetupView {
 public:
-    // The window's controls are drawn from the pictures (taken at the first window).
-    MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, OpenFlag open, QUrl helpPage = {},
-                     std::function<void(const QUrl&)> openPage = {});
+    // The window's controls are drawn from the pictures (taken at the first
+    // window); its channel chooser pops up through `popups`.
+    MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, PopupMenus* popups, OpenFlag open,
+                     QUrl helpPage = {}, std::function<void(const QUrl&)> openPage = {});
     ~MidiSetupWindows() override;
 
     // The window, created (invisible) when there is none.
@@ -194,6 +196,7 @@ private:
     AppState& m_app;
     Engine& m_engine;
     Pictures& m_pictures;
+    PopupMenus* m_popups;
     std::unique_ptr<ControlArt> m_art;
     QUrl m_helpPage;
     std::function<void(const QUrl&)> m_openPage;

@@ -16,9 +16,10 @@ namespace vx {
 
 class MidiWindows {
 public:
-    // setupOpen: the setup window's open flag; helpPage: the page the setup
-    // window offers for more information.
-    MidiWindows(AppState& app, Engine& engine, Pictures& pictures, OpenFlag setupOpen, QUrl helpPage = {},
+    // popups: the setup window's pop-up menus; setupOpen: its open flag;
+    // helpPage: the page it offers for more information.
+    MidiWindows(AppState& app, Engine& engine, Pictures& pictures, PopupMenus* popups, OpenFlag setupOpen,
+                QUrl helpPage = {},
                 std::function<void(const QUrl&)> openPage = {});
     MidiWindows(const MidiWindows&) = delete;
     MidiWindows& operator=(const MidiWindows&) = delete;

@@ -38,6 +38,7 @@ inline constexpr int kTimbreTwinDistance = 80;
 
 // Parameters with a layout of their own.
 inline constexpr int kCategoryParam = 12;
+inline constexpr int kSplitKeyParam = 15;          // note 0..127: the key picker and the keyboard zones show it
 inline constexpr int kFirstVocoderBandParam = 201; // 201-216: two bytes, 0..32767
 inline constexpr int kLastVocoderBandParam = 216;
 inline constexpr int kTempoParam = 221;            // two bytes, 20..300

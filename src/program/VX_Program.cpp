@@ -15,7 +15,7 @@ namespace vx {
 
 namespace {
 
-constexpr std::size_t kNameLength = 12;
+constexpr std::size_t kNameLength = kProgramNameLength;
 constexpr std::size_t kCategoryByte = 12;
 constexpr std::size_t kTempoLowByte = 296;
 constexpr std::size_t kTempoHighByte = 297;
@@ -26,16 +26,10 @@ constexpr std::size_t kTimbreAStart = 16;
 constexpr std::size_t kTimbreBStart = 124;
 
 // The short effect-type label of the byte that parameter `param` names.
-std::string effectLabel(const std::optional<Block>& data, int param,
-                        const std::array<const char*, 6>& labels)
+std::string effectLabel(const VX_Program& program, int param, const std::array<const char*, 6>& labels)
 {
-    if (!data || data->empty())
-        return {};
-    const auto offset = static_cast<std::size_t>(kProgramParams[static_cast<std::size_t>(param)].Offset);
-    if (offset >= data->size())
-        return {};
-    const std::uint8_t value = (*data)[offset];
-    return value < labels.size() ? labels[value] : std::string();
+    const std::optional<std::uint8_t> value = program.paramByte(param);
+    return value && *value < labels.size() ? labels[*value] : std::string();
 }
 
 std::size_t timbreStart(std::int64_t timbre)
@@ -50,7 +44,7 @@ struct GroupBytes {
 };
 
 constexpr GroupBytes kGroupBytes[kGroupCount] = {
-    {-1, 15, 233},   // 0 COMMON: bytes 0 .. split key, and the key response
+    {-1, kSplitKeyParam, kKeyResponseParam}, // 0 COMMON: bytes 0 .. split key, and the key response
     {54, 57, -1},    // 1 AMP (A)
     {58, 62, -1},    // 2 EG 1 (A)
     {63, 67, -1},    // 3 EG 2 (A)
@@ -102,12 +96,67 @@ std::vector<std::int64_t> slice(const std::vector<std::int64_t>& values, std::si
 
 } // namespace
 
+std::span<std::uint8_t> VX_Program::nameBytes(std::span<std::uint8_t> record)
+{
+    return record.first(std::min(kNameLength, record.size()));
+}
+
+std::span<const std::uint8_t> VX_Program::nameBytes(std::span<const std::uint8_t> record)
+{
+    return record.first(std::min(kNameLength, record.size()));
+}
+
+bool VX_Program::writeName(std::span<std::uint8_t> record, std::string_view text)
+{
+    if (record.size() < kNameLength)
+        return false;
+    for (std::size_t i = 0; i < kNameLength; ++i)
+        record[i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0x20;
+    return true;
+}
+
+std::int64_t VX_Program::categoryByte(std::span<const std::uint8_t> record)
+{
+    return kCategoryByte < record.size() ? record[kCategoryByte] : 0;
+}
+
+bool VX_Program::writeCategoryByte(std::span<std::uint8_t> record, std::uint8_t value)
+{
+    if (kCategoryByte >= record.size())
+        return false;
+    record[kCategoryByte] = value;
+    return true;
+}
+
+bool VX_Program::arpOn(std::span<const std::uint8_t> record)
+{
+    return kArpOnByte < record.size() && record[kArpOnByte] > 0;
+}
+
+std::optional<std::int64_t> VX_Program::arpTempo(std::span<const std::uint8_t> record)
+{
+    if (kTempoHighByte >= record.size())
+        return std::nullopt;
+    return record[kTempoLowByte] + 256 * record[kTempoHighByte];
+}
+
+std::optional<std::uint8_t> VX_Program::paramByte(std::int64_t index) const
+{
+    if (index < 0 || index >= kProgramParamCount)
+        return std::nullopt;
+    const auto offset = static_cast<std::size_t>(firstByteOf(static_cast<int>(index)));
+    const std::span<const std::uint8_t> record = bytes();
+    if (offset >= record.size())
+        return std::nullopt;
+    return record[offset];
+}
+
 std::string VX_Program::Name() const
 {
     if (!hasRecord())
         return "XXXXXX";
-    const std::size_t n = std::min(kNameLength, Data->size());
-    return std::string(Data->begin(), Data->begin() + static_cast<std::ptrdiff_t>(n));
+    const std::span<const std::uint8_t> name = nameBytes(bytes());
+    return std::string(name.begin(), name.end());
 }
 
 std::string VX_Program::trimName() const
@@ -148,11 +197,7 @@ std::string trimName(std::string_view name)
 
 bool VX_Program::SetName(std::string_view text)
 {
-    if (!holds(kNameLength - 1))
-        return false;
-    for (std::size_t i = 0; i < kNameLength; ++i)
-        (*Data)[i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0x20;
-    return true;
+    return Data && writeName(*Data, text);
 }
 
 std::string VX_Program::printableName(std::string_view text)
@@ -173,26 +218,19 @@ bool VX_Program::SetNameText(std::string_view text)
 
 std::int64_t VX_Program::Cat()
 {
-    if (!holds(kCategoryByte))
-        return 0;
-    if ((*Data)[kCategoryByte] > kMaxCategory)
-        (*Data)[kCategoryByte] = kMaxCategory;
-    return (*Data)[kCategoryByte];
+    if (categoryByte(bytes()) > kMaxCategory)
+        SetCat(kMaxCategory);
+    return categoryByte(bytes());
 }
 
 bool VX_Program::SetCat(std::int64_t n)
 {
-    if (!holds(kCategoryByte))
-        return false;
-    (*Data)[kCategoryByte] = static_cast<std::uint8_t>(n > kMaxCategory ? kMaxCategory : (n & 0xFF));
-    return true;
+    return Data && writeCategoryByte(*Data, static_cast<std::uint8_t>(n > kMaxCategory ? kMaxCategory : (n & 0xFF)));
 }
 
 std::int64_t VX_Program::category() const
 {
-    if (!holds(kCategoryByte))
-        return 0;
-    return std::min<std::int64_t>((*Data)[kCategoryByte], kMaxCategory);
+    return std::min<std::int64_t>(categoryByte(bytes()), kMaxCategory);
 }
 
 std::string VX_Program::Category(bool arc) const
@@ -245,30 +283,28 @@ bool VX_Program::RESTORE_FACTORY(std::int64_t n, const FactorySource& thevorta)
 
 bool VX_Program::Arp_ON() const
 {
-    return holds(kArpOnByte) && (*Data)[kArpOnByte] > 0;
+    return arpOn(bytes());
 }
 
 std::string VX_Program::Arp_Tempo() const
 {
-    if (!holds(kTempoHighByte))
-        return {};
-    const int tempo = (*Data)[kTempoLowByte] + 256 * (*Data)[kTempoHighByte];
-    return std::to_string(tempo) + " BPM";
+    const std::optional<std::int64_t> tempo = arpTempo(bytes());
+    return tempo ? std::to_string(*tempo) + " BPM" : std::string();
 }
 
 std::string VX_Program::FX_PRE() const
 {
-    return effectLabel(Data, 176, {"DIST", "DEC", "RMOD", "EP.A", "GT.A", "TONE"});
+    return effectLabel(*this, 176, {"DIST", "DEC", "RMOD", "EP.A", "GT.A", "TONE"});
 }
 
 std::string VX_Program::FX_MOD() const
 {
-    return effectLabel(Data, 179, {"FLAN", "CHOR", "UVIB", "TREM", "PHAS", "ROTR"});
+    return effectLabel(*this, 179, {"FLAN", "CHOR", "UVIB", "TREM", "PHAS", "ROTR"});
 }
 
 std::string VX_Program::FX_REV() const
 {
-    return effectLabel(Data, 183, {"HALL", "ROOM", "PLAT", "TAPE", "MODD", "BPMD"});
+    return effectLabel(*this, 183, {"HALL", "ROOM", "PLAT", "TAPE", "MODD", "BPMD"});
 }
 
 Block VX_Program::Format_Program_EDIT(std::int64_t channel) const

@@ -37,6 +37,7 @@ namespace vx {
 using Block = std::vector<std::uint8_t>;
 
 inline constexpr std::size_t kRecordSize = 316;
+inline constexpr std::size_t kProgramNameLength = 12; // record bytes 0-11
 inline constexpr std::size_t kEditDumpSize = sysex::kCurrentDumpSize;     // F0 .. F7, function 0x40
 inline constexpr std::size_t kNumberedDumpSize = sysex::kProgramDumpSize; // F0 .. F7, function 0x4C
 inline constexpr std::int64_t kBankProgramCount = 300;
@@ -203,9 +204,36 @@ public:
     bool ChangeCategory(std::int64_t category, ParamValuePush& controls);
     // Byte 298 (ARP OFF/ON) := 1.
     bool TurnOn_Arp();
+    // The record byte of parameter 0-233 as stored (its low byte for a
+    // two-byte value), unsigned; nothing for another index or a record too
+    // short for the byte.
+    std::optional<std::uint8_t> paramByte(std::int64_t index) const;
+
+    // Record fields over bytes held elsewhere ------------------------------
+    // The offsets above, read and written in a record that a store keeps in
+    // a block of its own (the library's categories). A span too short for a
+    // field answers as a program with a record that short does.
+
+    // The name bytes 0-11 (fewer when the span is shorter).
+    static std::span<std::uint8_t> nameBytes(std::span<std::uint8_t> record);
+    static std::span<const std::uint8_t> nameBytes(std::span<const std::uint8_t> record);
+    // Writes the text's bytes padded with blanks and cut to 12 into bytes
+    // 0-11, stored as they are; refused for a span shorter than 12 bytes.
+    static bool writeName(std::span<std::uint8_t> record, std::string_view text);
+    // Byte 12 as it stands (no limit to 8); 0 when the span is too short.
+    static std::int64_t categoryByte(std::span<const std::uint8_t> record);
+    // Byte 12 := value as it is; refused for a span too short.
+    static bool writeCategoryByte(std::span<std::uint8_t> record, std::uint8_t value);
+    // Byte 298 above 0.
+    static bool arpOn(std::span<const std::uint8_t> record);
+    // The arpeggiator tempo of bytes 296 (low) and 297 (high); nothing
+    // without both.
+    static std::optional<std::int64_t> arpTempo(std::span<const std::uint8_t> record);
 
 private:
     bool hasRecord() const { return Data.has_value() && !Data->empty(); }
+    // The record's bytes; none without a record.
+    std::span<const std::uint8_t> bytes() const { return Data ? std::span<const std::uint8_t>(*Data) : std::span<const std::uint8_t>(); }
     bool holds(std::size_t byte) const { return Data.has_value() && byte < Data->size(); }
 };
 

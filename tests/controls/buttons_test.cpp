@@ -15,22 +15,11 @@
 #include "controls/ProgramDisplay.h"
 #include "controls/QvzBut.h"
 #include "app/UiFonts.h"
+#include "support/FakeDialogs.h"
 
 namespace {
 
 using vxtest::at;
-
-// Answers every menu with a fixed choice and keeps what it was shown.
-class ScriptedPopups : public vx::PopupPresenter {
-public:
-    std::optional<std::int64_t> popup(const std::vector<vx::PopupItem>& items, QPoint) override
-    {
-        shown = items;
-        return answer;
-    }
-    std::optional<std::int64_t> answer;
-    std::vector<vx::PopupItem> shown;
-};
 
 void send(QWidget& w, QEvent::Type type, QPointF at)
 {
@@ -106,26 +95,38 @@ TEST_F(Buttons, MenuButtonReportsTheChosenPositionAndNeverLooksPressed)
 {
     vx::QvzBut button(art);
     button.resize(120, 15);
-    ScriptedPopups popups;
-    button.setPopupPresenter(&popups);
+    vx::fakes::FakePopupMenus popups;
     for (const char* text : {"From File...", "-", "From 001 - 099", "From 101 - 199", "From 201 - 299"})
         button.AddMenuItem(QString::fromLatin1(text), std::string_view(text) == "From 101 - 199");
     QSignalSpy status(&button, &vx::QvzBut::MenuStatus);
     QSignalSpy chosen(&button, &vx::QvzBut::PopMenu);
     QSignalSpy changed(&button, &vx::QvzBut::Changed);
-    popups.answer = 4;
+    // Given no pop-up menus, a press shows nothing and chooses nothing.
+    click(button, QPointF(10, 5), QPointF(10, 5));
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_FALSE(button.Down);
+
+    button.setPopupMenus(&popups);
+    popups.chooseCaption = "From 101 - 199";
     click(button, QPointF(10, 5), QPointF(10, 5));
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).value<std::int64_t>(), 3);
-    EXPECT_EQ(status.count(), 1);
+    EXPECT_EQ(status.count(), 2);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_FALSE(button.Down);
-    ASSERT_EQ(popups.shown.size(), 5u);
-    EXPECT_TRUE(popups.shown[3].checked);
-    EXPECT_FALSE(popups.shown[2].checked);
-    popups.answer.reset(); // dismissed
+    ASSERT_EQ(popups.lastEntries.size(), 5u);
+    EXPECT_TRUE(popups.lastEntries[1].separator);
+    EXPECT_TRUE(popups.lastEntries[3].checked);
+    EXPECT_FALSE(popups.lastEntries[2].checked);
+    // Below the button's bottom-left corner.
+    const QPoint corner = button.mapToGlobal(QPoint(0, 15));
+    EXPECT_FALSE(popups.lastPlace.atMouse);
+    EXPECT_EQ(popups.lastPlace.x, corner.x());
+    EXPECT_EQ(popups.lastPlace.y, corner.y());
+    popups.chooseCaption.clear(); // dismissed
     click(button, QPointF(10, 5), QPointF(10, 5));
     EXPECT_EQ(chosen.count(), 1);
+    EXPECT_EQ(popups.calls, 2);
 }
 
 TEST_F(Buttons, SliceFaceDarkensWhilePressedAndOtherStylesPaintNothing)
@@ -283,25 +284,28 @@ TEST_F(Buttons, ChannelChooserShowsTheChoiceAfterTellingTheOwner)
     chooser.setGeometry(0, 0, 100, 16);
     window.show();
     EXPECT_EQ(chooser.size(), QSize(110, 18));
-    ScriptedPopups popups;
-    chooser.setPopupPresenter(&popups);
+    vx::fakes::FakePopupMenus popups;
     chooser.SetChannel(5);
+    send(chooser, QEvent::MouseButtonPress, QPointF(5, 5)); // no pop-up menus given: nothing
+    EXPECT_EQ(chooser.Cap, QStringLiteral("Channel 5"));
+    chooser.setPopupMenus(&popups);
     QString textDuringEvent;
     std::vector<std::int64_t> channels;
     QObject::connect(&chooser, &vx::MChannelClass::Changed, [&](std::int64_t c) {
         channels.push_back(c);
         textDuringEvent = chooser.Cap;
     });
-    popups.answer = 100;
+    popups.chooseCaption = "All Channels";
     send(chooser, QEvent::MouseButtonPress, QPointF(5, 5));
     EXPECT_EQ(chooser.Cap, QStringLiteral("All Channels"));
     EXPECT_EQ(textDuringEvent, QStringLiteral("Channel 5"));
-    ASSERT_EQ(popups.shown.size(), 17u);
-    EXPECT_EQ(popups.shown[16].text, QStringLiteral("Channel 16"));
-    popups.answer = 116;
+    ASSERT_EQ(popups.lastEntries.size(), 17u);
+    EXPECT_EQ(popups.lastEntries[16].caption, "Channel 16");
+    EXPECT_TRUE(popups.lastPlace.atMouse);
+    popups.chooseCaption = "Channel 16";
     send(chooser, QEvent::MouseButtonPress, QPointF(5, 5));
     EXPECT_EQ(chooser.Cap, QStringLiteral("Channel 16"));
-    popups.answer.reset();
+    popups.chooseCaption.clear();
     send(chooser, QEvent::MouseButtonPress, QPointF(5, 5));
     EXPECT_EQ(channels, (std::vector<std::int64_t>{0, 16}));
     chooser.SetChannel(17);

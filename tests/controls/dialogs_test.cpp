@@ -19,6 +19,7 @@
 #include "files/WholeFile.h"
 #include "midi/TransmitWindow.h"
 #include "program/VX_Program.h"
+#include "support/FakeDialogs.h"
 
 namespace {
 
@@ -70,10 +71,12 @@ TEST(QuestionBox, ReturnPressesOkAndTheLayoutIsFixed)
 class FakeRenameHost : public vx::RenameHost {
 public:
     bool isArc() const override { return false; }
+    vx::PopupMenus* popups() override { return menus; }
     void applyRename(const vx::RenameRequest& r) override { applied.push_back(r); }
     std::optional<std::string> libraryName(std::int64_t, std::int64_t) override { return std::string("  Lib Pad   "); }
     std::optional<vx::VX_Program> phantomProgram(std::int64_t) override { return std::nullopt; }
     std::vector<vx::RenameRequest> applied;
+    vx::PopupMenus* menus = nullptr;
 };
 
 class FakeList : public vx::RenameList {
@@ -102,15 +105,7 @@ protected:
             open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    struct Popups : vx::PopupPresenter {
-        std::optional<std::int64_t> popup(const std::vector<vx::PopupItem>& items, QPoint) override
-        {
-            shown = items.size();
-            return answer;
-        }
-        std::optional<std::int64_t> answer;
-        std::size_t shown = 0;
-    } popups;
+    vx::fakes::FakePopupMenus popups;
     FakeRenameHost host;
     vx::RenameWindows windows{host};
 };
@@ -119,18 +114,21 @@ TEST_F(RenameDialog, EditProgramNameAndCategoryGoToTheHost)
 {
     vx::renwin& dialog = windows.open();
     EXPECT_EQ(&windows.open(), &dialog);
-    dialog.setPopupPresenter(&popups);
     vx::VX_Program edit = namedProgram(" Init Prog  ", 2);
     dialog.Set_Rename(edit, 0, 0, QStringLiteral("ED"));
     EXPECT_EQ(dialog.EText->text(), QStringLiteral("Init Prog"));
     EXPECT_TRUE(dialog.Categ->isVisibleTo(&dialog));
-    popups.answer = 5;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.Categ1, &press); // a host without pop-up menus: nothing
+    EXPECT_EQ(dialog.categX, 2);
+    host.menus = &popups;
+    popups.chooseCaption = "PIANO";
     QCoreApplication::sendEvent(dialog.Categ1, &press);
-    EXPECT_EQ(popups.shown, 9u);
+    ASSERT_EQ(popups.lastEntries.size(), 9u);
+    EXPECT_EQ(popups.lastEntries[8].caption, "USER");
     EXPECT_EQ(dialog.categX, 5);
-    popups.answer.reset(); // dismissed: keeps the choice
+    popups.chooseCaption.clear(); // dismissed: keeps the choice
     dialog.PopCatMenu();
     EXPECT_EQ(dialog.categX, 5);
     dialog.EText->clear();

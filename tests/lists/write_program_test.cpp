@@ -8,6 +8,7 @@
 #include "ListsTestData.h"
 #include "library/WriteProgram.h"
 #include "lists/List_BoxClass.h"
+#include "support/FakeDialogs.h"
 
 using namespace vx;
 using namespace vx::liststest;
@@ -23,7 +24,7 @@ struct WriteRig : BankListRig {
         s.display = &rig->engine->display();
         s.selector = &rig->engine->programs();
         s.painter = &painter;
-        s.popMenu = [this](const std::vector<std::string>& texts) { return answers.popMenu(texts); };
+        s.popups = &popups;
         window = std::make_unique<WriteProgramWindows>(s);
         rig->views.writeProgram = window.get();
         rig->views.messages = &answers;
@@ -39,6 +40,7 @@ struct WriteRig : BankListRig {
         sim::processUntil([&] { return window->window() != nullptr; });
         return window->window();
     }
+    fakes::FakePopupMenus popups;
     std::unique_ptr<WriteProgramWindows> window;
 };
 
@@ -62,7 +64,7 @@ TEST(WriteProgram, TheWriteCommandAsksForTheEditBufferThenOkWritesTheChosenSlot)
     EXPECT_EQ(panel.BNK_LIST->topLevelItem(2)->text(1), "USER 201-300");
 
     panel.sper->setText("NEW NAME");
-    r.answers.menuAnswers = {3};
+    r.popups.chooseCaption = "BRASS";
     dialog->PopCatMenu();
     EXPECT_EQ(panel.categX, 3);
     EXPECT_EQ(panel.Categ->text(), "BRASS");

@@ -217,8 +217,7 @@ TEST_F(EditorCommandsTest, GlobalSettingsOpensTheGlobalsWindowWhichAsksForTheGlo
     ASSERT_TRUE(sim::processUntil([&] { return !rig.outside.service.hasPendingInput(); }));
     rig.settle();
     glbw->close();
-    rig.settle();
-    EXPECT_EQ(rig.state().windows.Win_Main, 0);
+    EXPECT_TRUE(sim::processUntil([&] { return rig.state().windows.Win_Main == 0; }));
 }
 
 TEST_F(EditorCommandsTest, MidiCommandsOpenTheSetupAndTheDiagnosticWindows)

@@ -71,15 +71,16 @@ TEST_F(ModPopTest, TheProgramClipboardTakesCopies)
 
 TEST_F(ModPopTest, TheCategoryPopUpOffersEightCategoriesOfTheModel)
 {
-    popups.answer = 1;
-    EXPECT_EQ(pop.SetCategory(), 0);
+    popups.chooseCaption = "BRASS";
+    EXPECT_EQ(pop.SetCategory(), 3);
     ASSERT_EQ(popups.lastEntries.size(), 8u);
-    EXPECT_EQ(popups.lastEntries[3].caption, "BRASS");
+    EXPECT_EQ(popups.lastEntries[0].caption, "SYNTH");
     state.synth.VX_ARC = true;
-    popups.answer = 8;
-    EXPECT_EQ(pop.SetCategory(), 7);
-    EXPECT_EQ(popups.lastEntries[3].caption, "PAD/AIRY");
-    popups.answer = 0;
+    popups.chooseCaption = "PAD/AIRY";
+    EXPECT_EQ(pop.SetCategory(), 3);
+    popups.chooseCaption = "USER";
+    EXPECT_EQ(pop.SetCategory(), -1) << "the user category is not offered";
+    popups.chooseCaption.clear();
     EXPECT_EQ(pop.SetCategory(), -1);
 }
 

@@ -1,9 +1,12 @@
 // The value pop-up in the program and the oscillator-type chooser: the menu
 // lists the parameter's values with their texts and answers the chosen
 // value, dismissing it changes nothing; the chooser sends each selection at
-// once, jumps to the families of the selected model, and "OFF" sends 0.
+// once, jumps to the families of the selected model, and "OFF" sends 0. A
+// menu of plain texts answers the chosen text's position.
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 #include <QAction>
 #include <QMenu>
@@ -100,6 +103,37 @@ TEST_F(PopupsTest, CommandPopUpsKeepSeparatorsAndCheckMarksAndAnswerTheTag)
     const std::vector<MenuEntry> entries{{"Copy", 1, false}, {"", 0, true}, {"Sync", 7, false, true}};
     EXPECT_EQ(popups.popUp(entries, MenuPlace::screen(10, 20)), 7);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Copy"), QStringLiteral("-"), QStringLiteral("Sync*")}));
+}
+
+TEST(PopUpTexts, AnswersThePositionOfTheChosenTextOrMinusOne)
+{
+    const std::vector<std::string> texts{"Copy", "-", "", "Paste"};
+    struct Case {
+        const char* why;
+        std::deque<std::int64_t> answers; // tags the menu answers; none: dismissed
+        std::int64_t chosen;
+    } cases[] = {
+        {"the first text", {0}, 0},
+        {"a text after a separator and a skipped one", {3}, 3},
+        {"dismissed", {}, -1},
+        {"the separator's position", {1}, -1},
+        {"the skipped text's position", {2}, -1},
+        {"past the end", {4}, -1},
+        {"a negative tag", {-1}, -1},
+    };
+    for (const Case& c : cases) {
+        fakes::FakePopupMenus popups;
+        popups.answers = c.answers;
+        EXPECT_EQ(popUpTexts(&popups, texts, MenuPlace::screen(3, 4), {false, false, false, true}), c.chosen) << c.why;
+        ASSERT_EQ(popups.calls, 1) << c.why;
+        EXPECT_EQ(popups.lastEntries, (std::vector<MenuEntry>{{"Copy", 0}, {"", 0, true}, {"Paste", 3, false, true}}))
+            << c.why;
+        EXPECT_FALSE(popups.lastPlace.atMouse);
+        EXPECT_EQ(popups.lastPlace.x, 3);
+        EXPECT_EQ(popups.lastPlace.y, 4);
+    }
+    // No pop-up menus given: nothing is shown, nothing chosen.
+    EXPECT_EQ(popUpTexts(nullptr, texts, MenuPlace::mouse()), -1);
 }
 
 struct Sent {

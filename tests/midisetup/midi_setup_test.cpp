@@ -8,13 +8,13 @@
 #include "app/AppState.h"
 #include "app/Pictures.h"
 #include "app/Resources.h"
-#include "controls/PopupMenus.h"
 #include "midi/Engine.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiService.h"
 #include "midisetup/MIDIIndicator.h"
 #include "midisetup/MIDI_IO.h"
 #include "midisetup/MidiWindows.h"
+#include "support/FakeDialogs.h"
 #include "support/SimEventLoop.h"
 #include "support/SimSynth.h"
 #include "support/WindowRig.h"
@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -50,20 +51,15 @@ void click(msCheckClass& box)
     emit box.Clicked();
 }
 
-// Picks item n of the channel chooser's menu (0 "All Channels", 1-16).
-void chooseChannel(MChannelClass& chooser, int n)
+// A press on the channel chooser, whose menu (the window's pop-up menus)
+// answers item n (0 "All Channels", 1-16 "Channel n").
+void chooseChannel(fakes::FakePopupMenus& popups, MChannelClass& chooser, int n)
 {
-    struct Answer : PopupPresenter {
-        int n = 0;
-        std::optional<std::int64_t> popup(const std::vector<PopupItem>& items, QPoint) override
-        {
-            return items.at(static_cast<std::size_t>(n)).tag;
-        }
-    } answer;
-    answer.n = n;
-    chooser.setPopupPresenter(&answer);
-    chooser.PopChan();
-    chooser.setPopupPresenter(nullptr);
+    popups.chooseCaption = n == 0 ? std::string("All Channels") : "Channel " + std::to_string(n);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), chooser.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chooser, &press);
+    popups.chooseCaption.clear();
 }
 
 // The program itself with its setup window (the one window rig), over a
@@ -114,6 +110,7 @@ struct SetupRig {
     QStringList& pagesOpened = program.outside.pagesOpened;
     MidiSetupWindows& windows = program.app->midiWindows().setup;
     MIDIIndicator& lamps = *program.editor().M_INDI;
+    fakes::FakePopupMenus& popups = program.outside.popups;
     int reads = 0;
     int writes = 0;
 };
@@ -306,11 +303,12 @@ TEST(MidiSetup, TheChannelChooserSetsTheChannelItTellsTheSynthesizer)
     rig.backend.SearchForIF_Action();
     rig.settle();
     MIDI_IO& w = rig.window();
-    chooseChannel(*w.MChannel, 5);
+    chooseChannel(rig.popups, *w.MChannel, 5);
     rig.settle();
+    EXPECT_EQ(rig.popups.calls, 1);
     EXPECT_EQ(rig.app.synth.MIDI_CH, 4);
     EXPECT_EQ(rig.synth.channel, 4);
-    chooseChannel(*w.MChannel, 0);   // "All Channels" leaves the channel
+    chooseChannel(rig.popups, *w.MChannel, 0);   // "All Channels" leaves the channel
     rig.settle();
     EXPECT_EQ(rig.app.synth.MIDI_CH, 4);
     // A new window shows the channel in force.
@@ -318,8 +316,13 @@ TEST(MidiSetup, TheChannelChooserSetsTheChannelItTellsTheSynthesizer)
     sim::drainEvents();
     EXPECT_EQ(rig.windows.window(), nullptr);
     EXPECT_EQ(rig.app.windows.Win_MIDI_IO, 0);
-    EXPECT_EQ(rig.windows.MIDI_IO().MChannel->Cap, QStringLiteral("Channel 5"));
+    MIDI_IO& again = rig.windows.MIDI_IO();
+    EXPECT_EQ(again.MChannel->Cap, QStringLiteral("Channel 5"));
     EXPECT_EQ(rig.app.windows.Win_MIDI_IO, 1);
+    chooseChannel(rig.popups, *again.MChannel, 7); // the new window's chooser pops up too
+    rig.settle();
+    EXPECT_EQ(rig.popups.calls, 3);
+    EXPECT_EQ(rig.synth.channel, 6);
 }
 
 TEST(MidiSetup, TheTwoViewsShowTheirOwnControls)
@@ -359,7 +362,7 @@ TEST(MidiSetup, WithoutAMidiServiceTheWindowSaysNotConnected)
     w.Gtt->click();
     w.SetViews(1);
     click(*w.ChKbd);
-    chooseChannel(*w.MChannel, 3);
+    chooseChannel(rig.popups, *w.MChannel, 3);
     rig.settle();
     EXPECT_EQ(w.cbi->rowCount(), 0);
     EXPECT_EQ(w.Cbo->rowCount(), 0);
@@ -370,7 +373,7 @@ TEST(MidiSetup, WithoutAMidiServiceTheWindowSaysNotConnected)
     AppState app;
     EngineViews views;
     Engine engine(app, views);
-    MidiSetupWindows windows(app, engine, rig.pictures, openFlag(app.windows.Win_MIDI_IO));
+    MidiSetupWindows windows(app, engine, rig.pictures, nullptr, openFlag(app.windows.Win_MIDI_IO));
     views.midiSetup = &windows;
     windows.showSetup();
     windows.MIDI_IO().Gtt->click();
@@ -394,7 +397,7 @@ TEST(MidiSetup, TheNextStartReconnectsTheChosenPortsByName)
         context.setMidiService(&service);
         context.Open();
         Pictures pictures(context.resources());
-        MidiSetupWindows windows(context.state(), context.engine(), pictures,
+        MidiSetupWindows windows(context.state(), context.engine(), pictures, nullptr,
                                  openFlag(context.state().windows.Win_MIDI_IO));
         context.views().midiSetup = &windows;
         windows.showSetup();

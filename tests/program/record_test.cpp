@@ -262,6 +262,73 @@ TEST(ProgramRecord, EffectLabelsReadTheBytesTheTableNames)
     }
 }
 
+// The record fields read and written in bytes a store keeps itself, as the
+// library does: the same bytes a program's own record answers, and a span
+// too short for a field refused like a short record.
+TEST(RecordSpans, FieldsOfBytesHeldElsewhereMatchTheProgramsAndShortSpansAreRefused)
+{
+    struct Case {
+        std::size_t size;
+        bool name, category, arpeggiator, tempo;
+    } cases[] = {
+        {0, false, false, false, false},
+        {11, false, false, false, false},
+        {12, true, false, false, false},
+        {13, true, true, false, false},
+        {297, true, true, false, false},
+        {298, true, true, false, true},
+        {299, true, true, true, true},
+        {kRecordSize, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        Block block = td::filledRecord(7);
+        block[12] = 11; // above 8: the span answers it as it stands
+        block[296] = 44;
+        block[297] = 1;
+        block[298] = 1;
+        block.resize(c.size);
+        const Block before = block;
+        const std::span<const std::uint8_t> bytes(block);
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(VX_Program::nameBytes(bytes).size(), std::min<std::size_t>(c.size, kProgramNameLength));
+        EXPECT_EQ(VX_Program::categoryByte(bytes), c.category ? 11 : 0);
+        EXPECT_EQ(VX_Program::arpOn(bytes), c.arpeggiator);
+        EXPECT_EQ(VX_Program::arpTempo(bytes), c.tempo ? std::optional<std::int64_t>(300) : std::nullopt);
+        const VX_Program p = withRecord(block);
+        EXPECT_EQ(p.Arp_ON(), c.arpeggiator);
+        if (c.size > 0) {
+            const auto name = VX_Program::nameBytes(bytes);
+            EXPECT_EQ(p.Name(), std::string(name.begin(), name.end()));
+        }
+
+        EXPECT_EQ(VX_Program::writeName(block, "NEW"), c.name);
+        EXPECT_EQ(VX_Program::writeCategoryByte(block, 30), c.category);
+        if (c.name) {
+            EXPECT_EQ(std::string(block.begin(), block.begin() + 12), "NEW         ");
+        } else {
+            EXPECT_EQ(block, before) << "refused: nothing written";
+        }
+        if (c.category) {
+            EXPECT_EQ(block[12], 30);
+        }
+    }
+}
+
+TEST(ProgramRecord, ParamByteIsTheStoredByteOfTheTablesOffset)
+{
+    VX_Program p = withRecord(td::randomRecord(3));
+    for (int i = 0; i < kProgramParamCount; ++i) {
+        const auto offset = static_cast<std::size_t>(kProgramParams[static_cast<std::size_t>(i)].Offset);
+        EXPECT_EQ(p.paramByte(i), std::optional<std::uint8_t>((*p.Data)[offset])) << i;
+    }
+    for (const std::int64_t outside : {-1, 234})
+        EXPECT_EQ(p.paramByte(outside), std::nullopt) << outside;
+    VX_Program shortOne = withRecord(Block(232, 5));
+    EXPECT_EQ(shortOne.paramByte(175), std::optional<std::uint8_t>(5)); // byte 230
+    EXPECT_EQ(shortOne.paramByte(176), std::nullopt);                   // byte 232
+    EXPECT_EQ(VX_Program().paramByte(0), std::nullopt);
+}
+
 TEST(FactoryRecords, InitializeLoadsTheLastRecordOfTheSection)
 {
     const Block image = td::factoryImage(300);

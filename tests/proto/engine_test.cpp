@@ -442,16 +442,16 @@ TEST_F(EngineTest, UpdateBanksTouchesTheBankManagerOnlyWhileItIsOpen)
 
 TEST_F(EngineTest, PopMenuCountsSeparatorsAndSkippedTextsInTheIndex)
 {
-    fakes.popups.answer = 4;
-    EXPECT_EQ(engine.programs().PopMenu({"Copy", "-", "", "Paste"}, 0, 0), 3);
+    fakes.popups.chooseCaption = "Paste";
+    EXPECT_EQ(engine.programs().PopMenu({"Copy", "-", "", "Paste"}, 30, 40), 3);
     ASSERT_EQ(fakes.popups.lastEntries.size(), 3u);
     EXPECT_EQ(fakes.popups.lastEntries[0].caption, "Copy");
     EXPECT_TRUE(fakes.popups.lastEntries[1].separator);
     EXPECT_EQ(fakes.popups.lastEntries[2].caption, "Paste");
-    fakes.popups.answer = 0;
+    EXPECT_EQ(fakes.popups.lastPlace.x, 30);
+    EXPECT_EQ(fakes.popups.lastPlace.y, 40);
+    fakes.popups.chooseCaption.clear();
     EXPECT_EQ(engine.programs().PopMenu({"Copy", "-", "", "Paste"}, 0, 0), -1);
-    fakes.popups.answer = 99;
-    EXPECT_EQ(engine.programs().PopMenu({"Copy"}, 0, 0), -1);
 }
 
 // --- Apply timer --------------------------------------------------------------------
