@@ -9,7 +9,7 @@
 
 #include "app/GonotGuard.h"
 #include "editor/EditACon.h"
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 #include "editor/EditorRig.h"
 #include "editor/Group_Class.h"
 

@@ -125,20 +125,37 @@ bool AppContext::QuitApp()
     // while it is up.
     m_state.engine.MIDI_DIS = true;
     const bool yes = m_question && m_question->askYesNo(kQuitQuestionText);
+    // A polite end while the question was up has quit already.
+    if (m_state.session.QUITED)
+        return false;
     if (!yes) {
         // Staying open drops no later request.
         m_state.engine.MIDI_DIS = false;
         return true;
     }
+    runQuitSteps();
+    return false;
+}
+
+void AppContext::quitWithoutQuestion()
+{
+    if (m_state.session.QUITED)
+        return;
+    m_state.engine.MIDI_DIS = true;
+    runQuitSteps();
+}
+
+void AppContext::runQuitSteps()
+{
     m_state.session.QUITED = true;
     // File names follow the model selected now. Each step runs whatever the
     // earlier ones did; the saves report their own failures.
+    runStep([&] { m_parts->closeWindows(); return true; });
     runStep([&] { closeMidi(); return true; });
     runStep([&] { return PreSave_App(); });
     runStep([&] { return m_parts->PreSave_Lib(); });
     runStep([&] { return ReadWrite_INI('W'); });
     runStep([&] { return m_parts->PreSave_PHANTOM(); });
-    return false;
 }
 
 bool AppContext::PreSave_App()

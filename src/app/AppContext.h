@@ -11,10 +11,12 @@
 // a 176-byte global block of zeros; the MIDI engine started, which first reads
 // the MIDI settings of the model in force. The main window opens after Open.
 //
-// Quit (QuitApp): asked once; on Yes the MIDI settings are written and MIDI
-// is closed, then the bank mirror, the library, the main settings and the
-// phantom banks are saved, in that order. Every save step runs even when an
-// earlier one failed; failures reach the user through the save reporter.
+// Quit (QuitApp): asked once; on Yes the open windows are closed, the MIDI
+// settings are written and MIDI is closed, then the bank mirror, the
+// library, the main settings and the phantom banks are saved, in that order.
+// Every save step runs even when an earlier one failed; failures reach the
+// user through the save reporter. A polite end from outside runs the same
+// steps without the question (quitWithoutQuestion).
 //
 // Objects that other subsystems own and that live outside this layer
 // (pictures, windows, library, phantom banks) are reached through AppParts,
@@ -54,6 +56,9 @@ public:
     virtual void MakePar_GBack() {}            // the model's background picture
     virtual void showLoadingWindow() {}        // "Loading", shown and hidden again at once
 
+    // Quit, first: every open window closed through its own close path, so
+    // what a window keeps until it closes (the preferences) is saved.
+    virtual void closeWindows() {}
     // Quit, in this order, after MIDI was closed and the bank mirror saved.
     // Each returns false when it failed (and reported it itself).
     virtual bool PreSave_Lib() { return true; }     // library file
@@ -101,6 +106,10 @@ public:
     // True when the close is to be cancelled (the user said No), false when it
     // may go on (confirmed now, or earlier).
     bool QuitApp();
+    // The quit without the question (a polite end from outside: a signal,
+    // the desktop session closing): the same steps as a confirmed QuitApp.
+    // Does nothing once the program has quit.
+    void quitWithoutQuestion();
 
     // The settings files. 'R' reads (true when a file was read and applied;
     // a missing or refused file changes nothing), 'W' writes (true on
@@ -129,6 +138,8 @@ private:
                            Settings (*collect)(const AppState&));
     void startMidi();
     void closeMidi();
+    // The quit's steps, once confirmed.
+    void runQuitSteps();
 
     AppState m_state;
     SettingsStore m_store;

@@ -5,11 +5,13 @@
 #include "app/PrefWin.h"
 #include "app/WindowRegistry.h"
 #include "controls/ControlArt.h"
+#include "controls/KeyPicker.h"
+#include "controls/ProgramRenameHost.h"
+#include "editor/EditX.h"
 #include "globals/GlbW.h"
 #include "library/WriteProgram.h"
 #include "lists/RowPainter.h"
 #include "midi/Engine.h"
-#include "midisetup/DebugSeq.h"
 #include "midisetup/DebugWin.h"
 #include "midisetup/MidiWindows.h"
 
@@ -18,8 +20,17 @@ namespace vx {
 MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     MidiWindows& midi = registry.keep(std::make_unique<MidiWindows>(
-        *parts.state, *parts.engine, registry.views(), *parts.pictures, registry.flag(&WindowFlags::Win_MIDI_IO),
-        parts.helpPage));
+        *parts.state, *parts.engine, *parts.pictures, registry.flag(&WindowFlags::Win_MIDI_IO), parts.helpPage,
+        parts.openUrl));
+    registry.setView(&EngineViews::midiSetup, static_cast<MidiSetupView*>(&midi.setup));
+    registry.lendApplicationShortcuts(midi.setup.slot());
+    // The engine logs only while the log window is open.
+    registry.setViewWhileOpen(&EngineViews::messageLog, midi.debug.logSlot());
+    midi.flash.setKeyHandler([&registry](const QString& key) { registry.playKey(key); });
+    registry.setOpener(FeatureWindow::MidiSetup, [&midi] {
+        midi.setup.showSetup();
+        return true;
+    });
     registry.setOpener(FeatureWindow::SysexLog, [&midi] {
         midi.debug.Debug_Window_Action();
         return true;
@@ -33,19 +44,31 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 
 namespace {
 
-void registerGlobals(WindowRegistry& registry, const AppWindowParts& parts)
+// The one rename dialog and the host its OK writes through.
+struct RenameFamily {
+    RenameFamily(AppState& state, Engine& engine, QWidget* parent)
+        : host(state, engine.sysexSender(), engine.display()), windows(host, parent)
+    {
+    }
+    ProgramRenameHost host;
+    RenameWindows windows;
+};
+
+void registerGlobals(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art)
 {
-    ControlArt& art = registry.keep(std::make_unique<ControlArt>(*parts.pictures));
     GlobalWindowServices services;
-    services.state = parts.state;
+    services.model = &parts.state->VX;
+    services.synth = &parts.state->synth;
     services.midi = &parts.engine->midi();
     services.art = &art;
-    GlobalsWindowHost& host =
-        registry.keep(std::make_unique<GlobalsWindowHost>(services, registry.flag(&WindowFlags::Win_Main)));
-    registry.setView(&EngineViews::globals, static_cast<GlobalsView*>(&host));
+    services.playKey = [&registry](const QString& key) { registry.playKey(key); };
+    GlobalsWindows& globals =
+        registry.keep(std::make_unique<GlobalsWindows>(services, registry.flag(&WindowFlags::Win_Main)));
+    registry.setView(&EngineViews::globals, static_cast<GlobalsView*>(&globals));
+    registry.lendApplicationShortcuts(globals.slot());
     // Showing it makes it the active window, which asks for the global data.
-    registry.setOpener(FeatureWindow::GlobalParameters, [&host] {
-        showInFront(host.window());
+    registry.setOpener(FeatureWindow::GlobalParameters, [&globals] {
+        globals.show();
         return true;
     });
 }
@@ -68,34 +91,66 @@ void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts)
             return chosen == kMenuNoChoice ? -1 : chosen;
         };
     }
-    WriteProgramWindow& write = registry.keep(std::make_unique<WriteProgramWindow>(services, parts.mainWindow));
+    WriteProgramWindows& write = registry.keep(std::make_unique<WriteProgramWindows>(services, parts.mainWindow));
     registry.setView(&EngineViews::writeProgram, static_cast<WriteProgramView*>(&write));
 }
 
 void registerPreferences(WindowRegistry& registry, const AppWindowParts& parts)
 {
-    AppState* state = parts.state;
+    PreferenceState* prefs = &parts.state->prefs;
     QWidget* parent = parts.mainWindow;
     auto writePrefs = parts.writePreferences;
-    auto& slot = registry.keep(std::make_unique<WindowSlot<PrefWin>>([state, parent, writePrefs] {
-        // Closing it writes the preferences and ends it.
-        auto* window = new PrefWin(std::span(state->prefs.Pref_Control), writePrefs, parent);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        return window;
-    }));
+    // Closing it writes the preferences.
+    auto& slot = registry.keep(std::make_unique<WindowSlot<PrefWin>>(
+        [prefs, parent, writePrefs] { return new PrefWin(std::span(prefs->Pref_Control), writePrefs, parent); }));
     registry.setOpener(FeatureWindow::Preferences, [&slot] {
-        showInFront(slot.get());
+        slot.show();
         return true;
     });
+}
+
+void registerKeyPicker(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art)
+{
+    KeyPickerWindows& picker = registry.keep(
+        std::make_unique<KeyPickerWindows>(art, parts.state->VX, registry.flag(&WindowFlags::Win_split)));
+    registry.hooks().openKeyPicker = [&picker](std::int64_t param, QPoint at) { picker.open(param, at); };
+    registry.hooks().closeKeyPicker = [&picker] { picker.close(); };
+}
+
+void registerRename(WindowRegistry& registry, const AppWindowParts& parts)
+{
+    RenameFamily& rename =
+        registry.keep(std::make_unique<RenameFamily>(*parts.state, *parts.engine, parts.mainWindow));
+    registry.hooks().openRename = [&rename] { return &rename.windows.open(); };
 }
 
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
-    registerGlobals(registry, parts);
+    ControlArt& art = registry.keep(std::make_unique<ControlArt>(*parts.pictures));
+    registerGlobals(registry, parts, art);
     registerWriteProgram(registry, parts);
     registerPreferences(registry, parts);
+    registerKeyPicker(registry, parts, art);
+    registerRename(registry, parts);
+}
+
+void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)
+{
+    WindowRegistry* r = &registry;
+    services.openByCode = [r](std::int64_t code) { r->openByCode(code); };
+    services.showMidiSetup = [r] { r->showWindow(FeatureWindow::MidiSetup); };
+    services.openKeyPicker = [r](std::int64_t param, QPoint at) {
+        if (r->hooks().openKeyPicker)
+            r->hooks().openKeyPicker(param, at);
+    };
+    services.closeKeyPicker = [r] {
+        if (r->hooks().closeKeyPicker)
+            r->hooks().closeKeyPicker();
+    };
+    services.openRename = [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
+    services.playKey = [r](const QString& key) { r->playKey(key); };
 }
 
 } // namespace vx

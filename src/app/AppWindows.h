@@ -4,8 +4,27 @@
 // at it and the commands reach it by name. A window built later adds its
 // family here; the application object does not grow with it.
 //
+// Adding a window family:
+//  1. The window (`src/<area>/<Name>.h/.cpp`): a QWidget or QDialog that takes
+//     the parts of the shared state it uses (`VX_Module&`, `SynthState&`,
+//     `WindowFlags&` ...), never the whole AppState, and neither deletes
+//     itself nor writes an open flag. A fixed layout uses controls/FixedLayout.h.
+//  2. Its holder, `<Name>Windows`, beside the window: one WindowSlot per
+//     window (with the window's WindowFlags member when it has one);
+//     `window()` answers the window only while it is open, `show()` makes it
+//     if needed and brings it to the front. The holder implements the
+//     engine's view of the window, if the engine has one.
+//  3. One `register<Name>` function below (called from registerWindows or
+//     registerMidiWindows): keeps the holder (registry.keep), points the
+//     engine's views at it (setView, setViewWhileOpen), and sets the opener
+//     its FeatureWindow is reached by (FeatureWindows.h; add the name there).
+//  4. One test through the program's own wiring (tests/support/WindowRig.h):
+//     the user's way in (menu item, shortcut, click) opens it, and what it
+//     sends reaches the simulated synthesizer.
+//
 //   MIDI setup, status flash, sysex log, parameter table   (registerMidiWindows)
-//   global parameters, Write Program, preferences           (registerWindows)
+//   global parameters, Write Program, preferences, key picker,
+//   rename dialog                                          (registerWindows)
 
 #include <QUrl>
 
@@ -16,6 +35,7 @@ class QWidget;
 namespace vx {
 
 struct AppState;
+struct EditXServices;
 class Engine;
 class MidiWindows;
 class Pictures;
@@ -30,19 +50,26 @@ struct AppWindowParts {
     QWidget* mainWindow = nullptr;
     // Pop-up menus at the mouse (the Write Program dialog's category menu).
     PopupMenus* popups = nullptr;
-    // The page the MIDI setup window offers for more information.
+    // The page the MIDI setup window offers for more information, and what opens it.
     QUrl helpPage;
+    std::function<void(const QUrl&)> openUrl;
     // Rewrites the preferences file (the preferences window's close).
     std::function<void()> writePreferences;
 };
 
-// The MIDI setup window (the engine's setup view), the status flash and the
-// two diagnostic windows, opened by the editor's "Debug_Window" and
-// "Debug_Seq_Data" commands.
+// The MIDI setup window (the engine's setup view; "MIDI Setup"), the status
+// flash and the two diagnostic windows, opened by the editor's
+// "Debug_Window" and "Debug_Seq_Data" commands.
 MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // The global-parameters window (the engine's globals view; "Global Settings"),
-// the Write Program dialog (the engine's write view) and the preferences.
+// the Write Program dialog (the engine's write view), the preferences, the
+// key picker and the rename dialog.
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
+
+// What the editor window opens, all through the registry: the features by
+// code, MIDI setup, the key picker, the rename dialog and the note player.
+// Looked up at each use, so a family registered later is reached too.
+void takeEditorOpeners(WindowRegistry& registry, EditXServices& services);
 
 } // namespace vx

@@ -8,16 +8,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "app/UiFonts.h"
+#include "controls/FixedLayout.h"
+
 namespace vx {
 
 namespace {
-
-QFont systemFont12()
-{
-    QFont font;
-    font.setPixelSize(12);
-    return font;
-}
 
 QComboBox* makeBox(QWidget* parent, const QRect& place, const QStringList& items)
 {
@@ -28,7 +24,7 @@ QComboBox* makeBox(QWidget* parent, const QRect& place, const QStringList& items
     box->addItems(items);
     box->setCurrentIndex(0);
     box->setGeometry(place);
-    box->setFont(systemFont12());
+    box->setFont(systemFont(12));
     // Long item texts show from their first letter.
     QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
     box->lineEdit()->setCursorPosition(0);
@@ -44,7 +40,7 @@ PrefWin::PrefWin(std::span<std::int64_t> prefControl, std::function<void()> writ
     setObjectName(QStringLiteral("PrefWin"));
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(kWidth, kHeight);
-    setFont(systemFont12());
+    setFont(systemFont(12));
 
     TabPanel1 = new QTabWidget(this);
     TabPanel1->setGeometry(20, 14, 452, 269);
@@ -56,18 +52,16 @@ PrefWin::PrefWin(std::span<std::int64_t> prefControl, std::function<void()> writ
         return QRect(QPoint(left, top) - origin, QSize(width, height));
     };
 
-    ST[0] = new QLabel(QStringLiteral("Mouse wheel value adjustment:"), tab);
-    ST[0]->setGeometry(onTab(43, 79, 201, 20));
+    ST[0] = makeLabel(tab, QStringLiteral("Mouse wheel value adjustment:"), onTab(43, 79, 201, 20), 12, std::nullopt,
+                      Qt::AlignLeft | Qt::AlignVCenter);
     ECcom[0] = makeBox(tab, onTab(256, 79, 202, 20),
                        {QStringLiteral("Scroll Down to Increase values"), QStringLiteral("Scroll Up to Increase values")});
-    ST[1] = new QLabel(QStringLiteral("Knob value adjustments"), tab);
-    ST[1]->setGeometry(onTab(43, 111, 201, 20));
+    ST[1] = makeLabel(tab, QStringLiteral("Knob value adjustments"), onTab(43, 111, 201, 20), 12, std::nullopt,
+                      Qt::AlignLeft | Qt::AlignVCenter);
     ECcom[1] = makeBox(tab, onTab(256, 111, 202, 20),
                        {QStringLiteral("Circular motion"), QStringLiteral("Linear - vertical motion"),
                         QStringLiteral("Linear -vertical/horizontal")});
-    PushButton1 = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1->setGeometry(361, 284, 80, 22);
-    PushButton1->setAutoDefault(false);
+    PushButton1 = makeButton(this, QStringLiteral("OK"), QRect(361, 284, 80, 22), 12);
     // The sequencer box stands beyond the window's right edge: the user never
     // sees it, but it is shown and stored like the others.
     ECcom[2] = makeBox(this, QRect(545, 32, 202, 20),

@@ -2,11 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace vx {
 
@@ -27,17 +33,48 @@ std::optional<Block> readWholeFile(const QString& path, qint64 maxBytes)
     return Block(bytes.begin(), bytes.end());
 }
 
+namespace {
+
+// The file's bytes are on the disk: a failed sync (a full disk found only
+// now, an I/O error) fails the save. File systems that cannot sync pass.
+bool syncedToDisk([[maybe_unused]] QFileDevice& file)
+{
+#ifdef Q_OS_UNIX
+    const int fd = file.handle();
+    if (fd >= 0 && ::fsync(fd) != 0)
+        return errno == EINVAL || errno == EROFS;
+#endif
+    return true;
+}
+
+} // namespace
+
 bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes)
 {
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: each write goes to the file system at once and says how
+    // much it took. Through Qt's 16 KiB write buffer a small file would only
+    // be written by commit(), which renames even when that last write failed,
+    // replacing the old file with an empty or cut one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
+    const auto* data = reinterpret_cast<const char*>(bytes.data());
     const auto size = static_cast<qint64>(bytes.size());
-    if (size > 0 && file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 n = file.write(data + written, size - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    const bool complete = written == size && file.flush() && file.error() == QFileDevice::NoError
+                          && syncedToDisk(file);
+    if (!complete) {
+        // Nothing is renamed: the temporary file goes, the old file stays.
         file.cancelWriting();
-        file.commit();   // discards the temporary file
+        file.commit();
         return false;
     }
     return file.commit();
@@ -137,6 +174,33 @@ bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint
     if (!ok && m_reporter)
         m_reporter->reportSaveFailure(path.toStdString());
     return ok;
+}
+
+bool SettingsStore::lockFolder()
+{
+    if (m_lock)
+        return true;
+    if (!GET_FOLDER())
+        return true;
+    auto lock = std::make_unique<QLockFile>(filePath(kLockFileName));
+    // A holder that still runs keeps the folder however long it has held it;
+    // only the lock of a process that is gone (or of an earlier boot) is stale.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        return true;
+    }
+    return lock->error() != QLockFile::LockFailedError;
+}
+
+void SettingsStore::removeInterruptedSaves() const
+{
+    static const QRegularExpression leftOver(QStringLiteral("^.+\\.(ini|dat)\\.[A-Za-z0-9]{6}$"));
+    const QDir dir(m_folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (leftOver.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 bool SettingsStore::exists(std::string_view name) const

@@ -7,12 +7,14 @@
 // to the user through SaveFailureReporter.
 
 #include <QFileInfo>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
 #include "app/Dialogs.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -81,6 +83,21 @@ public:
     // never written.
     bool Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes) const;
 
+    // Takes the settings folder for this program until the store goes
+    // (making the folder when missing): false when another running program
+    // holds it, so two programs never overwrite each other's files. The lock
+    // is a file in the folder naming its holder; one left by a program that
+    // no longer runs (a crash) is taken over. A folder where no lock file can
+    // be made is not refused: its saves fail and say so.
+    bool lockFolder();
+
+    // Removes what saves interrupted by a crash or a kill left in the folder:
+    // regular files named "<name>.ini.XXXXXX" or "<name>.dat.XXXXXX" (six
+    // letters or digits), the temporary file QSaveFile writes beside a
+    // settings or data file where the file system cannot keep it unnamed.
+    // Nothing else is touched. Call it only while holding the folder's lock.
+    void removeInterruptedSaves() const;
+
     // True when the folder holds a regular file of that name.
     bool exists(std::string_view name) const;
 
@@ -101,8 +118,12 @@ public:
     // A plain file name: not empty, no separator, not "." or "..".
     static bool isPlainFileName(std::string_view name);
 
+    // The lock file of a running program in the settings folder.
+    static constexpr std::string_view kLockFileName = "vortalux-editor.lock";
+
 private:
     QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
     SaveFailureReporter* m_reporter = nullptr;
     std::set<std::string> m_held;   // unloadable files that could not be kept aside
     QStringList m_notices;

@@ -1,15 +1,21 @@
 #include "app/VortaluxApp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 
 #include "app/AppWindows.h"
 #include "app/QtDialogs.h"
+#include "app/QuitSignals.h"
 #include "app/IniFiles.h"
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
@@ -33,6 +39,14 @@ std::unique_ptr<QWidget> makeLoadingWindow()
     window->setWindowTitle(QStringLiteral("Loading"));
     window->setFixedSize(107, 64);
     return window;
+}
+
+// Told when another program holds the settings folder.
+QString folderInUseMessage(const QString& folder)
+{
+    return QStringLiteral("Vortalux Editor is already running with the settings folder \"%1\". "
+                          "Only one can use it at a time: this one ends without changing anything.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 } // namespace
@@ -79,15 +93,17 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     m_services.messages = orOwn(services.messages, m_own->messages);
     m_services.fileDialogs = orOwn(services.fileDialogs, m_own->fileDialogs);
     m_services.popups = orOwn(services.popups, m_own->popups);
+    if (!m_services.openUrl)
+        m_services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     // The Bank Loader needs the file commands' staging slots: made in Open.
 
     m_context.setParts(this);
     m_context.setQuitQuestion(m_services.messages);
     m_context.setFailureReporter(m_services.saveFailures);
-    m_context.views().messages = m_services.messages;
-    m_context.views().popups = m_services.popups;
     m_context.setMidiService(m_services.midi);
     m_registry = std::make_unique<WindowRegistry>(state(), m_context.views());
+    m_registry->setView(&EngineViews::messages, m_services.messages);
+    m_registry->setView(&EngineViews::popups, m_services.popups);
     m_midiWindows = &registerMidiWindows(*m_registry, windowParts());
 }
 
@@ -101,28 +117,37 @@ AppWindowParts VortaluxApp::windowParts()
     parts.popups = m_services.popups;
     // The setup window offers the README beside the resources as its page of help.
     parts.helpPage = readmeUrl();
+    parts.openUrl = m_services.openUrl;
     parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
     return parts;
 }
 
 VortaluxApp::~VortaluxApp()
 {
+    // No polite end reaches a program that is going.
+    m_quitSignals.reset();
     // Input must find no window that is gone: every registered window
     // (the editor's views among them) leaves the engine's views first, then
     // the back end stops, before any member goes.
     m_midiWindows = nullptr;
     m_registry.reset();
-    m_context.views().messages = nullptr;
-    m_context.views().popups = nullptr;
     m_context.setMidiService(nullptr);
     m_context.setParts(nullptr);
 }
 
-void VortaluxApp::Open()
+bool VortaluxApp::Open()
 {
     if (m_opened)
-        return;
+        return !m_refused;
     m_opened = true;
+    SettingsStore& store = m_context.store();
+    if (!store.lockFolder()) {
+        m_refused = true;
+        m_services.messages->message(folderInUseMessage(store.folder()).toStdString());
+        return false;
+    }
+    // The folder is this program's now: no save of another is under way there.
+    store.removeInterruptedSaves();
     m_context.Open();
 
     Engine& engine = m_context.engine();
@@ -134,7 +159,8 @@ void VortaluxApp::Open()
     files.display = &engine.display();
     m_files = std::make_unique<File_Manager>(state(), files);
     if (!m_services.bankLoader)
-        m_services.bankLoader = &m_registry->keep(std::make_unique<PstLoaderView>(state(), m_files->OBJ_P, bankLoaderServices()));
+        m_services.bankLoader = &m_registry->keep(std::make_unique<BankLoaderWindows>(
+            state(), m_files->OBJ_P, bankLoaderServices(), *m_services.modalRunner));
     files.bankLoader = m_services.bankLoader;
     m_files->setServices(files);
 
@@ -149,6 +175,35 @@ void VortaluxApp::Open()
     // once start-up is over (and at once for a later model selection).
     m_startedUp = true;
     tellKeptAsideFiles();
+    watchPoliteEnds();
+    return true;
+}
+
+void VortaluxApp::watchPoliteEnds()
+{
+    if (!QCoreApplication::instance())
+        return;
+    m_quitSignals = std::make_unique<QuitSignals>([this](int) { endPolitely(); });
+#if QT_CONFIG(sessionmanager)
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, m_quitSignals.get(),
+                         [this](QSessionManager&) { endPolitely(); });
+    }
+#endif
+    // An event loop ended by anything but Quit still saves as Quit does.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_quitSignals.get(),
+                     [this] { m_context.quitWithoutQuestion(); });
+}
+
+void VortaluxApp::endPolitely()
+{
+    m_context.quitWithoutQuestion();
+    QCoreApplication::exit(0);
+}
+
+void VortaluxApp::closeWindows()
+{
+    m_registry->closeAll(m_editor.get());
 }
 
 void VortaluxApp::openEditor()
@@ -163,14 +218,16 @@ void VortaluxApp::openEditor()
         ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::MenuChoice, *this);
     };
     services.dropProgramFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("ProgEdit")); };
+    takeEditorOpeners(*m_registry, services);
     // The pop-up menus come with the editor's menus, when they are attached.
     services.popups = [this] { return m_context.views().popups; };
-    services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    services.openUrl = m_services.openUrl;
     services.bankQueue = transfers().queue.get();
     services.bankQuestions = m_services.messages;
     services.factoryData = [this]() -> const Block& { return factoryData(); };
     services.dropAllDataFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("AllData")); };
     services.supportLink = readmeUrl();
+    services.availableWidth = m_services.availableWidth;
     m_editor = std::make_unique<EditX>(state(), m_context.engine(), m_pictures, services);
     m_registry->setView(&EngineViews::editor, static_cast<EditorView*>(m_editor.get()));
     m_registry->setView(&EngineViews::onLine, static_cast<OnLineIndicator*>(m_editor.get()));
@@ -219,17 +276,26 @@ void VortaluxApp::attachMenus()
     commands.queue = transfers().queue.get();
     commands.receive = transfers().receiveWindows.get();
     commands.initialProgram = [this]() -> const Block& { return m_context.resources().thevorta(); };
+    commands.helpPage = readmeUrl().toString();
     ModPop::Services pop;
     pop.files = m_files.get();
     m_menus = std::make_unique<EditorMenus>(state(), parts, commands, pop);
+    m_registry->setView(&EngineViews::commands, static_cast<CommandHost*>(&m_menus->pop()));
+    m_registry->setView(&EngineViews::oscChooser, static_cast<OscTypeChooser*>(&m_menus->chooser()));
     m_editor->setMenuBar(m_menus->bar());
+    // The windows without a bar of their own reach the application's commands by shortcut.
+    m_registry->hooks().applicationShortcuts = [bar = QPointer<MenuBar>(m_menus->bar())](QWidget& window) {
+        if (bar)
+            bar->lendApplicationShortcuts(window);
+    };
     m_editor->onModelTicks = [this](bool vortalux, bool arc) { m_menus->commands().setModelTicks(vortalux, arc); };
     m_editor->onSyncChanged = [this](bool on) { m_menus->commands().syncChanged(on); };
 }
 
 int VortaluxApp::run()
 {
-    Open();
+    if (!Open())
+        return 1;
     if (!m_editor)
         return 0;
     m_editor->show();

@@ -58,6 +58,7 @@ class EditXMenuHost;
 class EditorMenus;
 class Engine;
 class MidiService;
+class QuitSignals;
 
 // Replacements for what the program talks to; null: the program's own.
 struct AppServices {
@@ -68,6 +69,8 @@ struct AppServices {
     PopupMenus* popups = nullptr;             // QMenu
     FileDialogs* fileDialogs = nullptr;       // Qt file dialogs
     BankLoaderView* bankLoader = nullptr;     // the Bank Loader window
+    std::function<int()> availableWidth;      // the main screen's available width
+    std::function<void(const QUrl&)> openUrl; // the desktop's browser
 };
 
 class VortaluxApp final : private AppParts, private ModelSelect::ModelSwitchHost {
@@ -84,15 +87,22 @@ public:
     VortaluxApp(const VortaluxApp&) = delete;
     VortaluxApp& operator=(const VortaluxApp&) = delete;
 
-    // Start-up: the context's sequence, then the file commands and the bank
-    // mirror of the selected model. Runs once; later calls do nothing.
-    void Open();
+    // Start-up: the settings folder taken for this program, what interrupted
+    // saves left there removed, the context's sequence, then the file
+    // commands and the bank mirror of the selected model; from then on a
+    // polite end (SIGTERM, SIGHUP, SIGINT, the desktop session closing)
+    // quits as Quit does, without the question. Runs once; later calls only
+    // answer. False when another running program holds the settings folder:
+    // the user is told, and this program starts nothing and saves nothing.
+    bool Open();
     // Open, then the editor window until the user closes it and confirms
-    // quitting; the process's exit code (0).
+    // quitting; the process's exit code (0; 1 when the settings folder was
+    // held by another program).
     int run();
     // The quit question and, on Yes, the ordered saves. True when the user
-    // answered No (the program stays).
-    bool QuitApp() { return m_context.QuitApp(); }
+    // answered No (the program stays). A program that did not start asks
+    // nothing and saves nothing.
+    bool QuitApp() { return m_refused ? false : m_context.QuitApp(); }
 
     AppContext& context() { return m_context; }
     // The editor window (the main window); null before Open and without a
@@ -123,6 +133,8 @@ private:
     void createTransmitQueue() override;
     void InitPics() override;
     void showLoadingWindow() override;
+    // AppParts: the quit's first step.
+    void closeWindows() override;
 
     // ModelSwitchHost: what selecting a model asks of the program.
     bool saveBankMirror() override;
@@ -135,6 +147,11 @@ private:
     const Block& factoryData();
     // Makes the editor window, shows it in the engine's views and opens it.
     void openEditor();
+    // From the end of Open: a polite end from outside (a signal, the desktop
+    // session closing) is the quit without the question, then the event
+    // loop ends; a loop ended otherwise still saves as the quit does.
+    void watchPoliteEnds();
+    void endPolitely();
     // Shows the notices of settings files kept aside because they could not be loaded.
     void tellKeptAsideFiles();
     // The README beside the resources; empty when there is no resource folder.
@@ -159,8 +176,10 @@ private:
     std::unique_ptr<EditX> m_editor;
     std::unique_ptr<EditXMenuHost> m_editorHost;
     std::unique_ptr<EditorMenus> m_menus;
+    std::unique_ptr<QuitSignals> m_quitSignals;
     std::optional<QXR_FileL_Module::BankSource> m_bankSource;
     bool m_opened = false;
+    bool m_refused = false;
     bool m_startedUp = false;
 };
 

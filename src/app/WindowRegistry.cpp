@@ -1,5 +1,8 @@
 #include "app/WindowRegistry.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include "app/AppState.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
@@ -68,11 +71,31 @@ bool WindowRegistry::showWindow(FeatureWindow window)
     return i < m_openers.size() && m_openers[i] && m_openers[i]();
 }
 
-void showInFront(QWidget& window)
+void WindowRegistry::closeAll(const QWidget* keep)
 {
-    window.show();
-    window.raise();
-    window.activateWindow();
+    // Every top-level window is one of the program's; a close may delete
+    // or hide others, so each is looked at again before it is closed.
+    QList<QPointer<QWidget>> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != keep)
+            open.append(window);
+    }
+    for (const QPointer<QWidget>& window : open) {
+        if (window && window->isVisible())
+            window->close();
+    }
+}
+
+void WindowRegistry::openByCode(std::int64_t code)
+{
+    if (m_views.commands)
+        m_views.commands->OpenByCode(code);
+}
+
+void WindowRegistry::playKey(const QString& text)
+{
+    if (m_hooks.playKey)
+        m_hooks.playKey(text);
 }
 
 } // namespace vx

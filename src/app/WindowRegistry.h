@@ -1,27 +1,32 @@
 #pragma once
 // The one home of the program's windows. Each window family (the transfer
 // windows, MIDI setup and diagnostics, global parameters, Write Program,
-// preferences, and every window still to come) registers here: the registry
-// owns its holder, points the engine's views at it and takes them back when
-// it goes, and keeps the opener that the menus and button commands reach by
-// name (FeatureWindow). Each holder keeps its windows in WindowSlots, which
-// set and clear the window's open flag in AppState::windows; window code
-// never writes one.
+// preferences, the key picker, the rename dialog, the Bank Loader, and every
+// window still to come) registers here: the registry owns its holder, points
+// the engine's views at it and takes them back when it goes, and keeps the
+// opener that the menus and button commands reach by name (FeatureWindow)
+// and the hooks the editor window opens the small windows through. Each
+// holder keeps its windows in WindowSlots, which set and clear the window's
+// open flag in AppState::windows; window code never writes one, and nothing
+// but the registry writes the engine's views.
 //
 // Destruction order: the views are taken back first, so no input reaches a
 // window that is going; then the holders, the last registered first; then
 // the transfer windows and their queue.
 
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/FeatureWindows.h"
 #include "app/WindowSlot.h"
-#include "menus/ModPop.h"
 #include "midi/EngineViews.h"
 
 namespace vx {
@@ -31,6 +36,24 @@ class DUMP_Class;
 class Engine;
 class ModalRunner;
 class TransmitWindows;
+class renwin;
+
+// What the editor window opens besides the feature windows, each set by the
+// family that provides it (AppWindows.h); unset, it does nothing.
+struct WindowHooks {
+    // The key picker setting parameter `param`, its top-left corner at `at`
+    // (screen pixels); an open picker moves there.
+    std::function<void(std::int64_t param, QPoint at)> openKeyPicker;
+    // Closes an open key picker.
+    std::function<void()> closeKeyPicker;
+    // The rename dialog, made and shown when none is open; null without one.
+    std::function<renwin*()> openRename;
+    // A key typed for the computer-keyboard note player.
+    std::function<void(const QString& text)> playKey;
+    // Gives a window without a menu bar of its own the shortcuts of the
+    // application's commands (Quit, Preferences ...).
+    std::function<void(QWidget& window)> applicationShortcuts;
+};
 
 // The transmit queue and the two transfer windows: acknowledgements reach
 // the queue, bank-receive progress reaches the receive window.
@@ -80,12 +103,42 @@ public:
                 m_views.*member = nullptr;
         });
     }
+    // Points one of the engine's views at the slot's window while it is open.
+    template <class V, class W>
+    void setViewWhileOpen(V* EngineViews::*member, WindowSlot<W>& slot)
+    {
+        slot.onOpened([this, member](QWidget& w) { m_views.*member = static_cast<W*>(&w); });
+        slot.onClosed([this, member] { m_views.*member = nullptr; });
+    }
+    // The slot's windows have no menu bar of their own: the application's
+    // commands are reached there by their shortcuts.
+    template <class W>
+    void lendApplicationShortcuts(WindowSlot<W>& slot)
+    {
+        slot.onOpened([this](QWidget& w) {
+            if (m_hooks.applicationShortcuts)
+                m_hooks.applicationShortcuts(w);
+        });
+    }
 
     // Commands open windows by name: the opener shows the window (made on
     // first use) and answers true; a window without an opener answers false.
     using Opener = std::function<bool()>;
     void setOpener(FeatureWindow window, Opener opener);
     bool showWindow(FeatureWindow window) override;
+    // Commands by code (501 bank manager, 508 phantom banks, ...) go to the
+    // command dispatch the engine's views hold, which opens their windows
+    // by name here; nothing happens before it exists.
+    void openByCode(std::int64_t code);
+    // Keys typed for the note player, from whichever window has them.
+    void playKey(const QString& text);
+    WindowHooks& hooks() { return m_hooks; }
+
+    // Closes every window on screen but `keep` (the main window, whose close
+    // is the quit itself) through its own close path, as the user's close
+    // would: what a window keeps until it closes is kept. Hidden windows are
+    // left as they are.
+    void closeAll(const QWidget* keep);
 
 private:
     struct KeptBase {
@@ -103,9 +156,7 @@ private:
     std::vector<std::unique_ptr<KeptBase>> m_kept;
     std::vector<std::function<void()>> m_viewResets;
     std::array<Opener, kFeatureWindowCount> m_openers{};
+    WindowHooks m_hooks;
 };
-
-// Shows a window in front.
-void showInFront(QWidget& window);
 
 } // namespace vx

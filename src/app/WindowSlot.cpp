@@ -1,5 +1,7 @@
 #include "app/WindowSlot.h"
 
+#include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 
 namespace vx {
@@ -14,6 +16,13 @@ OpenFlag openFlag(bool& flag)
     return [&flag](bool open) { flag = open; };
 }
 
+void showInFront(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 WindowSlotBase::WindowSlotBase(OpenFlag flag) : m_flag(std::move(flag)) {}
 
 WindowSlotBase::~WindowSlotBase()
@@ -21,29 +30,18 @@ WindowSlotBase::~WindowSlotBase()
     discard();
 }
 
-bool WindowSlotBase::reportsClosed() const
-{
-    return m_window && m_closedTest && m_closedTest(*m_window);
-}
-
 QWidget* WindowSlotBase::current() const
 {
-    if (!m_open || !m_window || reportsClosed())
-        return nullptr;
-    return m_window.data();
-}
-
-QWidget* WindowSlotBase::settle()
-{
-    if (m_open && !current())
-        markClosed();
-    return current();
+    return m_open ? m_window.data() : nullptr;
 }
 
 void WindowSlotBase::adopt(QWidget* window)
 {
     if (!window)
         return;
+    // The slot ends the window: one that deleted itself on close would go
+    // before its close handling has returned.
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_window = window;
     m_open = true;
     window->installEventFilter(this);
@@ -51,10 +49,13 @@ void WindowSlotBase::adopt(QWidget* window)
         m_window = nullptr;
         markClosed();
     });
+    // A dialog ended before it was ever shown hides nothing: its end is seen here.
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        m_finished = connect(dialog, &QDialog::finished, this, [this] { markClosed(); });
     if (m_flag)
         m_flag(true);
-    if (m_opened)
-        m_opened(*window);
+    for (const auto& hook : m_opened)
+        hook(*window);
 }
 
 void WindowSlotBase::markClosed()
@@ -62,10 +63,11 @@ void WindowSlotBase::markClosed()
     if (!m_open)
         return;
     m_open = false;
+    disconnect(m_finished);
     if (m_flag)
         m_flag(false);
-    if (m_closedHook)
-        m_closedHook();
+    for (const auto& hook : m_closedHooks)
+        hook();
     if (m_window) {
         disconnect(m_destroyed);
         m_window->removeEventFilter(this);
@@ -84,17 +86,17 @@ void WindowSlotBase::discard()
 
 bool WindowSlotBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window.data() && event->type() == QEvent::Close && m_closedTest) {
-        // A window that says itself whether it closed is asked once it has
-        // handled the close (it may be hidden already, and no hide follows).
+    if (watched != m_window.data())
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Close) {
+        // The window handles its close first: it may refuse it.
         const QPointer<QObject> window(watched);
         watched->event(event);
-        if (window && reportsClosed())
+        if (window && event->isAccepted())
             markClosed();
         return true;
     }
-    if (watched == m_window.data() && event->type() == QEvent::Hide && !event->spontaneous()
-        && (!m_closedTest || reportsClosed()))
+    if (event->type() == QEvent::Hide && !event->spontaneous() && !m_hidingKeepsOpen)
         markClosed();
     return QObject::eventFilter(watched, event);
 }

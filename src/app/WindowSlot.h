@@ -1,7 +1,8 @@
 #pragma once
 // One window that exists at most once: made on first use, discarded when the
 // user closes it, made afresh by the next use. The slot answers "the window
-// if open" (window()) and "the window, created if needed" (get()).
+// if open" (window()), "the window, created if needed" (get()) and "the
+// window in front" (show(): made if needed, shown, raised and activated).
 //
 // The slot, not the window, keeps the window's open flag in the shared state
 // (AppState::windows): set when the window is made, cleared when it closes or
@@ -9,15 +10,15 @@
 // window. Hooks run at the same two moments; the registry uses them to point
 // the engine's views at the window and to take them back.
 //
-// Closing is seen in the window's own events, whatever way it closed (close
-// box, a Close button, Escape, QDialog::done, deletion):
-// - a hide that the program asked for (not one of the window system's, such as
-//   minimising) closes the window, unless the window says it is still open:
-//   a window that can be hidden without closing (the MIDI setup window's OK)
-//   gives a closed test, and only a hide or a close event after which the
-//   test is true closes it;
-// - a window whose closed test is true is not answered as open even before
-//   its hide arrives (a dialog closed before it was ever shown hides nothing);
+// The slot also owns the window's end: a closed window is discarded once its
+// own close handling has returned, so no window deletes itself or keeps a
+// "closed" mark of its own. Closing is seen in the window's own events,
+// whatever way it closed (close box, a Close button, Escape, deletion):
+// - an accepted close event closes it;
+// - a dialog's done() (accept, reject, done) closes it, shown or not;
+// - a hide that the program asked for (not one of the window system's, such
+//   as minimising) closes it, unless the slot was told that the window hides
+//   without closing (hidingKeepsOpen: the MIDI setup window's OK);
 // - destruction closes it.
 
 #include <QObject>
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace vx {
 
@@ -36,6 +38,9 @@ using OpenFlag = std::function<void(bool open)>;
 OpenFlag openFlag(int& flag);
 OpenFlag openFlag(bool& flag);
 
+// Shows a window in front.
+void showInFront(QWidget& window);
+
 class WindowSlotBase : public QObject {
 public:
     explicit WindowSlotBase(OpenFlag flag);
@@ -45,10 +50,12 @@ public:
 
     // True while a window is open.
     bool isOpen() const { return current() != nullptr; }
-    // What runs when a window opens (after the flag is set) and when it
-    // closes (after the flag is cleared).
-    void onOpened(std::function<void(QWidget&)> hook) { m_opened = std::move(hook); }
-    void onClosed(std::function<void()> hook) { m_closedHook = std::move(hook); }
+    // Adds what runs when a window opens (after the flag is set) and when it
+    // closes (after the flag is cleared), in the order added.
+    void onOpened(std::function<void(QWidget&)> hook) { m_opened.push_back(std::move(hook)); }
+    void onClosed(std::function<void()> hook) { m_closedHooks.push_back(std::move(hook)); }
+    // The window may be hidden and stays open: only a close ends it.
+    void hidingKeepsOpen() { m_hidingKeepsOpen = true; }
     // Closes the open window, if any, and discards it at once.
     void discard();
 
@@ -56,24 +63,20 @@ protected:
     QWidget* current() const;
     // Takes a newly made window as the open one.
     void adopt(QWidget* window);
-    // The open window when there is one; a window that reports itself closed
-    // is marked closed first.
-    QWidget* settle();
-    void setClosedTest(std::function<bool(const QWidget&)> test) { m_closedTest = std::move(test); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void markClosed();
-    bool reportsClosed() const;
 
     OpenFlag m_flag;
-    std::function<void(QWidget&)> m_opened;
-    std::function<void()> m_closedHook;
-    std::function<bool(const QWidget&)> m_closedTest;
+    std::vector<std::function<void(QWidget&)>> m_opened;
+    std::vector<std::function<void()>> m_closedHooks;
     QPointer<QWidget> m_window;
     QMetaObject::Connection m_destroyed;
+    QMetaObject::Connection m_finished;
     bool m_open = false;
+    bool m_hidingKeepsOpen = false;
 };
 
 template <class W>
@@ -85,22 +88,23 @@ public:
     // the slot); `flag` may be empty for a window without an open flag.
     explicit WindowSlot(Make make, OpenFlag flag = {}) : WindowSlotBase(std::move(flag)), m_make(std::move(make)) {}
 
-    // Windows that stay open while hidden say when they are closed.
-    void closedWhen(std::function<bool(const W&)> test)
-    {
-        setClosedTest([test = std::move(test)](const QWidget& w) { return test(static_cast<const W&>(w)); });
-    }
-
     // The window if open, else null.
     W* window() const { return static_cast<W*>(current()); }
-    // The window, created if needed.
+    // The window, created (not shown) if needed.
     W& get()
     {
-        if (QWidget* w = settle())
+        if (QWidget* w = current())
             return *static_cast<W*>(w);
         W* made = m_make();
         adopt(made);
         return *made;
+    }
+    // The window, created if needed, shown in front.
+    W& show()
+    {
+        W& w = get();
+        showInFront(w);
+        return w;
     }
 
 private:

@@ -42,8 +42,8 @@ void BankRenameOpener::renameBankProgram(std::int64_t n)
 {
     if (n < 0 || n >= kBankProgramCount)
         return;
-    renwin::instance(m_host, m_parent).Set_Rename(m_app.bank.EVL_PROG[static_cast<std::size_t>(n)], 0, n,
-                                                  QStringLiteral("BN"));
+    if (renwin* dialog = m_openDialog ? m_openDialog() : nullptr)
+        dialog->Set_Rename(m_app.bank.EVL_PROG[static_cast<std::size_t>(n)], 0, n, QStringLiteral("BN"));
 }
 
 BankLista_cont::BankLista_cont(BankPaneServices services, QWidget* parent)

@@ -31,19 +31,22 @@ class CatButClass;
 class ControlArt;
 class Pictures;
 class ProgramSelector;
-class RenameHost;
+class renwin;
 
 // Opens the rename dialog over a bank program; the dialog's OK goes to the
 // rename host, which writes the program and sends it to its number.
 class BankRenameOpener final : public BankProgramRenamer {
 public:
-    BankRenameOpener(AppState& app, RenameHost& host, QWidget* parent) : m_app(app), m_host(host), m_parent(parent) {}
+    // `openDialog` gives the one rename dialog (null: none to open).
+    BankRenameOpener(AppState& app, std::function<renwin*()> openDialog)
+        : m_app(app), m_openDialog(std::move(openDialog))
+    {
+    }
     void renameBankProgram(std::int64_t n) override;
 
 private:
     AppState& m_app;
-    RenameHost& m_host;
-    QWidget* m_parent;
+    std::function<renwin*()> m_openDialog;
 };
 
 struct BankPaneServices {

@@ -126,26 +126,10 @@ void GrandPiano_Cl::paintEvent(QPaintEvent*)
         drawPicture(g, static_cast<qreal>(m_litX), 0, m_art.picture(shapePicture(m_litShape), ratio));
 }
 
-QPointer<SplitW> SplitW::s_instance;
-
-SplitW& SplitW::instance(ControlArt& art, VX_Module& model, int& pickerOpen)
-{
-    if (s_instance.isNull())
-        s_instance = new SplitW(art, model, pickerOpen);
-    return *s_instance;
-}
-
-SplitW* SplitW::openInstance()
-{
-    return s_instance.data();
-}
-
-SplitW::SplitW(ControlArt& art, VX_Module& model, int& pickerOpen)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
+SplitW::SplitW(ControlArt& art, VX_Module& model, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
     , m_model(model)
-    , m_open(pickerOpen)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Split Point"));
     resize(GrandPiano_Cl::kWidth, GrandPiano_Cl::kHeight);
     GrandPiano_Cl1 = new GrandPiano_Cl(art, this);
@@ -169,18 +153,6 @@ void SplitW::ShowMe(std::int64_t param)
     show();
 }
 
-void SplitW::showEvent(QShowEvent* event)
-{
-    m_open = 1;
-    QWidget::showEvent(event);
-}
-
-void SplitW::closeEvent(QCloseEvent* event)
-{
-    m_open = 0;
-    QWidget::closeEvent(event);
-}
-
 void SplitW::showKey(std::int64_t key)
 {
     STAT->setText(QString::fromStdString(CaptionModule::KeyListCol(key)));
@@ -197,10 +169,28 @@ void SplitW::keyPressed(std::int64_t key)
 
 void SplitW::keyReleased(std::int64_t key)
 {
-    const bool again = key == mValue && m_open == 1;
+    const bool again = key == mValue && isVisible();
     mValue = key;
     if (again)
         close();
+}
+
+KeyPickerWindows::KeyPickerWindows(ControlArt& art, VX_Module& model, OpenFlag open)
+    : m_slot([&art, &model] { return new SplitW(art, model); }, std::move(open))
+{
+}
+
+void KeyPickerWindows::open(std::int64_t param, QPoint at)
+{
+    SplitW& picker = m_slot.get();
+    picker.move(at);
+    picker.ShowMe(param);
+}
+
+void KeyPickerWindows::close()
+{
+    if (SplitW* picker = m_slot.window())
+        picker->close();
 }
 
 } // namespace vx

@@ -12,12 +12,12 @@
 // finds no key (the right end beyond G10) is not taken and leaves nothing set.
 
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 
+#include "app/WindowSlot.h"
 #include "controls/ControlArt.h"
 
 class QLabel;
@@ -69,12 +69,9 @@ private:
 class SplitW : public QWidget {
     Q_OBJECT
 public:
-    // The single instance, made hidden on first use. `model` holds the
-    // parameter controls a click sets; `pickerOpen` is the program-wide flag
-    // that is 1 while a picker is open. Both must outlive the picker.
-    static SplitW& instance(ControlArt& art, VX_Module& model, int& pickerOpen);
-    // The open instance, or null.
-    static SplitW* openInstance();
+    // `model` holds the parameter controls a click sets; it and `art` must
+    // outlive the picker. Made hidden.
+    SplitW(ControlArt& art, VX_Module& model, QWidget* parent = nullptr);
 
     // Remembers the parameter, fixes the width at 676 and shows the window.
     void ShowMe(std::int64_t param);
@@ -88,16 +85,26 @@ public:
     GrandPiano_Cl* GrandPiano_Cl1 = nullptr;
     QLabel* STAT = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+private:
+    VX_Module& m_model;
+};
+
+// The one key picker, made on first use; its slot keeps the open flag
+// (Win_split) and discards the picker when it closes.
+class KeyPickerWindows {
+public:
+    KeyPickerWindows(ControlArt& art, VX_Module& model, OpenFlag open);
+
+    // The picker for parameter `param`, its top-left corner at `at`; an open
+    // picker is moved there and shown again.
+    void open(std::int64_t param, QPoint at);
+    // Closes an open picker.
+    void close();
+    // The picker while open, or null.
+    SplitW* window() const { return m_slot.window(); }
 
 private:
-    SplitW(ControlArt& art, VX_Module& model, int& pickerOpen);
-
-    VX_Module& m_model;
-    int& m_open;
-    static QPointer<SplitW> s_instance;
+    WindowSlot<SplitW> m_slot;
 };
 
 } // namespace vx

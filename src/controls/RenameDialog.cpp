@@ -16,33 +16,28 @@
 
 namespace vx {
 
-QPointer<renwin> renwin::s_instance;
-
 QString trimmedProgramName(const std::string& name)
 {
     const std::string printable = VX_Program::printableName(name);
     return latin1Text(printable).trimmed();
 }
 
-renwin& renwin::instance(RenameHost& host, QWidget* parent)
+RenameWindows::RenameWindows(RenameHost& host, QWidget* parent)
+    : m_slot([&host, parent] { return new renwin(host, parent); })
 {
-    if (s_instance.isNull()) {
-        s_instance = new renwin(host, parent);
-        s_instance->show();
-    }
-    return *s_instance;
 }
 
-renwin* renwin::openInstance()
+renwin& RenameWindows::open()
 {
-    return s_instance.data();
+    if (renwin* open = m_slot.window())
+        return *open;
+    return m_slot.show();
 }
 
 renwin::renwin(RenameHost& host, QWidget* parent)
     : QDialog(parent)
     , m_host(host)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Rename "));
     setFixedSize(kWidth, kHeight);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

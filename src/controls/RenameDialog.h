@@ -2,13 +2,13 @@
 // The one dialog through which a program gets a new name (and, where its
 // place allows, another category).
 //
-// The opener takes the single instance (made and shown on first use,
-// application-modal, not waited for), then prepares it with exactly one of
-// the four preparation methods, which store the mode and the place and fill
-// the fields. OK writes the name and category back to that place through the
-// rename host (which also sends and refreshes as the place requires), then
-// the dialog closes; Cancel and the close box write nothing. Closing
-// discards the instance.
+// The opener takes the one dialog from RenameWindows (made and shown on
+// first use, application-modal, not waited for), then prepares it with
+// exactly one of the four preparation methods, which store the mode and the
+// place and fill the fields. OK writes the name and category back to that
+// place through the rename host (which also sends and refreshes as the place
+// requires), then the dialog closes; Cancel and the close box write nothing.
+// Closing discards the dialog.
 //
 //   mode        place                               category
 //   "ED"        the edit program (sent as the edit buffer)   shown
@@ -22,13 +22,13 @@
 // characters a program name holds; the stores pad it with blanks.
 
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/WindowSlot.h"
 #include "controls/PopupMenus.h"
 
 class QLabel;
@@ -78,11 +78,8 @@ public:
     static constexpr int kHeight = 101;
     static constexpr int kNameLength = 12;
 
-    // The single instance: made, shown and returned on first use; the same
-    // one while it is open. The host must outlive it.
-    static renwin& instance(RenameHost& host, QWidget* parent = nullptr);
-    // The open instance, or null.
-    static renwin* openInstance();
+    // The host must outlive the dialog.
+    explicit renwin(RenameHost& host, QWidget* parent = nullptr);
 
     void Set_Rename(VX_Program& program, std::int64_t bank, std::int64_t position, const QString& mode);
     void Set_RenameLib(std::int64_t category, std::int64_t index, const QString& mode);
@@ -111,13 +108,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    renwin(RenameHost& host, QWidget* parent);
     void showCategory(std::int64_t category);
     void fillName(const std::string& name);
 
     RenameHost& m_host;
     PopupPresenter* m_popups = nullptr;
-    static QPointer<renwin> s_instance;
+};
+
+// The one rename dialog of the program.
+class RenameWindows {
+public:
+    // The host must outlive the holder.
+    explicit RenameWindows(RenameHost& host, QWidget* parent = nullptr);
+
+    // The dialog, made and shown when none is open; the same one while it is.
+    renwin& open();
+    // The dialog while open, or null.
+    renwin* window() const { return m_slot.window(); }
+
+private:
+    WindowSlot<renwin> m_slot;
 };
 
 // Program names as the dialog keeps them: printable ASCII (0x20-0x7E),

@@ -17,11 +17,9 @@
 #include "app/UiFonts.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/ControlArt.h"
-#include "controls/KeyPicker.h"
 #include "controls/PaintBlit.h"
 #include "controls/ParamControlPainter.h"
 #include "controls/ProgramDisplay.h"
-#include "controls/ProgramRenameHost.h"
 #include "controls/QvzBut.h"
 #include "controls/RenameDialog.h"
 #include "editor/EditorSync.h"
@@ -101,17 +99,7 @@ EditX::EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices 
     TimerNote.setInterval(kTimerNoteMs);
 }
 
-EditX::~EditX()
-{
-    // A picker the window opened itself draws with the window's pictures:
-    // it goes with the window.
-    if (!m_services.openKeyPicker) {
-        if (SplitW* picker = SplitW::openInstance()) {
-            picker->close();
-            delete picker;
-        }
-    }
-}
+EditX::~EditX() = default;
 
 void EditX::buildControls()
 {
@@ -177,9 +165,15 @@ void EditX::buildControls()
                                           });
 }
 
+renwin* EditX::openRenameDialog()
+{
+    return m_services.openRename ? m_services.openRename() : nullptr;
+}
+
 void EditX::OLED_RenameEdit()
 {
-    renwin::instance(*m_renameHost, this).Set_Rename(m_state.editor.EVL_EDIT, 0, 0, QStringLiteral("ED"));
+    if (renwin* dialog = openRenameDialog())
+        dialog->Set_Rename(m_state.editor.EVL_EDIT, 0, 0, QStringLiteral("ED"));
 }
 
 void EditX::buildBankPane()
@@ -196,8 +190,7 @@ void EditX::buildBankPane()
     writes.question = m_services.bankQuestions;
     writes.factory = m_services.factoryData;
     m_bankWrites = std::make_unique<BankWrites>(writes);
-    m_renameHost = std::make_unique<ProgramRenameHost>(m_state, m_engine.sysexSender(), m_engine.display());
-    m_bankRenamer = std::make_unique<BankRenameOpener>(m_state, *m_renameHost, this);
+    m_bankRenamer = std::make_unique<BankRenameOpener>(m_state, [this] { return openRenameDialog(); });
 
     BankPaneServices pane;
     pane.list.app = &m_state;
@@ -310,12 +303,8 @@ void EditX::Event_Activate()
 {
     if (!ON_Intro && !ON_About)
         EdBufRequest.start();
-    if (m_state.windows.Win_split == 1) {
-        if (m_services.closeKeyPicker)
-            m_services.closeKeyPicker();
-        else if (SplitW* picker = SplitW::openInstance())
-            picker->close();
-    }
+    if (m_state.windows.Win_split == 1 && m_services.closeKeyPicker)
+        m_services.closeKeyPicker();
     // The bank-list pane takes the keys; what it does not use reaches the
     // window's note player. Off the programs page the window takes them.
     if (m_bankPane->isVisible())
@@ -446,16 +435,10 @@ void EditX::groupMenu(std::int64_t group, QWidget& panel, std::int64_t x, std::i
 
 void EditX::openKeyPicker()
 {
-    if (m_services.openKeyPicker) {
-        m_services.openKeyPicker();
-        return;
-    }
     // Below the display, over the left of the common panel; an open picker
     // is moved back to that place and shown again.
-    SplitW& picker = SplitW::instance(*m_art, m_state.VX, m_state.windows.Win_split);
-    const QRect place = geometry();
-    picker.move(place.left() + kKeyPickerDX, place.top() + kKeyPickerDY);
-    picker.ShowMe(kSplitKeyParam);
+    if (m_services.openKeyPicker)
+        m_services.openKeyPicker(kSplitKeyParam, geometry().topLeft() + QPoint(kKeyPickerDX, kKeyPickerDY));
 }
 
 bool EditX::isArc() const

@@ -52,7 +52,6 @@ class DUMP_Class;
 class EditorSync;
 class MessageBoxes;
 class MIDIIndicator;
-class ProgramRenameHost;
 class RowPainter;
 class Engine;
 class OLEDClass;
@@ -60,8 +59,8 @@ class OnLineClass;
 class ParamControlPainter;
 class ParBar;
 class Pictures;
-class ProgramRenameHost;
 class QvzBut;
+class renwin;
 struct AppState;
 
 // What the window needs from the rest of the program. Unset members do nothing.
@@ -78,16 +77,18 @@ struct EditXServices {
     std::function<void(bool arc)> selectModel;
     // A single-program file dropped on the pages.
     std::function<void(const QString& path)> dropProgramFile;
-    // Features opened by code (501 bank manager, 508 phantom banks, ...).
+    // The windows the editor opens, all taken from the window registry
+    // (takeEditorOpeners, AppWindows.h):
+    // features opened by code (501 bank manager, 508 phantom banks, ...);
     std::function<void(std::int64_t code)> openByCode;
-    // The MIDI setup window (a click on the on-line indicator).
+    // the MIDI setup window (a click on the on-line indicator);
     std::function<void()> showMidiSetup;
-    // The key picker for SPLIT KEY; unset: the window opens its own, 200
-    // right of and 70 below its own top-left corner.
-    std::function<void()> openKeyPicker;
-    // Activation closes an open key picker; unset: the window closes its own.
+    // the key picker for parameter `param` at `at` (screen pixels), and its close;
+    std::function<void(std::int64_t param, QPoint at)> openKeyPicker;
     std::function<void()> closeKeyPicker;
-    // A key typed in the window (the computer-keyboard note player).
+    // the rename dialog (null when there is none);
+    std::function<renwin*()> openRename;
+    // a key typed in the window (the computer-keyboard note player).
     std::function<void(const QString& text)> playKey;
     // Pop-up menus at the mouse (the group menu of the panels); asked at
     // each use, null while there are none.
@@ -178,9 +179,8 @@ public:
     QvzBut* QvzButBM() const { return m_sideButtons[1]; }
     QvzBut* QvzButR() const { return m_sideButtons[2]; }
     QvzBut* QvzButW() const { return m_sideButtons[3]; }
-    // Renames the edit program and the bank programs (the display's click
-    // and every other window that renames through the one dialog).
-    ProgramRenameHost& renameHost() const { return *m_renameHost; }
+    // The rename dialog, made and shown when none is open; null without one.
+    renwin* openRenameDialog();
     // The display's click: the rename dialog for the edit program.
     void OLED_RenameEdit();
     EditorSync& sync() const { return *m_sync; }
@@ -238,7 +238,6 @@ private:
     std::unique_ptr<EditorSync> m_sync;
     std::unique_ptr<RowPainter> m_rowPainter;
     std::unique_ptr<BankWrites> m_bankWrites;
-    std::unique_ptr<ProgramRenameHost> m_renameHost;
     std::unique_ptr<BankProgramRenamer> m_bankRenamer;
     BankLista_cont* m_bankPane = nullptr;
     QString m_lcdNumber;

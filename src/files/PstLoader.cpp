@@ -144,12 +144,6 @@ void PstLoader::prepare(int mode, int first, int last)
     ButAllLT->setVisible(!userBank);
 }
 
-void PstLoader::Show_PST(int mode, int first, int last)
-{
-    prepare(mode, first, last);
-    exec();
-}
-
 void PstLoader::ButAllL_Action()
 {
     for (std::size_t i = 0; i < 300; ++i)
@@ -237,10 +231,20 @@ void PstLoader::ResizeMe()
     ButAllLT->move(ButAllLT->x(), ButClose->y() - 38);
 }
 
-void PstLoaderView::Show_PST(int mode, int first, int last)
+BankLoaderWindows::BankLoaderWindows(AppState& app, const std::array<VX_Program, 301>& staged,
+                                     BankLoaderServices services, ModalRunner& runner, QWidget* parent)
+    : m_runner(runner)
+    , m_slot([&app, &staged, services, parent] { return new PstLoader(app, staged, services, parent); })
 {
-    PstLoader window(m_app, m_staged, m_services, m_parent);
-    window.Show_PST(mode, first, last);
+}
+
+void BankLoaderWindows::Show_PST(int mode, int first, int last)
+{
+    if (PstLoader* old = m_slot.window())
+        old->done(QDialog::Rejected);
+    PstLoader& window = m_slot.get();
+    window.prepare(mode, first, last);
+    m_runner.runModal(window);
 }
 
 } // namespace vx

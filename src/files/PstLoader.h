@@ -18,6 +18,8 @@
 
 #include <array>
 
+#include "app/Dialogs.h"
+#include "app/WindowSlot.h"
 #include "files/FileServices.h"
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"
@@ -46,8 +48,6 @@ public:
     // Fills the list with staged programs first..last and shows the mode's
     // buttons, without showing the window.
     void prepare(int mode, int first, int last);
-    // prepare(), then shows the window modally; returns when it has closed.
-    void Show_PST(int mode, int first, int last);
 
     int LoadType = 0; // 556 all data, 555 user bank
     int toSend = 0;   // row last offered in the pop-up
@@ -86,22 +86,20 @@ private:
     BankLoaderServices m_services;
 };
 
-// Opens a fresh Bank Loader for every showing, so each starts from its
-// initial state.
-class PstLoaderView final : public BankLoaderView {
+// The Bank Loader as the file commands reach it: a fresh window for every
+// showing, so each starts from its initial state, run through the modal
+// runner. Its slot discards it when it closes.
+class BankLoaderWindows final : public BankLoaderView {
 public:
-    PstLoaderView(AppState& app, const std::array<VX_Program, 301>& staged, BankLoaderServices services,
-                  QWidget* parent = nullptr)
-        : m_app(app), m_staged(staged), m_services(services), m_parent(parent)
-    {
-    }
+    BankLoaderWindows(AppState& app, const std::array<VX_Program, 301>& staged, BankLoaderServices services,
+                      ModalRunner& runner, QWidget* parent = nullptr);
     void Show_PST(int mode, int first, int last) override;
+    // The open window, or null.
+    PstLoader* window() const { return m_slot.window(); }
 
 private:
-    AppState& m_app;
-    const std::array<VX_Program, 301>& m_staged;
-    BankLoaderServices m_services;
-    QWidget* m_parent;
+    ModalRunner& m_runner;
+    WindowSlot<PstLoader> m_slot;
 };
 
 } // namespace vx

@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/UiFonts.h"
 #include "controls/ControlArt.h"
+#include "controls/FixedLayout.h"
 #include "controls/QvzBut.h"
 #include "controls/PaintBlit.h"
 #include "midi/SysexMessages.h"
@@ -30,12 +31,11 @@ GlbW::GlbW(GlobalWindowServices services, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Global Settings"));
     setFixedSize(kWidth, kHeight);
-    setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
 
     m_painter = std::make_unique<GlobalControlPainter>(*m_services.art, [this] { return isArc(); });
 
-    VX_Module& model = m_services.state->VX;
+    VX_Module& model = *m_services.model;
     for (int i = 0; i < kPanelCount; ++i) {
         auto* panel = new GlbGrp_Class(i, model, *m_painter, this);
         panel->PaintBackground = [this](QPainter& g, GlbGrp_Class& p) { GlbGrp_PaintBackground(g, p); };
@@ -52,10 +52,7 @@ GlbW::GlbW(GlobalWindowServices services, QWidget* parent)
         left += 161;
     }
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setGeometry(734, 447, 80, 20);
-    m_ok->setFont(systemFont(11));
-    m_ok->setDefault(true);
+    m_ok = makeButton(this, QStringLiteral("OK"), QRect(734, 447, 80, 20), 11, true);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
 
     Open();
@@ -63,20 +60,20 @@ GlbW::GlbW(GlobalWindowServices services, QWidget* parent)
 
 GlbW::~GlbW() = default;
 
-QString GlbW::firstPageCaption(const AppState& state)
+QString GlbW::firstPageCaption(const VX_Module& model)
 {
-    const auto& names = state.VX.GrpGlbName;
+    const auto& names = model.GrpGlbName;
     return latin1Text(names[0]) + "  " + latin1Text(names[1]) + "  " + latin1Text(names[5]) + "  " + latin1Text(names[6]) + "  CV";
 }
 
 void GlbW::Open()
 {
-    const auto& names = m_services.state->VX.GrpGlbName;
+    const auto& names = m_services.model->GrpGlbName;
     // Page tabs without a command: a click raises Changed.
     for (const int page : kPages) {
         QvzBut* button = m_buttons[static_cast<std::size_t>(page)];
         button->SetMe(QString(), QvzBut::kNoCommand, QvzBut::kStyleSlices);
-        button->SetCaption(page == 0 ? firstPageCaption(*m_services.state)
+        button->SetCaption(page == 0 ? firstPageCaption(*m_services.model)
                                      : latin1Text(names[static_cast<std::size_t>(page)]));
     }
     Arrange_Glb(0);
@@ -147,7 +144,7 @@ void GlbW::BUT_Changed(int index)
 
 void GlbW::Display_Globals(std::span<const std::uint8_t> block)
 {
-    storeGlobalBlock(m_services.state->VX.GlbV, block);
+    storeGlobalBlock(m_services.model->GlbV, block);
     for (GlbGrp_Class* panel : m_panels)
         panel->ParamS_SetValueS();
 }
@@ -156,7 +153,7 @@ void GlbW::SetGlobalChange(std::int64_t index, std::int64_t value)
 {
     if (index < 0 || index >= kGlobalEntryCount)
         return;
-    QvzGlbCont& entry = m_services.state->VX.GlbV[static_cast<std::size_t>(index)];
+    QvzGlbCont& entry = m_services.model->GlbV[static_cast<std::size_t>(index)];
     entry.setValue(value, false);
     if (entry.Group >= 0 && entry.Group < kPanelCount)
         m_panels[static_cast<std::size_t>(entry.Group)]->Par_SetValue(index, value, false);
@@ -164,7 +161,7 @@ void GlbW::SetGlobalChange(std::int64_t index, std::int64_t value)
 
 bool GlbW::isArc() const
 {
-    return m_services.state->synth.VX_ARC;
+    return m_services.synth->VX_ARC;
 }
 
 void GlbW::GlbGrp_PaintBackground(QPainter& g, GlbGrp_Class& panel)
@@ -210,29 +207,25 @@ void GlbW::keyPressEvent(QKeyEvent* event)
     event->ignore();
 }
 
-GlobalsWindowHost::GlobalsWindowHost(GlobalWindowServices services, OpenFlag open)
+GlobalsWindows::GlobalsWindows(GlobalWindowServices services, OpenFlag open)
     : m_services(std::move(services))
     , m_slot([this] { return new GlbW(m_services); }, std::move(open))
 {
 }
 
-GlobalsWindowHost::~GlobalsWindowHost() = default;
+GlobalsWindows::~GlobalsWindows() = default;
 
-GlbW& GlobalsWindowHost::window()
+void GlobalsWindows::Display_Globals(std::span<const std::uint8_t> block)
 {
-    const bool made = !m_slot.isOpen();
-    GlbW& w = m_slot.get();
-    if (made)
-        w.show();
-    return w;
+    GlbW* w = m_slot.window();
+    if (!w) {
+        w = &m_slot.get();
+        w->show();
+    }
+    w->Display_Globals(block);
 }
 
-void GlobalsWindowHost::Display_Globals(std::span<const std::uint8_t> block)
-{
-    window().Display_Globals(block);
-}
-
-void GlobalsWindowHost::SetGlobalChange(std::int64_t index, std::int64_t value)
+void GlobalsWindows::SetGlobalChange(std::int64_t index, std::int64_t value)
 {
     if (GlbW* w = m_slot.window())
         w->SetGlobalChange(index, value);

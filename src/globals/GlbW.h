@@ -36,14 +36,16 @@ class QPushButton;
 
 namespace vx {
 
-struct AppState;
+struct SynthState;
 class ControlArt;
 class QvzBut;
 class VX_MIDI_Module;
+class VX_Module;
 
 // What the window works with; everything must outlive it.
 struct GlobalWindowServices {
-    AppState* state = nullptr;          // the global table, the model, the open flag
+    VX_Module* model = nullptr;         // the global table and the group names
+    const SynthState* synth = nullptr;  // the selected model (its background)
     VX_MIDI_Module* midi = nullptr;     // the global-data request
     ControlArt* art = nullptr;          // the pictures the controls are drawn from
     // Keys the window does not use itself go here (computer-keyboard notes); may be empty.
@@ -77,7 +79,7 @@ public:
     std::int64_t ArrPos = 0; // the page shown last
 
     // The caption of page 0's button: group names 0, 1, 5 and 6, then "CV".
-    static QString firstPageCaption(const AppState& state);
+    static QString firstPageCaption(const VX_Module& model);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -101,18 +103,19 @@ private:
 };
 
 // The global-parameters window as the MIDI engine reaches it: a received
-// dump fetches the window (creating and showing it when none exists) before
-// it is shown; a single change reaches it only while it exists. Its slot
-// keeps the open flag (Win_Main).
-class GlobalsWindowHost : public GlobalsView {
+// dump is shown in the window, which is made and shown when none is open; a
+// single change reaches it only while it is open. Its slot keeps the open
+// flag (Win_Main).
+class GlobalsWindows : public GlobalsView {
 public:
-    GlobalsWindowHost(GlobalWindowServices services, OpenFlag open);
-    ~GlobalsWindowHost() override;
+    GlobalsWindows(GlobalWindowServices services, OpenFlag open);
+    ~GlobalsWindows() override;
 
-    // The window, created and shown when none exists.
-    GlbW& window();
-    // The window when it exists, else null.
-    GlbW* openWindow() const { return m_slot.window(); }
+    // The window, made if needed, in front (showing it asks for the global data).
+    GlbW& show() { return m_slot.show(); }
+    // The window while open, else null.
+    GlbW* window() const { return m_slot.window(); }
+    WindowSlot<GlbW>& slot() { return m_slot; }
 
     void Display_Globals(std::span<const std::uint8_t> block) override;
     void SetGlobalChange(std::int64_t index, std::int64_t value) override;

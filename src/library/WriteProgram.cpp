@@ -191,7 +191,6 @@ writesnd::writesnd(WriteProgramServices services, bool& writeType, std::function
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(kWidth, kHeight);
     setMinimumSize(500, 290);
     setMaximumSize(560, 32000);
@@ -321,27 +320,25 @@ void writesnd::showEvent(QShowEvent* event)
     TimerResize.start();
 }
 
-// ---- WriteProgramWindow ----------------------------------------------------------
+// ---- WriteProgramWindows ----------------------------------------------------------
 
-WriteProgramWindow::WriteProgramWindow(WriteProgramServices services, QWidget* parent)
+WriteProgramWindows::WriteProgramWindows(WriteProgramServices services, QWidget* parent)
     : m_services(std::move(services))
     , m_parent(parent)
     , m_slot([this] { return new writesnd(m_services, WRITE_TYPE, m_phantomPanel, m_parent); })
 {
 }
 
-WriteProgramWindow::~WriteProgramWindow() = default;
+WriteProgramWindows::~WriteProgramWindows() = default;
 
-void WriteProgramWindow::showWriteProgram()
+void WriteProgramWindows::showWriteProgram()
 {
     writesnd& dialog = m_slot.get();
     dialog.fillForWrite();
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
+    showInFront(dialog);
 }
 
-void WriteProgramWindow::startCloseTimer()
+void WriteProgramWindows::startCloseTimer()
 {
     // The device write selects its slot itself; an acknowledgement only closes
     // a dialog still waiting for it.

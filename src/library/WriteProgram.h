@@ -6,7 +6,7 @@
 //
 // The editor's write command asks the synthesizer for its edit buffer first;
 // the dump handler (or the one-second time-out) then shows the dialog
-// through WriteProgramWindow::showWriteProgram. Showing it for a write
+// through WriteProgramWindows::showWriteProgram. Showing it for a write
 // request fills the name, category and slot from the edit program and the
 // current program; becoming active again later (the user switched windows)
 // keeps what the user typed and chose.
@@ -148,10 +148,10 @@ private:
 // The dialog as the editor and the engine reach it: one at a time, made
 // afresh for every write request and destroyed when it closes. Holds the
 // mode across dialogs for the run.
-class WriteProgramWindow final : public WriteProgramView {
+class WriteProgramWindows final : public WriteProgramView {
 public:
-    explicit WriteProgramWindow(WriteProgramServices services, QWidget* parent = nullptr);
-    ~WriteProgramWindow() override;
+    explicit WriteProgramWindows(WriteProgramServices services, QWidget* parent = nullptr);
+    ~WriteProgramWindows() override;
 
     void setPhantomPanel(std::function<WritePanel*(QWidget*)> make) { m_phantomPanel = std::move(make); }
 
@@ -160,7 +160,7 @@ public:
     void startCloseTimer() override;
 
     // The dialog while it is open, else null.
-    writesnd* dialog() const { return m_slot.window(); }
+    writesnd* window() const { return m_slot.window(); }
     bool WRITE_TYPE = false;   // the last mode chosen: true phantom banks
 
 private:

@@ -63,6 +63,11 @@ bool BankWrites::drop(const BankDrop& decision)
     case BankDrop::Kind::WriteOne: {
         const VX_Program dropped = carrier.DRAG.front();
         carrier.reset();
+        // While other writes wait for acknowledgements it takes its turn after them.
+        if (m_services.queue && m_services.queue->isWriting()) {
+            const std::int64_t location[] = {decision.first};
+            return queueAndStart(location, std::span<const VX_Program>(&dropped, 1), true);
+        }
         if (!dropped.Send_To_Rom(decision.first, false, dumpRoute(app, *m_services.sender), app.bank.EVL_PROG, *m_services.display))
             return false;
         m_services.display->UpdateBanks(true);

@@ -1,9 +1,5 @@
 #include "menus/EditMenuCommands.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QUrl>
-
 #include "app/AppState.h"
 #include "files/FileManager.h"
 #include "midi/BankReceive.h"
@@ -28,14 +24,6 @@ MenuHandlers MenuBarAppHandlers(ModPop& pop, FeatureWindows& windows)
         return true;
     });
     return handlers;
-}
-
-QString helpPageAddress()
-{
-    // The README the build places beside the resources, in the parent of
-    // the executable's folder.
-    const QDir app(QCoreApplication::applicationDirPath());
-    return QUrl::fromLocalFile(QDir::cleanPath(app.filePath(QStringLiteral("../README.md")))).toString();
 }
 
 template <typename F>
@@ -281,8 +269,7 @@ bool EditMenuCommands::PasteTimbre_Action(std::int64_t timbre)
 
 bool EditMenuCommands::meuMIDISet_Action()
 {
-    if (m_services.midi)
-        m_services.midi->Show_MIDI_Setup();
+    show(FeatureWindow::MidiSetup);
     return true;
 }
 
@@ -432,8 +419,8 @@ bool EditMenuCommands::AppleAbout_Action()
 
 bool EditMenuCommands::HelpHelpOnLine_Action()
 {
-    if (m_services.urls)
-        m_services.urls->openUrl(helpPageAddress());
+    if (m_services.urls && !m_services.helpPage.isEmpty())
+        m_services.urls->openUrl(m_services.helpPage);
     return true;
 }
 

@@ -84,15 +84,13 @@ struct EditMenuServices {
     RenameView* rename = nullptr;
     AddToLibraryView* addToLibrary = nullptr;
     UrlOpener* urls = nullptr;
+    QString helpPage;                         // "Help On Line": the README placed beside the resources
     FactorySource initialProgram;             // the factory data whose last record is the initial program
 };
 
 // The application's own two commands, served in every window: the bank
 // manager window (code 501) and the editor window. Both always handled.
 MenuHandlers MenuBarAppHandlers(ModPop& pop, FeatureWindows& windows);
-
-// The address "Help On Line" opens: the README placed beside the resources.
-QString helpPageAddress();
 
 class EditMenuCommands {
 public:

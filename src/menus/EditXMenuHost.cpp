@@ -50,7 +50,8 @@ namespace vx {
 
 void EditXMenuHost::Set_Rename(VX_Program& program, std::int64_t first, std::int64_t second, const std::string& mode)
 {
-    renwin::instance(m_window.renameHost(), &m_window).Set_Rename(program, first, second, QString::fromStdString(mode));
+    if (renwin* dialog = m_window.openRenameDialog())
+        dialog->Set_Rename(program, first, second, QString::fromStdString(mode));
 }
 
 } // namespace vx

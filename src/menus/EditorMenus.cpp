@@ -8,7 +8,6 @@
 namespace vx {
 
 EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands, ModPop::Services pop)
-    : m_views(parts.views)
 {
     Engine& engine = *parts.engine;
     m_popups = std::make_unique<QtPopupMenus>(QtPopupMenus::Exec{}, parts.window);
@@ -41,24 +40,10 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
     m_bar = new MenuBar(MenuEditItems(), parts.window);
     m_bar->setHandlers({&m_commands->handlers(), &m_appHandlers});
     m_commands->setMenuBar(m_bar);
-
-    if (m_views) {
-        m_views->commands = m_pop.get();
-        m_views->popups = m_popups.get();
-        m_views->oscChooser = m_chooser.get();
-    }
 }
 
 EditorMenus::~EditorMenus()
 {
-    if (m_views) {
-        if (m_views->commands == m_pop.get())
-            m_views->commands = nullptr;
-        if (m_views->popups == m_popups.get())
-            m_views->popups = nullptr;
-        if (m_views->oscChooser == m_chooser.get())
-            m_views->oscChooser = nullptr;
-    }
     // The bar belongs to the window; it must not call into the handlers gone now.
     if (m_bar)
         m_bar->setHandlers({});

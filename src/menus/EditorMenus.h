@@ -4,7 +4,8 @@
 // value pop-up with the oscillator-type chooser (the engine's pop-up view),
 // the editor's menu bar with its command handlers, and the application's
 // own two commands behind them. The window installs bar() as its menu bar
-// and passes the sync state on through commands().syncChanged.
+// and passes the sync state on through commands().syncChanged; the window
+// registry points the engine's views at pop() and chooser().
 
 #include <QDesktopServices>
 #include <QPointer>
@@ -34,14 +35,14 @@ class EditorMenus {
 public:
     struct Parts {
         Engine* engine = nullptr;
-        EngineViews* views = nullptr;
+        EngineViews* views = nullptr; // read: the editor view the page commands reach
         ModalRunner* modalRunner = nullptr;
         FeatureWindows* windows = nullptr;
         QWidget* window = nullptr; // the editor window: parent of the bar and the pop-ups
     };
 
     // `commands` names the neighbours the editor's commands call; the dispatch,
-    // the pop-ups and the bar are made here, and the engine's views are pointed at them.
+    // the pop-ups and the bar are made here.
     EditorMenus(AppState& state, Parts parts, EditMenuServices commands, ModPop::Services pop);
     ~EditorMenus();
     EditorMenus(const EditorMenus&) = delete;
@@ -50,10 +51,10 @@ public:
     MenuBar* bar() const { return m_bar; }
     EditMenuCommands& commands() { return *m_commands; }
     ModPop& pop() { return *m_pop; }
+    OscTypeChooserWindow& chooser() { return *m_chooser; }
     const MenuHandlers& applicationHandlers() const { return m_appHandlers; }
 
 private:
-    EngineViews* m_views;
     DesktopUrlOpener m_urls;
     std::unique_ptr<ModPop> m_pop;
     std::unique_ptr<QtPopupMenus> m_popups;

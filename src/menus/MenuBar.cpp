@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 
 #include <set>
 
@@ -10,6 +11,11 @@
 namespace vx {
 
 namespace {
+
+bool isApplicationCommand(const QAction& action)
+{
+    return action.menuRole() == QAction::ApplicationSpecificRole || action.menuRole() == QAction::QuitRole;
+}
 
 QAction::MenuRole roleOf(MenuItemKind kind)
 {
@@ -199,6 +205,25 @@ void MenuBar::onTriggered(QAction* action, bool checked)
     if (action->isCheckable())
         action->setChecked(!checked);
     choose(action->objectName().toStdString());
+}
+
+void MenuBar::lendApplicationShortcuts(QWidget& window)
+{
+    const QPointer<MenuBar> bar(this);
+    for (QAction* item : m_items) {
+        if (!isApplicationCommand(*item) || item->shortcut().isEmpty())
+            continue;
+        auto* lent = new QAction(item->text(), &window);
+        lent->setObjectName(item->objectName());
+        lent->setShortcut(item->shortcut());
+        lent->setShortcutContext(Qt::WindowShortcut);
+        const std::string name = item->objectName().toStdString();
+        connect(lent, &QAction::triggered, &window, [bar, name] {
+            if (bar)
+                bar->choose(name);
+        });
+        window.addAction(lent);
+    }
 }
 
 } // namespace vx

@@ -76,6 +76,11 @@ public:
     // a disabled or unknown item. True when a handler answered true.
     bool choose(std::string_view name);
 
+    // Gives `window`, a window without a bar of its own, the shortcuts of
+    // this bar's application commands (its application-menu and quit items):
+    // pressed there, they choose the item here as its own shortcut does.
+    void lendApplicationShortcuts(QWidget& window);
+
     // Sets the check mark of a command.
     void setChecked(std::string_view name, bool checked);
     bool isChecked(std::string_view name) const;

@@ -65,8 +65,7 @@ void ModPop::EditorsListMenu(const std::string& name)
     } else if (name == "Piano") {
         show(FeatureWindow::VirtualPiano);
     } else if (name == "MIDI") {
-        if (m_services.midi)
-            m_services.midi->Show_MIDI_Setup();
+        show(FeatureWindow::MidiSetup);
     } else if (name == "Load All") {
         // The all-data file through the Bank Loader, as File > Load Vortalux Data.
         if (m_services.files)

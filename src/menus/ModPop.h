@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 
+#include "app/FeatureWindows.h"
 #include "midi/EngineViews.h"
 #include "params/Codes.h"
 
@@ -34,35 +35,6 @@ class SnapshotList;
 class SysexSender;
 class VX_MIDI_Module;
 class VX_Program;
-
-// The windows commands show, each owned by the part that builds it.
-enum class FeatureWindow {
-    Editor,
-    BankManager,
-    ProgramGenetics,
-    Morpher,
-    Snapshots,
-    PhantomBanks,
-    GlobalParameters,
-    VirtualPiano,
-    PatchMaker,
-    Preferences,
-    ArpTemplates,     // templates window of kind 111
-    FxTemplates,      // kind 222
-    VocoderTemplates, // kind 333
-    TimbreTemplates,  // kind 444
-    SysexLog,         // the editor's "Debug_Window" command
-    ParameterTable,   // the editor's "Debug_Seq_Data" command, filled with the edit program
-};
-inline constexpr std::size_t kFeatureWindowCount = static_cast<std::size_t>(FeatureWindow::ParameterTable) + 1;
-
-// Shows a feature window (created on first use) and brings it to the front.
-// False when that window is not available in this program (yet).
-class FeatureWindows {
-public:
-    virtual ~FeatureWindows() = default;
-    virtual bool showWindow(FeatureWindow window) = 0;
-};
 
 // The rename dialog on a program: mode "ED" renames the edit program and
 // sends it, "BN" renames bank program `second` and writes it to that slot.

@@ -101,7 +101,8 @@ void M_REC::changeEvent(QEvent* event)
 }
 
 // Close, the close box, Escape and the dispatcher all end here: no receive
-// outlives the window, and the next use makes a fresh one.
+// outlives the window (its slot then discards it, and the next use makes a
+// fresh one).
 void M_REC::done(int result)
 {
     Event_Close();
@@ -110,20 +111,16 @@ void M_REC::done(int result)
 
 void M_REC::Event_Close()
 {
-    if (m_closed)
+    if (m_cancelled)
         return;
-    m_closed = true;
+    m_cancelled = true;
     m_receive.cancel();
-    deleteLater();
 }
 
 BankReceiveWindows::BankReceiveWindows(BankReceive& receive, QWidget* parent)
     : m_slot([&receive, parent] { return new vx::M_REC(receive, parent); })
     , m_view(std::make_unique<ReceiveView>(*this))
 {
-    // A window that closed in this same turn of the event loop is still
-    // there until it is discarded; it is never shown again.
-    m_slot.closedWhen([](const vx::M_REC& w) { return w.isClosed(); });
 }
 
 BankReceiveWindows::~BankReceiveWindows() = default;

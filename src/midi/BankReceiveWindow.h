@@ -41,8 +41,6 @@ public:
     QLabel* SSPanel1 = nullptr;
 
     void done(int result) override;
-    // True once the window has closed (it is then discarded).
-    bool isClosed() const { return m_closed; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,7 +50,7 @@ private:
     void Event_Close();
 
     BankReceive& m_receive;
-    bool m_closed = false;
+    bool m_cancelled = false;
 };
 
 // The getter of the one receive window, and the window as the receive drives
@@ -64,7 +62,7 @@ public:
 
     // The open window, created when there is none.
     vx::M_REC& M_REC();
-    // The open window, or null (also while a closed one waits to be discarded).
+    // The open window, or null.
     vx::M_REC* window() const { return m_slot.window(); }
     void ShowMe(std::int64_t kind) override { M_REC().ShowMe(kind); }
 

@@ -6,8 +6,10 @@
 //
 // Fixed capacity, allocated once with the object: 2000 records of four 64-bit
 // fields (64000 bytes), so a flood of changes between two timer runs can never
-// grow it. When it is full, the oldest record gives way to the new one: what
-// the synthesizer sent last is what the editor must end up showing.
+// grow it. The engine applies the queue before a change is added to a full
+// one, so nothing received is lost; should a record be added to a full queue
+// anyway, the oldest gives way to it (what the synthesizer sent last is what
+// the editor must end up showing) and droppedCount counts it.
 
 #include <array>
 #include <cstddef>

@@ -15,6 +15,8 @@ public:
     explicit EngineQueue(DUMP_Class& queue) : m_queue(queue) {}
     bool isActive() const override { return m_queue.isActive(); }
     void ExecuteMe() override { m_queue.ExecuteMe(); }
+    bool holdsWrite(std::int64_t n) const override { return m_queue.holdsWrite(n); }
+    bool holdPick(std::int64_t n) override { return m_queue.holdPick(n); }
 
 private:
     DUMP_Class& m_queue;
@@ -60,9 +62,8 @@ bool DUMP_Class::add_Item(const VX_Program& program, std::int64_t location, std:
         m_collecting = true;
     }
     m_queuedForStart = true;
+    m_queuedForWindow = false;
     const auto s = static_cast<std::size_t>(slot);
-    Transmitting = false;
-    DRAG_COUNT = slot;
     m_lastSlot = slot;
     // A copy taken now: later changes to the program or the mirror do not
     // reach the queue (an exchange queues both programs before either is written).
@@ -74,15 +75,6 @@ bool DUMP_Class::add_Item(const VX_Program& program, std::int64_t location, std:
     return true;
 }
 
-std::int64_t DUMP_Class::nextFilled(std::int64_t from) const
-{
-    for (std::int64_t i = std::max<std::int64_t>(from, 0); i <= m_lastSlot; ++i) {
-        if (m_filled[static_cast<std::size_t>(i)])
-            return i;
-    }
-    return -1;
-}
-
 bool DUMP_Class::sendLocation(std::int64_t location)
 {
     if (location < 0 || location > kLastLocation)
@@ -91,92 +83,160 @@ bool DUMP_Class::sendLocation(std::int64_t location)
     return stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), m_app.bank.EVL_PROG, m_display);
 }
 
-void DUMP_Class::clearQueue()
+bool DUMP_Class::abandoned(const Run& run) const
 {
-    Active = false;
-    m_filled.fill(false);
-    m_lastSlot = -1;
-    m_collecting = false;
-    m_queuedForStart = false;
+    // Only the newest window-driven run can still have its window open.
+    return run.window && (run.abandoned || !m_app.windows.Trn_ON);
+}
+
+void DUMP_Class::updateActive()
+{
+    Active = !m_runs.empty() || m_queuedForStart;
 }
 
 void DUMP_Class::StartMe(bool copy)
 {
     m_collecting = false;
     const bool queued = std::exchange(m_queuedForStart, false);
-    if (!Active || !queued) {
-        // Nothing was queued for this run: whatever an earlier run left
-        // (one abandoned mid-way) is cleared, never sent. A window waiting
-        // for the run has nothing to show and closes.
-        clearQueue();
-        if (Transmitting && m_window)
-            m_window->closeWindow();
-        return;
-    }
-    if (copy) {
+    const bool forWindow = std::exchange(m_queuedForWindow, false);
+    // A run whose window was closed is not waited for.
+    const bool wasWriting = !m_runs.empty();
+    while (!m_runs.empty() && abandoned(m_runs.front()))
+        m_runs.pop_front();
+    auto carryOn = [&] {
+        // The first run in line begins when nothing of it was sent yet.
+        if (!m_runs.empty() && m_runs.front().sent == 0)
+            beginNext();
+        else if (m_runs.empty() && wasWriting)
+            lineEnded(false);
+        updateActive();
+    };
+
+    std::vector<std::int64_t> locations;
+    if (queued) {
         for (std::int64_t i = 0; i <= m_lastSlot; ++i) {
             const auto s = static_cast<std::size_t>(i);
-            if (m_filled[s])
+            if (!m_filled[s])
+                continue;
+            locations.push_back(m_dest[s]);
+            if (copy)
                 m_app.bank.EVL_PROG[static_cast<std::size_t>(m_dest[s])].SetData(*m_drag[s].Data);
         }
-        m_display.UpdateBanks(false);
+        m_filled.fill(false);
+        m_lastSlot = -1;
+        if (copy && !locations.empty())
+            m_display.UpdateBanks(false);
     }
-    const std::int64_t first = nextFilled(0);
-    if (first < 0) {
-        endRun();
+    if (locations.empty()) {
+        // Nothing was queued for this run: whatever an earlier run left
+        // (one abandoned mid-way) is never sent by it. A window waiting for
+        // the run has nothing to show and closes.
+        if (forWindow && m_window)
+            m_window->closeWindow();
+        carryOn();
         return;
     }
-    std::int64_t remaining = 0;
-    for (std::int64_t i = first + 1; i <= m_lastSlot; ++i)
-        remaining += m_filled[static_cast<std::size_t>(i)] ? 1 : 0;
-    DRAG_COUNT = remaining;
-    INCR = first + 1;
-    LAST_PRG = m_dest[static_cast<std::size_t>(first)];
+    m_runs.push_back(Run{std::move(locations), 0, forWindow, false});
+    carryOn();
+}
+
+void DUMP_Class::beginNext()
+{
+    while (!m_runs.empty() && abandoned(m_runs.front()))
+        m_runs.pop_front();
+    if (m_runs.empty()) {
+        lineEnded(false);
+        return;
+    }
+    Run& run = m_runs.front();
+    Transmitting = run.window;
+    run.sent = 1;
+    DRAG_COUNT = static_cast<std::int64_t>(run.locations.size()) - 1;
+    LAST_PRG = run.locations.front();
     sendLocation(LAST_PRG);
 }
 
-void DUMP_Class::endRun()
+void DUMP_Class::endFirst()
 {
-    Active = false;
-    if (Transmitting) {
+    const bool window = m_runs.front().window;
+    m_runs.pop_front();
+    if (window) {
         if (m_window)
             m_window->closeWindow();
         m_display.UpdateBanks(false);
-    } else {
-        m_selector.Select_Program(LAST_PRG, false, false);
     }
+    if (m_runs.empty())
+        lineEnded(!window);
+    else
+        beginNext();
+}
+
+void DUMP_Class::lineEnded(bool selectLast)
+{
+    updateActive();
+    if (m_pick >= 0)
+        m_selector.Select_Program(std::exchange(m_pick, -1), false, true);
+    else if (selectLast)
+        m_selector.Select_Program(LAST_PRG, false, false);
 }
 
 void DUMP_Class::ExecuteMe()
 {
-    if (!Active)
+    if (m_runs.empty())
         return;
-    const std::int64_t next = nextFilled(INCR);
-    if (DRAG_COUNT <= 0 || next < 0) {
-        endRun();
+    Run& run = m_runs.front();
+    if (abandoned(run)) {
+        // The window was closed: the run stops here for good.
+        m_runs.pop_front();
+        beginNext();
+        updateActive();
         return;
     }
-    LAST_PRG = m_dest[static_cast<std::size_t>(next)];
-    INCR = next + 1;
-    if (Transmitting) {
-        // A window closed before the end stops the run here for good.
-        if (!m_app.windows.Trn_ON) {
-            clearQueue();
-            return;
-        }
-        if (m_window) {
-            const VX_Program& p = m_app.bank.EVL_PROG[static_cast<std::size_t>(LAST_PRG)];
-            m_window->advance(transmitStatusText(LAST_PRG, trimName(p.Name())));
-        }
+    if (run.sent >= run.locations.size()) {
+        endFirst();
+        updateActive();
+        return;
+    }
+    LAST_PRG = run.locations[run.sent++];
+    DRAG_COUNT = static_cast<std::int64_t>(run.locations.size() - run.sent);
+    if (run.window && m_window) {
+        const VX_Program& p = m_app.bank.EVL_PROG[static_cast<std::size_t>(LAST_PRG)];
+        m_window->advance(transmitStatusText(LAST_PRG, trimName(p.Name())));
     }
     sendLocation(LAST_PRG);
-    DRAG_COUNT -= 1;
+}
+
+bool DUMP_Class::holdsWrite(std::int64_t n) const
+{
+    for (std::size_t r = 0; r < m_runs.size(); ++r) {
+        const Run& run = m_runs[r];
+        // In the run being sent, the locations before the one awaiting its
+        // acknowledgement are written.
+        const std::size_t from = r == 0 && run.sent > 0 ? run.sent - 1 : 0;
+        for (std::size_t i = from; i < run.locations.size(); ++i)
+            if (run.locations[i] == n)
+                return true;
+    }
+    return false;
+}
+
+bool DUMP_Class::holdPick(std::int64_t n)
+{
+    if (m_runs.empty())
+        return false;
+    m_pick = n;
+    return true;
 }
 
 void DUMP_Class::Show_Transmit(std::int64_t first, std::int64_t last, bool copy)
 {
     m_collecting = false;
     Transmitting = true;
+    m_queuedForWindow = true;
+    // The new window replaces the one a window-driven run in line belongs to.
+    for (Run& run : m_runs)
+        if (run.window)
+            run.abandoned = true;
     if (m_window)
         m_window->ShowToTransmit(first, last, copy);
 }

@@ -1,33 +1,55 @@
 #pragma once
-// The program dump transmit queue: writes a list of programs into numbered
+// The program dump transmit queue: writes lists of programs into numbered
 // program locations of the synthesizer, one numbered program dump at a time,
 // the next only after the synthesizer acknowledged the previous one.
 //
-// State machine (Active / Transmitting):
-//   Idle                 Active false. An acknowledgement does nothing.
-//   Queued               add_Item filled slots 0, 1, 2 ... (Active true).
-//   Sending, direct      StartMe sent the first slot; each acknowledgement
-//                        sends the next; the last one ends the run and makes
-//                        the last location written the current program.
-//   Sending, window      as direct, started by the transmit window's Start;
-//                        each acknowledgement advances its progress; the last
-//                        one closes the window and refreshes the bank lists.
-//   Abandoned            the transmit window was closed before the end:
-//                        the next acknowledgement clears the queue (Idle).
+// A run is one list of locations: a paste, an initialise, an exchange, a drop
+// of several programs, a bank sent from the transmit window. add_Item fills
+// the slots of the run being queued (0, 1, 2 ...; Active true); a start turns
+// them into a run. Runs are written one after the other, never into each
+// other: a run started while another waits for acknowledgements is queued
+// behind it, whole, and begins when the one before it has ended.
+//
+// State machine of the runs:
+//   Idle          no run. An acknowledgement does nothing.
+//   Sending       the first run of the line has a dump out; each
+//                 acknowledgement sends its next location. A run driven by the
+//                 transmit window (started by its Start) advances the window's
+//                 progress at each one.
+//   Waiting       a run started while another is Sending: it waits in line.
+//   Run ended     the acknowledgement of its last dump: a window-driven run
+//                 closes its window and refreshes the bank lists; the next run
+//                 in line begins (Sending) or, when none is left (Idle), the
+//                 program picked during the runs is selected and requested
+//                 (the last pick wins), or else, after a direct run, the last
+//                 location written becomes the current program.
+//   Abandoned     a window-driven run whose window was closed (or replaced by
+//                 a newer one) sends nothing more: it leaves the line at its
+//                 next acknowledgement, or at once when another run starts.
 // A start finds only what add_Item queued since the previous start; a start
-// with nothing newly queued clears the queue and sends nothing, so an
-// abandoned run can never be sent by a later one.
-// Dumps always carry what the bank mirror holds at the target location; with
-// the copy flag the start first writes the queued copies into the mirror.
-// Slots a caller did not fill in this run are skipped (never a stale slot of
-// an earlier run). Nothing times out: an unanswered dump leaves the run waiting.
+// with nothing newly queued sends nothing, so an abandoned run can never be
+// sent by a later one.
+// With the copy flag a start writes the run's programs into the bank mirror at
+// once, queued or not, so the lists show at once what will be written. Dumps
+// always carry what the bank mirror holds at the target location when they
+// leave, so a location written twice reaches the synthesizer as the lists
+// show it. Slots a caller did not fill in this run are skipped (never a stale
+// slot of an earlier run). Nothing times out: an unanswered dump leaves the
+// line waiting.
+//
+// While any run is in line, a location still to be acknowledged is ahead of
+// the synthesizer: a program dump of it that arrives meanwhile was sent
+// before our write and is stale (holdsWrite), and a program picked in a list
+// is selected only when the line has emptied (holdPick).
 
 #include "program/VX_Program.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vx {
 
@@ -68,7 +90,7 @@ public:
     DUMP_Class(const DUMP_Class&) = delete;
     DUMP_Class& operator=(const DUMP_Class&) = delete;
 
-    // The queue as the exclusive dispatcher reaches it on an acknowledgement.
+    // The queue as the exclusive dispatcher reaches it.
     TransmitQueue& engineQueue() { return *m_engineQueue; }
 
     void setTransmitWindow(TransmitWindowView* window) { m_window = window; }
@@ -79,11 +101,22 @@ public:
     // whole 316-byte record.
     bool add_Item(const VX_Program& program, std::int64_t location, std::int64_t slot);
     // Starts the run: with copy, the queued copies go into the bank mirror
-    // first; then the first slot's location is sent.
+    // first; then the first slot's location is sent, or, while another run is
+    // in line, the run waits for its turn.
     void StartMe(bool copy);
-    // One acknowledgement: the next slot, or the end of the run.
+    // One acknowledgement: the next location of the run being sent, or the end
+    // of that run (and the beginning of the next one in line).
     void ExecuteMe();
     bool isActive() const { return Active; }
+    // True while a run is in line (sending or waiting).
+    bool isWriting() const { return !m_runs.empty(); }
+    // True when a run in line still has to write location n, or waits for the
+    // acknowledgement of its dump.
+    bool holdsWrite(std::int64_t n) const;
+    // While a run is in line: keeps n as the program to select and request
+    // once the line has emptied (a later pick replaces it) and answers true.
+    // False, keeping nothing, when no run is in line.
+    bool holdPick(std::int64_t n);
     // Window-driven run: opens the transmit window for the range; returns
     // when it has closed.
     void Show_Transmit(std::int64_t first, std::int64_t last, bool copy);
@@ -92,19 +125,32 @@ public:
     void Transmit_All();
 
     // The queue's fields, readable (the window and tests look at them).
-    bool Active = false;
-    std::int64_t DRAG_COUNT = 0;   // after the start: programs still to send after the current one
+    bool Active = false;           // slots queued for a start, or a run in line
+    std::int64_t DRAG_COUNT = 0;   // programs the run being sent has still to send after the current one
     std::int64_t LAST_PRG = 0;     // location most recently released
-    bool Transmitting = false;     // the run is window-driven
-    std::int64_t INCR = 0;         // slot to look at next
+    bool Transmitting = false;     // the run being set up or sent is window-driven
+    // The slots of the run being queued.
     std::int64_t DEST(std::int64_t slot) const;
     const VX_Program* DRAG(std::int64_t slot) const;
 
 private:
-    void endRun();
-    void clearQueue();
-    // The first slot from `from` up to the last one that this run filled; -1 when none.
-    std::int64_t nextFilled(std::int64_t from) const;
+    struct Run {
+        std::vector<std::int64_t> locations;
+        std::size_t sent = 0;    // locations sent so far; the last of them waits for its acknowledgement
+        bool window = false;     // driven by the transmit window
+        bool abandoned = false;  // its window was replaced by a newer one
+    };
+
+    bool abandoned(const Run& run) const;
+    // Sends the first location of the first run in line, dropping abandoned
+    // runs on the way; ends the line when none is left.
+    void beginNext();
+    // The first run in line has had its last acknowledgement.
+    void endFirst();
+    // The line is empty: the pick held meanwhile, or the last location
+    // written after a direct run, becomes the current program.
+    void lineEnded(bool selectLast);
+    void updateActive();
     bool sendLocation(std::int64_t location);
 
     AppState& m_app;
@@ -114,12 +160,17 @@ private:
     TransmitWindowView* m_window = nullptr;
     std::unique_ptr<TransmitQueue> m_engineQueue;
 
+    // The run being queued.
     std::array<std::int64_t, kSlots> m_dest{};
     std::array<VX_Program, kSlots> m_drag{};
     std::array<bool, kSlots> m_filled{};
-    std::int64_t m_lastSlot = -1;  // last slot of the run being queued or sent
+    std::int64_t m_lastSlot = -1;  // last slot of the run being queued
     bool m_collecting = false;     // add_Item calls belong to the run being queued
     bool m_queuedForStart = false; // add_Item filled a slot since the last start
+    bool m_queuedForWindow = false; // the run being queued waits for the transmit window's Start
+
+    std::deque<Run> m_runs;        // the line: the first one is being sent
+    std::int64_t m_pick = -1;      // program picked while runs were in line
 };
 
 // "Sending 201 NAME": the status line for a released location.

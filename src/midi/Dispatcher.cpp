@@ -71,8 +71,11 @@ void Program_Module::Panel_Dump(std::span<const std::uint8_t> message)
 {
     if (message.size() != sysex::kCurrentDumpSize)
         return;
-    if (!m_state.editor.EVL_EDIT.setSysexDat(message))
+    VX_Program received;
+    if (!received.setSysexDat(message))
         return;
+    m_scheduler.applyPending();
+    m_state.editor.EVL_EDIT.Data = std::move(received.Data);
     Display_Sound(m_state.editor.EVL_EDIT);
     m_requests.completePending();
 }
@@ -85,10 +88,17 @@ void Program_Module::ROM_Dump(std::span<const std::uint8_t> message)
     if (!number || *number > kLastProgram)
         return;
     const std::int64_t n = *number;
-    if (!m_state.editor.EVL_EDIT.setSysexDat(message))
+    // The synthesizer sent it before it stored a write of ours still under
+    // way: the bank mirror is ahead of it.
+    if (m_views.transmit && m_views.transmit->holdsWrite(n))
         return;
+    VX_Program received;
+    if (!received.setSysexDat(message))
+        return;
+    m_scheduler.applyPending();
+    m_state.editor.EVL_EDIT.Data = received.Data;
     m_state.editor.CUR_PRG = n;
-    m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].setSysexDat(message);
+    m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].Data = std::move(received.Data);
     UpdateBanks(true);
     Display_Sound(m_state.editor.EVL_EDIT);
 }
@@ -105,6 +115,7 @@ void Program_Module::Global_Dump(std::span<const std::uint8_t> message)
     Block block = QXR_Zip::UnPackData_Glb(packed);
     if (block.empty())
         return;
+    m_scheduler.applyPending();
     m_state.synth.GlobalObj = std::move(block);
     if (m_views.globals)
         m_views.globals->Display_Globals(m_state.synth.GlobalObj);
@@ -113,6 +124,10 @@ void Program_Module::Global_Dump(std::span<const std::uint8_t> message)
 void Program_Module::Select_Program(std::int64_t n, bool sendOnly, bool request)
 {
     if (n < 0 || n > kLastProgram)
+        return;
+    // A pick while bank writes are under way waits for their end: asked for
+    // now, the synthesizer could answer with what the writes replace.
+    if (request && !sendOnly && m_views.transmit && m_views.transmit->holdPick(n))
         return;
     const VX_Program& stored = m_state.bank.EVL_PROG[static_cast<std::size_t>(n)];
     if (sendOnly) {

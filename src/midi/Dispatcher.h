@@ -9,11 +9,16 @@
 // with the synthesizer's header (bytes 1, 3, 4, 5 = 42 00 01 18; the channel
 // is not checked) and is routed by its function byte:
 //   4C  program dump, exactly 376 bytes: a step of a running bank receive
-//       (BankReceive), or else the new current program (numbers above 299 are ignored)
+//       (BankReceive), or else the new current program (numbers above 299
+//       are ignored, and so is a program whose write to the synthesizer is
+//       still waiting for its acknowledgement: the dump is older than it)
 //   40  current-program dump, exactly 374 bytes: the edit program, shown, then
 //       the pending operations; marks the synthesizer on-line whatever its length
 //   51  global dump, exactly 264 bytes: the global block (224 bytes unpacked);
 //       marks the synthesizer on-line whatever its length
+// Received changes still waiting for the apply timer arrived before a dump
+// that is about to be shown: they are applied first, so the dump lands over
+// them, not under them.
 //   23  acknowledgement: the transmit queue's next step
 //   41  parameter change, 15 bytes: queued; shown by the 10 ms apply timer
 // Anything else, and anything too short for the bytes its kind reads, changes
@@ -36,11 +41,14 @@ class BankReceive;
 class ColClass;
 class Dump_req_Module;
 
-// Told that parameter changes were queued (arms the 10 ms apply timer).
+// The apply of received changes: told that parameter changes were queued
+// (arms the 10 ms apply timer), and asked to apply at once what is pending
+// before a dump is shown over it.
 class ApplyScheduler {
 public:
     virtual ~ApplyScheduler() = default;
     virtual void paramChangesQueued() = 0;
+    virtual void applyPending() = 0;
 };
 
 class Program_Module : public ProgramDisplay, public ProgramSelector {
@@ -56,6 +64,8 @@ public:
     // Program n (0-299; -1 and other numbers do nothing) becomes the current
     // program: shown, selected on the synthesizer and, with request, asked
     // for. With sendOnly the stored program only goes to the edit buffer.
+    // A request while bank writes are under way is held by the transmit
+    // queue and made when they have ended (the last one wins).
     void Select_Program(std::int64_t n, bool sendOnly, bool request) override;
     // Program n (0-299) of the bank mirror becomes the current program:
     // copied into the edit program, shown, its row selected. Sends nothing;

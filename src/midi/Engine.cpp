@@ -10,8 +10,8 @@ namespace vx {
 
 Engine::Engine(AppState& state, EngineViews& views)
     : m_state(state), m_views(views), m_midi(state, views), m_requests(state, views, m_midi),
-      m_receive(state, views, m_midi, m_programs),
       m_programs(state, views, m_midi, m_queue, m_requests, m_receive, *this),
+      m_receive(state, views, m_midi, m_programs),
       m_senders(state, views, m_midi, m_requests), m_filter(state.synth, state.windows, views, *this)
 {
     m_applyTimer.setSingleShot(true);
@@ -79,7 +79,17 @@ void Engine::MIDIExclRec(std::span<const std::uint8_t> message)
 {
     if (m_views.messageLog)
         m_views.messageLog->received(message);
+    // A full queue is applied rather than made to drop its oldest change.
+    if (m_queue.Count() >= static_cast<std::int64_t>(ColClass::kCapacity)
+        && sysex::functionByte(message) == sysex::kFuncParamChange)
+        applyPending();
     m_programs.MIDIExclRec(message);
+}
+
+void Engine::applyPending()
+{
+    if (m_programChangePending || m_paramChangesPending)
+        PArMIDITimer_Action();
 }
 
 void Engine::programChangeReceived()
@@ -88,13 +98,31 @@ void Engine::programChangeReceived()
     m_programChangePending = true;
     m_queuedBeforeProgramChange = m_queue.Count();
     m_droppedAtProgramChange = m_queue.droppedCount();
-    m_applyTimer.start();
+    armApply();
 }
 
 void Engine::paramChangesQueued()
 {
     m_paramChangesPending = true;
-    m_applyTimer.start();
+    armApply();
+}
+
+void Engine::setApplyTimer(ApplyTimer* timer)
+{
+    m_apply->stop();
+    m_apply = timer ? timer : &m_qtApplyTimer;
+}
+
+void Engine::armApply()
+{
+    // Counted from the first change pending: a later one never pushes the apply back.
+    if (!m_apply->isActive())
+        m_apply->start(kApplyDelayMs);
+}
+
+void Engine::stopApply()
+{
+    m_apply->stop();
 }
 
 // The changes that arrived before the program change, and are still queued
@@ -110,7 +138,7 @@ void Engine::dropChangesOfTheProgramLeft()
 
 void Engine::PArMIDITimer_Action()
 {
-    m_applyTimer.stop();
+    stopApply();
     if (m_programChangePending) {
         m_programChangePending = false;
         const std::int64_t n = m_filter.selectedProgram();

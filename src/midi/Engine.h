@@ -6,12 +6,24 @@
 // Everything runs on the Qt event loop. Input arrives packet by packet
 // through SysexFilter, called by the back end for the synthesizer input; dumps,
 // acknowledgements and the identity reply are handled inside that event.
-// Received program and parameter changes are only recorded there and applied
-// by the 10 ms one-shot apply timer, outside the input event. A program
-// change and parameter changes pending together are both applied, the
-// program change first; parameter changes that arrived before the program
-// change belong to the program left and are dropped with it. A program
-// change naming no program 0-299 is ignored and drops nothing.
+//
+// Received changes (state machine of the apply one-shot):
+//   Idle       nothing pending; the one-shot is stopped.
+//   Pending    a program change or parameter change was recorded in the input
+//              event and the 10 ms one-shot started. Later changes join what
+//              is pending without starting it again, so a stream that never
+//              pauses is still shown at most 10 ms after its first change.
+//   Applied    the one-shot ends (-> Idle): the pending program change first,
+//              then the queued parameter changes in arrival order, shown under
+//              the echo guard. Parameter changes that arrived before the
+//              program change belong to the program left and are dropped with
+//              it. A program change naming no program 0-299 is ignored and
+//              drops nothing.
+// What is pending is applied at once, before the one-shot ends, in two
+// cases: a dump the dispatcher is about to show (edit buffer, program, global
+// block) arrived after it, so the dump lands over it; or a parameter change
+// finds the received-change queue full, so no change is ever dropped and the
+// edit record ends holding the synthesizer's values.
 
 #include <QTimer>
 
@@ -32,6 +44,18 @@ namespace vx {
 
 struct AppState;
 struct EngineViews;
+
+// The one-shot that applies received changes, as the engine drives it. The
+// engine runs it on its own QTimer; a test may put a timer of its own in its
+// place and call Engine::PArMIDITimer_Action when its clock reaches the end.
+class ApplyTimer {
+public:
+    virtual ~ApplyTimer() = default;
+    // Starts counting ms; a start while counting starts the count again.
+    virtual void start(int ms) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+};
 
 // The engine is also what the back end calls out to (MidiBackendHost): packets
 // from the synthesizer input, the device inquiry after the port search, the
@@ -64,6 +88,8 @@ public:
     // parameter changes (program parameters in the editor, global ones in the
     // global settings), shown under the echo guard; sends nothing.
     void PArMIDITimer_Action();
+    // PArMIDITimer_Action now, when a change is pending.
+    void applyPending() override;
 
     VX_MIDI_Module& midi() { return m_midi; }
     Program_Module& programs() { return m_programs; }
@@ -73,6 +99,8 @@ public:
     ReceiveFilter& filter() { return m_filter; }
     ColClass& PRMC() { return m_queue; }
     QTimer& applyTimer() { return m_applyTimer; }
+    // The apply one-shot in place of the engine's QTimer; null: the QTimer again.
+    void setApplyTimer(ApplyTimer* timer);
 
     // The interfaces the program record and the parameter controls call out to.
     SysexSender& sysexSender() { return m_midi; }
@@ -89,17 +117,35 @@ private:
     void programChangeReceived() override;
     void paramChangesQueued() override;
     void dropChangesOfTheProgramLeft();
+    void armApply();
+    void stopApply();
+
+    class QtApplyTimer final : public ApplyTimer {
+    public:
+        explicit QtApplyTimer(QTimer& timer) : m_timer(timer) {}
+        void start(int ms) override { m_timer.start(ms); }
+        void stop() override { m_timer.stop(); }
+        bool isActive() const override { return m_timer.isActive(); }
+
+    private:
+        QTimer& m_timer;
+    };
 
     AppState& m_state;
     EngineViews& m_views;
     ColClass m_queue;
     VX_MIDI_Module m_midi;
     Dump_req_Module m_requests;
-    BankReceive m_receive; // its display is m_programs, bound before it is built
+    // The dispatcher is built before the bank receive: it only keeps a
+    // reference to it, while the receive is handed the dispatcher as its
+    // display, which must be whole by then.
     Program_Module m_programs;
+    BankReceive m_receive;
     ModuleNew m_senders;
     ReceiveFilter m_filter;
     QTimer m_applyTimer;
+    QtApplyTimer m_qtApplyTimer{m_applyTimer};
+    ApplyTimer* m_apply = &m_qtApplyTimer;
     std::function<void(bool)> m_midiSettings;
     bool m_programChangePending = false;
     bool m_paramChangesPending = false;

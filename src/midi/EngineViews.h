@@ -38,7 +38,6 @@ public:
     virtual void SetOnLine() = 0;                      // "Vortalux ON-LINE"
     virtual void SetOffLine() = 0;                     // "Not Connected"
     virtual void setStatusText(const std::string&) = 0; // the status label StatC
-    virtual void showSetup() = 0;                      // opens the window
 };
 
 // The editor window's MIDI activity lamps (500 ms each).
@@ -138,6 +137,12 @@ public:
     virtual ~TransmitQueue() = default;
     virtual bool isActive() const = 0;
     virtual void ExecuteMe() = 0;
+    // True while program n (0-299) has a write still to be acknowledged: a
+    // dump of n received meanwhile left the synthesizer before our write.
+    virtual bool holdsWrite(std::int64_t n) const = 0;
+    // While writes are under way, keeps n to be selected and requested when
+    // they have ended (the last pick wins) and answers true; false otherwise.
+    virtual bool holdPick(std::int64_t n) = 0;
 };
 
 // The "Write Program" dialog.

@@ -55,24 +55,11 @@ void M_TRN::Action()
     m_queue.StartMe(ReloadROM);
 }
 
-// Every way of closing (Close, the close box, Escape, the queue's end step)
-// ends here: the run the user closed sends nothing more, and the window is
-// discarded so the next run gets a fresh one.
-void M_TRN::done(int result)
-{
-    if (!m_closed) {
-        m_closed = true;
-        deleteLater();
-    }
-    QDialog::done(result);
-}
-
 TransmitWindows::TransmitWindows(DUMP_Class& queue, ModalRunner& runner, OpenFlag open,
                                  QWidget* parent)
     : m_runner(runner)
     , m_slot([&queue, parent] { return new M_TRN(queue, parent); }, std::move(open))
 {
-    m_slot.closedWhen([](const M_TRN& w) { return w.isClosed(); });
 }
 
 TransmitWindows::~TransmitWindows() = default;

@@ -2,7 +2,7 @@
 // The transmit window M_TRN: shows a window-driven run of the transmit queue
 // (the range of locations, Start, a progress bar and a status line that the
 // queue advances at every acknowledgement, Close). Every run gets a fresh
-// window, discarded when it closes. TransmitWindows is the queue's view of it.
+// window, which its slot discards when it closes. TransmitWindows is the queue's view of it.
 
 #include "app/Dialogs.h"
 #include "app/WindowSlot.h"
@@ -31,13 +31,8 @@ public:
 
     bool ReloadROM = false;
 
-    void done(int result) override;
-    // True once the window has closed (it is then discarded).
-    bool isClosed() const { return m_closed; }
-
 private:
     DUMP_Class& m_queue;
-    bool m_closed = false;
 };
 
 // The transmit window as the queue drives it: one window at a time, made

@@ -108,12 +108,6 @@ void VX_MIDI_Module::logSent(std::span<const std::uint8_t> message)
         m_views.messageLog->sent(message);
 }
 
-void VX_MIDI_Module::Show_MIDI_Setup()
-{
-    if (m_views.midiSetup)
-        m_views.midiSetup->showSetup();
-}
-
 void VX_MIDI_Module::OnLine_test()
 {
     m_state.engine.ON_LINE = false;

@@ -134,9 +134,7 @@ void DebugSeq::BevelButton2_Action()
 void DebugSeq::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    m_closed = true;
     Timer1.stop();
-    deleteLater();
 }
 
 void DebugSeq::resizeEvent(QResizeEvent* event)

@@ -46,17 +46,14 @@ public:
     QPushButton* BevelButton2 = nullptr;
     QTableWidget* DB = nullptr;
 
-    // True once the window has closed (it is then discarded, and sensing stops).
-    bool isClosed() const { return m_closed; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Sensing stops with the window.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     const std::vector<QvzVirCont>& m_parV;
     VX_MIDI_Module& m_midi;
-    bool m_closed = false;
 };
 
 } // namespace vx

@@ -190,15 +190,6 @@ void DebugWin::BevelButton1_Action()
         clipboard->setText(latin1Text(m_log));
 }
 
-// The window ends with its log.
-void DebugWin::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    m_closed = true;
-    emit closing();
-    deleteLater();
-}
-
 void DebugWin::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -60,18 +60,12 @@ public:
     void BevelButton2_Action() { ClearD(); }
 
     const std::string& DebStr() const { return m_log; }
-    // True once the window has closed (it is then discarded).
-    bool isClosed() const { return m_closed; }
     QPlainTextEdit* Text1 = nullptr;
     QPushButton* BevelButton1 = nullptr;
     QPushButton* BevelButton2 = nullptr;
 
-signals:
-    void closing();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void appendDirect(const QString& text);
@@ -83,7 +77,6 @@ private:
     // can be appended instead of the whole log being set again.
     bool m_showsLog = true;
     bool m_ownChange = false;
-    bool m_closed = false;
 };
 
 } // namespace vx

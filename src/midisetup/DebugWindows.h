@@ -3,8 +3,8 @@
 // ended by closing it: the sysex log (which, while it is open, the engine
 // feeds with every message it takes in and sends out) and the parameter
 // table. No menu item opens them; the editor's "Debug_Window" and
-// "Debug_Seq_Data" commands do. The log's slot points the engine's message
-// log at the window while it is open.
+// "Debug_Seq_Data" commands do. The registry points the engine's message log
+// at the log window while its slot holds one open.
 
 #include "app/WindowSlot.h"
 
@@ -14,21 +14,19 @@ struct AppState;
 class DebugSeq;
 class DebugWin;
 class Engine;
-struct EngineViews;
 
 class DebugWindows {
 public:
-    DebugWindows(AppState& app, Engine& engine, EngineViews& views);
+    DebugWindows(AppState& app, Engine& engine);
     ~DebugWindows();
     DebugWindows(const DebugWindows&) = delete;
     DebugWindows& operator=(const DebugWindows&) = delete;
 
-    // The window, created (visible) when there is none.
-    vx::DebugWin& DebugWin();
-    vx::DebugSeq& DebugSeq();
-    // Open flags.
-    bool DebugWin_ON() const;
-    bool DebugSeq_ON() const;
+    // The windows while open, or null.
+    vx::DebugWin* logWindow() const;
+    vx::DebugSeq* tableWindow() const;
+    // The log's slot, whose window the engine logs to.
+    WindowSlot<vx::DebugWin>& logSlot() { return m_log; }
 
     // The editor's commands: the log shown in front; the table filled with
     // the edit program and shown in front.
@@ -38,7 +36,6 @@ public:
 private:
     AppState& m_app;
     Engine& m_engine;
-    EngineViews& m_views;
     WindowSlot<vx::DebugWin> m_log;
     WindowSlot<vx::DebugSeq> m_table;
 };

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/UiFonts.h"
+#include "controls/FixedLayout.h"
 #include "midi/Engine.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiBackend.h"
@@ -47,55 +48,10 @@ constexpr const char* kDeviceUnknown = "Connected - Device Unknown";
 
 constexpr int kPortRowHeight = 20;
 
-void setTextColor(QWidget& widget, QRgb color)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, QColor(color));
-    widget.setPalette(palette);
-}
-
-// The layout's boxes were drawn for a narrow system font. Where the
-// platform's font does not fit a text into its box, Liberation Sans of the
-// same size is taken, and then one or two pixels smaller.
-void fitFont(QLabel& label, int pixels, bool wrap)
-{
-    const QRect box(QPoint(0, 0), label.size());
-    // Line breaks that end a note leave empty lines below it, which may fall outside.
-    QString text = label.text();
-    while (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    auto fits = [&](const QFont& font) {
-        const QFontMetrics metrics(font);
-        const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
-        const QRect needed = metrics.boundingRect(box, flags, text);
-        return needed.width() <= box.width() && needed.height() <= box.height();
-    };
-    QFont font = systemFont(pixels, label.font().bold());
-    for (int size = pixels; size >= pixels - 2 && !fits(font); --size) {
-        font = helveticaFont(size);
-        font.setBold(label.font().bold());
-    }
-    font.setUnderline(label.font().underline());
-    label.setFont(font);
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& place, int pixels, QRgb color,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool wrap = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    label->setAlignment(align);
-    label->setWordWrap(wrap);
-    setTextColor(*label, color);
-    fitFont(*label, pixels, wrap);
-    return label;
-}
-
 // A note of several lines, 11 pixels high.
 QLabel* makeNote(QWidget* parent, const char* text, const QRect& place, QRgb color)
 {
-    return makeLabel(parent, QString::fromUtf8(text), place, 11, color, Qt::AlignLeft | Qt::AlignTop, true);
+    return vx::makeNote(parent, QString::fromUtf8(text), place, color);
 }
 
 // Port rows: black, the open port's row highlighted with its text in black,
@@ -162,11 +118,13 @@ void markRow(QTableWidget& list, std::int64_t row)
 
 } // namespace
 
-MIDI_IO::MIDI_IO(AppState& app, Engine& engine, ControlArt& art, QUrl helpPage,
-                 std::function<void(const QUrl&)> openPage, QWidget* parent)
+MIDI_IO::MIDI_IO(MidiSettings& ports, const PortLists& portLists, const SynthState& synth, Engine& engine,
+                 ControlArt& art, QUrl helpPage, std::function<void(const QUrl&)> openPage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
-    , m_app(app)
+    , m_ports(ports)
+    , m_portLists(portLists)
+    , m_synth(synth)
     , m_engine(engine)
     , m_art(art)
     , m_helpPage(std::move(helpPage))
@@ -187,8 +145,8 @@ MIDI_IO::MIDI_IO(AppState& app, Engine& engine, ControlArt& art, QUrl helpPage,
                 [this] { QTimer::singleShot(0, this, &MIDI_IO::refreshPortLists); });
     }
 
-    MIDIClock1->SetValue(m_app.ports.ClockOn);
-    MChannel->SetChannel((m_app.synth.MIDI_CH & 0x0F) + 1);
+    MIDIClock1->SetValue(m_ports.ClockOn);
+    MChannel->SetChannel((m_synth.MIDI_CH & 0x0F) + 1);
     SetViews(0);
 }
 
@@ -199,13 +157,8 @@ void MIDI_IO::buildControls()
     const QRgb white = 0xFFFFFF;
     const QRgb pale = 0xE6E6FF;
 
-    Welcl = new QPushButton(QStringLiteral("OK"), this);
-    Welcl->setGeometry(493, 428, 69, 20);
-    Welcl->setFont(systemFont(11));
-    Welcl->setDefault(true);
-    Gtt = new QPushButton(QStringLiteral("Poll"), this);
-    Gtt->setGeometry(394, 428, 69, 20);
-    Gtt->setFont(systemFont(11));
+    Welcl = makeButton(this, QStringLiteral("OK"), QRect(493, 428, 69, 20), 11, true);
+    Gtt = makeButton(this, QStringLiteral("Poll"), QRect(394, 428, 69, 20), 11);
     Gtt->setToolTip(QStringLiteral("Request Vortalux Device ID"));
 
     StatVIP = makeNote(this, kConnectionNote, QRect(27, 214, 543, 59), white);
@@ -302,28 +255,28 @@ void MIDI_IO::fillLists()
     const QSignalBlocker quietO(Cbo);
     for (QTableWidget* list : {cbk, cbi, Cbo})
         list->setRowCount(0);
-    const auto inputs = std::clamp<std::int64_t>(m_app.portLists.MIDIPORT_IN_COUNT, 0, m_app.portLists.MIDIPORT_IN_NAME.size() - 1);
+    const auto inputs = std::clamp<std::int64_t>(m_portLists.MIDIPORT_IN_COUNT, 0, m_portLists.MIDIPORT_IN_NAME.size() - 1);
     for (std::int64_t i = 1; i <= inputs; ++i) {
-        addPortRow(*cbk, i, m_app.portLists.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]);
-        addPortRow(*cbi, i, m_app.portLists.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]);
+        addPortRow(*cbk, i, m_portLists.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]);
+        addPortRow(*cbi, i, m_portLists.MIDIPORT_IN_NAME[static_cast<std::size_t>(i)]);
     }
-    const auto outputs = std::clamp<std::int64_t>(m_app.portLists.MIDIPORT_OUT_COUNT, 0, m_app.portLists.MIDIPORT_OUT_NAME.size() - 1);
+    const auto outputs = std::clamp<std::int64_t>(m_portLists.MIDIPORT_OUT_COUNT, 0, m_portLists.MIDIPORT_OUT_NAME.size() - 1);
     for (std::int64_t j = 1; j <= outputs; ++j)
-        addPortRow(*Cbo, j, m_app.portLists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]);
+        addPortRow(*Cbo, j, m_portLists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(j)]);
 }
 
 // The rows are found again by the names of the ports in use. A keyboard port
 // the user switched off keeps its row marked, with the box off.
 void MIDI_IO::selectOpenPorts()
 {
-    const std::int64_t keyboardRow = m_app.ports.MIDI_KBD_NUMBER;
-    findSavedPorts(m_app.ports, m_app.portLists);
-    const bool keyboardOpen = !m_app.ports.MIDI_KBD_STRING.empty() && m_app.ports.MIDI_KBD_NUMBER >= 0;
-    if (m_app.ports.MIDI_KBD_STRING.empty())
-        m_app.ports.MIDI_KBD_NUMBER = keyboardRow;
-    markRow(*cbi, m_app.ports.MIDI_IN_NUMBER);
-    markRow(*cbk, m_app.ports.MIDI_KBD_NUMBER);
-    markRow(*Cbo, m_app.ports.MIDI_OUT_NUMBER);
+    const std::int64_t keyboardRow = m_ports.MIDI_KBD_NUMBER;
+    findSavedPorts(m_ports, m_portLists);
+    const bool keyboardOpen = !m_ports.MIDI_KBD_STRING.empty() && m_ports.MIDI_KBD_NUMBER >= 0;
+    if (m_ports.MIDI_KBD_STRING.empty())
+        m_ports.MIDI_KBD_NUMBER = keyboardRow;
+    markRow(*cbi, m_ports.MIDI_IN_NUMBER);
+    markRow(*cbk, m_ports.MIDI_KBD_NUMBER);
+    markRow(*Cbo, m_ports.MIDI_OUT_NUMBER);
     ChKbd->SetValue(keyboardOpen);
 }
 
@@ -346,12 +299,12 @@ void MIDI_IO::cbi_Change()
     MidiBackend* b = backend();
     if (row < 0 || !b)
         return;
-    m_app.ports.MIDI_IN_NUMBER = row;
+    m_ports.MIDI_IN_NUMBER = row;
     // One port is never both the synthesizer input and the keyboard port.
     if (selectedRow(*cbk) == row && ChKbd->mValue) {
         ChKbd->SetValue(false);
         b->MIDI_KBD_DEACTIVATE();
-        m_app.ports.MIDI_KBD_STRING.clear();
+        m_ports.MIDI_KBD_STRING.clear();
     }
     b->MIDI_IN_ACTIVATE();
     saveChoice();
@@ -364,7 +317,7 @@ void MIDI_IO::Cbo_Change()
     MidiBackend* b = backend();
     if (row < 0 || !b)
         return;
-    m_app.ports.MIDI_OUT_NUMBER = row;
+    m_ports.MIDI_OUT_NUMBER = row;
     b->MIDI_OUT_ACTIVATE();
     saveChoice();
     m_engine.midi().Poll();
@@ -374,11 +327,11 @@ void MIDI_IO::applyKeyboardChoice(MidiBackend& b, int row)
 {
     // The box says whether the keyboard port at the list's row is open.
     if (ChKbd->mValue) {
-        m_app.ports.MIDI_KBD_NUMBER = row;
+        m_ports.MIDI_KBD_NUMBER = row;
         b.MIDI_KBD_ACTIVATE();
     } else {
         b.MIDI_KBD_DEACTIVATE();
-        m_app.ports.MIDI_KBD_STRING.clear();
+        m_ports.MIDI_KBD_STRING.clear();
     }
     saveChoice();
 }
@@ -392,7 +345,7 @@ void MIDI_IO::cbk_Change()
     if (row == selectedRow(*cbi)) {
         // The synthesizer input cannot be the keyboard port: refused, and
         // the list marks the keyboard row it had.
-        markRow(*cbk, ChKbd->mValue ? m_app.ports.MIDI_KBD_NUMBER : -1);
+        markRow(*cbk, ChKbd->mValue ? m_ports.MIDI_KBD_NUMBER : -1);
         return;
     }
     applyKeyboardChoice(*b, row);
@@ -414,7 +367,7 @@ void MIDI_IO::ChKbd_Clicked()
 
 void MIDI_IO::MIDIClock1_Clicked()
 {
-    m_app.ports.ClockOn = MIDIClock1->mValue;
+    m_ports.ClockOn = MIDIClock1->mValue;
     saveChoice();
 }
 
@@ -524,9 +477,7 @@ void MIDI_IO::changeEvent(QEvent* event)
 void MIDI_IO::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    m_closed = true;
     TimerConn.stop();
-    deleteLater();
 }
 
 bool MIDI_IO::eventFilter(QObject* watched, QEvent* event)
@@ -545,11 +496,11 @@ MidiSetupWindows::MidiSetupWindows(AppState& app, Engine& engine, Pictures& pict
       m_slot([this] {
           if (!m_art)
               m_art = std::make_unique<ControlArt>(m_pictures);
-          return new vx::MIDI_IO(m_app, m_engine, *m_art, m_helpPage, m_openPage);
+          return new vx::MIDI_IO(m_app.ports, m_app.portLists, m_app.synth, m_engine, *m_art, m_helpPage, m_openPage);
       }, std::move(open))
 {
     // OK only hides the window; it stays open until the user closes it.
-    m_slot.closedWhen([](const vx::MIDI_IO& w) { return w.isClosed(); });
+    m_slot.hidingKeepsOpen();
 }
 
 MidiSetupWindows::~MidiSetupWindows() = default;

@@ -50,6 +50,9 @@ class QTableWidget;
 namespace vx {
 
 struct AppState;
+struct MidiSettings;
+struct PortLists;
+struct SynthState;
 class Engine;
 class MidiBackend;
 
@@ -68,8 +71,11 @@ public:
 
     // helpPage: the page with more information on connecting, opened by
     // openPage (the user's browser when none is given).
-    MIDI_IO(AppState& app, Engine& engine, ControlArt& art, QUrl helpPage = {},
-            std::function<void(const QUrl&)> openPage = {}, QWidget* parent = nullptr);
+    // ports: the ports chosen (written as the user chooses); portLists: the
+    // ports found; synth: the channel shown.
+    MIDI_IO(MidiSettings& ports, const PortLists& portLists, const SynthState& synth, Engine& engine,
+            ControlArt& art, QUrl helpPage = {}, std::function<void(const QUrl&)> openPage = {},
+            QWidget* parent = nullptr);
     ~MIDI_IO() override;
 
     // Enumerates again, refills and marks the lists, and asks the synthesizer
@@ -97,9 +103,6 @@ public:
     void MChannel_Changed(std::int64_t channel);
     void TimerConn_Action();
     void StatVIP111_MouseDown();
-
-    // True once the user closed the window (it is then discarded).
-    bool isClosed() const { return m_closed; }
 
     // The selected row of a list, -1 when none.
     static int selectedRow(const QTableWidget& list);
@@ -145,12 +148,13 @@ private:
     void applyKeyboardChoice(MidiBackend& b, int row);
     MidiBackend* backend() const;
 
-    AppState& m_app;
+    MidiSettings& m_ports;
+    const PortLists& m_portLists;
+    const SynthState& m_synth;
     Engine& m_engine;
     ControlArt& m_art;
     QUrl m_helpPage;
     std::function<void(const QUrl&)> m_openPage;
-    bool m_closed = false;
     // A show refreshes at once; the activation the platform reports for
     // that same show does not refresh (and ask) a second time.
     QDeadlineTimer m_shownJustNow;
@@ -169,14 +173,16 @@ public:
 
     // The window, created (invisible) when there is none.
     vx::MIDI_IO& MIDI_IO();
-    // The window while it exists, or null.
+    // The window while it is open, or null.
     vx::MIDI_IO* window() const;
+    WindowSlot<vx::MIDI_IO>& slot() { return m_slot; }
 
     // MidiSetupView
     void SetOnLine() override;
     void SetOffLine() override;
     void setStatusText(const std::string& text) override;
-    void showSetup() override { MIDI_IO().showSetup(); }
+    // Shows the window in front, made when there is none.
+    void showSetup() { MIDI_IO().showSetup(); }
 
 private:
     AppState& m_app;

@@ -31,19 +31,6 @@ StatWin::StatWin(std::function<void(const QString&)> keyHandler, QWidget* parent
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-
-    // Created visible, with its second already counting.
-    Timer1.start();
-    show();
-}
-
-// The instance ends with its window.
-void StatWin::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    m_closed = true;
-    Timer1.stop();
-    deleteLater();
 }
 
 void StatWin::paintEvent(QPaintEvent*)
@@ -67,26 +54,17 @@ bool StatWin::event(QEvent* event)
     return QWidget::event(event);
 }
 
-StatusFlash::StatusFlash(std::function<void(const QString&)> keyHandler)
+StatusFlashWindows::StatusFlashWindows(std::function<void(const QString&)> keyHandler)
     : m_keyHandler(std::move(keyHandler))
+    , m_slot([this] { return new vx::StatWin(m_keyHandler); })
 {
 }
 
-StatusFlash::~StatusFlash()
-{
-    delete m_window.data();
-}
+StatusFlashWindows::~StatusFlashWindows() = default;
 
-vx::StatWin& StatusFlash::StatWin()
+void StatusFlashWindows::flash(const QString& text)
 {
-    if (!window())
-        m_window = new vx::StatWin(m_keyHandler);
-    return *m_window;
-}
-
-void StatusFlash::flash(const QString& text)
-{
-    vx::StatWin& window = StatWin();
+    vx::StatWin& window = m_slot.get();
     window.Stat->setText(text);
     window.Timer1.stop();
     window.Timer1.start();

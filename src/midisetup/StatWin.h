@@ -4,13 +4,14 @@
 // second and then closes itself. While it is in front, keys typed go on to
 // the computer-keyboard handler, so playing goes on without interruption.
 //
-// StatusFlash holds the one window: the first status creates it, each status
-// within the second replaces the text and restarts the second, and one
-// second after the last status the window closes and ends; the next status
-// makes a new one, centred on the main screen again.
+// StatusFlashWindows holds the one window in its slot: the first status
+// creates it, each status within the second replaces the text and restarts
+// the second, and one second after the last status the window closes and
+// ends; the next status makes a new one, centred on the main screen again.
+
+#include "app/WindowSlot.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,39 +33,33 @@ public:
     QLabel* Stat = nullptr;
     QTimer Timer1;
 
-    // True once the window has closed (it is then discarded).
-    bool isClosed() const { return m_closed; }
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     std::function<void(const QString&)> m_keyHandler;
-    bool m_closed = false;
 };
 
-class StatusFlash {
+class StatusFlashWindows {
 public:
-    explicit StatusFlash(std::function<void(const QString&)> keyHandler = {});
-    ~StatusFlash();
-    StatusFlash(const StatusFlash&) = delete;
-    StatusFlash& operator=(const StatusFlash&) = delete;
+    explicit StatusFlashWindows(std::function<void(const QString&)> keyHandler = {});
+    ~StatusFlashWindows();
+    StatusFlashWindows(const StatusFlashWindows&) = delete;
+    StatusFlashWindows& operator=(const StatusFlashWindows&) = delete;
 
-    // The window, created (and so shown) when there is none.
-    vx::StatWin& StatWin();
     // The window while it is open, or null.
-    vx::StatWin* window() const { return m_window && !m_window->isClosed() ? m_window.data() : nullptr; }
-    // Sets the text, restarts the second and shows the window.
+    vx::StatWin* window() const { return m_slot.window(); }
+    // Sets the text, restarts the second and shows the window (made when
+    // there is none).
     void flash(const QString& text);
     // Where keys typed into a window made from now on go.
     void setKeyHandler(std::function<void(const QString&)> keyHandler) { m_keyHandler = std::move(keyHandler); }
 
 private:
     std::function<void(const QString&)> m_keyHandler;
-    QPointer<vx::StatWin> m_window;
+    WindowSlot<vx::StatWin> m_slot;
 };
 
 } // namespace vx

@@ -2,7 +2,7 @@
 // generated resources and a simulated synthesizer: start-up, the bank mirror,
 // quit and the next start, closing the editor window, and the program without ALSA.
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 
 #include "app/IniFiles.h"
 #include "editor/EditX.h"
@@ -265,7 +265,7 @@ TEST(AppWiring, ABankFileReachesTheSynthesizerThroughTheBankLoader)
     outside.dialogs.answerWith(bankFile);
     ASSERT_TRUE(app->fileManager()->Load_User_Bank_As());
     ASSERT_EQ(outside.bankLoader.shown.size(), 1u);
-    EXPECT_EQ(outside.bankLoader.shown[0], (filestest::RecordingBankLoader::Shown{kBankLoaderUserBank, 0, 99}));
+    EXPECT_EQ(outside.bankLoader.shown[0], (fakes::RecordingBankLoader::Shown{kBankLoaderUserBank, 0, 99}));
 
     PstLoader loader(app->state(), app->fileManager()->OBJ_P, app->bankLoaderServices());
     loader.prepare(kBankLoaderUserBank, 0, 99);

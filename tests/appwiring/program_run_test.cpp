@@ -5,7 +5,7 @@
 // The boxes are answered from the event loop by a clerk that presses the
 // button a user would press, so the test never waits for a person.
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 #include "editor/EditX.h"
 
 #include <gtest/gtest.h>

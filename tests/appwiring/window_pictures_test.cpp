@@ -3,7 +3,7 @@
 // their looks can be checked by eye. Each render is also checked for what
 // can be told without eyes: it has the window's size and nothing is clipped.
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 #include "app/QtDialogs.h"
 #include "editor/EditX.h"
 #include "midi/Engine.h"

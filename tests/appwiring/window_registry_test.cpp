@@ -16,18 +16,6 @@
 namespace vx {
 namespace {
 
-// A window that, like the MIDI setup window, can be hidden without closing.
-class HidingWindow : public QWidget {
-public:
-    bool closed = false;
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        closed = true;
-        QWidget::closeEvent(event);
-    }
-};
 
 struct WindowRegistryTest : ::testing::Test {
     sim::AppFirst first;
@@ -70,11 +58,12 @@ TEST_F(WindowRegistryTest, TheFlagFollowsTheWindowAndTheNextUseMakesANewOne)
     }
 }
 
-TEST_F(WindowRegistryTest, AWindowThatSaysItIsOpenStaysOpenWhileHidden)
+// A window that, like the MIDI setup window, can be hidden without closing.
+TEST_F(WindowRegistryTest, AWindowThatHidesWithoutClosingStaysOpenWhileHidden)
 {
-    WindowSlot<HidingWindow> slot([] { return new HidingWindow(); }, openFlag(state.windows.Win_MIDI_IO));
-    slot.closedWhen([](const HidingWindow& w) { return w.closed; });
-    HidingWindow& window = slot.get();
+    WindowSlot<QWidget> slot([] { return new QWidget(); }, openFlag(state.windows.Win_MIDI_IO));
+    slot.hidingKeepsOpen();
+    QWidget& window = slot.get();
     window.show();
     window.hide(); // its OK
     EXPECT_EQ(slot.window(), &window);
@@ -86,13 +75,9 @@ TEST_F(WindowRegistryTest, AWindowThatSaysItIsOpenStaysOpenWhileHidden)
 
 TEST_F(WindowRegistryTest, ADialogClosedBeforeItWasShownIsNotAnsweredAsOpen)
 {
-    struct Dialog : QDialog {
-        bool closed = false;
-    };
-    WindowSlot<Dialog> slot([] { return new Dialog(); }, openFlag(state.windows.Trn_ON));
-    slot.closedWhen([](const Dialog& d) { return d.closed; });
-    Dialog& first = slot.get();
-    first.closed = true; // its done() ran while it was never shown: no hide comes
+    WindowSlot<QDialog> slot([] { return new QDialog(); }, openFlag(state.windows.Trn_ON));
+    QDialog& first = slot.get();
+    first.reject(); // never shown: no hide comes
     EXPECT_EQ(slot.window(), nullptr);
     EXPECT_NE(&slot.get(), &first);
     EXPECT_TRUE(state.windows.Trn_ON);
@@ -114,7 +99,7 @@ TEST_F(WindowRegistryTest, ViewsAndHoldersLiveAsLongAsTheRegistry)
                                                                          registry.flag(&WindowFlags::VPiano_Win)));
         registry.setView(&EngineViews::lamps, static_cast<ActivityLamps*>(&lamps));
         registry.setOpener(FeatureWindow::VirtualPiano, [&slot] {
-            showInFront(slot.get());
+            slot.show();
             return true;
         });
         EXPECT_EQ(views.lamps, &lamps);
@@ -136,6 +121,24 @@ TEST_F(WindowRegistryTest, ViewsAndHoldersLiveAsLongAsTheRegistry)
         views.lamps = &other;
     }
     EXPECT_EQ(views.lamps, &other);
+}
+
+// The quit closes what is on screen the way the user would, so each window
+// runs its own close handling; the main window and hidden windows are left.
+TEST_F(WindowRegistryTest, CloseAllClosesEveryWindowOnScreenButTheOneKept)
+{
+    WindowRegistry registry(state, views);
+    HidingWindow main;
+    HidingWindow shown;
+    HidingWindow hidden;
+    main.show();
+    shown.show();
+    registry.closeAll(&main);
+    EXPECT_TRUE(shown.closed);
+    EXPECT_FALSE(shown.isVisible());
+    EXPECT_FALSE(hidden.closed);
+    EXPECT_FALSE(main.closed);
+    EXPECT_TRUE(main.isVisible());
 }
 
 TEST_F(WindowRegistryTest, SlotHooksFillAndClearAView)

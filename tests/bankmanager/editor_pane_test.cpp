@@ -100,7 +100,7 @@ TEST(EditorBankPane, RenamingASlotStoresTheNameOnTheSynthesizer)
     PaneInEditor e;
     e.select({42});
     e.list().EXE_RenameProgram();
-    renwin* dialog = renwin::openInstance();
+    renwin* dialog = sim::WindowRig::openWindow<renwin>();
     ASSERT_NE(dialog, nullptr);
     dialog->EText->setText(QStringLiteral("WARM PAD"));
     dialog->PushButton2_Action();

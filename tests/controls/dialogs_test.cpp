@@ -98,7 +98,7 @@ protected:
     void SetUp() override { vx::sim::ensureApp(); }
     void TearDown() override
     {
-        if (vx::renwin* open = vx::renwin::openInstance())
+        if (vx::renwin* open = windows.window())
             open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -112,12 +112,13 @@ protected:
         std::size_t shown = 0;
     } popups;
     FakeRenameHost host;
+    vx::RenameWindows windows{host};
 };
 
 TEST_F(RenameDialog, EditProgramNameAndCategoryGoToTheHost)
 {
-    vx::renwin& dialog = vx::renwin::instance(host);
-    EXPECT_EQ(&vx::renwin::instance(host), &dialog);
+    vx::renwin& dialog = windows.open();
+    EXPECT_EQ(&windows.open(), &dialog);
     dialog.setPopupPresenter(&popups);
     vx::VX_Program edit = namedProgram(" Init Prog  ", 2);
     dialog.Set_Rename(edit, 0, 0, QStringLiteral("ED"));
@@ -141,12 +142,12 @@ TEST_F(RenameDialog, EditProgramNameAndCategoryGoToTheHost)
     EXPECT_EQ(host.applied[0].name, "Brass Sectio");
     EXPECT_EQ(host.applied[0].category, 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(vx::renwin::openInstance(), nullptr);
+    EXPECT_EQ(windows.window(), nullptr);
 }
 
 TEST_F(RenameDialog, NameFieldRefusesAnythingButPrintableAscii)
 {
-    vx::renwin& dialog = vx::renwin::instance(host);
+    vx::renwin& dialog = windows.open();
     vx::VX_Program bank = namedProgram("Pad", 1);
     dialog.Set_Rename(bank, 0, 42, QStringLiteral("BN"));
     dialog.EText->clear();
@@ -163,7 +164,7 @@ TEST_F(RenameDialog, NameFieldRefusesAnythingButPrintableAscii)
 
 TEST_F(RenameDialog, LibraryModeHidesTheCategoryAndCancelWritesNothing)
 {
-    vx::renwin& dialog = vx::renwin::instance(host);
+    vx::renwin& dialog = windows.open();
     dialog.Set_RenameLib(3, 7, QStringLiteral("LL"));
     EXPECT_EQ(dialog.EText->text(), QStringLiteral("Lib Pad"));
     EXPECT_FALSE(dialog.Categ->isVisibleTo(&dialog));
@@ -176,7 +177,7 @@ TEST_F(RenameDialog, ListRowIsRenamedInPlaceAndRefreshed)
 {
     FakeList list;
     list.program = namedProgram("Child 01", 0);
-    vx::renwin& dialog = vx::renwin::instance(host);
+    vx::renwin& dialog = windows.open();
     dialog.Set_List_Program_Rename(list, 0);
     dialog.EText->clear();
     dialog.EText->insert(QStringLiteral("Kept"));
@@ -190,8 +191,7 @@ class KeyPicker : public vxtest::ControlsTest {
 protected:
     void TearDown() override
     {
-        if (vx::SplitW* open = vx::SplitW::openInstance())
-            open->close();
+        pickers.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ControlsTest::TearDown();
     }
@@ -204,13 +204,15 @@ protected:
         }
     }
     int pickerOpen = 0;
+    vx::KeyPickerWindows pickers{art, vx, vx::openFlag(pickerOpen)};
 };
 
 TEST_F(KeyPicker, FirstClickSetsTheKeyAndASecondOnTheSameKeyCloses)
 {
     control(15).setValue(30, false);
-    vx::SplitW& picker = vx::SplitW::instance(art, vx, pickerOpen);
-    picker.ShowMe(15);
+    pickers.open(15, QPoint(0, 0));
+    ASSERT_NE(pickers.window(), nullptr);
+    vx::SplitW& picker = *pickers.window();
     EXPECT_EQ(pickerOpen, 1);
     EXPECT_EQ(picker.width(), 676);
     clickKey(picker, QPointF(0, 40)); // key 0 on a new picker is taken like any key
@@ -251,7 +253,7 @@ TEST_F(KeyPicker, PressBeyondTheLastKeySetsNothing)
 
 TEST_F(KeyPicker, PointerNamesTheKeyUnderIt)
 {
-    vx::SplitW& picker = vx::SplitW::instance(art, vx, pickerOpen);
+    vx::SplitW picker(art, vx);
     for (const QPointF at : {QPointF(2, 40), QPointF(5 * 63 + 3, 40)}) {
         QMouseEvent e(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(picker.GrandPiano_Cl1, &e);

@@ -1,82 +1,47 @@
 #pragma once
-// The editor window over the MIDI side of the program wired to a simulated
-// synthesizer (SimRig), with the generated pictures and every pop-up menu
-// answered from a script. The splash timer is stopped: tests drive the
-// splash themselves.
+// The editor window of the program itself (the one window rig), with every
+// pop-up menu answered from a script. The splash timer is stopped: tests
+// drive the splash themselves.
 
 #include <QDir>
-#include <QImage>
 #include <QString>
 
-#include <deque>
 #include <filesystem>
-#include <memory>
 
-#include "app/Pictures.h"
-#include "app/Resources.h"
-#include "bankmanager/BankLista_cont.h"
-#include "editor/EditX.h"
-#include "midi/EngineViews.h"
-#include "params/ModelSelect.h"
-#include "support/FakeDialogs.h"
-#include "support/SimEventLoop.h"
-#include "support/SimRig.h"
+#include "support/WindowRig.h"
 
 namespace vx::editortest {
 
 struct EditorRig {
     explicit EditorRig(bool arc = true, int screenWidth = 1254)
+        : window(sim::WindowRig::Options{arc, screenWidth, false, true, {}})
+        , rig(window.parts())
+        , editor(&window.editor())
+        , popups(window.outside.popups)
+        , messages(window.outside.messages)
+        , resources(window.app->context().resources())
     {
-        sim::ensureApp();
-        AppState& app = rig.app;
-        app.VX.Construct_Parameters();
-        app.synth.VX_ARC = arc;
-        app.synth.VX_ORG = !arc;
-        ModelSelect::Adjust_for_ARC(app.VX.ParV, arc);
-        app.VX.setParamSink(&rig.engine->paramSink());
-        app.VX.setArpSink(&rig.engine->arpSink());
-        app.prefs.Pref_Control[0] = 1;
-        app.prefs.Pref_Control[1] = 1; // knobs follow vertical drags
-        EditXServices services;
-        services.popups = [this] { return &popups; };
-        services.availableWidth = [screenWidth] { return screenWidth; };
-        services.openByCode = [this](std::int64_t code) { opened.push_back(code); };
-        services.bankQueue = rig.queue;
-        services.bankQuestions = &messages;
-        services.factoryData = [this]() -> const Block& {
-            return rig.app.synth.VX_ARC ? resources.thevorta_arc() : resources.thevorta();
-        };
-        services.dropAllDataFile = [this](const QString& path) { droppedFiles.push_back(path); };
-        rig.views.popups = &popups;
-        editor = std::make_unique<EditX>(app, *rig.engine, pictures, services);
-        rig.views.editor = editor.get();
-        rig.views.onLine = editor.get();
-        rig.views.editorList = &editor->bankPane();
-        editor->Event_Open();
-        editor->show();
-        editor->TimerIntr.stop();
+        window.state().prefs.Pref_Control[1] = 1; // knobs follow vertical drags
+        // The feature windows by code that are not built yet are recorded.
+        for (const FeatureWindow w : {FeatureWindow::BankManager, FeatureWindow::PhantomBanks})
+            window.registry().setOpener(w, [this, w] {
+                opened.push_back(w == FeatureWindow::BankManager ? 501 : 508);
+                return true;
+            });
         rig.settle();
     }
-    ~EditorRig()
-    {
-        rig.views.editor = nullptr;
-        rig.views.onLine = nullptr;
-        rig.views.editorList = nullptr;
-        rig.views.popups = nullptr;
-        editor.reset();
-    }
 
-    AppState& app() { return rig.app; }
-    QvzVirCont& par(std::int64_t n) { return rig.app.VX.ParV[static_cast<std::size_t>(n)]; }
+    AppState& app() { return window.state(); }
+    QvzVirCont& par(std::int64_t n) { return app().VX.ParV[static_cast<std::size_t>(n)]; }
 
-    sim::SimRig rig;
-    Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};
-    Pictures pictures{resources};
-    fakes::FakePopupMenus popups;
-    fakes::FakeMessageBoxes messages;
-    std::vector<QString> droppedFiles;
+    sim::WindowRig window;
+    sim::ProgramParts rig;
+    EditX* editor;
+    fakes::FakePopupMenus& popups;
+    fakes::FakeMessageBoxes& messages;
+    Resources& resources;
+    // The codes of the feature windows the editor opened (501, 508).
     std::vector<std::int64_t> opened;
-    std::unique_ptr<EditX> editor;
 };
 
 // The folder beside the resources where the screenshots go.

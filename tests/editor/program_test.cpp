@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 #include "app/IntroCon.h"
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 #include "editor/EditX.h"
 
 namespace vx {

@@ -119,7 +119,7 @@ TEST(EditorControls, TheDisplayShowsTheProgramAndItsClickRenamesTheEditProgram)
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&display, &press);
     QCoreApplication::sendEvent(&display, &release);
-    renwin* dialog = renwin::openInstance();
+    renwin* dialog = sim::WindowRig::openWindow<renwin>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Typex, QStringLiteral("ED"));
     EXPECT_EQ(dialog->EText->text(), shown);
@@ -132,7 +132,8 @@ TEST(EditorControls, TheDisplayShowsTheProgramAndItsClickRenamesTheEditProgram)
     EXPECT_EQ(e.rig.synth.counters.editDumps, dumps + 1);
     EXPECT_EQ(e.rig.synth.editBuffer.Name(), "Brass Wall  ");
     EXPECT_EQ(display.PatchName, QStringLiteral("Brass Wall"));
-    delete renwin::openInstance();
+    if (renwin* dialog = sim::WindowRig::openWindow<renwin>())
+        dialog->close();
 }
 
 TEST(EditorControls, TheKeyStripOpensThePickerBesideTheWindowAndActivationClosesIt)
@@ -141,7 +142,7 @@ TEST(EditorControls, TheKeyStripOpensThePickerBesideTheWindowAndActivationCloses
     Group_Class& common = e.editor->ParCommon();
     ASSERT_TRUE(common.Zones);
     common.ZoneS_Click();
-    SplitW* picker = SplitW::openInstance();
+    SplitW* picker = sim::WindowRig::openWindow<SplitW>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->ParamX, 15);
     EXPECT_EQ(picker->pos(), e.editor->geometry().topLeft() + QPoint(200, 70));

@@ -19,28 +19,6 @@ namespace ft = vx::filestest;
 
 namespace {
 
-// The Bank Loader as File_Manager shows it, but without a nested loop: the
-// window is prepared and kept open for the test to press its buttons.
-class OpenBankLoader : public BankLoaderView {
-public:
-    OpenBankLoader(AppState& app, const std::array<VX_Program, 301>& staged, BankLoaderServices services)
-        : m_app(app), m_staged(staged), m_services(services)
-    {
-    }
-    void Show_PST(int mode, int first, int last) override
-    {
-        window = std::make_unique<PstLoader>(m_app, m_staged, m_services);
-        window->prepare(mode, first, last);
-        window->show();
-    }
-    std::unique_ptr<PstLoader> window;
-
-private:
-    AppState& m_app;
-    const std::array<VX_Program, 301>& m_staged;
-    BankLoaderServices m_services;
-};
-
 // The whole MIDI side over the simulated synthesizer, a file manager whose
 // Bank Loader stays open, and a folder for the files.
 class BankLoaderTest : public ::testing::Test {
@@ -52,9 +30,11 @@ protected:
         rig = std::make_unique<sim::SimRig>();
         rig->synth.fillDistinctPrograms();
         files = std::make_unique<File_Manager>(rig->app, FileManagerServices{});
-        loader = std::make_unique<OpenBankLoader>(
+        // The program's own Bank Loader, shown without a nested loop, so the
+        // test can press its buttons.
+        loader = std::make_unique<BankLoaderWindows>(
             rig->app, files->OBJ_P,
-            BankLoaderServices{rig->queue, &rig->engine->sysexSender(), &rig->engine->display()});
+            BankLoaderServices{rig->queue, &rig->engine->sysexSender(), &rig->engine->display()}, rig->runner);
         FileManagerServices services;
         services.dialogs = &dialogs;
         services.bankLoader = loader.get();
@@ -80,7 +60,7 @@ protected:
         return ft::recordsOf(source, 0, count - 1);
     }
 
-    PstLoader& window() { return *loader->window; }
+    PstLoader& window() { return *loader->window(); }
     std::size_t heardSinceSetUp() const { return rig->synth.heardMessages.size() - heardBefore; }
 
     // Presses Start on the transmit window and turns the loop until the run ends.
@@ -98,7 +78,7 @@ protected:
     std::unique_ptr<sim::SimRig> rig;
     fakes::FakeFileDialogs dialogs;
     std::unique_ptr<File_Manager> files;
-    std::unique_ptr<OpenBankLoader> loader;
+    std::unique_ptr<BankLoaderWindows> loader;
     std::size_t heardBefore = 0;
 };
 
@@ -194,11 +174,13 @@ TEST_F(BankLoaderTest, ContextualClickOnlyOnTheProgramColumn)
 TEST_F(BankLoaderTest, LoadCopiesIntoTheBankMirrorAndSendsNothing)
 {
     const auto records = loadFile(true, 5, false);
-    window().ButAllL_Action();
+    PstLoader& w = window();
+    w.ButAllL_Action();
     for (std::size_t n = 0; n < 300; ++n)
         ASSERT_EQ(rig->app.bank.EVL_PROG[n].GetData(), records[n]) << n;
-    EXPECT_EQ(window().result(), QDialog::Accepted);
-    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(loader->window(), nullptr) << "closed";
     sim::drainEvents();
     EXPECT_EQ(heardSinceSetUp(), 0u);
 }
@@ -207,8 +189,10 @@ TEST_F(BankLoaderTest, ClosingWithoutAChoiceChangesNothing)
 {
     const auto before = rig->app.bank.EVL_PROG;
     loadFile(true, 6, false);
-    window().ButClose->click();
-    EXPECT_FALSE(window().isVisible());
+    PstLoader& w = window();
+    w.ButClose->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(loader->window(), nullptr) << "closed";
     EXPECT_EQ(rig->app.bank.EVL_PROG, before);
     sim::drainEvents();
     EXPECT_EQ(heardSinceSetUp(), 0u);
@@ -239,9 +223,10 @@ TEST_F(BankLoaderTest, NothingValidOpensNoTransmitWindow)
     loadFile(false, 8, false);
     for (std::size_t k = 0; k < 100; ++k)
         files->OBJ_P[k].SetData({});
+    const int shown = rig->runner.shown; // the Bank Loader itself
     window().PushA_Action(0);
     EXPECT_EQ(rig->transmitWindows->window(), nullptr);
-    EXPECT_EQ(rig->runner.shown, 0);
+    EXPECT_EQ(rig->runner.shown, shown);
 }
 
 TEST_F(BankLoaderTest, ResizingMovesCloseAndTheList)
@@ -294,8 +279,9 @@ TEST_F(BankLoaderTest, UserBankTransmittedLeavesTheSynthesizerHoldingTheFile)
 TEST_F(BankLoaderTest, AllDataLoadedAndTransmittedLeavesTheSynthesizerHoldingTheFile)
 {
     const auto records = loadFile(true, 12, true);
-    window().ButAllLT_Action();
-    EXPECT_FALSE(window().isVisible()) << "the Bank Loader closes";
+    PstLoader& w = window();
+    w.ButAllLT_Action();
+    EXPECT_FALSE(w.isVisible()) << "the Bank Loader closes";
     runTransfer(300);
     ASSERT_EQ(rig->synth.storedOrder.size(), 300u);
     for (std::size_t n = 0; n < 300; ++n) {
@@ -312,7 +298,7 @@ TEST_F(BankLoaderTest, ARefusedFileSendsNothing)
     ft::writeFile(file, bad);
     dialogs.answerWith(file);
     EXPECT_FALSE(files->Load_User_Bank_As());
-    EXPECT_EQ(loader->window, nullptr);
+    EXPECT_EQ(loader->window(), nullptr);
     sim::drainEvents();
     EXPECT_EQ(heardSinceSetUp(), 0u);
 }

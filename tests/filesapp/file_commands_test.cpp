@@ -27,9 +27,9 @@ protected:
     }
 
     fakes::FakeMessageBoxes notices;
-    ft::RecordingBankLoader loader;
-    ft::FakeSnapshots snaps;
-    ft::RecordingLog log;
+    fakes::RecordingBankLoader loader;
+    fakes::FakeSnapshots snaps;
+    fakes::RecordingLog log;
     ft::RecordingSender sender;
     ft::RecordingDisplay display;
 };
@@ -50,7 +50,7 @@ TEST_F(FileCommandsTest, AllDataRoundTripThroughTheBankLoader)
     EXPECT_EQ(written[2], 0x32) << "the channel in force";
 
     ASSERT_TRUE(files->Load_All_Data_As());
-    EXPECT_EQ(loader.shown, (std::vector<ft::RecordingBankLoader::Shown>{{556, 0, 299}}));
+    EXPECT_EQ(loader.shown, (std::vector<fakes::RecordingBankLoader::Shown>{{556, 0, 299}}));
     for (std::size_t n = 0; n < 300; ++n)
         ASSERT_EQ(files->OBJ_P[n].GetData(), app.bank.EVL_PROG[n].GetData()) << n;
 
@@ -94,7 +94,7 @@ TEST_F(FileCommandsTest, UserBankRoundTripKeepsTheOtherStagedSlots)
     EXPECT_TRUE(ft::isPlainSysexFile(written));
 
     ASSERT_TRUE(files->Load_User_Bank_As());
-    EXPECT_EQ(loader.shown.back(), (ft::RecordingBankLoader::Shown{555, 0, 99}));
+    EXPECT_EQ(loader.shown.back(), (fakes::RecordingBankLoader::Shown{555, 0, 99}));
     EXPECT_EQ(dialogs.asked.back().filter, "Vortalux User Bank, Raw Sysex Data (*.vxubn *.syx);;Vortalux User Bank (*.vxubn);;"
                                                  "Raw Sysex Data (*.syx)");
     for (std::size_t k = 0; k < 100; ++k)

@@ -10,12 +10,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 #include "FileManagerFixture.h"
 #include "FilesAppFakes.h"
+#include "support/FileSizeLimit.h"
 #include "app/AppState.h"
 #include "app/IniFiles.h"
 #include "files/DataFileStore.h"
@@ -30,27 +29,7 @@ namespace ft = vx::filestest;
 
 namespace {
 
-// Lowers the largest file this process may write for the scope's lifetime.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_old;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
+using fakes::FileSizeLimit;
 
 class SavingTest : public ft::FileManagerFixture {
 protected:
@@ -83,21 +62,48 @@ TEST_F(SavingTest, AFolderThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
     EXPECT_EQ(ft::readFile(blocker), old);
 }
 
-TEST_F(SavingTest, AWriteThatFailsHalfwayLeavesTheOldFile)
+// The save commands on a disk that takes only part of the file (see
+// FileSizeLimit.h): small files as well as large ones fail, are reported and
+// leave the old file byte for byte, with no temporary file beside it.
+TEST_F(SavingTest, ASaveCommandCutShortLeavesTheOldFileAndSaysSo)
 {
-    const QString file = path("all.vxdat");
+    struct Case {
+        const char* command;
+        std::size_t size;   // what the command writes
+        std::function<bool(File_Manager&)> save;
+    };
+    const Case cases[] = {
+        {"Save Program", 374, [](File_Manager& f) { return f.Save_Edit_Program(); }},
+        {"Save User Bank, 40 programs", 40 * 376, [](File_Manager& f) { return f.Save_User_Bank_As(0, 39, {}); }},
+        {"Save User Bank", 37600, [](File_Manager& f) { return f.Save_User_Bank_As(0, 99, {}); }},
+        {"Save All Data", 112800, [](File_Manager& f) { return f.Save_All_Data_As({}); }},
+    };
+    app.editor.EVL_EDIT.SetData(ft::namedRecord(1, 1));
+    const QString file = path("saved.file");
     const Block old(1000, 0x22);
-    ASSERT_TRUE(ft::writeFile(file, old));
-    dialogs.answerWith(file);
-    bool saved = true;
-    {
-        FileSizeLimit limit(4096);
-        saved = files->Save_All_Data_As(QString());
+    for (const Case& c : cases) {
+        for (const rlim_t limit : {rlim_t(0), rlim_t(16), rlim_t(4096), rlim_t(c.size - 1)}) {
+            if (limit >= c.size)
+                continue;
+            SCOPED_TRACE(testing::Message() << c.command << ", limit " << limit);
+            ASSERT_TRUE(ft::writeFile(file, old));
+            failures.paths.clear();
+            dialogs.answerWith(file);
+            bool saved = true;
+            {
+                FileSizeLimit cut(limit);
+                saved = c.save(*files);
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(failures.paths, std::vector<std::string>{file.toStdString()});
+            EXPECT_EQ(ft::readFile(file), old);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"saved.file"});
+        }
+        // With room for it, the same command writes the whole file.
+        dialogs.answerWith(file);
+        ASSERT_TRUE(c.save(*files)) << c.command;
+        EXPECT_EQ(ft::readFile(file).size(), c.size) << c.command;
     }
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(failures.paths, std::vector<std::string>{file.toStdString()});
-    EXPECT_EQ(ft::readFile(file), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"all.vxdat"});
 }
 
 TEST_F(SavingTest, SysexSaveWritesExactlyTheConfirmedPath)

@@ -1,7 +1,6 @@
 #pragma once
-// The global-parameters window over the MIDI side of the program wired to a
-// simulated synthesizer, with the generated pictures and a scripted value
-// pop-up.
+// The global-parameters window of the program itself (the one window rig)
+// over a simulated synthesizer, with a scripted value pop-up.
 
 #include <gtest/gtest.h>
 
@@ -13,15 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/Pictures.h"
-#include "app/Resources.h"
-#include "controls/ControlArt.h"
 #include "globals/GlbW.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
-#include "support/FakeDialogs.h"
-#include "support/SimEventLoop.h"
-#include "support/SimRig.h"
+#include "support/WindowRig.h"
 
 namespace vx::globalswin {
 
@@ -36,33 +30,18 @@ protected:
 
     GlobalsWindowFixture()
     {
-        rig.app.VX.Construct_Parameters();
-        rig.app.VX.setGlobalSink(&rig.engine->globalSink());
-        // The device inquiry of the port search is answered first.
+        // The program found the synthesizer on the channel it answered with.
         rig.synth.channel = kChannel;
-        rig.settle();
         rig.app.synth.MIDI_CH = kChannel;
         rig.synth.heardMessages.clear();
-        rig.app.prefs.Pref_Control[0] = 1; // as the start-up sets it: scrolling down increases
-        GlobalWindowServices services;
-        services.state = &rig.app;
-        services.midi = &rig.engine->midi();
-        services.art = &art;
-        host = std::make_unique<GlobalsWindowHost>(services, openFlag(rig.app.windows.Win_Main));
-        rig.views.globals = host.get();
-        rig.views.popups = &popups;
     }
-    ~GlobalsWindowFixture() override
-    {
-        rig.views.globals = nullptr;
-        host.reset();
-        sim::drainEvents();
-    }
+    ~GlobalsWindowFixture() override { sim::drainEvents(); }
 
-    // Opens the window and makes it the active one, as a click on it does.
+    // Opens the window through the registry, as Global Settings does, and
+    // makes it the active one, as a click on it does.
     GlbW& openActive()
     {
-        GlbW& w = host->window();
+        GlbW& w = host->show();
         QApplication::setActiveWindow(&w);
         sim::drainEvents();
         return w;
@@ -113,12 +92,11 @@ protected:
         return sysex::paramChange(sysex::kGlobalSection, index, value, kChannel);
     }
 
-    sim::SimRig rig;
-    Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};
-    Pictures pictures{resources};
-    ControlArt art{pictures};
-    fakes::FakePopupMenus popups;  // every global value pop-up answers `answer`
-    std::unique_ptr<GlobalsWindowHost> host;
+    sim::WindowRig program;
+    sim::ProgramParts rig = program.parts();
+    fakes::FakePopupMenus& popups = program.outside.popups; // every global value pop-up answers `answer`
+    // The program's own holder of the window (the engine's globals view).
+    GlobalsWindows* host = dynamic_cast<GlobalsWindows*>(program.views().globals);
 };
 
 } // namespace vx::globalswin

@@ -308,7 +308,7 @@ TEST_F(GlobalsWindowTest, EscapeClosesAndADumpOpensTheWindowAgain)
     QApplication::sendEvent(&w, &escape);
     sim::drainEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(host->openWindow(), nullptr);
+    EXPECT_EQ(host->window(), nullptr);
     EXPECT_EQ(rig.app.windows.Win_Main, 0);
 
     // A change made while it is closed is sent but shown nowhere.
@@ -316,8 +316,8 @@ TEST_F(GlobalsWindowTest, EscapeClosesAndADumpOpensTheWindowAgain)
     rig.synth.globals[3] = 5;
     rig.synth.sendRaw(rig.synth.globalDump());
     settle();
-    ASSERT_NE(host->openWindow(), nullptr);
-    EXPECT_EQ(host->openWindow()->ArrPos, 0);
+    ASSERT_NE(host->window(), nullptr);
+    EXPECT_EQ(host->window()->ArrPos, 0);
     EXPECT_EQ(rig.app.windows.Win_Main, 1);
     EXPECT_EQ(entry(3).xValue, 5);
     EXPECT_EQ(entry(2).xValue, 1);

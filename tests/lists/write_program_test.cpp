@@ -24,7 +24,7 @@ struct WriteRig : BankListRig {
         s.selector = &rig->engine->programs();
         s.painter = &painter;
         s.popMenu = [this](const std::vector<std::string>& texts) { return answers.popMenu(texts); };
-        window = std::make_unique<WriteProgramWindow>(s);
+        window = std::make_unique<WriteProgramWindows>(s);
         rig->views.writeProgram = window.get();
         rig->views.messages = &answers;
     }
@@ -36,10 +36,10 @@ struct WriteRig : BankListRig {
     writesnd* openByWriteCommand()
     {
         rig->engine->requests().req_DUMP_toWRITE();
-        sim::processUntil([&] { return window->dialog() != nullptr; });
-        return window->dialog();
+        sim::processUntil([&] { return window->window() != nullptr; });
+        return window->window();
     }
-    std::unique_ptr<WriteProgramWindow> window;
+    std::unique_ptr<WriteProgramWindows> window;
 };
 
 } // namespace
@@ -70,7 +70,7 @@ TEST(WriteProgram, TheWriteCommandAsksForTheEditBufferThenOkWritesTheChosenSlot)
     EXPECT_EQ(panel.BNK_LIST->ListIndex(), 2);
 
     dialog->oks_Action();
-    EXPECT_TRUE(sim::processUntil([&] { return r.window->dialog() == nullptr; })) << "OK closes the dialog";
+    EXPECT_TRUE(sim::processUntil([&] { return r.window->window() == nullptr; })) << "OK closes the dialog";
     const Block written = r.rig->app.editor.EVL_EDIT.GetData();
     EXPECT_EQ(r.rig->app.editor.EVL_EDIT.Name(), "NEW NAME    ");
     EXPECT_EQ(written[12], 3);
@@ -96,7 +96,7 @@ TEST(WriteProgram, ReactivationKeepsWhatTheUserTyped)
     r.window->showWriteProgram();
     EXPECT_EQ(dialog->WriteProg->PRG_LIST->ListIndex(), r.rig->app.editor.CUR_PRG);
     dialog->scl_Action();
-    EXPECT_TRUE(sim::processUntil([&] { return r.window->dialog() == nullptr; }));
+    EXPECT_TRUE(sim::processUntil([&] { return r.window->window() == nullptr; }));
 }
 
 TEST(WriteProgram, WithoutAnAnswerTheTimeOutOpensItOnTheEditProgram)
@@ -105,18 +105,18 @@ TEST(WriteProgram, WithoutAnAnswerTheTimeOutOpensItOnTheEditProgram)
     r.rig->synth.options.noReply = true;
     r.rig->engine->requests().req_DUMP_toWRITE();
     r.rig->settle();
-    EXPECT_EQ(r.window->dialog(), nullptr);
+    EXPECT_EQ(r.window->window(), nullptr);
     r.rig->engine->requests().TimerED_Action();
     EXPECT_EQ(r.answers.messages, (std::vector<std::string>{"Check connection."}));
-    ASSERT_NE(r.window->dialog(), nullptr);
-    EXPECT_EQ(r.window->dialog()->WriteProg->sper->text().toStdString(), r.rig->app.editor.EVL_EDIT.trimName());
+    ASSERT_NE(r.window->window(), nullptr);
+    EXPECT_EQ(r.window->window()->WriteProg->sper->text().toStdString(), r.rig->app.editor.EVL_EDIT.trimName());
 }
 
 TEST(WriteProgram, ListsFollowEachOtherAndFitTheHeight)
 {
     WriteRig r;
     r.window->showWriteProgram();
-    writesnd* dialog = r.window->dialog();
+    writesnd* dialog = r.window->window();
     ASSERT_NE(dialog, nullptr);
     WriteProgContainer& panel = *dialog->WriteProg;
     panel.PRG_LIST->setListIndex(99);
@@ -179,5 +179,5 @@ TEST(ProgramClipboardRequest, TheSynthesizersEditBufferBecomesTheOnlyEntry)
     r.rig->engine->requests().req_DUMP_toCOPY();
     ASSERT_TRUE(sim::processUntil([&] { return r.rig->app.lists.PLIB.COPY_COUNT() == 1; }));
     EXPECT_EQ(r.rig->app.lists.PLIB.COPY[0].GetData(), r.rig->synth.editBuffer.GetData());
-    EXPECT_EQ(r.window->dialog(), nullptr) << "only the copy was pending";
+    EXPECT_EQ(r.window->window(), nullptr) << "only the copy was pending";
 }

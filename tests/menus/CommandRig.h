@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 #include "editor/EditX.h"
 #include "library/WriteProgram.h"
 #include "menus/EditMenuCommands.h"
@@ -22,46 +22,14 @@
 
 namespace vx::menutest {
 
-struct RecordingWindows : FeatureWindows {
-    std::vector<FeatureWindow> shown;
-    bool showWindow(FeatureWindow window) override
+using fakes::OkRename;
+using fakes::RecordingAddToLibrary;
+using fakes::RecordingUrls;
+using fakes::RecordingWindows;
+
+struct CommandRig : sim::WindowRig {
+    CommandRig() : WindowRig(Options{true, 0, false, true, {}})
     {
-        shown.push_back(window);
-        return true;
-    }
-};
-
-// The rename dialog answered at once with OK and the scripted name, as its
-// OK does in mode "ED": the name goes into the program, which is sent.
-struct OkRename : RenameView {
-    std::string name = "Renamed";
-    std::vector<std::string> modes;
-    AppState* state = nullptr;
-    Engine* engine = nullptr;
-    void Set_Rename(VX_Program& program, std::int64_t, std::int64_t, const std::string& mode) override
-    {
-        modes.push_back(mode);
-        program.SetNameText(name);
-        if (mode == "ED")
-            program.Send_To_Edit(true, dumpRoute(*state, engine->sysexSender()), state->editor.EVL_EDIT, engine->display());
-    }
-};
-
-struct RecordingAddToLibrary : AddToLibraryView {
-    std::vector<VX_Program> offered;
-    void AddToLib(const VX_Program& program) override { offered.push_back(program); }
-};
-
-struct RecordingUrls : UrlOpener {
-    std::vector<QString> opened;
-    void openUrl(const QString& address) override { opened.push_back(address); }
-};
-
-struct CommandRig {
-    CommandRig()
-    {
-        app = outside.makeApp();
-        online = wiringtest::openAndFindSynth(*app);
         if (!app->editor() || !app->menus())
             return;
         // Past the intro, as the user is after two and a half seconds (the
@@ -94,35 +62,20 @@ struct CommandRig {
         ready = online;
     }
 
-    AppState& state() { return app->state(); }
-    SimSynth& synth() { return outside.synth; }
-    Engine& engine() { return app->context().engine(); }
-    EditX& editor() { return *app->editor(); }
-    // Chooses a menu item and lets the synthesizer's answers arrive.
-    bool choose(std::string_view name)
-    {
-        const bool handled = bar->choose(name);
-        settle();
-        return handled;
-    }
-    void settle() { sim::processFor(80); }
     // The program's own Write Program dialog while it is open, else null.
     writesnd* writeDialog()
     {
-        auto* window = dynamic_cast<WriteProgramWindow*>(app->context().views().writeProgram);
-        return window ? window->dialog() : nullptr;
+        auto* window = dynamic_cast<WriteProgramWindows*>(app->context().views().writeProgram);
+        return window ? window->window() : nullptr;
     }
 
-    wiringtest::Outside outside;
-    std::unique_ptr<VortaluxApp> app;
-    bool online = false;
     bool ready = false;
     RecordingWindows windows;
     OkRename rename;
     RenameView* programRename = nullptr; // the program's own, replaced by `rename`
     RecordingAddToLibrary library;
     RecordingUrls urls;
-    filestest::FakeSnapshots snapshots;
+    fakes::FakeSnapshots snapshots;
     EditMenuCommands* commands = nullptr;
     MenuBar* bar = nullptr;
 };

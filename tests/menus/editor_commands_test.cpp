@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QMenuBar>
 
 #include "app/PrefWin.h"
@@ -18,6 +20,7 @@
 #include "midisetup/MidiWindows.h"
 
 #include "controls/RenameDialog.h"
+#include "filesapp/FilesAppFakes.h"
 #include "menus/CommandRig.h"
 #include "params/ParamTable.h"
 #include "program/VX_Program.h"
@@ -90,14 +93,14 @@ TEST_F(EditorCommandsTest, RenameProgramOpensTheEditorsRenameDialogAndItsOkSends
     ASSERT_NE(rig.programRename, nullptr);
     rig.app->menus()->commands().services().rename = rig.programRename;
     EXPECT_TRUE(rig.choose("EditRenameProgram"));
-    renwin* dialog = renwin::openInstance();
+    renwin* dialog = sim::WindowRig::openWindow<renwin>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Typex, QStringLiteral("ED"));
     EXPECT_EQ(dialog->EText->text(), trimmedProgramName(rig.state().editor.EVL_EDIT.Name()));
     dialog->EText->setText(QStringLiteral("Menu Named"));
     dialog->PushButton2_Action();
     rig.settle();
-    EXPECT_EQ(renwin::openInstance(), nullptr);
+    EXPECT_EQ(sim::WindowRig::openWindow<renwin>(), nullptr);
     EXPECT_EQ(rig.synth().editBuffer.Name(), "Menu Named  ");
 }
 
@@ -209,6 +212,10 @@ TEST_F(EditorCommandsTest, GlobalSettingsOpensTheGlobalsWindowWhichAsksForTheGlo
     // The favourites show the bank mirror's program names.
     rig.state().bank.EVL_PROG[7].SetNameText("Fav Seven");
     EXPECT_EQ(rig.state().VX.GlbV[131].valueText(7), "007 Fav Seven   ");
+    // The answer to the request has arrived (a dump arriving later would
+    // open the window again, as it should).
+    ASSERT_TRUE(sim::processUntil([&] { return !rig.outside.service.hasPendingInput(); }));
+    rig.settle();
     glbw->close();
     rig.settle();
     EXPECT_EQ(rig.state().windows.Win_Main, 0);
@@ -232,18 +239,18 @@ TEST_F(EditorCommandsTest, MidiCommandsOpenTheSetupAndTheDiagnosticWindows)
         return handled.value_or(false);
     };
     EXPECT_TRUE(run("Debug_Window"));
-    EXPECT_TRUE(midi.debug.DebugWin_ON());
+    ASSERT_NE(midi.debug.logWindow(), nullptr);
     EXPECT_NE(rig.app->context().views().messageLog, nullptr);
     EXPECT_TRUE(run("Debug_Seq_Data"));
-    EXPECT_TRUE(midi.debug.DebugSeq_ON());
+    EXPECT_NE(midi.debug.tableWindow(), nullptr);
 
     // During the intro neither diagnostic command acts.
-    midi.debug.DebugWin().close();
+    midi.debug.logWindow()->close();
     rig.settle();
     EXPECT_EQ(rig.app->context().views().messageLog, nullptr);
     rig.editor().ON_Intro = true;
     EXPECT_TRUE(run("Debug_Window"));
-    EXPECT_FALSE(midi.debug.DebugWin_ON());
+    EXPECT_EQ(midi.debug.logWindow(), nullptr);
 }
 
 TEST_F(EditorCommandsTest, ASavedSingleProgramHoldsTheEditsAndLoadsBackIntoTheEditor)
@@ -353,6 +360,8 @@ TEST_F(EditorCommandsTest, WindowCommandsOpenTheirWindowsThroughTheDispatch)
     rig.choose("HelpHelpOnLine");
     ASSERT_EQ(rig.urls.opened.size(), 1u);
     EXPECT_TRUE(rig.urls.opened[0].startsWith(QStringLiteral("file:")));
+    // The README the build placed beside the resources.
+    EXPECT_TRUE(QFileInfo(QUrl(rig.urls.opened[0]).toLocalFile()).isFile()) << rig.urls.opened[0].toStdString();
     rig.choose("AppleAbout");
     EXPECT_TRUE(rig.editor().ON_About);
     rig.choose("DisplayFullScreen");

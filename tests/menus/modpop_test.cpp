@@ -15,7 +15,7 @@ using menutest::RecordingWindows;
 struct ModPopTest : ::testing::Test {
     AppState state;
     RecordingWindows windows;
-    filestest::FakeSnapshots snapshots;
+    fakes::FakeSnapshots snapshots;
     fakes::FakePopupMenus popups;
     ModPop pop{state, [this] {
                    ModPop::Services s;

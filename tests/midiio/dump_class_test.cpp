@@ -32,10 +32,11 @@ struct RecordingDisplay : ProgramDisplay {
 
 struct RecordingSelector : ProgramSelector {
     std::vector<std::int64_t> selected;
+    bool requestExpected = false; // only a program picked during the runs is asked for
     void Select_Program(std::int64_t n, bool sendOnly, bool request) override
     {
         EXPECT_FALSE(sendOnly);
-        EXPECT_FALSE(request);
+        EXPECT_EQ(request, requestExpected);
         selected.push_back(n);
     }
 };
@@ -210,6 +211,119 @@ TEST_F(DumpQueue, SlotsLeftOutOfARunAreSkippedNotSentStale)
     ack(3);
     EXPECT_EQ(sender.locations(), (std::vector<int>{201, 203}));
     EXPECT_EQ(selector.selected.back(), 203);
+}
+
+TEST_F(DumpQueue, RunsStartedWhileOneWaitsAreSentAfterItWholeAndInOrder)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(queue.add_Item(program(i), 10 + i, i));
+    queue.StartMe(true);
+    // Two more runs while the first waits for the acknowledgement of 10.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(queue.add_Item(program(20 + i), 40 + i, i));
+    queue.StartMe(true);
+    ASSERT_TRUE(queue.add_Item(program(30), 11, 0));
+    queue.StartMe(true);
+    EXPECT_EQ(sender.locations(), std::vector<int>{10}) << "one dump out at a time";
+    // The lists show every run's programs at once.
+    EXPECT_EQ(*app.bank.EVL_PROG[40].Data, SimSynth::makeRecord(20));
+    EXPECT_EQ(*app.bank.EVL_PROG[11].Data, SimSynth::makeRecord(30));
+    ack(5);
+    EXPECT_TRUE(queue.isWriting());
+    EXPECT_TRUE(selector.selected.empty()) << "nothing is selected while a run is in line";
+    ack();
+    EXPECT_EQ(sender.locations(), (std::vector<int>{10, 11, 12, 40, 41, 11}));
+    // Location 11 written twice: both dumps carry what the lists show.
+    EXPECT_EQ(sender.sent[1], sender.sent[5]);
+    EXPECT_FALSE(queue.isWriting());
+    EXPECT_FALSE(queue.Active);
+    EXPECT_EQ(selector.selected, std::vector<std::int64_t>{11});
+}
+
+TEST_F(DumpQueue, AWindowRunStartedWhileADirectRunWaitsTakesItsTurn)
+{
+    ASSERT_TRUE(queue.add_Item(program(1), 5, 0));
+    ASSERT_TRUE(queue.add_Item(program(2), 6, 1));
+    queue.StartMe(true);
+    queue.Transmit_Bank(1);
+    queue.StartMe(false);   // the window's Start
+    EXPECT_EQ(sender.locations(), std::vector<int>{5});
+    ack();
+    EXPECT_TRUE(window.statuses.empty()) << "the window advances only with its own run";
+    ack();   // the direct run ends, the bank begins
+    EXPECT_TRUE(selector.selected.empty());
+    EXPECT_EQ(sender.locations().back(), 100);
+    ack(99);
+    EXPECT_EQ(window.statuses.size(), 99u);
+    EXPECT_EQ(window.closes, 0);
+    ack();
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_EQ(sender.sent.size(), 102u);
+    EXPECT_TRUE(selector.selected.empty()) << "a window-driven run selects nothing";
+    EXPECT_FALSE(queue.Active);
+}
+
+TEST_F(DumpQueue, ARunInLineBehindAClosedWindowIsNotKeptWaiting)
+{
+    queue.Transmit_Bank(0);
+    queue.StartMe(false);
+    ack(3);
+    ASSERT_TRUE(queue.add_Item(program(1), 250, 0));
+    queue.StartMe(true);   // in line behind the bank
+    window.closeWindow();
+    ack();   // the dump in flight answered: the abandoned bank leaves, the paste begins
+    EXPECT_EQ(sender.locations(), (std::vector<int>{0, 1, 2, 3, 250}));
+    ack();
+    EXPECT_EQ(selector.selected, std::vector<std::int64_t>{250});
+
+    // With no answer to wait for, the next run begins at once.
+    queue.Transmit_Bank(2);
+    queue.StartMe(false);
+    window.closeWindow();
+    ASSERT_TRUE(queue.add_Item(program(2), 251, 0));
+    queue.StartMe(true);
+    EXPECT_EQ(sender.locations().back(), 251);
+    EXPECT_EQ(sender.locations().end()[-2], 200);
+}
+
+TEST_F(DumpQueue, APickDuringTheRunsIsSelectedAndAskedForWhenTheyHaveEnded)
+{
+    EXPECT_FALSE(queue.holdPick(7)) << "nothing to wait for";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(queue.add_Item(program(i), 20 + i, i));
+    queue.StartMe(true);
+    EXPECT_TRUE(queue.holdPick(21));
+    EXPECT_TRUE(queue.holdPick(22));   // the last pick wins
+    ack(2);
+    EXPECT_TRUE(selector.selected.empty());
+    selector.requestExpected = true;
+    ack();
+    EXPECT_EQ(selector.selected, std::vector<std::int64_t>{22});
+    EXPECT_FALSE(queue.holdPick(7));
+}
+
+TEST_F(DumpQueue, LocationsAreHeldUntilTheirDumpIsAcknowledged)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(queue.add_Item(program(i), 30 + i, i));
+    queue.StartMe(true);
+    ASSERT_TRUE(queue.add_Item(program(9), 90, 0));
+    queue.StartMe(true);
+    struct Case {
+        int acks;
+        std::vector<int> held;
+    };
+    const Case cases[] = {{0, {30, 31, 32, 90}}, {1, {31, 32, 90}}, {2, {32, 90}}, {3, {90}}, {4, {}}};
+    int done = 0;
+    for (const Case& c : cases) {
+        ack(c.acks - done);
+        done = c.acks;
+        std::vector<int> held;
+        for (int n = 0; n < 300; ++n)
+            if (queue.holdsWrite(n))
+                held.push_back(n);
+        EXPECT_EQ(held, c.held) << "after " << c.acks << " acknowledgements";
+    }
 }
 
 TEST_F(DumpQueue, BadItemsAreRefusedAndChangeNothing)

@@ -72,7 +72,7 @@ TEST(StatusFlash, StatusesShareOneWindowThatClosesASecondAfterTheLast)
 {
     sim::ensureApp();
     QStringList keys;
-    StatusFlash flash([&](const QString& key) { keys << key; });
+    StatusFlashWindows flash([&](const QString& key) { keys << key; });
     EXPECT_EQ(flash.window(), nullptr);
     flash.flash(QStringLiteral("Note Velocity: 105"));
     StatWin* first = flash.window();

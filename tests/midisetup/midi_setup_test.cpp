@@ -14,8 +14,10 @@
 #include "midi/VirtualMidiService.h"
 #include "midisetup/MIDIIndicator.h"
 #include "midisetup/MIDI_IO.h"
+#include "midisetup/MidiWindows.h"
 #include "support/SimEventLoop.h"
 #include "support/SimSynth.h"
+#include "support/WindowRig.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,28 +66,25 @@ void chooseChannel(MChannelClass& chooser, int n)
     chooser.setPopupPresenter(nullptr);
 }
 
-// The MIDI side of the program with the setup window, over a virtual system
-// holding an interface "XY-1" before the synthesizer.
+// The program itself with its setup window (the one window rig), over a
+// virtual system holding an interface "XY-1" before the synthesizer, started
+// but before its search for the synthesizer's ports.
 struct SetupRig {
     explicit SetupRig(bool serviceAvailable = true)
+        : program(sim::WindowRig::Options{true, 1254, false, false, [&](wiringtest::Outside& outside) {
+              outside.synth.unplug();
+              xySource = outside.service.addSource(QStringLiteral("XY-1"), QStringLiteral("Port 1"));
+              xyDestination = outside.service.addDestination(QStringLiteral("XY-1"), QStringLiteral("Port 1"));
+              outside.synth.plugIn();
+              outside.service.setServiceAvailable(serviceAvailable);
+          }})
     {
-        synth.unplug();
-        xySource = service.addSource(QStringLiteral("XY-1"), QStringLiteral("Port 1"));
-        xyDestination = service.addDestination(QStringLiteral("XY-1"), QStringLiteral("Port 1"));
-        synth.plugIn();
-        service.setServiceAvailable(serviceAvailable);
-        engine.setMidiSettingsHandler([this](bool write) { (write ? writes : reads)++; });
-        engine.setBackend(&backend);
-        views.midiSetup = &windows;
-        views.lamps = &lamps;
-        backend.Initialize();
-        backend.SearchForIF().stop();
+        // The program's own settings handler, counted.
+        engine.setMidiSettingsHandler([this](bool write) {
+            (write ? writes : reads)++;
+            program.app->context().ReadWrite_MIDI(write ? 'W' : 'R');
+        });
         sim::drainEvents();
-    }
-    ~SetupRig()
-    {
-        views = EngineViews{};
-        backend.Kill();
     }
     void settle()
     {
@@ -103,21 +102,18 @@ struct SetupRig {
         return w;
     }
 
-    sim::AppFirst first;
-    VirtualMidiService service;
-    SimSynth synth{service};
     MidiEndpointRef xySource = kNoEndpoint;
     MidiEndpointRef xyDestination = kNoEndpoint;
-    AppState app;
-    EngineViews views;
-    Engine engine{app, views};
-    MIDI_OSX_Module backend{service, app.ports, app.portLists, engine};
-    Resources resources{VX_RESOURCES_DIR};
-    Pictures pictures{resources};
-    QStringList pagesOpened;
-    MidiSetupWindows windows{app, engine, pictures, openFlag(app.windows.Win_MIDI_IO), QUrl(QStringLiteral("file:///help/README.md")),
-                             [this](const QUrl& url) { pagesOpened << url.toString(); }};
-    MIDIIndicator lamps;
+    sim::WindowRig program;
+    VirtualMidiService& service = program.outside.service;
+    SimSynth& synth = program.outside.synth;
+    AppState& app = program.state();
+    Engine& engine = program.engine();
+    MIDI_OSX_Module& backend = *dynamic_cast<MIDI_OSX_Module*>(program.app->context().midiBackend());
+    Pictures& pictures = program.app->pictures();
+    QStringList& pagesOpened = program.outside.pagesOpened;
+    MidiSetupWindows& windows = program.app->midiWindows().setup;
+    MIDIIndicator& lamps = *program.editor().M_INDI;
     int reads = 0;
     int writes = 0;
 };
@@ -178,7 +174,8 @@ TEST(MidiSetup, ChoosingPortsConnectsThemAndWritesTheSettings)
     EXPECT_EQ(rig.synth.counters.identityRequests, 1);
 
     w.StatVIP111_MouseDown();
-    EXPECT_EQ(rig.pagesOpened, QStringList{QStringLiteral("file:///help/README.md")});
+    ASSERT_FALSE(w.StatVIP111->text().isEmpty());
+    EXPECT_EQ(rig.pagesOpened, QStringList{w.StatVIP111->text()});
 }
 
 TEST(MidiSetup, AKeyboardPortEqualToTheSynthesizerInputIsRefused)

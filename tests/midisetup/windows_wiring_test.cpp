@@ -1,83 +1,181 @@
 // The MIDI windows as the program keeps them: the setup window reached by
-// the engine and the menu, the diagnostic windows made on first use and
-// ended by closing, the log fed by the engine only while it is open.
+// the menu and by a click on the editor's on-line indicator, the diagnostic
+// windows made on first use and ended by closing, the log fed by the engine
+// only while it is open, and the application's commands reached by their
+// shortcuts from the windows that have no menu bar of their own.
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
-#include "app/Pictures.h"
-#include "app/Resources.h"
-#include "midi/Engine.h"
-#include "midi/EngineViews.h"
+#include "app/PrefWin.h"
+#include "controls/ProgramDisplay.h"
+#include "controls/QvzBut.h"
+#include "globals/GlbW.h"
 #include "midisetup/DebugSeq.h"
 #include "midisetup/DebugWin.h"
 #include "midisetup/MidiWindows.h"
-#include "support/SimEventLoop.h"
+#include "support/WindowRig.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QKeyEvent>
 
 namespace vx {
 namespace {
 
-struct Wiring {
-    sim::AppFirst first;
-    AppState app;
-    EngineViews views;
-    Engine engine{app, views};
-    Resources resources{VX_RESOURCES_DIR};
-    Pictures pictures{resources};
-    MidiWindows windows{app, engine, views, pictures, openFlag(app.windows.Win_MIDI_IO)};
-};
+MidiWindows& midiWindows(sim::WindowRig& rig)
+{
+    return rig.app->midiWindows();
+}
+
+// A left click as the window system delivers it.
+void click(QWidget& target, QPoint at)
+{
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, target.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
+    }
+}
+
+// A key pressed and released in the active window; the application offers
+// a press to the shortcuts first, as it does with the user's keys.
+void pressKeys(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QApplication::setActiveWindow(&window);
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(&window, &event);
+    }
+}
 
 TEST(MidiWindows, TheMenuCommandOpensTheSetupWindow)
 {
-    Wiring w;
-    EXPECT_EQ(w.views.midiSetup, &w.windows.setup);
-    EXPECT_EQ(w.windows.setup.window(), nullptr);
-    w.engine.midi().Show_MIDI_Setup();
-    ASSERT_NE(w.windows.setup.window(), nullptr);
-    EXPECT_TRUE(w.windows.setup.window()->isVisible());
-    EXPECT_EQ(w.windows.setup.window()->StatC->text(), QStringLiteral("Not Connected"));
+    sim::WindowRig rig;
+    ASSERT_TRUE(rig.online);
+    EXPECT_EQ(midiWindows(rig).setup.window(), nullptr);
+    rig.editor().ON_Intro = false;
+    EXPECT_TRUE(rig.choose("meuMIDISet"));
+    ASSERT_NE(midiWindows(rig).setup.window(), nullptr);
+    EXPECT_TRUE(midiWindows(rig).setup.window()->isVisible());
+    EXPECT_EQ(rig.state().windows.Win_MIDI_IO, 1);
+    EXPECT_EQ(midiWindows(rig).setup.window()->StatC->text(), QStringLiteral("Vortalux ON-LINE"));
+}
+
+TEST(MidiWindows, AClickOnTheOnLineIndicatorOpensTheSetupWindow)
+{
+    sim::WindowRig rig;
+    ASSERT_TRUE(rig.online);
+    OnLineClass& indicator = rig.editor().STAT_OnLine();
+    ASSERT_TRUE(indicator.isVisible());
+    EXPECT_EQ(sim::WindowRig::openWindow<MIDI_IO>(), nullptr);
+    click(indicator, QPoint(10, 5));
+    rig.settle();
+    MIDI_IO* setup = sim::WindowRig::openWindow<MIDI_IO>();
+    ASSERT_NE(setup, nullptr) << "the click opened MIDI setup";
+    EXPECT_EQ(setup, midiWindows(rig).setup.window());
+    EXPECT_EQ(rig.state().windows.Win_MIDI_IO, 1);
+}
+
+// PHANTOM and LIBRARIAN reach their windows through the registry by code:
+// nothing while no family registers them, their window once one does.
+TEST(MidiWindows, TheSideButtonsOpenTheirWindowsOnceRegistered)
+{
+    sim::WindowRig rig;
+    rig.editor().ON_Intro = false;
+    const QWidgetList before = QApplication::topLevelWidgets();
+    click(*rig.editor().QvzButPH(), QPoint(10, 7));
+    click(*rig.editor().QvzButBM(), QPoint(10, 7));
+    rig.settle();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size()) << "nothing registered: nothing opens";
+
+    std::vector<FeatureWindow> shown;
+    for (const FeatureWindow w : {FeatureWindow::PhantomBanks, FeatureWindow::BankManager})
+        rig.registry().setOpener(w, [&shown, w] {
+            shown.push_back(w);
+            return true;
+        });
+    click(*rig.editor().QvzButPH(), QPoint(10, 7));
+    click(*rig.editor().QvzButBM(), QPoint(10, 7));
+    EXPECT_EQ(shown, (std::vector<FeatureWindow>{FeatureWindow::PhantomBanks, FeatureWindow::BankManager}));
 }
 
 TEST(MidiWindows, TheLogTakesTrafficOnlyWhileItIsOpen)
 {
-    Wiring w;
-    EXPECT_EQ(w.views.messageLog, nullptr);
-    w.windows.debug.Debug_Window_Action();
-    ASSERT_TRUE(w.windows.debug.DebugWin_ON());
-    EXPECT_EQ(w.views.messageLog, &w.windows.debug.DebugWin());
-    w.engine.SysexFilter(std::vector<std::uint8_t>{0xC0, 0x05});
-    EXPECT_EQ(w.windows.debug.DebugWin().DebStr(), "REC (2) C0 5 \n");
+    sim::WindowRig rig;
+    EngineViews& views = rig.views();
+    DebugWindows& debug = midiWindows(rig).debug;
+    EXPECT_EQ(views.messageLog, nullptr);
+    ASSERT_TRUE(rig.registry().showWindow(FeatureWindow::SysexLog));
+    ASSERT_NE(debug.logWindow(), nullptr);
+    EXPECT_EQ(views.messageLog, debug.logWindow());
+    rig.engine().SysexFilter(std::vector<std::uint8_t>{0xC0, 0x05});
+    EXPECT_EQ(debug.logWindow()->DebStr(), "REC (2) C0 5 \n");
 
-    w.windows.debug.DebugWin().close();
-    EXPECT_EQ(w.views.messageLog, nullptr);
-    EXPECT_FALSE(w.windows.debug.DebugWin_ON());
+    debug.logWindow()->close();
+    EXPECT_EQ(views.messageLog, nullptr);
+    EXPECT_EQ(debug.logWindow(), nullptr);
     sim::drainEvents();
     // A new window starts with an empty log.
-    w.windows.debug.Debug_Window_Action();
-    EXPECT_TRUE(w.windows.debug.DebugWin().DebStr().empty());
-    EXPECT_EQ(w.windows.debug.DebugWin().windowTitle(), QStringLiteral("Debug"));
+    ASSERT_TRUE(rig.registry().showWindow(FeatureWindow::SysexLog));
+    ASSERT_NE(debug.logWindow(), nullptr);
+    EXPECT_TRUE(debug.logWindow()->DebStr().empty());
+    EXPECT_EQ(debug.logWindow()->windowTitle(), QStringLiteral("Debug"));
 }
 
 TEST(MidiWindows, TheTableShowsTheEditProgramAndClosingStopsSensing)
 {
-    Wiring w;
-    w.app.VX.Construct_Parameters();
-    w.app.editor.EVL_EDIT.Data = Block(316, 7);
-    w.windows.debug.Debug_Seq_Data_Action();
-    DebugSeq& table = w.windows.debug.DebugSeq();
-    EXPECT_TRUE(table.isVisible());
-    EXPECT_EQ(table.DB->item(300, 1)->text(), QStringLiteral("7"));
-    table.BevelButton2_Action();
-    ASSERT_TRUE(table.Timer1.isActive());
-    table.close();
-    EXPECT_FALSE(table.Timer1.isActive());
-    EXPECT_FALSE(w.windows.debug.DebugSeq_ON());
+    sim::WindowRig rig;
+    DebugWindows& debug = midiWindows(rig).debug;
+    rig.state().editor.EVL_EDIT.Data = Block(316, 7);
+    ASSERT_TRUE(rig.registry().showWindow(FeatureWindow::ParameterTable));
+    DebugSeq* table = debug.tableWindow();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->DB->item(300, 1)->text(), QStringLiteral("7"));
+    table->BevelButton2_Action();
+    ASSERT_TRUE(table->Timer1.isActive());
+    table->close();
+    EXPECT_FALSE(table->Timer1.isActive());
+    EXPECT_EQ(debug.tableWindow(), nullptr);
     sim::drainEvents();
-    EXPECT_EQ(w.windows.debug.DebugSeq().BevelButton2->text(), QStringLiteral("Sense"));
+    ASSERT_TRUE(rig.registry().showWindow(FeatureWindow::ParameterTable));
+    EXPECT_EQ(debug.tableWindow()->BevelButton2->text(), QStringLiteral("Sense"));
+}
+
+// The windows without a bar of their own pass the application's commands on
+// by their shortcuts: Preferences (Ctrl+') opens the preferences, Quit
+// (Ctrl+Q) asks the quit question.
+TEST(MidiWindows, TheApplicationCommandsAreReachedByShortcutFromWindowsWithoutABar)
+{
+    struct Window {
+        const char* name;
+        FeatureWindow feature;
+    };
+    for (const Window& w : {Window{"MIDI Setup", FeatureWindow::MidiSetup},
+                            Window{"Global Settings", FeatureWindow::GlobalParameters}}) {
+        sim::WindowRig rig;
+        rig.editor().ON_Intro = false;
+        ASSERT_TRUE(rig.registry().showWindow(w.feature)) << w.name;
+        rig.settle();
+        QWidget* window = w.feature == FeatureWindow::MidiSetup
+                              ? static_cast<QWidget*>(sim::WindowRig::openWindow<MIDI_IO>())
+                              : static_cast<QWidget*>(sim::WindowRig::openWindow<GlbW>());
+        ASSERT_NE(window, nullptr) << w.name;
+        ASSERT_EQ(window->windowTitle(), QString::fromLatin1(w.name));
+        EXPECT_EQ(sim::WindowRig::openWindow<PrefWin>(), nullptr) << w.name;
+        pressKeys(*window, Qt::Key_Apostrophe, Qt::ControlModifier);
+        rig.settle();
+        EXPECT_NE(sim::WindowRig::openWindow<PrefWin>(), nullptr) << w.name << ": Preferences by its shortcut";
+
+        const std::size_t asked = rig.outside.messages.yesNoAsked.size();
+        rig.outside.messages.yesNoAnswers = {false};
+        pressKeys(*window, Qt::Key_Q, Qt::ControlModifier);
+        rig.settle();
+        EXPECT_EQ(rig.outside.messages.yesNoAsked.size(), asked + 1) << w.name << ": Quit by its shortcut";
+        EXPECT_FALSE(rig.state().session.QUITED) << w.name;
+    }
 }
 
 } // namespace

@@ -111,7 +111,6 @@ public:
     void SetOnLine() override { log.push_back("setup.online"); }
     void SetOffLine() override { log.push_back("setup.offline"); }
     void setStatusText(const std::string& t) override { log.push_back("setup.status " + t); }
-    void showSetup() override { log.push_back("setup.show"); }
     // ActivityLamps
     void Trigger_IN() override { ++lampsIn; }
     void Trigger_OUT() override { ++lampsOut; }
@@ -157,6 +156,8 @@ public:
     // TransmitQueue
     bool isActive() const override { return transmitActive; }
     void ExecuteMe() override { ++executes; }
+    bool holdsWrite(std::int64_t) const override { return false; }
+    bool holdPick(std::int64_t) override { return false; }
     // WriteProgramView
     void showWriteProgram() override { log.push_back("write.show"); }
     void startCloseTimer() override { log.push_back("write.closetimer"); }

@@ -9,11 +9,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <vector>
+
 
 #include "app/SettingsStore.h"
 #include "support/FakeDialogs.h"
+#include "support/FileSizeLimit.h"
 
 namespace vx {
 namespace {
@@ -127,28 +128,44 @@ TEST_F(SettingsStoreTest, SavingUnderAParentThatIsAFileFails)
     EXPECT_FALSE(store.Save_PREFER("tq48rf.ini", bytesOf("1\n")));
 }
 
-// A write that fails half-way (here: the process may not write files that
-// long, which holds for root too) leaves the previous file byte for byte.
-TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileIntact)
+// A save under a file-size limit (a full disk as the program sees it; see
+// FileSizeLimit.h) succeeds only when the whole content fits: a save cut
+// short, however small (payloads that fit Qt's 16 KiB write buffer go out
+// only when the file is committed), fails, is reported, and leaves the
+// previous file byte for byte with no temporary file beside it.
+TEST_F(SettingsStoreTest, ASaveSucceedsOnlyWhenEveryByteReachedTheFile)
 {
+    struct Case {
+        std::size_t size;
+        rlim_t limit;
+    };
+    std::vector<Case> cases;
+    for (const std::size_t size : {25u, 374u, 16384u, 16385u, 37600u, 65536u}) {
+        for (const rlim_t limit : {rlim_t(0), rlim_t(16), rlim_t(size - 1), rlim_t(4096)}) {
+            if (limit < size)
+                cases.push_back({size, limit});
+        }
+        cases.push_back({size, rlim_t(size)}); // fits exactly: saved
+    }
     const Block old = bytesOf("the previous content");
-    ASSERT_TRUE(m_store.Save_PREFER("vx_QvzLib.ini", old));
-
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* const previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool ok = m_store.Save_PREFER("vx_QvzLib.ini", Block(64 * 1024, 0x55));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(fileBytes(folder() + "/vx_QvzLib.ini"), old);
-    EXPECT_EQ(m_reporter.paths, std::vector<std::string>{(folder() + "/vx_QvzLib.ini").toStdString()});
-    // No temporary file is left behind.
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"vx_QvzLib.ini"});
+    const QString path = folder() + "/vxmidst_arc.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " bytes, limit " << c.limit);
+        ASSERT_TRUE(m_store.Save_PREFER("vxmidst_arc.ini", old));
+        m_reporter.paths.clear();
+        const Block content(c.size, 0x5A);
+        bool ok = false;
+        {
+            fakes::FileSizeLimit limit(c.limit);
+            ok = m_store.Save_PREFER("vxmidst_arc.ini", content);
+        }
+        const bool fits = c.size <= c.limit;
+        EXPECT_EQ(ok, fits);
+        EXPECT_EQ(fileBytes(path), fits ? content : old);
+        EXPECT_EQ(m_reporter.paths,
+                  fits ? std::vector<std::string>{} : std::vector<std::string>{path.toStdString()});
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"vxmidst_arc.ini"});
+    }
 }
 
 TEST_F(SettingsStoreTest, NamesThatAreNotPlainFileNamesAreRefused)

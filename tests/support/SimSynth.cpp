@@ -212,8 +212,12 @@ void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)
                 ++counters.programDumps;
                 storedOrder.push_back(n);
                 acted = true;
-                ++counters.acknowledgements;
-                reply(acknowledgement());
+                if (options.holdAcknowledgements) {
+                    ++m_heldAcks;
+                } else {
+                    ++counters.acknowledgements;
+                    reply(acknowledgement());
+                }
             }
         } else if (f == sysex::kFuncParamChange && m.size() == sysex::kParamChangeSize) {
             if (const auto rec = sysex::parseParamChange(m)) {
@@ -346,6 +350,16 @@ void SimSynth::sendRaw(std::vector<std::uint8_t> bytes)
     MidiPacketList list;
     list.push_back(MidiPacket{0, std::move(bytes)});
     emitPackets(std::move(list));
+}
+
+void SimSynth::releaseAcknowledgements(int count)
+{
+    const int n = count < 0 ? m_heldAcks : std::min(count, m_heldAcks);
+    for (int i = 0; i < n; ++i) {
+        --m_heldAcks;
+        ++counters.acknowledgements;
+        reply(acknowledgement());
+    }
 }
 
 void SimSynth::sendInOnePacket(const std::vector<std::vector<std::uint8_t>>& messages)

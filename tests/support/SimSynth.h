@@ -18,8 +18,9 @@
 // Exclusive messages of its own protocol are taken only on its channel.
 //
 // Options shape how it answers: a delay (a QTimer, never a wait), no answer
-// at all, answers cut into packets of a given size, answers gathered into one
-// packet, and unsolicited changes "turned on its panel".
+// at all, acknowledgements held back until the test releases them, answers
+// cut into packets of a given size, answers gathered into one packet, and
+// unsolicited changes "turned on its panel".
 
 #include "midi/SysexAssembler.h"
 #include "midi/VirtualMidiService.h"
@@ -48,6 +49,7 @@ public:
         std::size_t splitSize = 0;   // > 0: an answer leaves as packets of at most this many bytes
         bool splitAcrossLists = false; // with splitSize: each piece in a packet list of its own
         bool gatherReplies = false;  // all answers to one packet list leave in one packet
+        bool holdAcknowledgements = false; // a stored dump's acknowledgement waits for releaseAcknowledgements
     };
 
     explicit SimSynth(VirtualMidiService& service, QObject* parent = nullptr);
@@ -106,6 +108,11 @@ public:
     // Several messages in one packet.
     void sendInOnePacket(const std::vector<std::vector<std::uint8_t>>& messages);
 
+    // Acknowledgements kept back while options.holdAcknowledgements is set,
+    // and their release (the oldest first; all of them for a negative count).
+    int heldAcknowledgements() const { return m_heldAcks; }
+    void releaseAcknowledgements(int count = -1);
+
     // Builders of what it sends (also handy for tests that inject input).
     std::vector<std::uint8_t> identityReply() const;
     std::vector<std::uint8_t> acknowledgement() const;
@@ -124,6 +131,7 @@ private:
     MidiEndpointRef m_destination = kNoEndpoint;
     SysexAssembler m_assembler;
     int m_bank = 0;
+    int m_heldAcks = 0;
     int m_nrpnMsb = -1;   // the parameter number selected by control changes 99 and 98
     int m_nrpnLsb = -1;
     bool m_gathering = false;

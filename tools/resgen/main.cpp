@@ -44,8 +44,11 @@ QByteArray encode(const QImage& image, const char* format)
 
 void writeFile(const QString& path, const char* data, qsizetype size)
 {
+    // Unbuffered, so a write the disk cuts short says so here: a buffered
+    // small file would only be written by commit(), which renames it even
+    // when that write failed.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data, size) != size || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data, size) != size || !file.commit())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 

@@ -1,0 +1,261 @@
+// How the program ends and starts again over its settings folder: saves on a
+// disk that takes only part of a file, temporary files of interrupted saves,
+// a second program on the same folder, an end by signal, and windows still
+// open at quit.
+
+#include "appwiring/AppWiringFakes.h"
+
+#include "app/IniFiles.h"
+#include "app/PrefWin.h"
+#include "editor/EditX.h"
+#include "menus/EditorMenus.h"
+#include "support/FileSizeLimit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <algorithm>
+#include <csignal>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vx {
+namespace {
+
+using wiringtest::Outside;
+
+// Every regular file of the folder (hidden ones too) with its bytes.
+std::map<std::string, Block> folderFiles(const QString& folder)
+{
+    std::map<std::string, Block> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        files[name.toStdString()] = readWholeFile(dir.filePath(name)).value_or(Block{});
+    return files;
+}
+
+bool writeFile(const QString& path, const Block& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+// Chooses an item of the editor's menu bar as the user does, past the intro.
+bool choose(VortaluxApp& app, std::string_view item)
+{
+    app.editor()->Intro_Panel().HideMe();
+    return app.menus()->bar()->choose(item);
+}
+
+TEST(Ending, QuitOnAFullDiskKeepsEverySettingsFileAsItWas)
+{
+    Outside outside;
+    {
+        auto first = outside.makeApp();
+        first->Open();
+        outside.messages.yesNoAnswers = {true};
+        ASSERT_FALSE(first->QuitApp());
+        ASSERT_TRUE(outside.failures.paths.empty());
+    }
+    auto app = outside.makeApp();
+    app->Open();
+    const auto before = folderFiles(outside.settingsFolder());
+    for (const char* name : {"qvzvxpro.ini", "vxmidst_arc.ini", "thevorta_arc.dat"})
+        ASSERT_TRUE(before.count(name)) << name;
+    // The session changed what each quit save writes.
+    app->state().bank.EVL_PROG[3].SetName("NOT ON DISK");
+    app->state().synth.MIDI_CH = 11;
+    app->state().ports.MIDI_OUT_STRING = "somewhere else";
+
+    outside.messages.yesNoAnswers = {true};
+    {
+        // Room for 16 bytes: the MIDI settings (a few hundred bytes) and
+        // the main settings fit Qt's write buffer, the bank file does not.
+        fakes::FileSizeLimit diskFull(16);
+        EXPECT_FALSE(app->QuitApp());
+    }
+    EXPECT_EQ(folderFiles(outside.settingsFolder()), before);
+    std::vector<std::string> failed = outside.failures.paths;
+    std::sort(failed.begin(), failed.end());
+    const std::vector<std::string> expected = {outside.settingsFile("qvzvxpro.ini").toStdString(),
+                                               outside.settingsFile("thevorta_arc.dat").toStdString(),
+                                               outside.settingsFile("vxmidst_arc.ini").toStdString()};
+    EXPECT_EQ(failed, expected);
+}
+
+TEST(Ending, TemporaryFilesOfInterruptedSavesAreRemovedAtTheNextStart)
+{
+    Outside outside;
+    ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
+    const Block bytes(40, 0x33);
+    // Left by saves that never finished: a settings or data file's name and
+    // six letters or digits.
+    const QStringList leftOver = {"thevorta_arc.dat.Ab12Cd", "qvzvxpro.ini.x9Y8z7", "vx_QvzLib.ini.QQQQQQ"};
+    // Not the program's temporaries: kept.
+    const QStringList others = {"thevorta.dat.unreadable", "thevorta.dat.unreadable.2", "notes.txt.Ab12Cd",
+                                "vx_QvzLib.ini.Ab12C", "vx_QvzLib.ini.Ab12Cde", "tq48rf.ini.Ab_2Cd",
+                                "readme.Ab12Cd", "thevorta.dat.Ab12Cd.bak"};
+    for (const QString& name : leftOver + others)
+        ASSERT_TRUE(writeFile(outside.settingsFile(name.toStdString()), bytes)) << name.toStdString();
+    // A folder of such a name is not a file a save left.
+    ASSERT_TRUE(QDir().mkpath(outside.settingsFile("vxmidst.ini.Zz00Zz")));
+
+    auto app = outside.makeApp();
+    ASSERT_TRUE(app->Open());
+    for (const QString& name : leftOver)
+        EXPECT_FALSE(QFileInfo::exists(outside.settingsFile(name.toStdString()))) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_EQ(readWholeFile(outside.settingsFile(name.toStdString())), bytes) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(outside.settingsFile("vxmidst.ini.Zz00Zz")).isDir());
+}
+
+// A save in progress leaves nothing but names the next start removes, so
+// the pattern above is the one the program's saves use.
+TEST(Ending, ASaveInProgressLeavesOnlyNamesTheNextStartRemoves)
+{
+    Outside outside;
+    ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
+    const QString target = outside.settingsFile("thevorta_arc.dat");
+    QSaveFile save(target);
+    ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+    ASSERT_EQ(save.write("partial", 7), 7);
+    ASSERT_TRUE(save.flush());
+    SettingsStore store(outside.settingsFolder());
+    store.removeInterruptedSaves();
+    EXPECT_TRUE(QDir(outside.settingsFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    save.cancelWriting();
+}
+
+TEST(Ending, ASecondProgramOnTheSameSettingsFolderSaysSoAndWritesNothing)
+{
+    Outside outside;
+    auto first = outside.makeApp();
+    ASSERT_TRUE(first->Open());
+    first->state().bank.EVL_PROG[0].SetName("FIRST'S EDIT");
+    const auto before = folderFiles(outside.settingsFolder());
+    {
+        auto second = outside.makeApp();
+        EXPECT_FALSE(second->Open());
+        ASSERT_EQ(outside.messages.messages.size(), 1u);
+        EXPECT_NE(outside.messages.messages[0].find("already"), std::string::npos) << outside.messages.messages[0];
+        EXPECT_EQ(second->editor(), nullptr);
+        EXPECT_NE(second->run(), 0);
+        // Its quit asks nothing and saves nothing.
+        outside.messages.yesNoAnswers = {true};
+        EXPECT_FALSE(second->QuitApp());
+        EXPECT_TRUE(outside.messages.yesNoAsked.empty());
+    }
+    EXPECT_EQ(folderFiles(outside.settingsFolder()), before);
+
+    outside.messages.yesNoAnswers = {true};
+    ASSERT_FALSE(first->QuitApp());
+    first.reset();
+    // Once the first has ended, a new one starts and finds what it saved.
+    auto next = outside.makeApp();
+    ASSERT_TRUE(next->Open());
+    EXPECT_EQ(next->state().bank.EVL_PROG[0].Name(), "FIRST'S EDIT");
+}
+
+TEST(Ending, TheLockOfAProgramThatCrashedDoesNotBlockTheNextStart)
+{
+    Outside outside;
+    // A program that took the folder and died without letting it go.
+    const pid_t crashed = fork();
+    ASSERT_NE(crashed, -1);
+    if (crashed == 0) {
+        SettingsStore store(outside.settingsFolder());
+        _exit(store.lockFolder() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(crashed, &status, 0), crashed);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_FALSE(QDir(outside.settingsFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << "the crashed program's lock is left";
+
+    auto app = outside.makeApp();
+    EXPECT_TRUE(app->Open());
+    EXPECT_TRUE(outside.messages.messages.empty());
+}
+
+// SIGTERM (a kill, a shutdown) and SIGHUP (the terminal or the session
+// gone) end the program as its Quit does, without the question.
+class PoliteEnd : public ::testing::TestWithParam<int> {};
+
+TEST_P(PoliteEnd, ASignalQuitsThroughTheQuitPathWithoutTheQuestion)
+{
+    const int signal = GetParam();
+    // As a program started from a desktop or a terminal finds it.
+    const auto started = std::signal(signal, SIG_DFL);
+    Outside outside;
+    auto app = outside.makeApp();
+    QTimer::singleShot(0, [&] {
+        // A change of the session, then the signal from outside.
+        app->state().bank.EVL_PROG[7].SetName("SESSION EDIT");
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        if (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN) {
+            ADD_FAILURE() << "no handler: the signal would end the program without saving";
+            QCoreApplication::exit(2);
+            return;
+        }
+        std::raise(signal);
+    });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_TRUE(app->state().session.QUITED);
+    EXPECT_TRUE(outside.messages.yesNoAsked.empty());
+    EXPECT_TRUE(outside.failures.paths.empty());
+    app.reset();
+
+    struct sigaction after {};
+    sigaction(signal, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL) << "the handler leaves with the program";
+    std::signal(signal, started);
+
+    auto again = outside.makeApp();
+    ASSERT_TRUE(again->Open());
+    EXPECT_EQ(again->bankSource(), QXR_FileL_Module::BankSource::DataFile);
+    EXPECT_EQ(again->state().bank.EVL_PROG[7].Name(), "SESSION EDIT");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, PoliteEnd, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+                         });
+
+TEST(Ending, APreferenceChangedWhileItsWindowIsOpenIsSavedAtQuit)
+{
+    Outside outside;
+    auto app = outside.makeApp();
+    ASSERT_TRUE(app->Open());
+    ASSERT_TRUE(choose(*app, "FilePreferences"));
+    PrefWin* prefs = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* p = qobject_cast<PrefWin*>(w); p && p->isVisible())
+            prefs = p;
+    }
+    ASSERT_NE(prefs, nullptr);
+    // The knob mode: linear, vertical and horizontal.
+    ASSERT_NE(app->state().prefs.Pref_Control[1], 2);
+    prefs->ECcom[1]->setCurrentIndex(2);
+    ASSERT_EQ(app->state().prefs.Pref_Control[1], 2);
+
+    outside.messages.yesNoAnswers = {true};
+    ASSERT_TRUE(choose(*app, "FileQuit"));
+    ASSERT_TRUE(app->state().session.QUITED);
+    const auto saved = readWholeFile(outside.settingsFile(App_Module::FILE_Name_PREF()));
+    ASSERT_TRUE(saved.has_value());
+    const auto read = parsePreferences(*saved);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Pref_Control[1], 2);
+}
+
+} // namespace
+} // namespace vx
