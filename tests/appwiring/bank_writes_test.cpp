@@ -4,7 +4,7 @@
 // acknowledgements back until the test lets them go. Whatever the second
 // write is, the synthesizer ends holding exactly what the bank lists show.
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
