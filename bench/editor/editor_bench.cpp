@@ -88,8 +88,9 @@ void BM_RepaintWholePage(benchmark::State& st)
         content.render(&g);
     }
 }
-BENCHMARK(BM_RepaintWholePage)->Args({0, 1})->Args({0, 2})->Args({3, 1})->Args({3, 2})->Args({7, 1})->Args({7, 2})
-    ->Unit(benchmark::kMillisecond);
+// Every page (0 programs with the bank pane .. 7 arpeggiator / effects) at
+// device pixel ratios 1 and 2.
+BENCHMARK(BM_RepaintWholePage)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {1, 2}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -167,23 +167,42 @@ QImage Pictures::twiceStrip(std::string_view fileName)
     return strip;
 }
 
-void Pictures::InitPics()
+void Pictures::InitPics(qreal ratio)
 {
+    if (ratio > 1.0)
+        twice();
+    else
+        ensureSingle();
+}
+
+void Pictures::ensureSingle()
+{
+    if (m_singleBuilt)
+        return;
+    m_singleBuilt = true;
     init_Knobs();
     LED_v_x_v_ON = maskedCopy(PictureId::LED_vx_v_ON, PictureId::LED_vx_v_Mask);
     LED_v_x_v_OFF = maskedCopy(PictureId::LED_vx_v_OFF, PictureId::LED_vx_v_Mask);
     LED_v_x_h_ON = maskedCopy(PictureId::LED_vx_h_ON, PictureId::LED_vx_h_Mask);
     LED_v_x_h_OFF = maskedCopy(PictureId::LED_vx_h_OFF, PictureId::LED_vx_h_Mask);
     FX_selImg = maskedCopy(PictureId::FXselImg, PictureId::FXselImg_mask);
+}
 
-    twice.LED_v_x_v_ON = twiceMaskedCopy(PictureId::LED_vx_v_ON, PictureId::LED_vx_v_Mask);
-    twice.LED_v_x_v_OFF = twiceMaskedCopy(PictureId::LED_vx_v_OFF, PictureId::LED_vx_v_Mask);
-    twice.LED_v_x_h_ON = twiceMaskedCopy(PictureId::LED_vx_h_ON, PictureId::LED_vx_h_Mask);
-    twice.LED_v_x_h_OFF = twiceMaskedCopy(PictureId::LED_vx_h_OFF, PictureId::LED_vx_h_Mask);
-    twice.FX_selImg = twiceMaskedCopy(PictureId::FXselImg, PictureId::FXselImg_mask);
-    twice.Vortalux_Knob_SM = twiceStrip(ResourceFile::knobSmall2x);
-    twice.Vortalux_Knob_LG = twiceStrip(ResourceFile::knobLarge2x);
-    twice.Vortalux_Knob_FX_Filmstrip = twiceStrip(ResourceFile::knobEffect2x);
+const Pictures::Twice& Pictures::twice()
+{
+    if (m_twiceBuilt)
+        return m_twiceSet;
+    m_twiceBuilt = true;
+    Twice& t = m_twiceSet;
+    t.LED_v_x_v_ON = twiceMaskedCopy(PictureId::LED_vx_v_ON, PictureId::LED_vx_v_Mask);
+    t.LED_v_x_v_OFF = twiceMaskedCopy(PictureId::LED_vx_v_OFF, PictureId::LED_vx_v_Mask);
+    t.LED_v_x_h_ON = twiceMaskedCopy(PictureId::LED_vx_h_ON, PictureId::LED_vx_h_Mask);
+    t.LED_v_x_h_OFF = twiceMaskedCopy(PictureId::LED_vx_h_OFF, PictureId::LED_vx_h_Mask);
+    t.FX_selImg = twiceMaskedCopy(PictureId::FXselImg, PictureId::FXselImg_mask);
+    t.Vortalux_Knob_SM = twiceStrip(ResourceFile::knobSmall2x);
+    t.Vortalux_Knob_LG = twiceStrip(ResourceFile::knobLarge2x);
+    t.Vortalux_Knob_FX_Filmstrip = twiceStrip(ResourceFile::knobEffect2x);
+    return m_twiceSet;
 }
 
 } // namespace vx

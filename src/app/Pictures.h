@@ -10,8 +10,13 @@
 // catalogue size (so layouts that rely on the size still work) and tries the
 // file again at its next call; nothing is reported and start-up never stops.
 //
-// InitPics (once, at start-up) cuts the three knob strips out of `basicrez`
-// and builds the LED and effect-selector pictures with their masks. A mask is
+// The start-up pictures are the three knob strips cut out of `basicrez` and
+// the LED and effect-selector pictures with their masks, at ratio 1, and the
+// same drawn at twice the size for screens of device pixel ratio 2. Each
+// density is built as a whole on its first use: InitPics builds the one of
+// the screen in use at start-up, the other follows only if a screen of that
+// density shows a control. Single pictures are decoded one by one, each at
+// the density first asked for. A mask is
 // a grey picture whose black means opaque and white transparent; it becomes
 // the picture's alpha channel (alpha = 255 - grey level). Every picture here
 // is QImage::Format_ARGB32_Premultiplied.
@@ -53,10 +58,14 @@ public:
     VX_PICTURE_LIST(VX_PICTURE_ACCESSOR)
 #undef VX_PICTURE_ACCESSOR
 
-    // Builds the knob strips, then the five masked pictures, and the same at
-    // twice the size where the resources have them. Called once by the
-    // start-up; missing sources give placeholders of the expected sizes.
-    void InitPics();
+    // Builds the start-up pictures of a screen of that device pixel ratio:
+    // the knob strips, then the five masked pictures, at ratio 1 (the fields
+    // below; missing sources give placeholders of the expected sizes) or,
+    // for a ratio above 1, at twice the size where the resources have them.
+    // Called by the start-up with the screen's ratio; building is done once.
+    void InitPics(qreal ratio = 1.0);
+    // The start-up pictures at ratio 1 (the fields below), built on first call.
+    void ensureSingle();
     // Cuts the effect, large and small knob strips out of `basicrez`.
     void init_Knobs();
 
@@ -77,7 +86,7 @@ public:
     // for it keep the standard pointer.
     static std::optional<QCursor> MousePointer_Cross() { return std::nullopt; }
 
-    // Start-up pictures, empty until InitPics has run.
+    // Start-up pictures at ratio 1, empty until built (ensureSingle).
     QImage LED_v_x_v_ON;    // category buttons, lit (28 x 50)
     QImage LED_v_x_v_OFF;   // category buttons, dark
     QImage LED_v_x_h_ON;    // LED buttons and step grids, lit (36 x 15)
@@ -93,7 +102,12 @@ public:
     struct Twice {
         QImage LED_v_x_v_ON, LED_v_x_v_OFF, LED_v_x_h_ON, LED_v_x_h_OFF, FX_selImg;
         QImage Vortalux_Knob_SM, Vortalux_Knob_LG, Vortalux_Knob_FX_Filmstrip;
-    } twice;
+    };
+    // Built on first call.
+    const Twice& twice();
+    // Which densities of the start-up pictures have been built (for tests).
+    bool singleBuilt() const { return m_singleBuilt; }
+    bool twiceBuilt() const { return m_twiceBuilt; }
 
 private:
     QImage stripFromBasicrez(const KnobStripLayout& layout);
@@ -106,6 +120,9 @@ private:
     std::array<QImage, kPictureCount> m_placeholders;
     std::array<QImage, kPictureCount> m_twice;
     std::array<bool, kPictureCount> m_twiceLooked{};
+    Twice m_twiceSet;
+    bool m_singleBuilt = false;
+    bool m_twiceBuilt = false;
 };
 
 } // namespace vx

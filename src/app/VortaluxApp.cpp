@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -330,7 +331,11 @@ void VortaluxApp::createTransmitQueue()
 
 void VortaluxApp::InitPics()
 {
-    m_pictures.InitPics();
+    // The start-up pictures of the density of the screen the program starts
+    // on; those of another density follow if a screen of it shows them.
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    const QScreen* screen = gui ? QGuiApplication::primaryScreen() : nullptr;
+    m_pictures.InitPics(screen ? screen->devicePixelRatio() : 1.0);
 }
 
 void VortaluxApp::showLoadingWindow()

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QUrl>
 
@@ -14,6 +15,7 @@
 #include "app/Pictures.h"
 #include "app/UiFonts.h"
 #include "controls/LedChecks.h"
+#include "controls/PaintBlit.h"
 #include "controls/RenameDialog.h"
 #include "files/FileTypes.h"
 #include "library/CatLabel.h"
@@ -158,13 +160,16 @@ bool BankLista_cont::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void BankLista_cont::paintEvent(QPaintEvent*)
+void BankLista_cont::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (m_services.paintBackground)
-        m_services.paintBackground(p, *this);
-    else
-        p.fillRect(rect(), QColor::fromRgb(0x202020));
+    // The background is opaque: painted a rectangle of the region at a time.
+    paintPerRect(p, event->region(), [&] {
+        if (m_services.paintBackground)
+            m_services.paintBackground(p, *this);
+        else
+            p.fillRect(rect(), QColor::fromRgb(0x202020));
+    });
     p.setFont(labelFont());
     p.setPen(Qt::black);
     for (int n = 0; n < kCategoryButtons; ++n)

@@ -2,7 +2,8 @@
 // The pictures the owner-drawn controls are drawn from, chosen for the device
 // pixel ratio of what is being painted: on a screen of ratio above 1 the
 // generator's twice-size pictures (device pixel ratio 2) when they exist, the
-// ordinary ones otherwise. Layout stays in logical pixels either way (see
+// ordinary ones otherwise. A picture is decoded, and the start-up pictures
+// of a density built, only when something is first drawn at that density. Layout stays in logical pixels either way (see
 // PaintBlit.h), so the controls have the same geometry on every screen.
 
 #include <QImage>
@@ -13,8 +14,7 @@ namespace vx {
 
 class ControlArt {
 public:
-    // Runs the start-up pictures (knob strips, lamps) when that has not
-    // happened yet. `pictures` must outlive this object.
+    // `pictures` must outlive this object.
     explicit ControlArt(Pictures& pictures);
 
     Pictures& pictures() const { return m_pictures; }
@@ -39,6 +39,10 @@ public:
     static bool wantsDouble(qreal ratio) { return ratio > 1.0; }
 
 private:
+    // A start-up picture at the ratio's density: the twice-size one for a
+    // ratio above 1 when it exists, else the one at ratio 1.
+    const QImage& startUp(QImage Pictures::Twice::*twice, QImage Pictures::*single, qreal ratio) const;
+
     Pictures& m_pictures;
 };
 

@@ -16,12 +16,11 @@ qreal px(std::int64_t v)
 
 } // namespace
 
-void centredText(QPainter& g, const QFont& font, const QFontMetrics& metrics, const QString& text, float width,
-                 std::int64_t x, std::int64_t baseline)
+void centredText(QPainter& g, KeptTexts& font, const QString& text, float width, std::int64_t x,
+                 std::int64_t baseline)
 {
-    const auto offset = static_cast<std::int64_t>((width - static_cast<float>(metrics.horizontalAdvance(text))) / 2.0f);
-    g.setFont(font);
-    g.drawText(QPointF(px(x + offset), px(baseline)), text);
+    const auto offset = static_cast<std::int64_t>((width - static_cast<float>(font.advance(text))) / 2.0f);
+    font.draw(g, QPointF(px(x + offset), px(baseline)), text);
 }
 
 void smallKnob(QPainter& g, const ControlArt& art, std::int64_t x, std::int64_t y, std::int64_t width,

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "controls/ControlArt.h"
+#include "controls/KeptTexts.h"
 
 namespace vx::ControlParts {
 
@@ -20,10 +21,11 @@ inline constexpr int kValueStripHeight = 19;
 // Colour of the value text on the strip.
 inline constexpr QRgb kValueStripText = 0xBAD8FC;
 
-// A text in `font` centred on a control `width` wide whose left edge is x:
-// it starts at x + trunc((width - text width) / 2), its baseline at `baseline`.
-void centredText(QPainter& g, const QFont& font, const QFontMetrics& metrics, const QString& text, float width,
-                 std::int64_t x, std::int64_t baseline);
+// A text in the kept texts' font centred on a control `width` wide whose
+// left edge is x: it starts at x + trunc((width - text width) / 2), its
+// baseline at `baseline`.
+void centredText(QPainter& g, KeptTexts& font, const QString& text, float width, std::int64_t x,
+                 std::int64_t baseline);
 
 // Frame `frame` of the small knob strip (held to 0..54, so no frame past the
 // strip is read) at y, placed for a control `width` wide from x: the frame

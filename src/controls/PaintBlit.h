@@ -8,9 +8,39 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 
+#include <cmath>
+
 namespace vx {
+
+// True when the point lies on a whole pixel.
+inline bool onWholePixel(const QPointF& point)
+{
+    return point.x() == std::floor(point.x()) && point.y() == std::floor(point.y());
+}
+
+// Draws the `pixels` of the picture into `target` (painter coordinates). A
+// copy that the painter maps onto whole device pixels, unscaled, has nothing
+// to smooth; but with smooth picture scaling on (item views turn it on), the
+// raster engine sends even such a copy down its slow general path. The hint
+// is off for that copy only.
+inline void drawImageUnscaled(QPainter& g, const QRectF& target, const QImage& picture, const QRectF& pixels)
+{
+    if (g.testRenderHint(QPainter::SmoothPixmapTransform)) {
+        const QTransform device = g.deviceTransform();
+        if (device.type() <= QTransform::TxTranslate && target.size() == pixels.size() &&
+            onWholePixel(device.map(target.topLeft())) && onWholePixel(pixels.topLeft()) &&
+            onWholePixel(QPointF(pixels.width(), pixels.height()))) {
+            g.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            g.drawImage(target, picture, pixels);
+            g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            return;
+        }
+    }
+    g.drawImage(target, picture, pixels);
+}
 
 // Draws the part `source` (logical pixels of the picture) at (x, y) of the
 // painter, unscaled. The part is cut to the picture first, so a part that
@@ -39,13 +69,13 @@ inline void drawPicturePart(QPainter& g, qreal x, qreal y, const QImage& picture
         // widget drawn into a larger picture): undo it for the point.
         const QTransform shift = g.deviceTransform();
         if (shift.type() <= QTransform::TxTranslate) {
-            g.drawImage(QRectF(onDevice - QPointF(shift.dx(), shift.dy()), pixels.size()), picture, pixels);
+            drawImageUnscaled(g, QRectF(onDevice - QPointF(shift.dx(), shift.dy()), pixels.size()), picture, pixels);
             g.setWorldTransform(world);
             return;
         }
         g.setWorldTransform(world);
     }
-    g.drawImage(target, picture, pixels);
+    drawImageUnscaled(g, target, picture, pixels);
 }
 
 // The whole picture at (x, y), at its own logical size.
@@ -55,6 +85,29 @@ inline void drawPicture(QPainter& g, qreal x, qreal y, const QImage& picture)
         return;
     const qreal ratio = picture.devicePixelRatio();
     drawPicturePart(g, x, y, picture, QRectF(0.0, 0.0, picture.width() / ratio, picture.height() / ratio));
+}
+
+// Runs `paint` once for each rectangle of `region` (the paint event's region),
+// the painter clipped to that rectangle. A widget with opaque children is
+// painted through a clip of several rectangles (itself minus the children),
+// and under such a clip the raster engine copies every picture and fills
+// every area span by span, handing large ones to worker threads; under one
+// rectangle it copies directly. Meant for opaque copies and fills, which give
+// the same pixels either way: what blends (text, masked pictures) is better
+// drawn once under the widget's own clip.
+template <typename Paint>
+void paintPerRect(QPainter& g, const QRegion& region, Paint&& paint)
+{
+    if (region.rectCount() <= 1) {
+        paint();
+        return;
+    }
+    for (const QRect& rect : region) {
+        g.save();
+        g.setClipRect(rect, Qt::IntersectClip);
+        paint();
+        g.restore();
+    }
 }
 
 // The device pixel ratio of what the painter really draws on: the engine's

@@ -30,12 +30,9 @@ qreal px(std::int64_t v)
 ParamControlPainter::ParamControlPainter(const ControlArt& art, const VX_Module* model)
     : m_art(art)
     , m_model(model)
-    , m_font10(systemFont(10))
-    , m_font11(systemFont(11))
-    , m_font11Bold(systemFont(11, true))
-    , m_metrics10(m_font10)
-    , m_metrics11(m_font11)
-    , m_metrics11Bold(m_font11Bold)
+    , m_text10(systemFont(10))
+    , m_text11(systemFont(11))
+    , m_text11Bold(systemFont(11, true))
 {
 }
 
@@ -79,10 +76,10 @@ void ParamControlPainter::Paint(QPainter& g, const QvzVirCont& c, std::int64_t x
     PaintCap(g, c, x, y);
 }
 
-void ParamControlPainter::centred(QPainter& g, const QFont& font, const QFontMetrics& metrics, const QString& text,
-                                  float width, std::int64_t x, std::int64_t baseline) const
+void ParamControlPainter::centred(QPainter& g, KeptTexts& font, const QString& text, float width, std::int64_t x,
+                                  std::int64_t baseline) const
 {
-    ControlParts::centredText(g, font, metrics, text, width, x, baseline);
+    ControlParts::centredText(g, font, text, width, x, baseline);
 }
 
 void ParamControlPainter::PaintCnt(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
@@ -116,7 +113,7 @@ void ParamControlPainter::PaintPart(QPainter& g, const QvzVirCont& c, std::int64
     case QvzVirCont::kSmallKnob: {
         ControlParts::smallKnob(g, m_art, x, y, c.Width, c.KnobIndex);
         g.setPen(Qt::black);
-        centred(g, m_font10, m_metrics10, latin1Text(c.xCaption), c.mWidth, x, y + 50);
+        centred(g, m_text10, latin1Text(c.xCaption), c.mWidth, x, y + 50);
         break;
     }
     case QvzVirCont::kEffectKnob: {
@@ -163,14 +160,14 @@ void ParamControlPainter::PaintCap(QPainter& g, const QvzVirCont& c, std::int64_
         && c.CntType != QvzVirCont::kLedButton)
         return;
     g.setPen(Qt::black);
-    centred(g, m_font10, m_metrics10, latin1Text(c.Caption), c.mWidth, x, y + c.CapTop);
+    centred(g, m_text10, latin1Text(c.Caption), c.mWidth, x, y + c.CapTop);
 }
 
 void ParamControlPainter::DrawLabel(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
 {
     ControlParts::valueStrip(g, m_art, x, y, c.Width);
     g.setPen(QColor::fromRgb(kValueBoxText));
-    centred(g, m_font11, m_metrics11, latin1Text(c.xCaption), c.mWidth, x, y + 13);
+    centred(g, m_text11, latin1Text(c.xCaption), c.mWidth, x, y + 13);
 }
 
 void ParamControlPainter::drawDisplay(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y, int height,
@@ -191,27 +188,27 @@ void ParamControlPainter::drawDisplay(QPainter& g, const QvzVirCont& c, std::int
 void ParamControlPainter::DrawLCDtn(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
 {
     drawDisplay(g, c, x, y, 41, PictureId::Display_tn_L, PictureId::Display_tn_R);
-    centred(g, m_font11, m_metrics11, latin1Text(c.xCaption), c.mWidth, x, y + 24);
+    centred(g, m_text11, latin1Text(c.xCaption), c.mWidth, x, y + 24);
 }
 
 void ParamControlPainter::DrawLCDsm(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
 {
     drawDisplay(g, c, x, y, 51, PictureId::Display_sm_L, PictureId::Display_sm_R);
-    centred(g, m_font11, m_metrics11, QString::number(c.xValue + 1), c.mWidth, x, y + 24);
-    centred(g, m_font11, m_metrics11, latin1Text(c.xCaption), c.mWidth, x, y + 35);
+    centred(g, m_text11, QString::number(c.xValue + 1), c.mWidth, x, y + 24);
+    centred(g, m_text11, latin1Text(c.xCaption), c.mWidth, x, y + 35);
 }
 
 void ParamControlPainter::DrawLCDmd(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
 {
     drawDisplay(g, c, x, y, 65, PictureId::Display_md_L, PictureId::Display_md_R);
-    centred(g, m_font11, m_metrics11, latin1Text(c.xCaption), c.mWidth, x, y + 35);
+    centred(g, m_text11, latin1Text(c.xCaption), c.mWidth, x, y + 35);
     const char* family = oscFamily(c.xValue, c.isArc());
     if (*family == '\0')
         return;
-    centred(g, m_font11, m_metrics11, QStringLiteral("%1").arg(c.xValue, 3, 10, QLatin1Char('0')), c.mWidth, x,
+    centred(g, m_text11, QStringLiteral("%1").arg(c.xValue, 3, 10, QLatin1Char('0')), c.mWidth, x,
             y + 24);
     g.setPen(QColor::fromRgb(kFamilyText));
-    centred(g, m_font11Bold, m_metrics11Bold, QString::fromLatin1(family), c.mWidth, x, y + 58);
+    centred(g, m_text11Bold, QString::fromLatin1(family), c.mWidth, x, y + 58);
 }
 
 void ParamControlPainter::DrawArp(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y) const
@@ -225,11 +222,10 @@ void ParamControlPainter::DrawArp(QPainter& g, const QvzVirCont& c, std::int64_t
                         QRectF(0, 0, 36, 15));
     }
     g.setPen(Qt::black);
-    g.setFont(m_font11);
     for (std::int64_t i = 0; i < steps; ++i) {
         const QString number = QString::number(i + 1);
-        const std::int64_t w = m_metrics11.horizontalAdvance(number);
-        g.drawText(QPointF(px(x + QvzVirCont::kStepColumnWidth * i + (40 - w) / 2), px(y + 12)), number);
+        const std::int64_t w = m_text11.advance(number);
+        m_text11.draw(g, QPointF(px(x + QvzVirCont::kStepColumnWidth * i + (40 - w) / 2), px(y + 12)), number);
     }
 }
 

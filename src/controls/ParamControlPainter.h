@@ -28,8 +28,6 @@
 // frame are made when the value is set. Drawing changes no field.
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 
@@ -37,6 +35,7 @@
 
 #include "controls/ControlArt.h"
 #include "controls/ControlParts.h"
+#include "controls/KeptTexts.h"
 #include "params/QvzVirCont.h"
 
 namespace vx {
@@ -90,13 +89,13 @@ public:
 private:
     void drawDisplay(QPainter& g, const QvzVirCont& c, std::int64_t x, std::int64_t y, int height, PictureId left,
                      PictureId right) const;
-    void centred(QPainter& g, const QFont& font, const QFontMetrics& metrics, const QString& text, float width,
-                 std::int64_t x, std::int64_t baseline) const;
+    void centred(QPainter& g, KeptTexts& font, const QString& text, float width, std::int64_t x,
+                 std::int64_t baseline) const;
 
     const ControlArt& m_art;
     const VX_Module* m_model;
-    QFont m_font10, m_font11, m_font11Bold;
-    QFontMetrics m_metrics10, m_metrics11, m_metrics11Bold;
+    // Texts are laid out once and kept: drawing keeps them, hence mutable.
+    mutable KeptTexts m_text10, m_text11, m_text11Bold;
 };
 
 } // namespace vx

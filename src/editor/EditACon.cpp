@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -46,10 +47,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter g(this);
-        m_owner.paintStrip(*this, g);
+        paintPerRect(g, event->region(), [&] { m_owner.paintStrip(*this, g); });
         if (m_paint)
             m_paint(g);
     }

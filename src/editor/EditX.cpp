@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -51,10 +52,10 @@ public:
     std::function<void()> resized;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter g(this);
-        m_paint(*this, g);
+        paintPerRect(g, event->region(), [&] { m_paint(*this, g); });
     }
     void resizeEvent(QResizeEvent*) override
     {

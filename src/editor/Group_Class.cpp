@@ -82,9 +82,8 @@ bool Group_Class::hasArrow(std::int64_t group)
 Group_Class::Group_Class(std::int64_t groupType, VX_Module& model, const ControlArt& art,
                          const ParamControlPainter& painter, GroupPanelHost* host, QWidget* parent)
     : QWidget(parent), GroupType(groupType), m_model(model), m_art(art), m_painter(painter), m_host(host),
-      m_router(this), m_titleFont(systemFont(13, true)), m_captionFont(systemFont(10)),
-      m_decorFont(systemFont(12)), m_decorBoldFont(systemFont(12, true)), m_captionMetrics(m_captionFont),
-      m_decorMetrics(m_decorFont)
+      m_router(this), m_titleText(systemFont(13, true)), m_captionText(systemFont(10)),
+      m_decorText(systemFont(12)), m_decorBoldText(systemFont(12, true))
 {
     // Every shown panel paints its whole surface (strip or backdrop), so
     // nothing under it needs painting first.
@@ -356,23 +355,21 @@ void Group_Class::PaintMe_F(QPainter& g)
 void Group_Class::Paint_Rect_F(QPainter& g, std::int64_t, std::int64_t y, std::int64_t, std::int64_t,
                                const QString& caption)
 {
-    g.setFont(m_titleFont);
     g.setPen(Qt::black);
-    g.drawText(QPoint(28, px(y + 16)), caption);
+    m_titleText.draw(g, QPoint(28, px(y + 16)), caption);
 }
 
 void Group_Class::print_ParCaptions(QPainter& g)
 {
-    g.setFont(m_captionFont);
     g.setPen(Qt::black);
     for (const std::int64_t n : CntNo) {
         const QvzVirCont& c = par(n);
         if (!c.NoCap || !c.Visible)
             continue;
         const QString s = QString::fromStdString(m_model.ParCaption[static_cast<std::size_t>(n)]);
-        const double sw = m_captionMetrics.horizontalAdvance(s);
+        const double sw = m_captionText.advanceF(s);
         const std::int64_t t = halfToward0(static_cast<double>(c.Width) + 100.0 - sw);
-        g.drawText(QPoint(px(c.Left - 50 + t), px(c.Top + c.CapTop)), s);
+        m_captionText.draw(g, QPoint(px(c.Left - 50 + t), px(c.Top + c.CapTop)), s);
     }
 }
 
@@ -431,10 +428,9 @@ void Group_Class::drawBracketCaption(QPainter& g, std::int64_t leftParam, std::i
     const QvzVirCont& a = par(leftParam);
     const QvzVirCont& b = par(rightParam);
     const std::int64_t L = a.Left, T = a.Top, R = b.Left + b.Width;
-    g.setFont(m_decorFont);
     g.setPen(Qt::black);
-    const double w = m_decorMetrics.horizontalAdvance(text);
-    g.drawText(QPoint(px(L + halfToward0(static_cast<double>(R - L) - w)), px(T - 14)), text);
+    const double w = m_decorText.advanceF(text);
+    m_decorText.draw(g, QPoint(px(L + halfToward0(static_cast<double>(R - L) - w)), px(T - 14)), text);
 }
 
 void Group_Class::MakeVoice_B(QPainter& g)
@@ -472,22 +468,21 @@ void Group_Class::MakeFX_B(QPainter& g)
 void Group_Class::MakeFX_F(QPainter& g)
 {
     Paint_Rect_F(g, 0, 0, width(), height(), QString::fromStdString(m_model.GrpName[static_cast<std::size_t>(GroupType)]));
-    g.setFont(m_decorBoldFont);
     g.setPen(Qt::black);
-    g.drawText(QPoint(px(par(kPreFxType).Left + 10), px(par(kPreFxSwitch).Top + 11)), QStringLiteral("PRE FX"));
-    g.drawText(QPoint(px(par(kModFxType).Left + 10), px(par(kModFxSwitch).Top + 11)), QStringLiteral("MOD FX"));
-    g.drawText(QPoint(px(par(kRevFxType).Left + 10), px(par(kRevFxSwitch).Top + 11)), QStringLiteral("REV / DELAY"));
+    KeptTexts& bold = m_decorBoldText;
+    bold.draw(g, QPoint(px(par(kPreFxType).Left + 10), px(par(kPreFxSwitch).Top + 11)), QStringLiteral("PRE FX"));
+    bold.draw(g, QPoint(px(par(kModFxType).Left + 10), px(par(kModFxSwitch).Top + 11)), QStringLiteral("MOD FX"));
+    bold.draw(g, QPoint(px(par(kRevFxType).Left + 10), px(par(kRevFxSwitch).Top + 11)), QStringLiteral("REV / DELAY"));
     const int row = px(par(kPreFxSwitch).Top - 2);
     for (const std::int64_t s : {kPreFxSwitch, kModFxSwitch, kRevFxSwitch}) {
-        g.drawText(QPoint(px(par(s).Left + 4), row), QStringLiteral("A"));
-        g.drawText(QPoint(px(par(s).Left + 30), row), QStringLiteral("B"));
+        bold.draw(g, QPoint(px(par(s).Left + 4), row), QStringLiteral("A"));
+        bold.draw(g, QPoint(px(par(s).Left + 30), row), QStringLiteral("B"));
     }
     print_FX(g);
 }
 
 void Group_Class::print_FX(QPainter& g)
 {
-    g.setFont(m_captionFont);
     const std::int64_t top = par(kPreFxType).Top;
     const int upper = px(top), middle = px(top + 42), lower = px(top + 108);
     struct Names {
@@ -500,20 +495,21 @@ void Group_Class::print_FX(QPainter& g)
         {kModFxType, 10, {"FLANGER", "CHORUS", "U-VIBE", "TREMOLO", "PHASER", "ROTARY"}},
         {kRevFxType, 14, {"HALL", "ROOM", "PLATE", "TAPE ECHO", "MOD DELAY", "BPM DELAY"}},
     };
-    auto width = [this](const QString& s) { return static_cast<std::int64_t>(m_captionMetrics.horizontalAdvance(s)); };
+    KeptTexts& text = m_captionText;
+    auto width = [&text](const QString& s) { return static_cast<std::int64_t>(text.advanceF(s)); };
     for (const Names& n : kNames) {
         const std::int64_t L = par(n.selector).Left;
         const QString v0 = QString::fromLatin1(n.names[0]);
         const QString v2 = QString::fromLatin1(n.names[2]);
-        g.drawText(QPoint(px(L + 68 - width(v0)), lower), v0);
-        g.drawText(QPoint(px(L + 70 - width(v2)), upper), v2);
-        g.drawText(QPoint(px(L + 110), upper), QString::fromLatin1(n.names[3]));
-        g.drawText(QPoint(px(L + 110), lower), QString::fromLatin1(n.names[5]));
+        text.draw(g, QPoint(px(L + 68 - width(v0)), lower), v0);
+        text.draw(g, QPoint(px(L + 70 - width(v2)), upper), v2);
+        text.draw(g, QPoint(px(L + 110), upper), QString::fromLatin1(n.names[3]));
+        text.draw(g, QPoint(px(L + 110), lower), QString::fromLatin1(n.names[5]));
     }
     for (const Names& n : kNames) {
         const std::int64_t L = par(n.selector).Left;
-        g.drawText(QPoint(px(L + n.middleLeftX), middle), QString::fromLatin1(n.names[1]));
-        g.drawText(QPoint(px(L + 126), middle), QString::fromLatin1(n.names[4]));
+        text.draw(g, QPoint(px(L + n.middleLeftX), middle), QString::fromLatin1(n.names[1]));
+        text.draw(g, QPoint(px(L + 126), middle), QString::fromLatin1(n.names[4]));
     }
 }
 

@@ -27,8 +27,6 @@
 // opens the key picker, every other press, drag, release and wheel step goes
 // to the control under it.
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -38,6 +36,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/KeptTexts.h"
 #include "controls/ParamMouseRouter.h"
 #include "controls/ZoneKeyClass_V.h"
 
@@ -156,8 +155,7 @@ private:
     const ParamControlPainter& m_painter;
     GroupPanelHost* m_host;
     ParamMouseRouter m_router;
-    QFont m_titleFont, m_captionFont, m_decorFont, m_decorBoldFont;
-    QFontMetricsF m_captionMetrics, m_decorMetrics;
+    KeptTexts m_titleText, m_captionText, m_decorText, m_decorBoldText;
     QImage m_still;
     StillKey m_stillKey;
 };

@@ -28,12 +28,9 @@ qreal px(std::int64_t v)
 GlobalControlPainter::GlobalControlPainter(const ControlArt& art, std::function<bool()> isArc)
     : m_art(art)
     , m_isArc(std::move(isArc))
-    , m_font10(systemFont(10))
-    , m_font11(systemFont(11))
-    , m_font12(systemFont(12))
-    , m_metrics10(m_font10)
-    , m_metrics11(m_font11)
-    , m_metrics12(m_font12)
+    , m_text10(systemFont(10))
+    , m_text11(systemFont(11))
+    , m_text12(systemFont(12))
 {
 }
 
@@ -112,7 +109,7 @@ void GlobalControlPainter::PaintCnt(QPainter& g, const QvzGlbCont& c)
     case QvzGlbCont::kSmallKnob:
         ControlParts::smallKnob(g, m_art, 0, 0, c.Width, c.KnobIndex);
         g.setPen(Qt::black);
-        ControlParts::centredText(g, m_font10, m_metrics10, latin1Text(c.xCaption), c.mWidth, 0, 50);
+        ControlParts::centredText(g, m_text10, latin1Text(c.xCaption), c.mWidth, 0, 50);
         break;
     default:
         break;
@@ -123,7 +120,7 @@ void GlobalControlPainter::DrawLabel(QPainter& g, const QvzGlbCont& c)
 {
     ControlParts::valueStrip(g, m_art, 0, 0, c.Width);
     g.setPen(QColor::fromRgb(ControlParts::kValueStripText));
-    ControlParts::centredText(g, m_font11, m_metrics11, latin1Text(c.xCaption), c.mWidth, 0, 13);
+    ControlParts::centredText(g, m_text11, latin1Text(c.xCaption), c.mWidth, 0, 13);
 }
 
 void GlobalControlPainter::DrawLabGF(QPainter& g, const QvzGlbCont& c)
@@ -134,9 +131,9 @@ void GlobalControlPainter::DrawLabGF(QPainter& g, const QvzGlbCont& c)
     // the name on the second.
     const std::string& text = c.xCaption;
     const long number = std::strtol(text.substr(0, 3).c_str(), nullptr, 10);
-    ControlParts::centredText(g, m_font12, m_metrics12, QString::number(number), c.mWidth, 0, 13);
+    ControlParts::centredText(g, m_text12, QString::number(number), c.mWidth, 0, 13);
     const QString name = text.size() > 4 ? latin1Text(text.substr(4)) : QString();
-    ControlParts::centredText(g, m_font12, m_metrics12, name, c.mWidth, 0, 26);
+    ControlParts::centredText(g, m_text12, name, c.mWidth, 0, 26);
 }
 
 void GlobalControlPainter::PaintCap(QPainter& g, const QvzGlbCont& c)
@@ -148,13 +145,12 @@ void GlobalControlPainter::PaintCap(QPainter& g, const QvzGlbCont& c)
     switch (c.CntType) {
     case QvzGlbCont::kLedSwitch:
         // Beside the lamp.
-        g.setFont(m_font10);
-        g.drawText(QPointF(26, px(c.CapTop)), caption);
+        m_text10.draw(g, QPointF(26, px(c.CapTop)), caption);
         break;
     case QvzGlbCont::kValueBox:
     case QvzGlbCont::kSmallKnob:
     case QvzGlbCont::kFavouriteLabel:
-        ControlParts::centredText(g, m_font10, m_metrics10, caption, c.mWidth, 0, c.CapTop);
+        ControlParts::centredText(g, m_text10, caption, c.mWidth, 0, c.CapTop);
         break;
     default:
         break;

@@ -26,13 +26,11 @@
 #include <QPainter>
 #include <QRect>
 
-#include <QFont>
-#include <QFontMetrics>
-
 #include <array>
 #include <cstdint>
 #include <functional>
 
+#include "controls/KeptTexts.h"
 #include "globals/GlobalParams.h"
 
 namespace vx {
@@ -71,8 +69,7 @@ private:
 
     const ControlArt& m_art;
     std::function<bool()> m_isArc;
-    QFont m_font10, m_font11, m_font12;
-    QFontMetrics m_metrics10, m_metrics11, m_metrics12;
+    KeptTexts m_text10, m_text11, m_text12;
     qreal m_ratio = 1.0;
     std::array<QImage, kGlobalEntryCount> m_images;
     std::array<std::uint64_t, kGlobalEntryCount> m_generation{};
