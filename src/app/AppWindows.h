@@ -24,7 +24,8 @@
 //
 //   MIDI setup, status flash, sysex log, parameter table   (registerMidiWindows)
 //   global parameters, Write Program, preferences, key picker,
-//   rename dialog                                          (registerWindows)
+//   rename dialog, the library (its commands, lists and the
+//   Add To Librarian dialog)                               (registerWindows)
 
 #include <QUrl>
 
@@ -65,7 +66,8 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 
 // The global-parameters window (the engine's globals view; "Global Settings"),
 // the Write Program dialog (the engine's write view), the preferences, the
-// key picker and the rename dialog.
+// key picker, the rename dialog and the library's family (LibraryWindows:
+// its commands, the library lists, the Add To Librarian dialog).
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by
