@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/FileTypes.h"
+#include "lists/BankListPlans.h"
 #include "library/LibraryFile.h"
 #include "library/LibraryHost.h"
 
@@ -373,17 +374,64 @@ bool Library_Class::copy_PasteToEdit()
     return true;
 }
 
+namespace {
+
+// Bank program n (0-299) as the drag question shows it: n + 1 in at least two digits.
+std::string twoDigitNumber(std::int64_t n)
+{
+    std::string digits = std::to_string(n + 1);
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+// Locations first, first + 1, ... for `count` programs, never past the last bank program.
+std::vector<std::int64_t> bankLocations(std::int64_t first, std::size_t count)
+{
+    std::vector<std::int64_t> locations;
+    for (std::int64_t n = first; n < kBankProgramCount && locations.size() < count; ++n)
+        locations.push_back(n);
+    return locations;
+}
+
+bool inBank(std::int64_t n)
+{
+    return n >= 0 && n < kBankProgramCount;
+}
+
+} // namespace
+
 bool Library_Class::copy_PasteToBank(std::int64_t, std::int64_t first)
 {
-    (void)first;
-    return false;
+    if (!m_host || !inBank(first) || COPY.empty())
+        return false;
+    const std::span<const VX_Program> bank = m_host->bank();
+    const std::vector<std::int64_t> locations = bankLocations(first, COPY.size());
+    if (!m_host->askYesNo(BankListPlans::writeReplaceQuestion(bank, first, locations.back())))
+        return false;
+    // The clipboard is pasted as it is and stays for the next paste.
+    const std::vector<VX_Program> entries(COPY.begin(), COPY.begin() + static_cast<std::ptrdiff_t>(locations.size()));
+    return m_host->writeToBank(locations, entries);
 }
 
 bool Library_Class::drag_ToBankProgram(std::string_view dragText, std::int64_t, std::int64_t first)
 {
-    (void)dragText;
-    (void)first;
-    return false;
+    if (!m_host || !inBank(first) || DRAG.empty())
+        return false;
+    if (dragText != kDragObjProgram && dragText != kDragObjLibrary)
+        return false;
+    const std::span<const VX_Program> bank = m_host->bank();
+    const std::vector<std::int64_t> locations = bankLocations(first, DRAG.size());
+    const std::int64_t last = locations.back();
+    auto named = [&](std::int64_t n) {
+        const std::size_t at = static_cast<std::size_t>(n);
+        return twoDigitNumber(n) + " " + (at < bank.size() ? bank[at].trimName() : std::string());
+    };
+    const std::string question = DRAG.size() == 1 ? "Replace: " + named(first) + "?"
+                                                  : "Replace: " + named(first) + "...  ..." + named(last) + "?";
+    if (!m_host->askYesNo(question))
+        return false;
+    const std::vector<VX_Program> entries(DRAG.begin(), DRAG.begin() + static_cast<std::ptrdiff_t>(locations.size()));
+    DRAG.clear();
+    return m_host->writeToBank(locations, entries);
 }
 
 } // namespace vx

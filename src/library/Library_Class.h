@@ -40,6 +40,10 @@ namespace vx {
 
 class LibraryHost;
 
+// The drag texts drag_ToBankProgram writes for.
+inline constexpr std::string_view kDragObjProgram = "Obj_Program";
+inline constexpr std::string_view kDragObjLibrary = "Obj_Library";
+
 class Library_Class {
 public:
     static constexpr std::int64_t kCategories = 31;
