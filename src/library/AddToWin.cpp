@@ -11,6 +11,7 @@
 #include "app/FeatureWindows.h"
 #include "app/T48FunctionsModule.h"
 #include "app/UiFonts.h"
+#include "controls/FixedLayout.h"
 #include "controls/RenameDialog.h"
 #include "library/CatLabel.h"
 #include "lists/LibraryCommands.h"
@@ -33,7 +34,7 @@ AddToWin::AddToWin(AddToWinServices services, QWidget* parent) : QDialog(parent)
 
     SText = new QLabel(QStringLiteral("Add To Librarian:"), this);
     SText->setGeometry(42, 8, 209, 20);
-    SText->setFont(systemFont(12));
+    fitFont(*SText, 12, false);
 
     EText = new QLineEdit(this);
     EText->setGeometry(42, 29, 209, 23);
@@ -44,7 +45,7 @@ AddToWin::AddToWin(AddToWinServices services, QWidget* parent) : QDialog(parent)
 
     Categ1 = new QLabel(QStringLiteral("Program Category:"), this);
     Categ1->setGeometry(40, 55, 111, 20);
-    Categ1->setFont(systemFont(12));
+    fitFont(*Categ1, 12, false);
     Categ = new QLabel(this);
     Categ->setGeometry(163, 55, 108, 20);
     Categ->setFont(systemFont(12, true));
