@@ -104,30 +104,17 @@ constexpr int kIconWidth = 43;
 } // namespace
 
 ListBox_ProgLib_Class::ListBox_ProgLib_Class(LibraryListServices services, QWidget* parent)
-    : QListView(parent), m_services(std::move(services))
+    : ProgramListBox(parent), m_services(std::move(services))
 {
     m_model = new LibraryRowModel(m_rows, this);
     setModel(m_model);
     setItemDelegate(new LibraryRowDelegate(*this, *m_services.app, *m_services.painter, m_services.pictures));
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setUniformItemSizes(true);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    setDropIndicatorShown(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Below the last row the list is black.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    setPalette(pal);
     if (m_services.viewModes) {
         m_rowHeight = m_services.viewModes->RowsHeight;
         m_services.viewModes->follow(this);
     }
     m_services.commands->listen(this, [this] { changed(); });
-    fun_DisplayCat(currentCategory());
+    rebuildRows(currentCategory());
 }
 
 ListBox_ProgLib_Class::~ListBox_ProgLib_Class()
@@ -200,7 +187,7 @@ void ListBox_ProgLib_Class::selectRow(std::int64_t row)
 
 // ---- display -----------------------------------------------------------------
 
-void ListBox_ProgLib_Class::fun_DisplayCat(std::int64_t c)
+void ListBox_ProgLib_Class::rebuildRows(std::int64_t c)
 {
     Library_Class& library = m_services.app->lists.PLIB;
     library.Current_Cat = c;
@@ -211,6 +198,11 @@ void ListBox_ProgLib_Class::fun_DisplayCat(std::int64_t c)
     // Laid out now, so that a paint or a selection that follows sees the rows.
     executeDelayedItemsLayout();
     m_blocked = wasBlocked;
+}
+
+void ListBox_ProgLib_Class::fun_DisplayCat(std::int64_t c)
+{
+    rebuildRows(c);
     setVisible(m_rows > 0);
     setHeight();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -304,14 +296,14 @@ std::int64_t ListBox_ProgLib_Class::sendIconRowAt(const QPoint& at) const
 
 void ListBox_ProgLib_Class::showEvent(QShowEvent* event)
 {
-    QListView::showEvent(event);
+    ProgramListBox::showEvent(event);
     if (!std::exchange(m_opened, true) && m_owner)
         m_owner->OpenMe();
 }
 
 void ListBox_ProgLib_Class::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    QListView::selectionChanged(selected, deselected);
+    ProgramListBox::selectionChanged(selected, deselected);
     if (m_blocked || m_services.app->editor.GONOT || !Assert())
         return;
     Change_LibSelection(ListIndex());
@@ -341,42 +333,13 @@ void ListBox_ProgLib_Class::mousePressEvent(QMouseEvent* event)
             return;
         }
     }
-    QListView::mousePressEvent(event);
+    ProgramListBox::mousePressEvent(event);
 }
 
 void ListBox_ProgLib_Class::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QListView::mouseDoubleClickEvent(event);
+    ProgramListBox::mouseDoubleClickEvent(event);
     RenameItem();
-}
-
-bool ListBox_ProgLib_Class::movesSelection(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ListBox_ProgLib_Class::keyPressEvent(QKeyEvent* event)
-{
-    if (movesSelection(*event))
-        QListView::keyPressEvent(event);
-    else
-        event->ignore();
-}
-
-void ListBox_ProgLib_Class::keyboardSearch(const QString&)
-{
 }
 
 // ---- commands ---------------------------------------------------------------------
@@ -497,15 +460,6 @@ QPixmap ListBox_ProgLib_Class::dragPicture() const
                                                static_cast<int>(m_rowHeight), m_services.app->synth.VX_ARC);
 }
 
-std::optional<DragPayload> ListBox_ProgLib_Class::payloadOf(const QMimeData* mime)
-{
-    const QString type = QString::fromLatin1(kProgramDragMime);
-    if (!mime || !mime->hasFormat(type))
-        return std::nullopt;
-    const QByteArray bytes = mime->data(type);
-    return DragPayload::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 QStringList ListBox_ProgLib_Class::libraryFilesOf(const QMimeData* mime)
 {
     QStringList files;
@@ -522,15 +476,7 @@ void ListBox_ProgLib_Class::startDrag(Qt::DropActions)
     const auto payload = dragRow(indexAt(m_pressPos).row());
     if (!payload)
         return;
-    auto* mime = new QMimeData;
-    const std::string bytes = payload->encode();
-    mime->setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(dragPicture());
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    // However the drag ended, it is over: nothing may act on it later.
-    m_services.commands->carrier().dragEnded(payload->generation);
+    runDrag(*payload, dragPicture(), m_services.commands->carrier());
 }
 
 void ListBox_ProgLib_Class::dragEnterEvent(QDragEnterEvent* event)

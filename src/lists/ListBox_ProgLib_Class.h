@@ -18,11 +18,7 @@
 // so the menu's texts and its command name the same rows. A double-click
 // renames the selected record. Rows drag out to the other program lists;
 // drops of the program's own drags and of library files are taken, anything
-// else is refused. Keys: as the bank list (arrows, Page Up/Down, Home and
-// End move the selection; typed text never searches and is left to the
-// window).
-
-#include <QListView>
+// else is refused. Keys: as every program list (ProgramListBox.h).
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +27,7 @@
 
 #include "lists/DragCarrier.h"
 #include "lists/List_Module.h"
+#include "lists/ProgramListBox.h"
 
 namespace vx {
 
@@ -69,7 +66,7 @@ struct LibraryListServices {
     std::function<renwin*()> openRename;  // the rename dialog; none: no renaming
 };
 
-class ListBox_ProgLib_Class : public QListView, public ViewModeFollower {
+class ListBox_ProgLib_Class : public ProgramListBox, public ViewModeFollower {
     Q_OBJECT
 public:
     // One column, no header, several rows selectable, rows draggable, row
@@ -146,13 +143,9 @@ public:
     // The picture of the rows dragged.
     QPixmap dragPicture() const;
 
-    static bool movesSelection(const QKeyEvent& event);
-    void keyboardSearch(const QString& search) override;
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void startDrag(Qt::DropActions supportedActions) override;
@@ -162,10 +155,11 @@ protected:
 
 private:
     void changed();
+    // Makes c the current category and the rows its records, nothing else.
+    void rebuildRows(std::int64_t c);
     std::int64_t currentCategory() const;
     // The send icon under a point of the viewport: its row, -1 for none.
     std::int64_t sendIconRowAt(const QPoint& at) const;
-    static std::optional<DragPayload> payloadOf(const class QMimeData* mime);
     static QStringList libraryFilesOf(const class QMimeData* mime);
 
     LibraryListServices m_services;
