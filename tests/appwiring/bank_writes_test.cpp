@@ -4,7 +4,7 @@
 // acknowledgements back until the test lets them go. Whatever the second
 // write is, the synthesizer ends holding exactly what the bank lists show.
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
@@ -57,8 +57,6 @@ struct BankSession {
         EditX* editor = app->editor();
         editor->show();
         list = editor->bankPane().PgGrid;
-        // The editor's menus put pop-ups of their own in place of the injected ones.
-        app->context().views().popups = &outside.popups;
         // The synthesizer starts out holding what the lists show.
         for (std::size_t n = 0; n < 300; ++n) {
             outside.synth.programs[n].SetData(mirror(n));

@@ -4,7 +4,7 @@
 // keys that move a list's selection move it, each new row picked as a click
 // picks it.
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"

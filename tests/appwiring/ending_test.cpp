@@ -3,7 +3,7 @@
 // a second program on the same folder, an end by signal, and windows still
 // open at quit.
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 
 #include "app/IniFiles.h"
 #include "app/PrefWin.h"

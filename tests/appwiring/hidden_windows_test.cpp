@@ -1,7 +1,7 @@
 // A window that is hidden wakes nothing: the timers that only animate it
 // stop while it is hidden and go on when it shows again.
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 
 #include "midisetup/MidiWindows.h"
 

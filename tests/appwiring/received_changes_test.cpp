@@ -4,7 +4,7 @@
 // the machine is: the synthesizer's messages are delivered at once at each
 // instant of that clock, and the one-shot ends when the clock reaches its end.
 
-#include "appwiring/AppWiringFakes.h"
+#include "support/WindowRig.h"
 
 #include "editor/EditX.h"
 #include "midi/Engine.h"

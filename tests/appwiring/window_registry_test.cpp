@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +17,18 @@
 namespace vx {
 namespace {
 
+// A window that, like the MIDI setup window, can be hidden without closing.
+class HidingWindow : public QWidget {
+public:
+    bool closed = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        closed = true;
+        QWidget::closeEvent(event);
+    }
+};
 
 struct WindowRegistryTest : ::testing::Test {
     sim::AppFirst first;
