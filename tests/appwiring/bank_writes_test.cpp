@@ -57,8 +57,6 @@ struct BankSession {
         EditX* editor = app->editor();
         editor->show();
         list = editor->bankPane().PgGrid;
-        // The editor's menus put pop-ups of their own in place of the injected ones.
-        app->context().views().popups = &outside.popups;
         // The synthesizer starts out holding what the lists show.
         for (std::size_t n = 0; n < 300; ++n) {
             outside.synth.programs[n].SetData(mirror(n));
