@@ -31,10 +31,10 @@ using wiringtest::factoryRecord;
 using wiringtest::openAndFindSynth;
 using wiringtest::Outside;
 
-// The pop-up menu's tags are the menu indexes plus one.
-constexpr std::int64_t kCopyTag = BankListPlans::kCopy + 1;
-constexpr std::int64_t kPasteTag = BankListPlans::kPaste + 1;
-constexpr std::int64_t kInitializeTag = BankListPlans::kInitialize + 1;
+// The pop-up menu's tags are the menu indexes.
+constexpr std::int64_t kCopyTag = BankListPlans::kCopy;
+constexpr std::int64_t kPasteTag = BankListPlans::kPaste;
+constexpr std::int64_t kInitializeTag = BankListPlans::kInitialize;
 
 // The rows the first paste takes its programs from, and where it writes them.
 constexpr int kCopiedFirst = 10;
