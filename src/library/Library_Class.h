@@ -105,7 +105,7 @@ public:
     // category of its byte 12, after the records already there, and keeps
     // the file's category header (CAT_DATA). The whole file is checked first:
     // anything refused (LibraryFile::parse) changes nothing. True when at
-    // least one record was taken. DATA_FILE keeps the contents either way.
+    // least one record was taken.
     bool file_Load(std::span<const std::uint8_t> contents);
     // Start-up: merges "vx_QvzLib.ini" of the settings folder. A file that
     // cannot be read or is refused is kept aside (the library starts empty).
@@ -177,7 +177,6 @@ public:
 
     // Fields the library list and the bank manager read and set.
     std::int64_t Current_Cat = 0;   // category the library list shows, 0-30
-    std::string DATA_FILE;          // contents of the last library file loaded
     std::string CAT_DATA;           // its category-name text
 
     std::vector<VX_Program> COPY;   // the program clipboard, entries in copy order

@@ -180,7 +180,6 @@ TEST(LibraryFile, LoadingAddsToWhatIsThereUnderEachRecordsOwnCategory)
     EXPECT_EQ(lib.get_Name(1, 0), "OLD         ");
     EXPECT_EQ(lib.get_Name(1, 2), "ONE         ");
     EXPECT_EQ(lib.getCatSize(20), 2) << "a category the display does not show is kept";
-    EXPECT_EQ(lib.DATA_FILE.size(), file.size());
     EXPECT_EQ(lib.get_CategoryName(2), "BASS");
 }
 

@@ -57,11 +57,13 @@ public:
     {
         return files.count(std::string(name)) || isUnreadable(name);
     }
-    std::optional<Block> readSettingsFile(std::string_view name) override
+    bool readSettingsFile(std::string_view name,
+                          const std::function<void(std::span<const std::uint8_t>)>& use) override
     {
         if (isUnreadable(name) || !files.count(std::string(name)))
-            return std::nullopt;
-        return files.at(std::string(name));
+            return false;
+        use(files.at(std::string(name)));
+        return true;
     }
     bool writeSettingsFile(std::string_view name, std::span<const std::uint8_t> bytes) override
     {
