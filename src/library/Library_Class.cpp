@@ -272,6 +272,12 @@ std::string Library_Class::get_CategoryName(std::int64_t n) const
     return LibraryFile::categoryNameIn(CAT_DATA, n);
 }
 
+Block Library_Class::GET_DATA_FROM_BLOCK(std::string_view startTag, std::string_view endTag,
+                                         std::span<const std::uint8_t> text)
+{
+    return LibraryFile::GET_DATA_FROM_BLOCK(startTag, endTag, text);
+}
+
 void Library_Class::fileRecords(std::span<const std::uint8_t> records)
 {
     // Grown once per category, then appended record by record in file order.

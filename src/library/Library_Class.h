@@ -123,6 +123,9 @@ public:
     // The name of category n as the last loaded file's header has it (empty
     // when it has none for n).
     std::string get_CategoryName(std::int64_t n) const;
+    // The bytes between two tags (LibraryFile::GET_DATA_FROM_BLOCK).
+    static Block GET_DATA_FROM_BLOCK(std::string_view startTag, std::string_view endTag,
+                                     std::span<const std::uint8_t> text);
 
     // Transfers -------------------------------------------------------------
 

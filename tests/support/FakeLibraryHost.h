@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/FileTypes.h"
+#include "support/FakeDialogs.h"
 #include "library/LibraryHost.h"
 
 namespace vx::fakes {
@@ -37,10 +38,8 @@ public:
     std::vector<std::string> openTitles;
     std::string openedName = "chosen.vxlib";
 
-    // The user.
-    std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    std::deque<bool> answers;                    // No once used up
+    // The user: messages, and Yes/No questions answered from its script.
+    FakeMessageBoxes user;
 
     // The synthesizer.
     std::array<VX_Program, 300> bankPrograms{};
@@ -97,16 +96,8 @@ public:
         chosenName = openedName;
         return answer;
     }
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool askYesNo(const std::string& text) override
-    {
-        questions.push_back(text);
-        if (answers.empty())
-            return false;
-        const bool yes = answers.front();
-        answers.pop_front();
-        return yes;
-    }
+    void message(const std::string& text) override { user.message(text); }
+    bool askYesNo(const std::string& text) override { return user.askYesNo(text); }
     void audition(const VX_Program& program) override { auditioned.push_back(program.GetData()); }
     void sendToEdit(const VX_Program& program) override { sentToEdit.push_back(program.GetData()); }
     std::span<const VX_Program> bank() const override { return bankPrograms; }
