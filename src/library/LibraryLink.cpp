@@ -1,5 +1,6 @@
 #include "library/LibraryLink.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "app/AppState.h"
@@ -15,11 +16,30 @@ bool LibraryLink::settingsFileExists(std::string_view name)
     return m_services.store && m_services.store->exists(name);
 }
 
-std::optional<Block> LibraryLink::readSettingsFile(std::string_view name)
+bool LibraryLink::readSettingsFile(std::string_view name,
+                                   const std::function<void(std::span<const std::uint8_t>)>& use)
 {
     if (!m_services.store || !SettingsStore::isPlainFileName(name))
-        return std::nullopt;
-    return readWholeFile(m_services.store->filePath(name));
+        return false;
+    const QString path = m_services.store->filePath(name);
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxWholeFileBytes)
+        return false;
+    // Mapped, the file is read where it lies: a large library costs no
+    // second copy of itself at start-up. A file that cannot be mapped is read.
+    QFile file(path);
+    if (info.size() > 0 && file.open(QIODevice::ReadOnly)) {
+        if (uchar* bytes = file.map(0, info.size())) {
+            use(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(info.size())));
+            file.unmap(bytes);
+            return true;
+        }
+    }
+    const std::optional<Block> bytes = readWholeFile(path);
+    if (!bytes)
+        return false;
+    use(*bytes);
+    return true;
 }
 
 bool LibraryLink::writeSettingsFile(std::string_view name, std::span<const std::uint8_t> bytes)

@@ -38,7 +38,8 @@ public:
     explicit LibraryLink(LibraryLinkServices services) : m_services(std::move(services)) {}
 
     bool settingsFileExists(std::string_view name) override;
-    std::optional<Block> readSettingsFile(std::string_view name) override;
+    bool readSettingsFile(std::string_view name,
+                          const std::function<void(std::span<const std::uint8_t>)>& use) override;
     bool writeSettingsFile(std::string_view name, std::span<const std::uint8_t> bytes) override;
     void keepSettingsFileAside(std::string_view name, const std::string& consequence) override;
     bool saveDocument(std::span<const std::uint8_t> bytes, const std::string& title, const FileFilter& filter,

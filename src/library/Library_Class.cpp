@@ -51,7 +51,7 @@ bool Library_Class::AddItem(std::span<const std::uint8_t> record, std::int64_t c
         return false;
     Block& block = DATAS[static_cast<std::size_t>(c)];
     const std::size_t start = block.size() - block.size() % kRecordSize; // drop a torn tail
-    block.resize(start);
+    block.erase(block.begin() + static_cast<std::ptrdiff_t>(start), block.end());
     block.insert(block.end(), record.begin(), record.end());
     VX_Program::writeCategoryByte(std::span<std::uint8_t>(block).subspan(start), static_cast<std::uint8_t>(c));
     return true;
@@ -272,6 +272,12 @@ std::string Library_Class::get_CategoryName(std::int64_t n) const
     return LibraryFile::categoryNameIn(CAT_DATA, n);
 }
 
+Block Library_Class::GET_DATA_FROM_BLOCK(std::string_view startTag, std::string_view endTag,
+                                         std::span<const std::uint8_t> text)
+{
+    return LibraryFile::GET_DATA_FROM_BLOCK(startTag, endTag, text);
+}
+
 void Library_Class::fileRecords(std::span<const std::uint8_t> records)
 {
     // Grown once per category, then appended record by record in file order.
@@ -288,7 +294,6 @@ void Library_Class::fileRecords(std::span<const std::uint8_t> records)
 
 bool Library_Class::file_Load(std::span<const std::uint8_t> contents)
 {
-    DATA_FILE.assign(contents.begin(), contents.end());
     const LibraryFile::Parsed parsed = LibraryFile::parse(contents);
     if (!parsed.ok() || parsed.recordCount() == 0)
         return false;
@@ -333,14 +338,16 @@ void Library_Class::PreLoad_Lib()
 {
     if (!m_host || !m_host->settingsFileExists(LibraryFile::kFileName))
         return;
-    const std::optional<Block> contents = m_host->readSettingsFile(LibraryFile::kFileName);
-    const LibraryFile::Parsed parsed = contents ? LibraryFile::parse(*contents) : LibraryFile::Parsed{};
-    if (!parsed.ok()) {
-        const std::string why = contents ? LibraryFile::refusalReason(parsed) + " " : std::string();
-        m_host->keepSettingsFileAside(LibraryFile::kFileName, why + "The library starts empty.");
-        return;
-    }
-    file_Load(*contents);
+    std::string refused;
+    const bool read = m_host->readSettingsFile(LibraryFile::kFileName, [&](std::span<const std::uint8_t> contents) {
+        const LibraryFile::Parsed parsed = LibraryFile::parse(contents);
+        if (parsed.ok())
+            file_Load(contents);
+        else
+            refused = LibraryFile::refusalReason(parsed) + " ";
+    });
+    if (!read || !refused.empty())
+        m_host->keepSettingsFileAside(LibraryFile::kFileName, refused + "The library starts empty.");
 }
 
 bool Library_Class::PreSave_Lib()

@@ -180,7 +180,6 @@ TEST(LibraryFile, LoadingAddsToWhatIsThereUnderEachRecordsOwnCategory)
     EXPECT_EQ(lib.get_Name(1, 0), "OLD         ");
     EXPECT_EQ(lib.get_Name(1, 2), "ONE         ");
     EXPECT_EQ(lib.getCatSize(20), 2) << "a category the display does not show is kept";
-    EXPECT_EQ(lib.DATA_FILE.size(), file.size());
     EXPECT_EQ(lib.get_CategoryName(2), "BASS");
 }
 
@@ -310,7 +309,7 @@ TEST(LibraryDocuments, SavingAnEmptyLibrarySaysNothingToSaveAndOpensNoDialog)
     Library_Class lib;
     lib.setHost(&host);
     EXPECT_FALSE(lib.file_Save_Library_As(""));
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Nothing to save."});
+    EXPECT_EQ(host.user.messages, std::vector<std::string>{"Nothing to save."});
     EXPECT_TRUE(host.saved.empty());
 
     lib.AddItem(record("DOC", 0), 2);
@@ -341,15 +340,15 @@ TEST(LibraryDocuments, LoadingADocumentMergesItOrNamesTheRefusedFile)
     EXPECT_EQ(host.openTitles.front(), "Load Vortalux Program Library");
 
     EXPECT_FALSE(lib.file_Load_Library_As());
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_NE(host.messages[0].find("\"broken.vxlib\""), std::string::npos);
+    ASSERT_EQ(host.user.messages.size(), 1u);
+    EXPECT_NE(host.user.messages[0].find("\"broken.vxlib\""), std::string::npos);
     EXPECT_EQ(lib.getCatSize(7), 1) << "the refused file changed nothing";
 
     EXPECT_FALSE(lib.file_Load_Library_As());
-    EXPECT_EQ(host.messages.back(), "Nothing imported.");
+    EXPECT_EQ(host.user.messages.back(), "Nothing imported.");
 
     EXPECT_FALSE(lib.file_Load_Library_As()) << "cancelled";
-    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.user.messages.size(), 2u);
 }
 
 // ---- transfers ----------------------------------------------------------------
@@ -423,13 +422,13 @@ TEST(LibraryTransfers, PasteToBankAsksThenWritesFromTheFirstSlotUpTo300)
         SCOPED_TRACE(c.question);
         fakes::FakeLibraryHost host;
         nameBank(host);
-        host.answers = {true};
+        host.user.yesNoAnswers = {true};
         Library_Class lib;
         lib.setHost(&host);
         const std::vector<VX_Program> clip = programs(c.entries);
         lib.copy_Add_Programs(clip, true);
         EXPECT_TRUE(lib.copy_PasteToBank(0, c.first));
-        EXPECT_EQ(host.questions, std::vector<std::string>{c.question});
+        EXPECT_EQ(host.user.yesNoAsked, std::vector<std::string>{c.question});
         ASSERT_EQ(host.writes.size(), 1u);
         EXPECT_EQ(host.writes[0].locations, c.locations);
         for (std::size_t k = 0; k < c.locations.size(); ++k)
@@ -448,9 +447,9 @@ TEST(LibraryTransfers, PasteToBankRefusesWithoutAskingOrWritingWhenThereIsNothin
     lib.copy_Add_Programs(programs(2), true);
     EXPECT_FALSE(lib.copy_PasteToBank(0, -1));
     EXPECT_FALSE(lib.copy_PasteToBank(0, 300));
-    EXPECT_TRUE(host.questions.empty());
+    EXPECT_TRUE(host.user.yesNoAsked.empty());
     EXPECT_FALSE(lib.copy_PasteToBank(0, 5)) << "answered No";
-    EXPECT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.user.yesNoAsked.size(), 1u);
     EXPECT_TRUE(host.writes.empty());
 }
 
@@ -476,12 +475,12 @@ TEST(LibraryTransfers, DragToBankWritesTheDragBufferForProgramAndLibraryDragsOnl
         SCOPED_TRACE(c.text + " " + c.question);
         fakes::FakeLibraryHost host;
         nameBank(host);
-        host.answers = {c.yes};
+        host.user.yesNoAnswers = {c.yes};
         Library_Class lib;
         lib.setHost(&host);
         lib.drag_Add_Programs(programs(c.entries), true);
         EXPECT_EQ(lib.drag_ToBankProgram(c.text, 0, c.first), !c.locations.empty());
-        EXPECT_EQ(host.questions, c.question.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.question});
+        EXPECT_EQ(host.user.yesNoAsked, c.question.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.question});
         if (c.locations.empty()) {
             EXPECT_TRUE(host.writes.empty());
             EXPECT_EQ(lib.DRAG_COUNT(), c.entries) << "nothing written: the buffer stays";

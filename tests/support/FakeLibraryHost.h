@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/FileTypes.h"
+#include "support/FakeDialogs.h"
 #include "library/LibraryHost.h"
 
 namespace vx::fakes {
@@ -37,10 +38,8 @@ public:
     std::vector<std::string> openTitles;
     std::string openedName = "chosen.vxlib";
 
-    // The user.
-    std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    std::deque<bool> answers;                    // No once used up
+    // The user: messages, and Yes/No questions answered from its script.
+    FakeMessageBoxes user;
 
     // The synthesizer.
     std::array<VX_Program, 300> bankPrograms{};
@@ -57,11 +56,13 @@ public:
     {
         return files.count(std::string(name)) || isUnreadable(name);
     }
-    std::optional<Block> readSettingsFile(std::string_view name) override
+    bool readSettingsFile(std::string_view name,
+                          const std::function<void(std::span<const std::uint8_t>)>& use) override
     {
         if (isUnreadable(name) || !files.count(std::string(name)))
-            return std::nullopt;
-        return files.at(std::string(name));
+            return false;
+        use(files.at(std::string(name)));
+        return true;
     }
     bool writeSettingsFile(std::string_view name, std::span<const std::uint8_t> bytes) override
     {
@@ -95,16 +96,8 @@ public:
         chosenName = openedName;
         return answer;
     }
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool askYesNo(const std::string& text) override
-    {
-        questions.push_back(text);
-        if (answers.empty())
-            return false;
-        const bool yes = answers.front();
-        answers.pop_front();
-        return yes;
-    }
+    void message(const std::string& text) override { user.message(text); }
+    bool askYesNo(const std::string& text) override { return user.askYesNo(text); }
     void audition(const VX_Program& program) override { auditioned.push_back(program.GetData()); }
     void sendToEdit(const VX_Program& program) override { sentToEdit.push_back(program.GetData()); }
     std::span<const VX_Program> bank() const override { return bankPrograms; }
