@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QUrl>
@@ -32,28 +33,14 @@
 namespace vx {
 
 // Rows carry no data of their own: the delegate paints from the library.
-class LibraryRowModel final : public QAbstractListModel {
+class LibraryRowModel final : public ProgramRowModel {
 public:
-    LibraryRowModel(const std::int64_t& rows, QObject* parent) : QAbstractListModel(parent), m_rows(rows) {}
+    LibraryRowModel(const std::int64_t& rows, QObject* parent) : ProgramRowModel(parent), m_rows(rows) {}
     int rowCount(const QModelIndex& parent) const override
     {
         return parent.isValid() ? 0 : static_cast<int>(m_rows);
     }
     QVariant data(const QModelIndex&, int) const override { return {}; }
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
-    }
-    QStringList mimeTypes() const override { return {QString::fromLatin1(kProgramDragMime)}; }
-    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
-
-    void begin() { beginResetModel(); }
-    void end() { endResetModel(); }
-    void relayout()
-    {
-        emit layoutAboutToBeChanged();
-        emit layoutChanged();
-    }
 
 private:
     const std::int64_t& m_rows;
@@ -230,9 +217,16 @@ void ListBox_ProgLib_Class::RefreshMe()
     viewport()->update();
 }
 
+void ListBox_ProgLib_Class::resizeEvent(QResizeEvent* event)
+{
+    ProgramListBox::resizeEvent(event);
+    showRowsOnScreen(*m_services.painter, m_rowHeight);
+}
+
 void ListBox_ProgLib_Class::Change_View(std::int64_t mode)
 {
     m_rowHeight = List_Module::rowHeightOf(mode);
+    showRowsOnScreen(*m_services.painter, m_rowHeight);
     m_model->relayout();
     RefreshMe();
 }

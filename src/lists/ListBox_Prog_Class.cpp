@@ -23,10 +23,10 @@
 namespace vx {
 
 // Rows carry no data of their own: the delegate paints from the bank mirror.
-class BankRowModel final : public QAbstractListModel {
+class BankRowModel final : public ProgramRowModel {
 public:
     BankRowModel(const std::vector<std::int64_t>& items, const AppState& app, QObject* parent)
-        : QAbstractListModel(parent), m_items(items), m_app(app)
+        : ProgramRowModel(parent), m_items(items), m_app(app)
     {
     }
     int rowCount(const QModelIndex& parent) const override
@@ -39,20 +39,6 @@ public:
             return {};
         const std::int64_t n = m_items[static_cast<std::size_t>(index.row())];
         return latin1Text(m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].Name());
-    }
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
-    }
-    QStringList mimeTypes() const override { return {QString::fromLatin1(kProgramDragMime)}; }
-    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
-
-    void begin() { beginResetModel(); }
-    void end() { endResetModel(); }
-    void relayout()
-    {
-        emit layoutAboutToBeChanged();
-        emit layoutChanged();
     }
 
 private:
@@ -108,17 +94,10 @@ ListBox_Prog_Class::~ListBox_Prog_Class()
         m_services.viewModes->leave(this);
 }
 
-void ListBox_Prog_Class::showRowsOnScreen()
-{
-    // A partly shown row at the top and at the bottom.
-    const int rows = viewport()->height() / static_cast<int>(std::max<std::int64_t>(1, m_rowHeight)) + 2;
-    m_services.painter->showRows(this, rows);
-}
-
 void ListBox_Prog_Class::resizeEvent(QResizeEvent* event)
 {
-    QListView::resizeEvent(event);
-    showRowsOnScreen();
+    ProgramListBox::resizeEvent(event);
+    showRowsOnScreen(*m_services.painter, m_rowHeight);
 }
 
 // ---- row map ---------------------------------------------------------------
@@ -226,7 +205,7 @@ void ListBox_Prog_Class::RefreshMe()
 void ListBox_Prog_Class::Change_View(std::int64_t mode)
 {
     m_rowHeight = List_Module::rowHeightOf(mode);
-    showRowsOnScreen();
+    showRowsOnScreen(*m_services.painter, m_rowHeight);
     m_model->relayout();
     RefreshMe();
 }

@@ -114,9 +114,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Tells the row painter how many rows the list can show, which bounds
-    // the row pictures it keeps.
-    void showRowsOnScreen();
     void fill(std::vector<std::int64_t> items, std::int64_t viewType);
     void raiseAction(std::int64_t n);
     std::int64_t currentProgram() const;

@@ -4,9 +4,33 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include <algorithm>
+
 #include "lists/KeptScrollBar.h"
+#include "lists/RowPainter.h"
 
 namespace vx {
+
+Qt::ItemFlags ProgramRowModel::flags(const QModelIndex& index) const
+{
+    return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+QStringList ProgramRowModel::mimeTypes() const
+{
+    return {QString::fromLatin1(kProgramDragMime)};
+}
+
+Qt::DropActions ProgramRowModel::supportedDropActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+void ProgramRowModel::relayout()
+{
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+}
 
 ProgramListBox::ProgramListBox(QWidget* parent) : QListView(parent)
 {
@@ -59,6 +83,12 @@ void ProgramListBox::keyPressEvent(QKeyEvent* event)
 
 void ProgramListBox::keyboardSearch(const QString&)
 {
+}
+
+void ProgramListBox::showRowsOnScreen(RowPainter& painter, std::int64_t rowHeight)
+{
+    const int rows = viewport()->height() / static_cast<int>(std::max<std::int64_t>(1, rowHeight)) + 2;
+    painter.showRows(this, rows);
 }
 
 std::optional<DragPayload> ProgramListBox::payloadOf(const QMimeData* mime)

@@ -9,8 +9,10 @@
 // left to the window: typing never searches the names, since a typed key
 // may be a note to play.
 
+#include <QAbstractListModel>
 #include <QListView>
 
+#include <cstdint>
 #include <optional>
 
 #include "lists/DragCarrier.h"
@@ -18,6 +20,24 @@
 class QMimeData;
 
 namespace vx {
+
+class RowPainter;
+
+// The rows of a program list: they carry no data of their own (the
+// delegate paints from where the programs live), can be dragged and take
+// the program's own drags.
+class ProgramRowModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    Qt::DropActions supportedDropActions() const override;
+
+    void begin() { beginResetModel(); }
+    void end() { endResetModel(); }
+    // The rows stay, their height changed.
+    void relayout();
+};
 
 class ProgramListBox : public QListView {
     Q_OBJECT
@@ -37,6 +57,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tells the row painter how many rows of that height the list can show
+    // (a partly shown one at the top and at the bottom included), which
+    // bounds the row pictures it keeps.
+    void showRowsOnScreen(RowPainter& painter, std::int64_t rowHeight);
     // Runs the platform's drag of the payload with the picture; however it
     // ends, the carrier forgets that drag.
     void runDrag(const DragPayload& payload, const QPixmap& picture, drag_Class_Prg& carrier);

@@ -448,6 +448,24 @@ QString pictureFolder()
     return dir.filePath(QStringLiteral("window-pictures"));
 }
 
+// The widget rendered at device pixel ratios 1 and 2, saved as "<name>@<ratio>x.png".
+std::vector<QImage> saveAtRatios(QWidget& widget, const QString& name)
+{
+    std::vector<QImage> images;
+    for (const int ratio : {1, 2}) {
+        QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        QPainter g(&image);
+        widget.render(&g);
+        g.end();
+        const QString file = QStringLiteral("%1/%2@%3x.png").arg(pictureFolder(), name).arg(ratio);
+        EXPECT_TRUE(image.save(file)) << file.toStdString();
+        images.push_back(image);
+    }
+    return images;
+}
+
 TEST_F(LibraryList, PicturesOfTheThreeViewModesWithLongNamesAndEveryCategory)
 {
     // One category holding a record named for each of the 31 categories, as
@@ -479,20 +497,10 @@ TEST_F(LibraryList, PicturesOfTheThreeViewModesWithLongNamesAndEveryCategory)
         rig.settle();
         for (const bool autoOn : {false, true}) {
             owner.autoAudition = autoOn;
-            for (const int ratio : {1, 2}) {
-                QImage image(list->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-                image.setDevicePixelRatio(ratio);
-                image.fill(Qt::magenta);
-                QPainter g(&image);
-                list->render(&g);
-                g.end();
-                const QString file = QStringLiteral("%1/library-list-%2%3@%4x.png")
-                                         .arg(pictureFolder(), QString::fromLatin1(m.name),
-                                              autoOn ? QStringLiteral("-auto") : QString())
-                                         .arg(ratio);
-                EXPECT_TRUE(image.save(file)) << file.toStdString();
-                EXPECT_NE(image.pixel(5 * ratio, 5 * ratio), qRgb(255, 0, 255)) << "rows painted";
-            }
+            for (const QImage& image : saveAtRatios(*list, QStringLiteral("library-list-%1%2")
+                                                                .arg(QString::fromLatin1(m.name),
+                                                                     autoOn ? QStringLiteral("-auto") : QString())))
+                EXPECT_NE(image.pixel(5, 5), qRgb(255, 0, 255)) << "rows painted";
         }
     }
     rig.state().lists.listViews.Change_List_View_Mode(0);
@@ -513,15 +521,7 @@ TEST_F(LibraryList, PicturesOfTheAddToLibrarianDialogWithItsTextsWhole)
         EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8, button->width());
     EXPECT_LE(QFontMetrics(dialog->EText->font()).horizontalAdvance(dialog->EText->text()) + 8,
               dialog->EText->width());
-    for (const int ratio : {1, 2}) {
-        QImage image(dialog->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);
-        QPainter g(&image);
-        dialog->render(&g);
-        g.end();
-        EXPECT_TRUE(image.save(QStringLiteral("%1/add-to-librarian@%2x.png").arg(pictureFolder()).arg(ratio)));
-    }
+    saveAtRatios(*dialog, QStringLiteral("add-to-librarian"));
 }
 
 TEST_F(LibraryList, AnEmptyCategoryHidesTheListAndTheHeightFollowsTheWindow)
