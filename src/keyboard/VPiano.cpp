@@ -7,6 +7,8 @@
 #include <QResizeEvent>
 #include <QSlider>
 
+#include <algorithm>
+
 #include "app/AppState.h"
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
@@ -93,12 +95,15 @@ VPiano::VPiano(VPianoServices services, QWidget* parent)
 
     Stat = new QLabel(QStringLiteral("-"), this);
     Stat->setTextFormat(Qt::PlainText);
-    Stat->setGeometry(kKeyboardLeft, 107, 237, 15);
+    Stat->setGeometry(kKeyboardLeft, kStatusTop, kStatusWidth, 15);
     Stat->setFont(systemFont(10));
     setTextColor(*Stat, kStatusColour);
 
     Transp = kOpeningTransp;
     showOctave();
+    // Filled now as well as at each activation, so the window never shows
+    // the labels' stored text, however it was shown.
+    showChannelAndVelocity();
 }
 
 std::int64_t VPiano::channel() const
@@ -263,12 +268,23 @@ void VPiano::ResizeMe()
         label->move(x, label->y());
     // Kept whole inside the window's right edge, where the first layout has it.
     Slid->move(width() - Slid->width() - 1, Slid->y());
+    // The status line moves left, under the wheels, when the window is too
+    // narrow for it beside them.
+    const int room = width() - kStatusMargin;
+    const int left = kKeyboardLeft + kStatusWidth <= room ? kKeyboardLeft : std::max(kWheelsLeft, room - kStatusWidth);
+    Stat->setGeometry(left, kStatusTop, std::min(kStatusWidth, room - left), Stat->height());
+}
+
+void VPiano::showChannelAndVelocity()
+{
+    LabVol->setText(QStringLiteral("Vel.%1").arg(m_services.keys->MIDIVolume));
+    MIDIbox->setText(QStringLiteral("Chn. %1").arg(channel() + 1));
 }
 
 void VPiano::Event_Activate()
 {
-    LabVol->setText(QStringLiteral("Vel.%1").arg(m_services.keys->MIDIVolume));
-    MIDIbox->setText(QStringLiteral("Chn. %1").arg(channel() + 1));
+    // A channel or velocity changed elsewhere meanwhile shows now.
+    showChannelAndVelocity();
     setFocus(Qt::ActiveWindowFocusReason);
 }
 

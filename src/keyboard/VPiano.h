@@ -19,8 +19,9 @@
 //
 // Layout (pixels): 966 x 124 at first, width 200 to 1480 by the user, height
 // fixed. When the width changes the keyboard takes the width less 146, the
-// role labels follow 6 pixels beyond its right end, and the slider keeps to
-// the window's right edge.
+// role labels follow 6 pixels beyond its right end, the slider keeps to the
+// window's right edge, and in a window too narrow for the status line beside
+// the wheels the line moves under them.
 //
 // The window exists once: a click on its close button only hides it (it
 // goes on showing the notes played elsewhere), and it closes for good only
@@ -68,6 +69,10 @@ public:
     static constexpr QRgb kBackground = 0x292929;
     static constexpr int kKeyboardLeft = 70;
     static constexpr int kKeyboardMargin = 146;  // window width less keyboard width
+    static constexpr int kWheelsLeft = 11;
+    static constexpr int kStatusTop = 107;
+    static constexpr int kStatusWidth = 237;
+    static constexpr int kStatusMargin = 4;      // the status line's room ends this far from the right edge
     static constexpr int kOpeningTransp = 36;
 
     // Slider roles (Adj).
@@ -126,6 +131,7 @@ private:
     void send(std::int64_t status, std::int64_t d1, std::int64_t d2);
     void Event_Activate();
     void showOctave();
+    void showChannelAndVelocity();
 
     VPianoServices m_services;
     std::array<Sent, 128> m_sent{};

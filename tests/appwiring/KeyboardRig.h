@@ -61,11 +61,19 @@ struct KeyboardRig : sim::WindowRig {
         sim::drainEvents();
     }
 
+    // A press, a drag (a move with the button down) or a release.
     static void mouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
                           held, Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
+    }
+    // The mouse moving over the target with no button down.
+    static void hover(QWidget& target, QPoint at)
+    {
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), target.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(&target, &event);
     }
     static void click(QWidget& target, QPoint at)
