@@ -4,15 +4,7 @@
 
 namespace vx {
 
-namespace {
-
-constexpr std::int64_t kNoteOn = 0x90;
-constexpr std::int64_t kNoteOff = 0x80;
-constexpr std::int64_t kControlChange = 0xB0;
-constexpr std::int64_t kAllNotesOff = 123;
-constexpr std::int64_t kHighestNote = 127;
-
-} // namespace
+using namespace KeyMessages;
 
 Key_Piano_Module::Key_Piano_Module(const SynthState& synth, KeyboardState& keys, KeyNoteOutlet& outlet)
     : m_synth(synth), m_keys(keys), m_outlet(outlet)

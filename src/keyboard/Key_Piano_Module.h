@@ -26,6 +26,17 @@ namespace vx {
 struct KeyboardState;
 struct SynthState;
 
+// The channel messages the keyboards send: status bytes, the channel 0-15
+// added; and the highest MIDI note number.
+namespace KeyMessages {
+inline constexpr std::int64_t kNoteOff = 0x80;
+inline constexpr std::int64_t kNoteOn = 0x90;
+inline constexpr std::int64_t kControlChange = 0xB0;
+inline constexpr std::int64_t kPitchBend = 0xE0;
+inline constexpr std::int64_t kAllNotesOff = 123; // the controller, value 0
+inline constexpr std::int64_t kHighestNote = 127;
+} // namespace KeyMessages
+
 // Where the note player's messages and feedback go.
 class KeyNoteOutlet {
 public:

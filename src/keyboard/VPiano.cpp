@@ -13,6 +13,7 @@
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "keyboard/GrandPiano_Class.h"
+#include "keyboard/Key_Piano_Module.h"
 #include "keyboard/ParameterP.h"
 #include "midi/VX_MIDI_Module.h"
 #include "params/ValueTexts.h"
@@ -21,12 +22,9 @@ namespace vx {
 
 namespace {
 
-constexpr std::int64_t kNoteOn = 0x90;
-constexpr std::int64_t kNoteOff = 0x80;
-constexpr std::int64_t kControlChange = 0xB0;
-constexpr std::int64_t kPitchBend = 0xE0;
+using namespace KeyMessages;
+
 constexpr std::int64_t kModulationController = 1;
-constexpr std::int64_t kHighestNote = 127;
 constexpr std::int64_t kHighestOctave = 6;   // transpose 72: key 55 plays note 127
 constexpr QRgb kRoleColour = 0xA6A6FF;
 constexpr QRgb kStatusColour = 0xFF9D3C;

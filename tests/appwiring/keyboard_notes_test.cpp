@@ -30,6 +30,16 @@ class KeyboardNotes : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(rig.online); }
     QWidget& editor() { return rig.editor(); }
+    // The note-ons heard, in order (the note-offs come at the poll after
+    // each release, which may fall before or after the next press).
+    std::vector<Message> noteOns()
+    {
+        std::vector<Message> ons;
+        for (const Message& m : rig.heard())
+            if ((m[0] & 0xF0) == 0x90)
+                ons.push_back(m);
+        return ons;
+    }
     KeyboardRig rig;
 };
 
@@ -183,8 +193,7 @@ TEST_F(KeyboardNotes, TheWriteProgramDialogPassesKeysOnButNotThoseTypedIntoTheNa
     KeyboardRig::type(slotList, Qt::Key_1, QStringLiteral("1"));
     KeyboardRig::type(banks, Qt::Key_B, QStringLiteral("b"));
     ASSERT_TRUE(rig.hears(4));
-    EXPECT_EQ(rig.heard()[0], msg(0x90, 40, 100));
-    EXPECT_EQ(rig.heard()[2], msg(0x90, 43, 100));
+    EXPECT_EQ(noteOns(), (std::vector<Message>{msg(0x90, 40, 100), msg(0x90, 43, 100)}));
     EXPECT_EQ(slotList.ListIndex(), 123);
     EXPECT_EQ(banks.ListIndex(), bank);
 
