@@ -9,6 +9,8 @@
 #include "controls/ProgramRenameHost.h"
 #include "editor/EditX.h"
 #include "globals/GlbW.h"
+#include "keyboard/KeyboardNotes.h"
+#include "keyboard/VPiano.h"
 #include "library/LibraryWindows.h"
 #include "library/WriteProgram.h"
 #include "lists/RowPainter.h"
@@ -84,6 +86,7 @@ void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts,
     services.selector = &parts.engine->programs();
     services.painter = &painter;
     services.popups = parts.popups;
+    services.playKey = [&registry](const QString& key) { registry.playKey(key); };
     WriteProgramWindows& write = registry.keep(std::make_unique<WriteProgramWindows>(services, parts.mainWindow));
     registry.setView(&EngineViews::writeProgram, static_cast<WriteProgramView*>(&write));
 }
@@ -108,6 +111,47 @@ void registerKeyPicker(WindowRegistry& registry, const AppWindowParts& parts, Co
         std::make_unique<KeyPickerWindows>(art, parts.state->VX, registry.flag(&WindowFlags::Win_split)));
     registry.hooks().openKeyPicker = [&picker](std::int64_t param, QPoint at) { picker.open(param, at); };
     registry.hooks().closeKeyPicker = [&picker] { picker.close(); };
+}
+
+// The note player every window's keys reach, and the virtual piano: notes
+// played on the computer keyboard light its keys.
+struct KeyboardFamily {
+    KeyboardFamily(KeyboardNotesServices notesServices, VPianoServices pianoServices, OpenFlag pianoOpen,
+                   QWidget* parent)
+        : notes(std::move(notesServices)), piano(std::move(pianoServices), std::move(pianoOpen), parent)
+    {
+    }
+    KeyboardNotes notes;
+    VPianoWindows piano;
+};
+
+void registerKeyboard(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art)
+{
+    AppState& state = *parts.state;
+    KeyboardNotesServices notes;
+    notes.synth = &state.synth;
+    notes.keys = &state.keys;
+    notes.windows = &state.windows;
+    notes.views = &registry.views();
+    notes.midi = &parts.engine->midi();
+    if (StatusFlashWindows* flash = parts.statusFlash)
+        notes.feedback = [flash](const QString& text) { flash->flash(text); };
+    VPianoServices piano;
+    piano.synth = &state.synth;
+    piano.keys = &state.keys;
+    piano.session = &state.session;
+    piano.midi = &parts.engine->midi();
+    piano.art = &art;
+    piano.playKey = [&registry](const QString& key) { registry.playKey(key); };
+    KeyboardFamily& keyboard = registry.keep(std::make_unique<KeyboardFamily>(
+        notes, piano, registry.flag(&WindowFlags::VPiano_Win), parts.mainWindow));
+    registry.hooks().playKey = [&keyboard](const QString& key) { keyboard.notes.playKey(key); };
+    registry.setView(&EngineViews::piano, static_cast<PianoView*>(&keyboard.piano));
+    registry.lendApplicationShortcuts(keyboard.piano.slot());
+    registry.setOpener(FeatureWindow::VirtualPiano, [&keyboard] {
+        keyboard.piano.show();
+        return true;
+    });
 }
 
 RenameFamily& registerRename(WindowRegistry& registry, const AppWindowParts& parts)
@@ -173,6 +217,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     registerKeyPicker(registry, parts, art);
     RenameFamily& rename = registerRename(registry, parts);
     registerLibrary(registry, parts, painter, rename.host);
+    registerKeyboard(registry, parts, art);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

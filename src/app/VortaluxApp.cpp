@@ -120,6 +120,7 @@ AppWindowParts VortaluxApp::windowParts()
     parts.helpPage = readmeUrl();
     parts.openUrl = m_services.openUrl;
     parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
+    parts.statusFlash = m_midiWindows ? &m_midiWindows->flash : nullptr;
     return parts;
 }
 
