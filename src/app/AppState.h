@@ -161,6 +161,7 @@ struct AppState {
     {
         VX.bindState(&synth.VX_ARC, prefs.Pref_Control);
         VX.setProgramNameSource(&ProgramNames);
+        lists.PLIB.bindModel(&synth.VX_ARC);
     }
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;

@@ -21,6 +21,11 @@ int firstBaseline(RowLayout layout)
     return layout == RowLayout::NamesOnly ? 13 : 15;
 }
 
+struct Placed {
+    int x, baseline, size;
+    bool bold;
+};
+
 } // namespace
 
 RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program, std::int64_t number,
@@ -57,6 +62,39 @@ RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program,
     add(program.FX_REV(), 10, 42, 10, false, c.effects);
     add(program.FX_MOD(), 50, 42, 10, false, c.effects);
     add(program.FX_PRE(), 90, 42, 10, false, c.effects);
+    return row;
+}
+
+RowPicture libraryRowPicture(RowLayout layout, Library_Class& library, std::int64_t c, std::int64_t i,
+                             bool selected, int width, bool arc)
+{
+    RowPicture row;
+    row.selected = selected;
+    row.smallLcd = layout == RowLayout::NamesOnly;
+    const Colours& colours = selected ? kSelected : kUnselected;
+    const bool expanded = layout == RowLayout::Expanded;
+    const int line1 = firstBaseline(layout);
+    auto add = [&](std::string text, Placed at, std::uint32_t rgb) {
+        row.texts.push_back(RowText{std::move(text), at.x, at.baseline, at.size, at.bold, rgb});
+    };
+
+    add(std::to_string(i + 1), {6, line1, 12, expanded}, colours.number);
+    add(library.get_Name(c, i), {50, line1, 12, expanded}, colours.name);
+    if (layout == RowLayout::NamesOnly)
+        return row;
+
+    const std::string category = Cat_Label(library.get_Cat(c, i), arc);
+    if (!expanded) {
+        add(category, {100, 28, 11, false}, colours.category);
+        return row;
+    }
+    add(category, {50, 30, 11, false}, colours.category);
+    if (library.getPar_Arp(c, i))
+        add("ARP", {width - 118, 42, 10, false}, colours.arp);
+    add(library.get_BPM(c, i), {width - 74, 42, 10, false}, colours.tempo);
+    add(FX_REV(library, c, i), {10, 42, 10, false}, colours.effects);
+    add(FX_MOD(library, c, i), {50, 42, 10, false}, colours.effects);
+    add(FX_PRE(library, c, i), {90, 42, 10, false}, colours.effects);
     return row;
 }
 
