@@ -100,8 +100,8 @@ public:
             return;
         const QRect row = option.rect;
         const QRect program(row.left(), row.top(), row.width() - SnapshotGrid::kSendWidth, row.height());
-        m_services.painter->paintCell(*painter, program, RowCell::Bank, SnapshotGrid::kRowHeight, *p, index.row(),
-                                      option.state.testFlag(QStyle::State_Selected), m_services.synth->VX_ARC);
+        m_services.painter->paintLibraryCell(*painter, program, SnapshotGrid::kRowHeight, *p, index.row(),
+                                             option.state.testFlag(QStyle::State_Selected), m_services.synth->VX_ARC);
         const QRect send(program.right() + 1, row.top(), SnapshotGrid::kSendWidth, row.height());
         painter->fillRect(send, QColor::fromRgb(kSendCellBack));
         painter->fillRect(QRect(send.left(), send.bottom(), send.width(), 1), QColor::fromRgb(kRowSeparator));
