@@ -24,7 +24,9 @@
 //
 //   MIDI setup, status flash, sysex log, parameter table   (registerMidiWindows)
 //   global parameters, Write Program, preferences, key picker,
-//   rename dialog, snapshots                               (registerWindows)
+//   rename dialog, the library (its commands, lists and the
+//   Add To Librarian dialog), the computer-keyboard notes,
+//   the virtual piano and the snapshots                    (registerWindows)
 
 #include <QUrl>
 
@@ -41,6 +43,7 @@ class File_Manager;
 class MidiWindows;
 class Pictures;
 class PopupMenus;
+class StatusFlashWindows;
 class WindowRegistry;
 
 struct AppWindowParts {
@@ -57,6 +60,9 @@ struct AppWindowParts {
     std::function<void(const QUrl&)> openUrl;
     // Rewrites the preferences file (the preferences window's close).
     std::function<void()> writePreferences;
+    // The status flash (registerMidiWindows) that shows the keyboard's octave
+    // and velocity; null: not shown.
+    StatusFlashWindows* statusFlash = nullptr;
     // The file commands (the snapshots window's Save and Load); may be null.
     File_Manager* files = nullptr;
 };
@@ -68,8 +74,11 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 
 // The global-parameters window (the engine's globals view; "Global Settings"),
 // the Write Program dialog (the engine's write view), the preferences, the
-// key picker, the rename dialog and the snapshots window ("Snapshots", the
-// snapshot list's watcher).
+// key picker, the rename dialog, the library's family (LibraryWindows:
+// its commands, the library lists, the Add To Librarian dialog), the
+// computer-keyboard note player (the registry's playKey), the virtual
+// piano (the engine's piano view; "Piano") and the snapshots window
+// ("Snapshots", the snapshot list's watcher).
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

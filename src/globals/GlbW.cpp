@@ -11,6 +11,7 @@
 #include "controls/FixedLayout.h"
 #include "controls/QvzBut.h"
 #include "controls/PaintBlit.h"
+#include "keyboard/KeyboardNotes.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
 
@@ -201,12 +202,8 @@ void GlbW::Activate()
 
 void GlbW::keyPressEvent(QKeyEvent* event)
 {
-    const bool closeKey = event->key() == Qt::Key_Escape
-                          || (event->key() == Qt::Key_W && (event->modifiers() & Qt::ControlModifier));
-    if (closeKey) {
-        close();
+    if (WindowKeyAction(*event, *this))
         return;
-    }
     if (m_services.playKey && !event->text().isEmpty())
         m_services.playKey(event->text());
     event->ignore();

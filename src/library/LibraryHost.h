@@ -6,6 +6,7 @@
 // do nothing and answer false.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,8 +26,11 @@ public:
 
     // True when the settings folder holds a file of that name.
     virtual bool settingsFileExists(std::string_view name) = 0;
-    // Its whole content; nothing when it is missing or cannot be read.
-    virtual std::optional<Block> readSettingsFile(std::string_view name) = 0;
+    // Lends the file's whole content to `use` for the length of the call
+    // (no copy of a large file is made); false, `use` not called, when the
+    // file is missing, cannot be read or is longer than the read cap.
+    virtual bool readSettingsFile(std::string_view name,
+                                  const std::function<void(std::span<const std::uint8_t>)>& use) = 0;
     // Writes it whole and atomically; on failure the old file stays, the user
     // is told (naming the file) and false is answered.
     virtual bool writeSettingsFile(std::string_view name, std::span<const std::uint8_t> bytes) = 0;

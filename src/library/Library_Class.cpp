@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/FileTypes.h"
+#include "lists/BankListPlans.h"
 #include "library/LibraryFile.h"
 #include "library/LibraryHost.h"
 #include "library/QSnapShots.h"
@@ -51,7 +52,7 @@ bool Library_Class::AddItem(std::span<const std::uint8_t> record, std::int64_t c
         return false;
     Block& block = DATAS[static_cast<std::size_t>(c)];
     const std::size_t start = block.size() - block.size() % kRecordSize; // drop a torn tail
-    block.resize(start);
+    block.erase(block.begin() + static_cast<std::ptrdiff_t>(start), block.end());
     block.insert(block.end(), record.begin(), record.end());
     VX_Program::writeCategoryByte(std::span<std::uint8_t>(block).subspan(start), static_cast<std::uint8_t>(c));
     return true;
@@ -300,6 +301,12 @@ std::string Library_Class::get_CategoryName(std::int64_t n) const
     return LibraryFile::categoryNameIn(CAT_DATA, n);
 }
 
+Block Library_Class::GET_DATA_FROM_BLOCK(std::string_view startTag, std::string_view endTag,
+                                         std::span<const std::uint8_t> text)
+{
+    return LibraryFile::GET_DATA_FROM_BLOCK(startTag, endTag, text);
+}
+
 void Library_Class::fileRecords(std::span<const std::uint8_t> records)
 {
     // Grown once per category, then appended record by record in file order.
@@ -316,7 +323,6 @@ void Library_Class::fileRecords(std::span<const std::uint8_t> records)
 
 bool Library_Class::file_Load(std::span<const std::uint8_t> contents)
 {
-    DATA_FILE.assign(contents.begin(), contents.end());
     const LibraryFile::Parsed parsed = LibraryFile::parse(contents);
     if (!parsed.ok() || parsed.recordCount() == 0)
         return false;
@@ -361,14 +367,16 @@ void Library_Class::PreLoad_Lib()
 {
     if (!m_host || !m_host->settingsFileExists(LibraryFile::kFileName))
         return;
-    const std::optional<Block> contents = m_host->readSettingsFile(LibraryFile::kFileName);
-    const LibraryFile::Parsed parsed = contents ? LibraryFile::parse(*contents) : LibraryFile::Parsed{};
-    if (!parsed.ok()) {
-        const std::string why = contents ? LibraryFile::refusalReason(parsed) + " " : std::string();
-        m_host->keepSettingsFileAside(LibraryFile::kFileName, why + "The library starts empty.");
-        return;
-    }
-    file_Load(*contents);
+    std::string refused;
+    const bool read = m_host->readSettingsFile(LibraryFile::kFileName, [&](std::span<const std::uint8_t> contents) {
+        const LibraryFile::Parsed parsed = LibraryFile::parse(contents);
+        if (parsed.ok())
+            file_Load(contents);
+        else
+            refused = LibraryFile::refusalReason(parsed) + " ";
+    });
+    if (!read || !refused.empty())
+        m_host->keepSettingsFileAside(LibraryFile::kFileName, refused + "The library starts empty.");
 }
 
 bool Library_Class::PreSave_Lib()
@@ -402,17 +410,64 @@ bool Library_Class::copy_PasteToEdit()
     return true;
 }
 
+namespace {
+
+// Bank program n (0-299) as the drag question shows it: n + 1 in at least two digits.
+std::string twoDigitNumber(std::int64_t n)
+{
+    std::string digits = std::to_string(n + 1);
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+// Locations first, first + 1, ... for `count` programs, never past the last bank program.
+std::vector<std::int64_t> bankLocations(std::int64_t first, std::size_t count)
+{
+    std::vector<std::int64_t> locations;
+    for (std::int64_t n = first; n < kBankProgramCount && locations.size() < count; ++n)
+        locations.push_back(n);
+    return locations;
+}
+
+bool inBank(std::int64_t n)
+{
+    return n >= 0 && n < kBankProgramCount;
+}
+
+} // namespace
+
 bool Library_Class::copy_PasteToBank(std::int64_t, std::int64_t first)
 {
-    (void)first;
-    return false;
+    if (!m_host || !inBank(first) || COPY.empty())
+        return false;
+    const std::span<const VX_Program> bank = m_host->bank();
+    const std::vector<std::int64_t> locations = bankLocations(first, COPY.size());
+    if (!m_host->askYesNo(BankListPlans::writeReplaceQuestion(bank, first, locations.back())))
+        return false;
+    // The clipboard is pasted as it is and stays for the next paste.
+    const std::vector<VX_Program> entries(COPY.begin(), COPY.begin() + static_cast<std::ptrdiff_t>(locations.size()));
+    return m_host->writeToBank(locations, entries);
 }
 
 bool Library_Class::drag_ToBankProgram(std::string_view dragText, std::int64_t, std::int64_t first)
 {
-    (void)dragText;
-    (void)first;
-    return false;
+    if (!m_host || !inBank(first) || DRAG.empty())
+        return false;
+    if (dragText != kDragObjProgram && dragText != kDragObjLibrary)
+        return false;
+    const std::span<const VX_Program> bank = m_host->bank();
+    const std::vector<std::int64_t> locations = bankLocations(first, DRAG.size());
+    const std::int64_t last = locations.back();
+    auto named = [&](std::int64_t n) {
+        const std::size_t at = static_cast<std::size_t>(n);
+        return twoDigitNumber(n) + " " + (at < bank.size() ? bank[at].trimName() : std::string());
+    };
+    const std::string question = DRAG.size() == 1 ? "Replace: " + named(first) + "?"
+                                                  : "Replace: " + named(first) + "...  ..." + named(last) + "?";
+    if (!m_host->askYesNo(question))
+        return false;
+    const std::vector<VX_Program> entries(DRAG.begin(), DRAG.begin() + static_cast<std::ptrdiff_t>(locations.size()));
+    DRAG.clear();
+    return m_host->writeToBank(locations, entries);
 }
 
 } // namespace vx

@@ -50,6 +50,10 @@ public:
     virtual bool addProgram(const VX_Program& program, bool reset) = 0;
 };
 
+// The drag texts drag_ToBankProgram writes for.
+inline constexpr std::string_view kDragObjProgram = "Obj_Program";
+inline constexpr std::string_view kDragObjLibrary = "Obj_Library";
+
 class Library_Class {
 public:
     static constexpr std::int64_t kCategories = 31;
@@ -111,7 +115,7 @@ public:
     // category of its byte 12, after the records already there, and keeps
     // the file's category header (CAT_DATA). The whole file is checked first:
     // anything refused (LibraryFile::parse) changes nothing. True when at
-    // least one record was taken. DATA_FILE keeps the contents either way.
+    // least one record was taken.
     bool file_Load(std::span<const std::uint8_t> contents);
     // Start-up: merges "vx_QvzLib.ini" of the settings folder. A file that
     // cannot be read or is refused is kept aside (the library starts empty).
@@ -129,6 +133,9 @@ public:
     // The name of category n as the last loaded file's header has it (empty
     // when it has none for n).
     std::string get_CategoryName(std::int64_t n) const;
+    // The bytes between two tags (LibraryFile::GET_DATA_FROM_BLOCK).
+    static Block GET_DATA_FROM_BLOCK(std::string_view startTag, std::string_view endTag,
+                                     std::span<const std::uint8_t> text);
 
     // Transfers -------------------------------------------------------------
 
@@ -192,7 +199,6 @@ public:
 
     // Fields the library list and the bank manager read and set.
     std::int64_t Current_Cat = 0;   // category the library list shows, 0-30
-    std::string DATA_FILE;          // contents of the last library file loaded
     std::string CAT_DATA;           // its category-name text
 
     std::vector<VX_Program> COPY;   // the program clipboard, entries in copy order

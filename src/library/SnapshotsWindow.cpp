@@ -19,7 +19,7 @@
 #include "controls/RenameDialog.h"
 #include "files/FileManager.h"
 #include "library/CatLabel.h"
-#include "lists/ListBox_Prog_Class.h"
+#include "lists/ProgramListBox.h"
 #include "lists/RowPainter.h"
 
 namespace vx {
@@ -241,7 +241,7 @@ void SnapshotGrid::keyPressEvent(QKeyEvent* event)
 {
     // Arrows and paging move the selection; every other key is the window's
     // (a typed key may be a note to play).
-    if (ListBox_Prog_Class::movesSelection(*event))
+    if (ProgramListBox::movesSelection(*event))
         QListView::keyPressEvent(event);
     else
         event->ignore();

@@ -1,8 +1,10 @@
 #include "lists/ListBox_Prog_Class.h"
 
 #include <QAbstractListModel>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QPainter>
@@ -16,7 +18,6 @@
 #include "lists/BankListPlans.h"
 #include "lists/BankWrites.h"
 #include "lists/KeptScrollBar.h"
-#include "lists/ProgramDrag.h"
 #include "lists/RowPainter.h"
 
 namespace vx {
@@ -90,26 +91,11 @@ private:
 } // namespace
 
 ListBox_Prog_Class::ListBox_Prog_Class(BankListServices services, std::string dragType, QWidget* parent)
-    : QListView(parent), DRAG_TYPE(std::move(dragType)), m_services(services)
+    : ProgramListBox(parent), DRAG_TYPE(std::move(dragType)), m_services(services)
 {
     m_model = new BankRowModel(mITEM, *m_services.app, this);
     setModel(m_model);
     setItemDelegate(new BankRowDelegate(*this, *m_services.app, *m_services.painter));
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setUniformItemSizes(true);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    setDropIndicatorShown(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Most repaints of the list leave its scroll bar as it was.
-    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Below the last row the list is black.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    setPalette(pal);
     if (m_services.viewModes) {
         m_rowHeight = m_services.viewModes->RowsHeight;
         m_services.viewModes->follow(this);
@@ -259,7 +245,7 @@ void ListBox_Prog_Class::raiseAction(std::int64_t n)
 
 void ListBox_Prog_Class::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    QListView::selectionChanged(selected, deselected);
+    ProgramListBox::selectionChanged(selected, deselected);
     if (blocked || !assertSelection())
         return;
     const std::int64_t p = get_ITEM(ListIndex());
@@ -288,47 +274,13 @@ void ListBox_Prog_Class::mousePressEvent(QMouseEvent* event)
         if (p != currentProgram())
             raiseAction(p);
     }
-    QListView::mousePressEvent(event);
+    ProgramListBox::mousePressEvent(event);
 }
 
 void ListBox_Prog_Class::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QListView::mouseDoubleClickEvent(event);
+    ProgramListBox::mouseDoubleClickEvent(event);
     EXE_RenameProgram();
-}
-
-bool ListBox_Prog_Class::movesSelection(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ListBox_Prog_Class::moveByKey(QKeyEvent* event)
-{
-    if (movesSelection(*event))
-        QListView::keyPressEvent(event);
-    else
-        event->ignore();
-}
-
-void ListBox_Prog_Class::keyPressEvent(QKeyEvent* event)
-{
-    moveByKey(event);
-}
-
-void ListBox_Prog_Class::keyboardSearch(const QString&)
-{
 }
 
 // ---- commands ----------------------------------------------------------------
@@ -430,12 +382,12 @@ void ListBox_Prog_Class::startDrag(Qt::DropActions)
     const auto payload = dragRow(indexAt(m_pressPos).row());
     if (!payload)
         return;
-    runProgramDrag(*this, *payload, dragPicture(), *m_services.writes->services().carrier);
+    runDrag(*payload, dragPicture(), *m_services.writes->services().carrier);
 }
 
 void ListBox_Prog_Class::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (programDragPayload(event->mimeData()))
+    if (payloadOf(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -443,18 +395,18 @@ void ListBox_Prog_Class::dragEnterEvent(QDragEnterEvent* event)
 
 void ListBox_Prog_Class::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!programDragPayload(event->mimeData())) {
+    if (!payloadOf(event->mimeData())) {
         event->ignore();
         return;
     }
-    QListView::dragMoveEvent(event);
+    ProgramListBox::dragMoveEvent(event);
     dragOverRow(indexAt(event->position().toPoint()).row());
     event->acceptProposedAction();
 }
 
 void ListBox_Prog_Class::dropEvent(QDropEvent* event)
 {
-    const auto payload = programDragPayload(event->mimeData());
+    const auto payload = payloadOf(event->mimeData());
     if (!payload) {
         event->ignore();
         return;

@@ -12,8 +12,6 @@
 #include "app/AppState.h"
 #include "app/Dialogs.h"
 #include "app/UiFonts.h"
-#include "lists/ListBox_Prog_Class.h"
-#include "lists/ProgramDrag.h"
 #include "lists/RowPainter.h"
 
 namespace vx {
@@ -96,24 +94,12 @@ std::string rowText(std::int64_t row, const VX_Program& p)
 } // namespace
 
 List_Program_Class::List_Program_Class(ProgramCopyListServices services, QWidget* parent)
-    : QListView(parent), m_services(std::move(services))
+    : ProgramListBox(parent), m_services(std::move(services))
 {
     m_model = new ProgramCopyRowModel(m_programs, this);
     setModel(m_model);
     setItemDelegate(new ProgramCopyRowDelegate(*this, m_services));
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setUniformItemSizes(true);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    setDropIndicatorShown(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Below the last row the list is black.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    setPalette(pal);
 }
 
 List_Program_Class::~List_Program_Class()
@@ -309,14 +295,6 @@ void List_Program_Class::mousePressEvent(QMouseEvent* event)
     QListView::mousePressEvent(event);
 }
 
-void List_Program_Class::keyPressEvent(QKeyEvent* event)
-{
-    if (ListBox_Prog_Class::movesSelection(*event))
-        QListView::keyPressEvent(event);
-    else
-        event->ignore();
-}
-
 // ---- context menu -------------------------------------------------------------
 
 std::vector<std::string> List_Program_Class::menuTexts(std::int64_t row) const
@@ -453,14 +431,13 @@ void List_Program_Class::startDrag(Qt::DropActions)
     const auto payload = dragRow(indexAt(m_pressPos).row());
     if (!payload)
         return;
-    runProgramDrag(*this, *payload, m_services.painter->dragPicture(m_services.lists->DRAG_P.DRAG),
-                   m_services.lists->DRAG_P);
+    runDrag(*payload, m_services.painter->dragPicture(m_services.lists->DRAG_P.DRAG), m_services.lists->DRAG_P);
     m_ownDrag = 0;
 }
 
 void List_Program_Class::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (programDragPayload(event->mimeData()))
+    if (payloadOf(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -468,7 +445,7 @@ void List_Program_Class::dragEnterEvent(QDragEnterEvent* event)
 
 void List_Program_Class::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (programDragPayload(event->mimeData()))
+    if (payloadOf(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -476,7 +453,7 @@ void List_Program_Class::dragMoveEvent(QDragMoveEvent* event)
 
 void List_Program_Class::dropEvent(QDropEvent* event)
 {
-    const auto payload = programDragPayload(event->mimeData());
+    const auto payload = payloadOf(event->mimeData());
     if (!payload) {
         event->ignore();
         return;

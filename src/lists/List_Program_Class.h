@@ -23,7 +23,6 @@
 // from another list are appended (a drop back onto the list a drag started
 // from adds nothing). At most 1001 programs: an append beyond is refused.
 
-#include <QListView>
 #include <QPointer>
 
 #include <cstdint>
@@ -37,6 +36,7 @@
 #include "library/Library_Class.h"
 #include "lists/DragCarrier.h"
 #include "lists/List_Module.h"
+#include "lists/ProgramListBox.h"
 #include "program/VX_Program.h"
 
 namespace vx {
@@ -61,7 +61,7 @@ struct ProgramCopyListServices {
     FactorySource factory;           // the initial program (Initialize)
 };
 
-class List_Program_Class : public QListView,
+class List_Program_Class : public ProgramListBox,
                            public RenameList,
                            public ViewModeFollower,
                            public ProgramAppendList {
@@ -124,15 +124,12 @@ public:
     std::optional<DragPayload> dragRow(std::int64_t row);
     bool dropPayload(const std::optional<DragPayload>& payload);
 
-    void keyboardSearch(const QString&) override {}
-
 signals:
     // The user's selection: the list's own program of the selected row.
     void SET_PROGRAM(const vx::VX_Program& program);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -21,15 +21,22 @@ int firstBaseline(RowLayout layout)
     return layout == RowLayout::NamesOnly ? 13 : 15;
 }
 
-struct Placed {
-    int x, baseline, size;
-    bool bold;
+// What a row shows, before it is placed; the expanded-only texts are read
+// only for expanded rows.
+struct RowContent {
+    std::string number;          // empty: no number
+    bool hasName = true;         // false: a number cell alone
+    std::string name;
+    int nameX = 50;
+    std::string category;
+    bool arp = false;
+    int arpX = 0;
+    std::string tempo;
+    int tempoX = 0;
+    std::string rev, mod, pre;   // effect types
 };
 
-} // namespace
-
-RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program, std::int64_t number,
-                      bool selected, int width, int margin, bool arc)
+RowPicture compose(RowLayout layout, bool selected, const RowContent& content)
 {
     RowPicture row;
     row.selected = selected;
@@ -41,91 +48,93 @@ RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program,
         row.texts.push_back(RowText{std::move(text), x, y, size, bold, rgb});
     };
 
-    if (cell != RowCell::Copy)
-        add(Declaration_Module::FormatPrg(number), 6, line1, 12, expanded, c.number);
-    if (cell == RowCell::Number)
+    if (!content.number.empty())
+        add(content.number, 6, line1, 12, expanded, c.number);
+    if (!content.hasName)
         return row;
-
-    add(program.Name(), cell == RowCell::Bank ? 50 : 6, line1, 12, expanded, c.name);
+    add(content.name, content.nameX, line1, 12, expanded, c.name);
     if (layout == RowLayout::NamesOnly)
         return row;
-
-    const std::string category = Cat_Label(program.category(), arc);
     if (!expanded) {
-        add(category, 100, 28, 11, false, c.category);
+        add(content.category, 100, 28, 11, false, c.category);
         return row;
     }
-    add(category, 50, 30, 11, false, c.category);
-    if (program.Arp_ON())
-        add("ARP", width - margin - (selected ? 72 : 94), 42, 10, false, c.arp);
-    add(program.Arp_Tempo(), width - margin - 50, 42, 10, false, c.tempo);
-    add(program.FX_REV(), 10, 42, 10, false, c.effects);
-    add(program.FX_MOD(), 50, 42, 10, false, c.effects);
-    add(program.FX_PRE(), 90, 42, 10, false, c.effects);
+    add(content.category, 50, 30, 11, false, c.category);
+    if (content.arp)
+        add("ARP", content.arpX, 42, 10, false, c.arp);
+    add(content.tempo, content.tempoX, 42, 10, false, c.tempo);
+    add(content.rev, 10, 42, 10, false, c.effects);
+    add(content.mod, 50, 42, 10, false, c.effects);
+    add(content.pre, 90, 42, 10, false, c.effects);
     return row;
+}
+
+} // namespace
+
+RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program, std::int64_t number,
+                      bool selected, int width, int margin, bool arc)
+{
+    RowContent content;
+    if (cell != RowCell::Copy)
+        content.number = Declaration_Module::FormatPrg(number);
+    content.hasName = cell != RowCell::Number;
+    if (content.hasName) {
+        content.name = program.Name();
+        content.nameX = cell == RowCell::Bank ? 50 : 6;
+    }
+    if (content.hasName && layout != RowLayout::NamesOnly)
+        content.category = Cat_Label(program.category(), arc);
+    if (content.hasName && layout == RowLayout::Expanded) {
+        content.arp = program.Arp_ON();
+        content.arpX = width - margin - (selected ? 72 : 94);
+        content.tempo = program.Arp_Tempo();
+        content.tempoX = width - margin - 50;
+        content.rev = program.FX_REV();
+        content.mod = program.FX_MOD();
+        content.pre = program.FX_PRE();
+    }
+    return compose(layout, selected, content);
 }
 
 RowPicture libraryRowPicture(RowLayout layout, Library_Class& library, std::int64_t c, std::int64_t i,
                              bool selected, int width, bool arc)
 {
-    LibraryRowTexts texts;
-    texts.index = i;
-    texts.name = library.get_Name(c, i);
-    texts.category = library.get_Cat(c, i);
-    texts.arp = library.getPar_Arp(c, i);
-    texts.tempo = library.get_BPM(c, i);
-    texts.reverb = FX_REV(library, c, i);
-    texts.modulation = FX_MOD(library, c, i);
-    texts.preEffect = FX_PRE(library, c, i);
-    return libraryRowPicture(layout, texts, selected, width, arc);
-}
-
-RowPicture libraryRowPicture(RowLayout layout, const LibraryRowTexts& texts, bool selected, int width, bool arc)
-{
-    RowPicture row;
-    row.selected = selected;
-    row.smallLcd = layout == RowLayout::NamesOnly;
-    const Colours& colours = selected ? kSelected : kUnselected;
-    const bool expanded = layout == RowLayout::Expanded;
-    const int line1 = firstBaseline(layout);
-    auto add = [&](std::string text, Placed at, std::uint32_t rgb) {
-        row.texts.push_back(RowText{std::move(text), at.x, at.baseline, at.size, at.bold, rgb});
-    };
-
-    add(std::to_string(texts.index + 1), {6, line1, 12, expanded}, colours.number);
-    add(texts.name, {50, line1, 12, expanded}, colours.name);
-    if (layout == RowLayout::NamesOnly)
-        return row;
-
-    const std::string category = Cat_Label(texts.category, arc);
-    if (!expanded) {
-        add(category, {100, 28, 11, false}, colours.category);
-        return row;
+    RowContent content;
+    content.number = std::to_string(i + 1);
+    content.name = library.get_Name(c, i);
+    if (layout != RowLayout::NamesOnly)
+        content.category = Cat_Label(library.get_Cat(c, i), arc);
+    if (layout == RowLayout::Expanded) {
+        content.arp = library.getPar_Arp(c, i);
+        content.arpX = width - 118;
+        content.tempo = library.get_BPM(c, i);
+        content.tempoX = width - 74;
+        content.rev = FX_REV(library, c, i);
+        content.mod = FX_MOD(library, c, i);
+        content.pre = FX_PRE(library, c, i);
     }
-    add(category, {50, 30, 11, false}, colours.category);
-    if (texts.arp)
-        add("ARP", {width - 118, 42, 10, false}, colours.arp);
-    add(texts.tempo, {width - 74, 42, 10, false}, colours.tempo);
-    add(texts.reverb, {10, 42, 10, false}, colours.effects);
-    add(texts.modulation, {50, 42, 10, false}, colours.effects);
-    add(texts.preEffect, {90, 42, 10, false}, colours.effects);
-    return row;
+    return compose(layout, selected, content);
 }
 
-LibraryRowTexts libraryRowTexts(const VX_Program& program, std::int64_t index)
+RowPicture libraryRowPicture(RowLayout layout, const VX_Program& program, std::int64_t index, bool selected,
+                             int width, bool arc)
 {
-    LibraryRowTexts texts;
-    texts.index = index;
-    texts.name = program.Name();
-    texts.category = program.category();
-    texts.arp = program.Arp_ON();
-    const Block record = program.GetData();
-    if (const auto tempo = VX_Program::arpTempo(record))
-        texts.tempo = "BPM " + std::to_string(*tempo);
-    texts.reverb = program.FX_REV();
-    texts.modulation = program.FX_MOD();
-    texts.preEffect = program.FX_PRE();
-    return texts;
+    RowContent content;
+    content.number = std::to_string(index + 1);
+    content.name = program.Name();
+    if (layout != RowLayout::NamesOnly)
+        content.category = Cat_Label(program.category(), arc);
+    if (layout == RowLayout::Expanded) {
+        content.arp = program.Arp_ON();
+        content.arpX = width - 118;
+        if (const auto tempo = VX_Program::arpTempo(program.GetData()))
+            content.tempo = "BPM " + std::to_string(*tempo);
+        content.tempoX = width - 74;
+        content.rev = program.FX_REV();
+        content.mod = program.FX_MOD();
+        content.pre = program.FX_PRE();
+    }
+    return compose(layout, selected, content);
 }
 
 } // namespace vx

@@ -62,18 +62,10 @@ RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program,
 RowPicture libraryRowPicture(RowLayout layout, Library_Class& library, std::int64_t c, std::int64_t i,
                              bool selected, int width, bool arc);
 
-// What a library-style row shows of one record, wherever the record lives.
-struct LibraryRowTexts {
-    std::int64_t index = 0;      // shown as index + 1
-    std::string name;
-    std::int64_t category = 0;   // named by the model's category names
-    bool arp = false;
-    std::string tempo;           // "BPM 120"
-    std::string reverb, modulation, preEffect;
-};
-RowPicture libraryRowPicture(RowLayout layout, const LibraryRowTexts& row, bool selected, int width, bool arc);
 // A program shown as the library shows its records (the snapshots' rows):
-// `index` + 1, its name, category, arpeggiator, tempo and effect types.
-LibraryRowTexts libraryRowTexts(const VX_Program& program, std::int64_t index);
+// `index` + 1, its name, category and, expanded, arpeggiator, tempo and
+// effect types.
+RowPicture libraryRowPicture(RowLayout layout, const VX_Program& program, std::int64_t index, bool selected,
+                             int width, bool arc);
 
 } // namespace vx

@@ -205,8 +205,7 @@ void RowPainter::paintLibraryCell(QPainter& g, const QRect& cell, std::int64_t r
                                   std::int64_t index, bool selected, bool arc)
 {
     paint(g, cell,
-          libraryRowPicture(List_Module::layoutOf(rowHeight), libraryRowTexts(program, index), selected,
-                            cell.width(), arc));
+          libraryRowPicture(List_Module::layoutOf(rowHeight), program, index, selected, cell.width(), arc));
 }
 
 void RowPainter::f_ROW_BOX_exp(QPainter& g, bool selected, Library_Class& library, std::int64_t c, std::int64_t i,
