@@ -12,9 +12,11 @@
 #include "keyboard/KeyboardNotes.h"
 #include "keyboard/VPiano.h"
 #include "library/LibraryWindows.h"
+#include "library/SnapshotsWindow.h"
 #include "library/WriteProgram.h"
 #include "lists/RowPainter.h"
 #include "midi/Engine.h"
+#include "midi/VX_MIDI_Module.h"
 #include "midisetup/DebugWin.h"
 #include "midisetup/MidiWindows.h"
 
@@ -205,6 +207,40 @@ void registerLibrary(WindowRegistry& registry, const AppWindowParts& parts, RowP
     };
 }
 
+void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+{
+    AppState& state = *parts.state;
+    WindowRegistry* r = &registry;
+    VX_MIDI_Module* midi = &parts.engine->midi();
+    SnapshotsServices services;
+    services.snapshots = &state.snapshots;
+    services.bank = &state.bank;
+    services.editor = &state.editor;
+    services.synth = &state.synth;
+    services.engine = &state.engine;
+    services.sender = &parts.engine->sysexSender();
+    services.display = &parts.engine->display();
+    services.popups = parts.popups;
+    services.files = parts.files;
+    services.painter = &painter;
+    services.pictures = parts.pictures;
+    services.openRename = [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
+    services.silence = [midi] {
+        // All Notes Off (control change 123, value 0) on every channel.
+        for (std::int64_t channel = 0; channel < 16; ++channel)
+            midi->Send_CC(0xB0 | channel, 123, 0);
+    };
+    services.showEditor = [r] { r->showWindow(FeatureWindow::Editor); };
+    services.playKey = [r](const QString& key) { r->playKey(key); };
+    SnapshotsWindows& snapshots =
+        registry.keep(std::make_unique<SnapshotsWindows>(services, registry.flag(&WindowFlags::Win_Open_SN)));
+    registry.lendApplicationShortcuts(snapshots.slot());
+    registry.setOpener(FeatureWindow::Snapshots, [&snapshots] {
+        snapshots.show();
+        return true;
+    });
+}
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
@@ -218,6 +254,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     RenameFamily& rename = registerRename(registry, parts);
     registerLibrary(registry, parts, painter, rename.host);
     registerKeyboard(registry, parts, art);
+    registerSnapshots(registry, parts, painter);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

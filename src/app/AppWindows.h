@@ -25,8 +25,8 @@
 //   MIDI setup, status flash, sysex log, parameter table   (registerMidiWindows)
 //   global parameters, Write Program, preferences, key picker,
 //   rename dialog, the library (its commands, lists and the
-//   Add To Librarian dialog), the computer-keyboard notes and
-//   the virtual piano                                      (registerWindows)
+//   Add To Librarian dialog), the computer-keyboard notes,
+//   the virtual piano and the snapshots                    (registerWindows)
 
 #include <QUrl>
 
@@ -39,6 +39,7 @@ namespace vx {
 struct AppState;
 struct EditXServices;
 class Engine;
+class File_Manager;
 class MidiWindows;
 class Pictures;
 class PopupMenus;
@@ -62,6 +63,8 @@ struct AppWindowParts {
     // The status flash (registerMidiWindows) that shows the keyboard's octave
     // and velocity; null: not shown.
     StatusFlashWindows* statusFlash = nullptr;
+    // The file commands (the snapshots window's Save and Load); may be null.
+    File_Manager* files = nullptr;
 };
 
 // The MIDI setup window (the engine's setup view; "MIDI Setup"), the status
@@ -73,8 +76,9 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 // the Write Program dialog (the engine's write view), the preferences, the
 // key picker, the rename dialog, the library's family (LibraryWindows:
 // its commands, the library lists, the Add To Librarian dialog), the
-// computer-keyboard note player (the registry's playKey) and the virtual
-// piano (the engine's piano view; "Piano").
+// computer-keyboard note player (the registry's playKey), the virtual
+// piano (the engine's piano view; "Piano") and the snapshots window
+// ("Snapshots", the snapshot list's watcher).
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

@@ -6,6 +6,7 @@
 #include "lists/BankListPlans.h"
 #include "library/LibraryFile.h"
 #include "library/LibraryHost.h"
+#include "library/QSnapShots.h"
 
 namespace vx {
 
@@ -219,6 +220,34 @@ void Library_Class::drag_ToLib(std::int64_t c)
             AddItem(*entry.Data, c >= 0 ? c : entry.category());
     }
     DRAG.clear();
+}
+
+// ---- clipboard transfers to snapshots and the genetics -----------------------
+
+void Library_Class::copy_Add_ProgramsFromSnap(std::span<const VX_Program> snapshots,
+                                             std::span<const std::int64_t> rows)
+{
+    COPY.clear();
+    for (const std::int64_t row : rows)
+        if (row >= 0 && row < static_cast<std::int64_t>(snapshots.size()))
+            copy_Add_OneProgram(snapshots[static_cast<std::size_t>(row)], false);
+}
+
+void Library_Class::copy_PasteToSnaps(SnapshotList& snapshots) const
+{
+    // A copy first: the list may be watched by code that copies to the clipboard.
+    const std::vector<VX_Program> entries = COPY;
+    for (const VX_Program& p : entries)
+        snapshots.AddSnapShot(p);
+}
+
+void Library_Class::drag_ToTopOffsptring(ProgramAppendList& keptChildren)
+{
+    const std::vector<VX_Program> entries = std::move(DRAG);
+    DRAG.clear();
+    for (const VX_Program& p : entries)
+        if (!keptChildren.addProgram(p, false))
+            break;
 }
 
 } // namespace vx

@@ -39,6 +39,16 @@
 namespace vx {
 
 class LibraryHost;
+class SnapshotList;
+
+// A list the library hands programs to one at a time: the program
+// genetics' list of kept children. False when the list takes no more.
+class ProgramAppendList {
+public:
+    virtual ~ProgramAppendList() = default;
+    // Appends a copy of the program (after emptying the list when reset).
+    virtual bool addProgram(const VX_Program& program, bool reset) = 0;
+};
 
 // The drag texts drag_ToBankProgram writes for.
 inline constexpr std::string_view kDragObjProgram = "Obj_Program";
@@ -167,6 +177,12 @@ public:
     // "" for an empty clipboard; the first trimmed name; with full, two
     // names joined by " and ", more than two by " ... " (first and last).
     std::string Copy_RangeString(bool full) const;
+    // The clipboard becomes copies of the snapshots of the listed rows
+    // (ascending; rows outside the list are skipped).
+    void copy_Add_ProgramsFromSnap(std::span<const VX_Program> snapshots, std::span<const std::int64_t> rows);
+    // Adds every clipboard entry, in order, to the snapshot list; the
+    // clipboard keeps them.
+    void copy_PasteToSnaps(SnapshotList& snapshots) const;
 
     // Library drag buffer -------------------------------------------------
 
@@ -177,6 +193,9 @@ public:
     // own category 0-8), then empties the buffer.
     void drag_ToLib(std::int64_t c);
     void drag_ToPhantom() { DRAG.clear(); }
+    // Appends every drag-buffer entry to the genetics' list of kept
+    // children (until it takes no more), then empties the buffer.
+    void drag_ToTopOffsptring(ProgramAppendList& keptChildren);
 
     // Fields the library list and the bank manager read and set.
     std::int64_t Current_Cat = 0;   // category the library list shows, 0-30

@@ -116,4 +116,25 @@ RowPicture libraryRowPicture(RowLayout layout, Library_Class& library, std::int6
     return compose(layout, selected, content);
 }
 
+RowPicture libraryRowPicture(RowLayout layout, const VX_Program& program, std::int64_t index, bool selected,
+                             int width, bool arc)
+{
+    RowContent content;
+    content.number = std::to_string(index + 1);
+    content.name = program.Name();
+    if (layout != RowLayout::NamesOnly)
+        content.category = Cat_Label(program.category(), arc);
+    if (layout == RowLayout::Expanded) {
+        content.arp = program.Arp_ON();
+        content.arpX = width - 118;
+        if (const auto tempo = VX_Program::arpTempo(program.GetData()))
+            content.tempo = "BPM " + std::to_string(*tempo);
+        content.tempoX = width - 74;
+        content.rev = program.FX_REV();
+        content.mod = program.FX_MOD();
+        content.pre = program.FX_PRE();
+    }
+    return compose(layout, selected, content);
+}
+
 } // namespace vx

@@ -62,4 +62,10 @@ RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program,
 RowPicture libraryRowPicture(RowLayout layout, Library_Class& library, std::int64_t c, std::int64_t i,
                              bool selected, int width, bool arc);
 
+// A program shown as the library shows its records (the snapshots' rows):
+// `index` + 1, its name, category and, expanded, arpeggiator, tempo and
+// effect types.
+RowPicture libraryRowPicture(RowLayout layout, const VX_Program& program, std::int64_t index, bool selected,
+                             int width, bool arc);
+
 } // namespace vx

@@ -201,6 +201,13 @@ void RowPainter::paintLibraryCell(QPainter& g, const QRect& cell, std::int64_t r
           libraryRowPicture(List_Module::layoutOf(rowHeight), library, c, i, selected, cell.width(), arc));
 }
 
+void RowPainter::paintLibraryCell(QPainter& g, const QRect& cell, std::int64_t rowHeight, const VX_Program& program,
+                                  std::int64_t index, bool selected, bool arc)
+{
+    paint(g, cell,
+          libraryRowPicture(List_Module::layoutOf(rowHeight), program, index, selected, cell.width(), arc));
+}
+
 void RowPainter::f_ROW_BOX_exp(QPainter& g, bool selected, Library_Class& library, std::int64_t c, std::int64_t i,
                                const QRect& cell, bool arc)
 {

@@ -68,6 +68,9 @@ public:
     // cell's height (48 expanded, 20 names only, any other names and categories).
     void paintLibraryCell(QPainter& g, const QRect& cell, std::int64_t rowHeight, Library_Class& library,
                           std::int64_t c, std::int64_t i, bool selected, bool arc);
+    // A program drawn as a library row numbered `index` + 1 (the snapshots' rows).
+    void paintLibraryCell(QPainter& g, const QRect& cell, std::int64_t rowHeight, const VX_Program& program,
+                          std::int64_t index, bool selected, bool arc);
     void f_ROW_BOX_exp(QPainter& g, bool selected, Library_Class& library, std::int64_t c, std::int64_t i,
                        const QRect& cell, bool arc);
     void f_ROW_BOX_ncat(QPainter& g, bool selected, Library_Class& library, std::int64_t c, std::int64_t i,
