@@ -17,6 +17,7 @@
 #include "params/VX_Module.h"
 #include "program/Copy_Module.h"
 #include "library/Library_Class.h"
+#include "library/QSnapShots.h"
 #include "lists/DragCarrier.h"
 #include "lists/List_Module.h"
 
@@ -36,6 +37,7 @@
 //   state.prefs     PreferenceState Pref_Control, PrefColor
 //   state.session   SessionState   ssA (main settings lines), QUITED
 //   state.lists     ListsState     PLIB (library, program clipboard), DRAG_P, listViews
+//   state.snapshots QSnapShots     the snapshot list (for the run only)
 //   state.VX        VX_Module      the parameter model
 //   state.Copy      Copy_Module    the editor's clipboards
 
@@ -102,7 +104,7 @@ struct WindowFlags {
     bool Win_Lib = false;       // bank manager window open
     int Win_Main = 0;           // 1 while the global-parameters window is open
     int Win_GENE = 0;           // 1 once the program-genetics panel opened (never cleared)
-    int Win_Open_SN = 0;        // 1 once the snapshot window opened (never cleared)
+    int Win_Open_SN = 0;        // 1 while the snapshots window is open
     int Win_split = 0;          // 1 while the key picker is open
     int Win_MIDI_IO = 0;        // 1 while the MIDI setup window is open
     bool VPiano_Win = false;    // on-screen keyboard window open
@@ -159,6 +161,7 @@ struct AppState {
     {
         VX.bindState(&synth.VX_ARC, prefs.Pref_Control);
         VX.setProgramNameSource(&ProgramNames);
+        lists.PLIB.bindModel(&synth.VX_ARC);
     }
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
@@ -177,6 +180,9 @@ struct AppState {
     PreferenceState prefs;
     SessionState session;
     ListsState lists;
+    // The snapshots the user took this run; the snapshots window's holder
+    // watches it (AppWindows.h).
+    QSnapShots snapshots;
 
     // The parameter model: program-parameter controls (ParV), short captions,
     // group names and panel rectangles, global-parameter controls. Built by

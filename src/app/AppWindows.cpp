@@ -9,9 +9,11 @@
 #include "controls/ProgramRenameHost.h"
 #include "editor/EditX.h"
 #include "globals/GlbW.h"
+#include "library/SnapshotsWindow.h"
 #include "library/WriteProgram.h"
 #include "lists/RowPainter.h"
 #include "midi/Engine.h"
+#include "midi/VX_MIDI_Module.h"
 #include "midisetup/DebugWin.h"
 #include "midisetup/MidiWindows.h"
 
@@ -74,9 +76,8 @@ void registerGlobals(WindowRegistry& registry, const AppWindowParts& parts, Cont
     });
 }
 
-void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts)
+void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
 {
-    RowPainter& painter = registry.keep(std::make_unique<RowPainter>(*parts.pictures));
     WriteProgramServices services;
     services.app = parts.state;
     services.sender = &parts.engine->sysexSender();
@@ -117,16 +118,52 @@ void registerRename(WindowRegistry& registry, const AppWindowParts& parts)
     registry.hooks().openRename = [&rename] { return &rename.windows.open(); };
 }
 
+void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+{
+    AppState& state = *parts.state;
+    WindowRegistry* r = &registry;
+    VX_MIDI_Module* midi = &parts.engine->midi();
+    SnapshotsServices services;
+    services.snapshots = &state.snapshots;
+    services.bank = &state.bank;
+    services.editor = &state.editor;
+    services.synth = &state.synth;
+    services.engine = &state.engine;
+    services.sender = &parts.engine->sysexSender();
+    services.display = &parts.engine->display();
+    services.popups = parts.popups;
+    services.files = parts.files;
+    services.painter = &painter;
+    services.pictures = parts.pictures;
+    services.openRename = [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
+    services.silence = [midi] {
+        // All Notes Off (control change 123, value 0) on every channel.
+        for (std::int64_t channel = 0; channel < 16; ++channel)
+            midi->Send_CC(0xB0 | channel, 123, 0);
+    };
+    services.showEditor = [r] { r->showWindow(FeatureWindow::Editor); };
+    services.playKey = [r](const QString& key) { r->playKey(key); };
+    SnapshotsWindows& snapshots =
+        registry.keep(std::make_unique<SnapshotsWindows>(services, registry.flag(&WindowFlags::Win_Open_SN)));
+    registry.lendApplicationShortcuts(snapshots.slot());
+    registry.setOpener(FeatureWindow::Snapshots, [&snapshots] {
+        snapshots.show();
+        return true;
+    });
+}
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     ControlArt& art = registry.keep(std::make_unique<ControlArt>(*parts.pictures));
     registerGlobals(registry, parts, art);
-    registerWriteProgram(registry, parts);
+    RowPainter& painter = registry.keep(std::make_unique<RowPainter>(*parts.pictures));
+    registerWriteProgram(registry, parts, painter);
     registerPreferences(registry, parts);
     registerKeyPicker(registry, parts, art);
     registerRename(registry, parts);
+    registerSnapshots(registry, parts, painter);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

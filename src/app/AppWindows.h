@@ -24,7 +24,7 @@
 //
 //   MIDI setup, status flash, sysex log, parameter table   (registerMidiWindows)
 //   global parameters, Write Program, preferences, key picker,
-//   rename dialog                                          (registerWindows)
+//   rename dialog, snapshots                               (registerWindows)
 
 #include <QUrl>
 
@@ -37,6 +37,7 @@ namespace vx {
 struct AppState;
 struct EditXServices;
 class Engine;
+class File_Manager;
 class MidiWindows;
 class Pictures;
 class PopupMenus;
@@ -56,6 +57,8 @@ struct AppWindowParts {
     std::function<void(const QUrl&)> openUrl;
     // Rewrites the preferences file (the preferences window's close).
     std::function<void()> writePreferences;
+    // The file commands (the snapshots window's Save and Load); may be null.
+    File_Manager* files = nullptr;
 };
 
 // The MIDI setup window (the engine's setup view; "MIDI Setup"), the status
@@ -65,7 +68,8 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 
 // The global-parameters window (the engine's globals view; "Global Settings"),
 // the Write Program dialog (the engine's write view), the preferences, the
-// key picker and the rename dialog.
+// key picker, the rename dialog and the snapshots window ("Snapshots", the
+// snapshot list's watcher).
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

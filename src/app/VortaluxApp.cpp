@@ -119,6 +119,7 @@ AppWindowParts VortaluxApp::windowParts()
     parts.helpPage = readmeUrl();
     parts.openUrl = m_services.openUrl;
     parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
+    parts.files = m_files.get();
     return parts;
 }
 
@@ -157,6 +158,7 @@ bool VortaluxApp::Open()
     files.notices = m_services.messages;
     files.sender = &engine.sysexSender();
     files.display = &engine.display();
+    files.snapshots = &state().snapshots;
     m_files = std::make_unique<File_Manager>(state(), files);
     if (!m_services.bankLoader)
         m_services.bankLoader = &m_registry->keep(std::make_unique<BankLoaderWindows>(
@@ -279,6 +281,7 @@ void VortaluxApp::attachMenus()
     commands.helpPage = readmeUrl().toString();
     ModPop::Services pop;
     pop.files = m_files.get();
+    pop.snapshots = &state().snapshots;
     m_menus = std::make_unique<EditorMenus>(state(), parts, commands, pop);
     m_registry->setView(&EngineViews::commands, static_cast<CommandHost*>(&m_menus->pop()));
     m_registry->setView(&EngineViews::oscChooser, static_cast<OscTypeChooser*>(&m_menus->chooser()));

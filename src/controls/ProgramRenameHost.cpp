@@ -29,6 +29,12 @@ void ProgramRenameHost::applyRename(const RenameRequest& request)
         program.Send_To_Rom(request.program, true, dumpRoute(m_app, m_sender), m_app.bank.EVL_PROG, m_display);
         return;
     }
+    if (request.mode == "SN") {
+        // The name first, then the category; the list tells its window.
+        m_app.snapshots.rename(request.program, request.name);
+        m_app.snapshots.setCategory(request.program, request.category);
+        return;
+    }
     if (renameElsewhere)
         renameElsewhere(request);
 }

@@ -2,8 +2,9 @@
 // The program's rename host: the edit program and the programs of the bank
 // mirror are renamed here and sent to the synthesizer (the edit program as
 // one edit-buffer dump and shown again, a bank program as one program dump
-// to its number, with the bank lists refreshed). The places other windows
-// own (snapshots, library entries, phantom slots) are written through the
+// to its number, with the bank lists refreshed), and the snapshots of the
+// snapshot list (which tells its window). The places other windows own
+// (library entries, phantom slots) are written through the
 // handlers those windows set; while a handler is unset nothing is written
 // there. The category menu opens through the pop-up menus given.
 
@@ -30,7 +31,7 @@ public:
     std::optional<std::string> libraryName(std::int64_t category, std::int64_t index) override;
     std::optional<VX_Program> phantomProgram(std::int64_t slot) override;
 
-    // Renames in places other windows own ("SN", "LL", "PHAN").
+    // Renames in places other windows own ("LL", "PHAN").
     std::function<void(const RenameRequest&)> renameElsewhere;
     std::function<std::optional<std::string>(std::int64_t, std::int64_t)> libraryEntryName;
     std::function<std::optional<VX_Program>(std::int64_t)> phantomSlot;

@@ -10,6 +10,7 @@
 
 #include "app/Dialogs.h"
 #include "files/FileTypes.h"
+#include "library/QSnapShots.h"
 #include "program/VX_Program.h"
 
 namespace vx {
@@ -25,16 +26,6 @@ class BankLoaderView {
 public:
     virtual ~BankLoaderView() = default;
     virtual void Show_PST(int mode, int first, int last) = 0;
-};
-
-// The in-memory snapshot list.
-class SnapshotList {
-public:
-    virtual ~SnapshotList() = default;
-    // The snapshots in list order.
-    virtual std::vector<VX_Program> snapshots() const = 0;
-    // Appends a copy of the program (and shows it when the list's window is open).
-    virtual void AddSnapShot(const VX_Program& program) = 0;
 };
 
 // The sysex log window: one line per message.

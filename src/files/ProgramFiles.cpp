@@ -46,6 +46,26 @@ std::optional<std::vector<Block>> readBankFile(std::span<const std::uint8_t> dat
     return QXR_FileL_Module::splitRecords(section);
 }
 
+// The end tag of a tagged section counts from this byte on (as the tagged
+// readers look for it).
+constexpr std::size_t kEndTagSearchFrom = 14;
+
+bool textAt(std::span<const std::uint8_t> data, std::string_view text, std::size_t at)
+{
+    return at <= data.size() && text.size() <= data.size() - at
+        && std::equal(text.begin(), text.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
+// The offset of the first `text` at or after `from`.
+std::optional<std::size_t> findText(std::span<const std::uint8_t> data, std::string_view text, std::size_t from)
+{
+    for (std::size_t at = from; at + text.size() <= data.size(); ++at)
+        if (textAt(data, text, at))
+            return at;
+    return std::nullopt;
+}
+
 } // namespace
 
 namespace QXR_FileL_Module {
@@ -136,6 +156,19 @@ std::optional<Block> dataSection(std::span<const std::uint8_t> data)
 
 std::optional<std::vector<Block>> readSnapFile(std::span<const std::uint8_t> data)
 {
+    // Records are raw bytes and may hold the end tag's bytes by chance: the
+    // section ends at the first end tag that follows whole records, and only
+    // a file without one is cut at its first end tag.
+    if (const auto start = findText(data, kLibrStartTag, 0)) {
+        const std::size_t first = *start + kLibrStartTag.size();
+        for (std::size_t at = first; at + kLibrEndTag.size() <= data.size(); at += kRecordSize) {
+            if (at >= kEndTagSearchFrom && textAt(data, kLibrEndTag, at)) {
+                if (at == first)
+                    break;
+                return splitRecords(data.subspan(first, at - first));
+            }
+        }
+    }
     const Block section = GET_DATA_FROM_FILE(kLibrStartTag, kLibrEndTag, data);
     if (section.empty())
         return std::nullopt;

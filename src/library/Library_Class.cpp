@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "files/FileTypes.h"
+#include "library/LibraryFile.h"
+#include "library/LibraryHost.h"
+#include "library/QSnapShots.h"
+
 namespace vx {
 
 namespace {
@@ -214,6 +219,200 @@ void Library_Class::drag_ToLib(std::int64_t c)
             AddItem(*entry.Data, c >= 0 ? c : entry.category());
     }
     DRAG.clear();
+}
+
+// ---- clipboard transfers to snapshots and the genetics -----------------------
+
+void Library_Class::copy_Add_ProgramsFromSnap(std::span<const VX_Program> snapshots,
+                                             std::span<const std::int64_t> rows)
+{
+    COPY.clear();
+    for (const std::int64_t row : rows)
+        if (row >= 0 && row < static_cast<std::int64_t>(snapshots.size()))
+            copy_Add_OneProgram(snapshots[static_cast<std::size_t>(row)], false);
+}
+
+void Library_Class::copy_PasteToSnaps(SnapshotList& snapshots) const
+{
+    // A copy first: the list may be watched by code that copies to the clipboard.
+    const std::vector<VX_Program> entries = COPY;
+    for (const VX_Program& p : entries)
+        snapshots.AddSnapShot(p);
+}
+
+void Library_Class::drag_ToTopOffsptring(ProgramAppendList& keptChildren)
+{
+    const std::vector<VX_Program> entries = std::move(DRAG);
+    DRAG.clear();
+    for (const VX_Program& p : entries)
+        if (!keptChildren.addProgram(p, false))
+            break;
+}
+
+} // namespace vx
+
+// ---- library file ----------------------------------------------------------
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kSaveLibraryTitle = "Save Vortalux Program Library";
+constexpr const char* kLoadLibraryTitle = "Load Vortalux Program Library";
+constexpr const char* kNothingToSaveText = "Nothing to save.";
+constexpr const char* kNothingImportedText = "Nothing imported.";
+// A document image shorter than this holds no record.
+constexpr std::size_t kMinDocumentImage = 100;
+
+constexpr FileFilter kLibraryDocuments{&VX_FileTypes::kVX_Library, nullptr};
+
+} // namespace
+
+Block Library_Class::Collect_Data() const
+{
+    Block data;
+    std::size_t size = 0;
+    for (const Block& c : DATAS)
+        size += c.size();
+    data.reserve(size);
+    for (const Block& c : DATAS)
+        data.insert(data.end(), c.begin(), c.end());
+    return data;
+}
+
+Block Library_Class::file_LibCollect() const
+{
+    return LibraryFile::image(DATAS, arc());
+}
+
+std::string Library_Class::cat_getCategories() const
+{
+    return LibraryFile::cat_getCategories(arc());
+}
+
+std::string Library_Class::cat_FormatHeader(std::int64_t n) const
+{
+    return LibraryFile::cat_FormatHeader(n, arc());
+}
+
+std::string Library_Class::get_CategoryName(std::int64_t n) const
+{
+    return LibraryFile::categoryNameIn(CAT_DATA, n);
+}
+
+void Library_Class::fileRecords(std::span<const std::uint8_t> records)
+{
+    // Grown once per category, then appended record by record in file order.
+    std::array<std::size_t, kCategories> adding{};
+    for (std::size_t at = 0; at + kRecordSize <= records.size(); at += kRecordSize)
+        ++adding[records[at + 12]];
+    for (std::size_t c = 0; c < DATAS.size(); ++c)
+        DATAS[c].reserve(DATAS[c].size() + adding[c] * kRecordSize);
+    for (std::size_t at = 0; at + kRecordSize <= records.size(); at += kRecordSize) {
+        const std::span<const std::uint8_t> record = records.subspan(at, kRecordSize);
+        AddItem(record, record[12]);
+    }
+}
+
+bool Library_Class::file_Load(std::span<const std::uint8_t> contents)
+{
+    DATA_FILE.assign(contents.begin(), contents.end());
+    const LibraryFile::Parsed parsed = LibraryFile::parse(contents);
+    if (!parsed.ok() || parsed.recordCount() == 0)
+        return false;
+    fileRecords(parsed.records);
+    CAT_DATA = parsed.header;
+    return true;
+}
+
+bool Library_Class::file_Save_Library_As(const std::string& suggestedName)
+{
+    const Block image = file_LibCollect();
+    if (!m_host)
+        return false;
+    if (image.size() < kMinDocumentImage) {
+        m_host->message(kNothingToSaveText);
+        return false;
+    }
+    return m_host->saveDocument(image, kSaveLibraryTitle, kLibraryDocuments, suggestedName);
+}
+
+bool Library_Class::file_Load_Library_As()
+{
+    if (!m_host)
+        return false;
+    std::string name;
+    const std::optional<Block> contents = m_host->openDocument(kLoadLibraryTitle, kLibraryDocuments, name);
+    if (!contents)
+        return false;
+    const LibraryFile::Parsed parsed = LibraryFile::parse(*contents);
+    if (!parsed.ok()) {
+        m_host->message(LibraryFile::refusalMessage(name, parsed));
+        return false;
+    }
+    if (!file_Load(*contents)) {
+        m_host->message(kNothingImportedText);
+        return false;
+    }
+    return true;
+}
+
+void Library_Class::PreLoad_Lib()
+{
+    if (!m_host || !m_host->settingsFileExists(LibraryFile::kFileName))
+        return;
+    const std::optional<Block> contents = m_host->readSettingsFile(LibraryFile::kFileName);
+    const LibraryFile::Parsed parsed = contents ? LibraryFile::parse(*contents) : LibraryFile::Parsed{};
+    if (!parsed.ok()) {
+        const std::string why = contents ? LibraryFile::refusalReason(parsed) + " " : std::string();
+        m_host->keepSettingsFileAside(LibraryFile::kFileName, why + "The library starts empty.");
+        return;
+    }
+    file_Load(*contents);
+}
+
+bool Library_Class::PreSave_Lib()
+{
+    return m_host && m_host->writeSettingsFile(LibraryFile::kFileName, file_LibCollect());
+}
+
+// ---- transfers ---------------------------------------------------------------
+
+bool Library_Class::SEND_Item(std::int64_t i, std::int64_t c)
+{
+    VX_Program item;
+    item.SetData(getItem(i, c));
+    if (!m_host || !item.hasWholeRecord())
+        return false;
+    m_host->audition(item);
+    return true;
+}
+
+void Library_Class::copy_Add_EditProgram()
+{
+    if (m_host)
+        m_host->requestEditBufferForCopy();
+}
+
+bool Library_Class::copy_PasteToEdit()
+{
+    if (!m_host || COPY.empty() || !COPY.front().hasWholeRecord())
+        return false;
+    m_host->sendToEdit(COPY.front());
+    return true;
+}
+
+bool Library_Class::copy_PasteToBank(std::int64_t, std::int64_t first)
+{
+    (void)first;
+    return false;
+}
+
+bool Library_Class::drag_ToBankProgram(std::string_view dragText, std::int64_t, std::int64_t first)
+{
+    (void)dragText;
+    (void)first;
+    return false;
 }
 
 } // namespace vx

@@ -1,0 +1,313 @@
+// The snapshots window through the program's own wiring: the Snap Shots
+// menu and the editor's snapshot command fill it, its rows audition, copy,
+// rename, recategorise, save and load the snapshot list.
+
+#include "support/WindowRig.h"
+
+#include "app/IntroCon.h"
+#include "controls/RenameDialog.h"
+#include "library/SnapshotsWindow.h"
+#include "midi/Engine.h"
+#include "midi/ModuleNew.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace vx {
+namespace {
+
+QString pictureFolder()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.cdUp();
+    dir.mkpath(QStringLiteral("window-pictures"));
+    return dir.filePath(QStringLiteral("window-pictures"));
+}
+
+void click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPointF local(at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, widget.mapToGlobal(local), button, button, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, widget.mapToGlobal(local), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+Block readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return Block(bytes.begin(), bytes.end());
+}
+
+class SnapshotsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(rig.online);
+        // The Snap Shots items wait for the intro to close.
+        rig.editor().Intro_Panel().HideMe();
+        rig.settle();
+    }
+    void TearDown() override
+    {
+        if (SNAP* w = window())
+            w->close();
+        rig.settle();
+    }
+
+    AppState& state() { return rig.state(); }
+    SNAP* window() { return sim::WindowRig::openWindow<SNAP>(); }
+    SNAP& open()
+    {
+        rig.choose("SnapShotViewSnapShots");
+        SNAP* w = window();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    // Snapshots of bank programs first..last, taken as the user takes them:
+    // the program picked in the editor, then Add Snapshot.
+    void snapBankPrograms(int first, int last)
+    {
+        for (int n = first; n <= last; ++n) {
+            rig.engine().programs().Select_Program(n, false, false);
+            rig.choose("SnapShotAddSnapshot");
+        }
+    }
+    QPoint rowPoint(SNAP& w, int row, int x)
+    {
+        const QRect r = w.SnGrid->visualRect(w.SnGrid->model()->index(row, 0));
+        return {x, r.top() + r.height() / 4};
+    }
+    QPoint categoryPoint(SNAP& w, int row)
+    {
+        const QRect r = w.SnGrid->visualRect(w.SnGrid->model()->index(row, 0));
+        return {SnapshotGrid::kCategoryLeft + 20, r.bottom() - 4};
+    }
+    fakes::FakePopupMenus& popups() { return rig.outside.popups; }
+
+    sim::WindowRig rig;
+};
+
+TEST_F(SnapshotsWindowTest, TheMenuAndTheSnapshotCommandTakeTheEditProgramAsEdited)
+{
+    // An edit made on screen: the edit program's record follows it.
+    constexpr std::int64_t kParam = 30;
+    const QvzVirCont& control = state().VX.ParV[kParam];
+    const std::int64_t before = state().editor.EVL_EDIT.VX_Decode()[kParam];
+    const std::int64_t edited = before == control.Max ? control.Min : control.Max;
+    rig.engine().senders().Execute_Param_Send(kParam, edited);
+    rig.settle();
+
+    rig.choose("SnapShotAddSnapshot");
+    ASSERT_EQ(state().snapshots.SnapPrgCount(), 1);
+    EXPECT_EQ(state().snapshots.snapshot(0)->VX_Decode()[kParam], edited);
+    EXPECT_EQ(state().snapshots.snapshot(0)->GetData(), state().editor.EVL_EDIT.GetData());
+    EXPECT_EQ(window(), nullptr) << "adding opens nothing";
+
+    // The owner-drawn buttons' command 800 goes the same way.
+    rig.engine().senders().SendCommandMessage(0, CommandCode::kAddSnapshot);
+    rig.settle();
+    ASSERT_EQ(state().snapshots.SnapPrgCount(), 2);
+
+    SNAP& w = open();
+    EXPECT_EQ(state().windows.Win_Open_SN, 1);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Snapshots"));
+    EXPECT_EQ(w.SnGrid->model()->rowCount(), 2);
+
+    // A snapshot taken while the window is open gets its row at once; the
+    // ones taken before keep what they held when taken.
+    rig.engine().senders().Execute_Param_Send(kParam, before);
+    rig.choose("SnapShotAddSnapshot");
+    EXPECT_EQ(w.SnGrid->model()->rowCount(), 3);
+    EXPECT_EQ(state().snapshots.snapshot(0)->VX_Decode()[kParam], edited);
+    EXPECT_EQ(state().snapshots.snapshot(2)->VX_Decode()[kParam], before);
+
+    // Closed and opened again, it lists every snapshot.
+    w.close();
+    rig.settle();
+    EXPECT_EQ(state().windows.Win_Open_SN, 0);
+    rig.choose("SnapShotAddSnapshot");
+    EXPECT_EQ(open().SnGrid->model()->rowCount(), 4);
+}
+
+TEST_F(SnapshotsWindowTest, AuditioningASnapshotSendsItAndChangesNothingElse)
+{
+    snapBankPrograms(3, 5);
+    SNAP& w = open();
+    const std::vector<VX_Program> snapshots = state().snapshots.list();
+    const std::array<VX_Program, 301> bank = state().bank.EVL_PROG;
+    const std::int64_t current = state().editor.CUR_PRG;
+    const auto stored = rig.synth().counters.programDumps;
+    const auto dumps = rig.synth().counters.editDumps;
+    // Something else in the synthesizer's edit buffer first.
+    rig.synth().editBuffer = state().bank.EVL_PROG[200];
+
+    click(*w.SnGrid->viewport(), w.SnGrid->sendBox(1).center());
+    rig.settle();
+
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps + 1);
+    EXPECT_EQ(rig.synth().editBuffer.GetData(), snapshots[1].GetData()) << "the synthesizer plays it";
+    EXPECT_EQ(state().editor.EVL_EDIT.GetData(), snapshots[1].GetData()) << "the editor shows it";
+    EXPECT_EQ(w.Stat->text(), QStringLiteral("Sent: ") + QString::fromLatin1(snapshots[1].Name()));
+    EXPECT_EQ(state().snapshots.list(), snapshots);
+    EXPECT_TRUE(std::equal(bank.begin(), bank.end(), state().bank.EVL_PROG.begin()));
+    EXPECT_EQ(state().editor.CUR_PRG, current);
+    EXPECT_EQ(rig.synth().counters.programDumps, stored) << "no program slot written";
+    EXPECT_EQ(w.CurSnap, 1);
+    // The status empties a second later.
+    ASSERT_TRUE(sim::processUntil([&] { return w.Stat->text().isEmpty(); }, 3000));
+
+    // The Send button sends the selected row's snapshot.
+    click(*w.SnGrid->viewport(), rowPoint(w, 2, 60));
+    w.PushSend->click();
+    rig.settle();
+    EXPECT_EQ(rig.synth().editBuffer.GetData(), snapshots[2].GetData());
+    EXPECT_EQ(state().snapshots.list(), snapshots);
+}
+
+// A right-click names the row it was made on, and its command acts on that
+// row, whatever row was selected before.
+TEST_F(SnapshotsWindowTest, ARightClickActsOnTheRowItNames)
+{
+    snapBankPrograms(10, 14);
+    SNAP& w = open();
+    click(*w.SnGrid->viewport(), rowPoint(w, 1, 60));
+    ASSERT_EQ(w.SnGrid->selectedRow(), 1);
+
+    popups().answers = {0}; // Copy
+    click(*w.SnGrid->viewport(), rowPoint(w, 3, 60), Qt::RightButton);
+    ASSERT_FALSE(popups().lastEntries.empty());
+    const VX_Program& fourth = *state().snapshots.snapshot(3);
+    EXPECT_EQ(popups().lastEntries[0].caption, "Copy 004 " + fourth.Name());
+    EXPECT_EQ(popups().lastEntries[2].caption, "Rename 004 " + fourth.Name());
+    EXPECT_EQ(w.SnGrid->selectedRow(), 3);
+    ASSERT_EQ(state().bank.COPY_PROG_COUNT, 1);
+    EXPECT_EQ(state().bank.COPY_PRG[0].GetData(), fourth.GetData()) << "Copy took the row the menu named";
+
+    // Paste adds it as a new last snapshot, a copy of its own.
+    popups().answers = {1};
+    click(*w.SnGrid->viewport(), rowPoint(w, 0, 60), Qt::RightButton);
+    EXPECT_EQ(popups().lastEntries[1].caption, "Paste " + fourth.Name());
+    ASSERT_EQ(state().snapshots.SnapPrgCount(), 6);
+    EXPECT_EQ(w.SnGrid->model()->rowCount(), 6);
+    EXPECT_EQ(state().snapshots.snapshot(5)->GetData(), fourth.GetData());
+    state().snapshots.rename(3, "RENAMED");
+    EXPECT_EQ(state().snapshots.snapshot(5)->GetData(), state().bank.COPY_PRG[0].GetData());
+
+    // Rename through the dialog writes the name and the category.
+    popups().answers = {2};
+    click(*w.SnGrid->viewport(), rowPoint(w, 2, 60), Qt::RightButton);
+    renwin* dialog = sim::WindowRig::openWindow<renwin>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->EText->setText(QStringLiteral("NEW NAME"));
+    dialog->categX = 4;
+    dialog->PushButton2_Action();
+    rig.settle();
+    EXPECT_EQ(state().snapshots.snapshot(2)->trimName(), "NEW NAME");
+    EXPECT_EQ(state().snapshots.snapshot(2)->category(), 4);
+}
+
+TEST_F(SnapshotsWindowTest, AClickOnTheCategoryChangesIt)
+{
+    snapBankPrograms(0, 1);
+    SNAP& w = open();
+    popups().answers = {6};
+    click(*w.SnGrid->viewport(), categoryPoint(w, 1));
+    EXPECT_EQ(state().snapshots.snapshot(1)->category(), 6);
+    EXPECT_EQ(state().snapshots.snapshot(0)->category(), state().bank.EVL_PROG[0].category());
+    // Dismissed: nothing changes.
+    click(*w.SnGrid->viewport(), categoryPoint(w, 1));
+    EXPECT_EQ(state().snapshots.snapshot(1)->category(), 6);
+}
+
+TEST_F(SnapshotsWindowTest, SavedToAFileAndLoadedBackTheSnapshotsAreByteIdentical)
+{
+    SNAP& w = open();
+    // An empty list is not saved.
+    popups().answers = {0};
+    w.PushFile->click();
+    ASSERT_FALSE(rig.outside.messages.messages.empty());
+    EXPECT_EQ(rig.outside.messages.messages.back(), "Nothing to save.");
+    EXPECT_TRUE(rig.outside.dialogs.asked.empty());
+
+    snapBankPrograms(20, 31);
+    const std::vector<VX_Program> taken = state().snapshots.list();
+    const QString first = rig.outside.tmp.filePath(QStringLiteral("snaps.vxlib"));
+    const QString second = rig.outside.tmp.filePath(QStringLiteral("again.vxlib"));
+
+    rig.outside.dialogs.answerWith(first);
+    popups().answers = {0}; // Save Programs
+    w.PushFile->click();
+    const Block saved = readFile(first);
+    ASSERT_EQ(saved.size(), 12u * 316 + 26);
+
+    popups().answers = {3}; // Clear the list
+    w.PushFile->click();
+    EXPECT_EQ(state().snapshots.SnapPrgCount(), 0);
+    EXPECT_EQ(w.SnGrid->model()->rowCount(), 0);
+
+    rig.outside.dialogs.answerWith(first);
+    popups().answers = {1}; // Load Programs
+    w.PushFile->click();
+    rig.settle();
+    EXPECT_EQ(state().snapshots.list(), taken);
+    EXPECT_EQ(w.SnGrid->model()->rowCount(), 12);
+
+    rig.outside.dialogs.answerWith(second);
+    popups().answers = {0};
+    w.PushFile->click();
+    EXPECT_EQ(readFile(second), saved);
+    EXPECT_EQ(rig.outside.dialogs.asked.back().title, "Save Vortalux Program Library");
+}
+
+TEST_F(SnapshotsWindowTest, EditSendsTheSnapshotAndShowsTheEditor)
+{
+    snapBankPrograms(7, 8);
+    SNAP& w = open();
+    click(*w.SnGrid->viewport(), rowPoint(w, 0, 60));
+    w.PushEdit->click();
+    rig.settle();
+    EXPECT_EQ(state().editor.EVL_EDIT.GetData(), state().snapshots.snapshot(0)->GetData());
+    EXPECT_EQ(rig.synth().editBuffer.GetData(), state().snapshots.snapshot(0)->GetData());
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_TRUE(rig.editor().isVisible());
+}
+
+// The picture: a dozen snapshots, at 1x and 2x.
+TEST_F(SnapshotsWindowTest, Picture)
+{
+    snapBankPrograms(40, 51);
+    SNAP& w = open();
+    click(*w.SnGrid->viewport(), rowPoint(w, 2, 60));
+    click(*w.SnGrid->viewport(), w.SnGrid->sendBox(2).center());
+    sim::drainEvents();
+    for (const int ratio : {1, 2}) {
+        QImage image(w.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        QPainter g(&image);
+        w.render(&g);
+        g.end();
+        EXPECT_TRUE(image.save(pictureFolder() + QStringLiteral("/snapshots@%1x.png").arg(ratio)));
+        // Nothing left unpainted.
+        EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 4 * ratio), QColor(Qt::magenta));
+    }
+    const QFontMetrics metrics(w.Stat->font());
+    EXPECT_LE(metrics.horizontalAdvance(w.Stat->text()), w.Stat->contentsRect().width());
+}
+
+} // namespace
+} // namespace vx
