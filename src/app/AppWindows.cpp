@@ -7,7 +7,9 @@
 #include "controls/ControlArt.h"
 #include "controls/KeyPicker.h"
 #include "controls/ProgramRenameHost.h"
+#include "app/Resources.h"
 #include "editor/EditX.h"
+#include "generators/MorpherWindow.h"
 #include "globals/GlbW.h"
 #include "library/SnapshotsWindow.h"
 #include "library/WriteProgram.h"
@@ -152,6 +154,45 @@ void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, Ro
     });
 }
 
+// The program copy lists of a generator window: the bank, the clipboard,
+// the rename dialog and the initial program.
+ProgramCopyListServices copyListServices(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+{
+    AppState& state = *parts.state;
+    WindowRegistry* r = &registry;
+    ProgramCopyListServices lists;
+    lists.bank = &state.bank;
+    lists.synth = &state.synth;
+    lists.lists = &state.lists;
+    lists.painter = &painter;
+    lists.popups = parts.popups;
+    lists.openRename = [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
+    if (Resources* resources = parts.resources)
+        lists.factory = [resources]() -> const Block& { return resources->thevorta(); };
+    return lists;
+}
+
+void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+{
+    AppState& state = *parts.state;
+    WindowRegistry* r = &registry;
+    MorpherServices services;
+    services.lists = copyListServices(registry, parts, painter);
+    services.editor = &state.editor;
+    services.synth = &state.synth;
+    services.engine = &state.engine;
+    services.session = &state.session;
+    services.sender = &parts.engine->sysexSender();
+    services.display = &parts.engine->display();
+    services.playKey = [r](const QString& key) { r->playKey(key); };
+    MorpherWindows& morpher = registry.keep(std::make_unique<MorpherWindows>(services));
+    registry.lendApplicationShortcuts(morpher.slot());
+    registry.setOpener(FeatureWindow::Morpher, [&morpher] {
+        morpher.show();
+        return true;
+    });
+}
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
@@ -164,6 +205,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     registerKeyPicker(registry, parts, art);
     registerRename(registry, parts);
     registerSnapshots(registry, parts, painter);
+    registerMorpher(registry, parts, painter);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

@@ -41,6 +41,7 @@ class File_Manager;
 class MidiWindows;
 class Pictures;
 class PopupMenus;
+class Resources;
 class WindowRegistry;
 
 struct AppWindowParts {
@@ -59,6 +60,8 @@ struct AppWindowParts {
     std::function<void()> writePreferences;
     // The file commands (the snapshots window's Save and Load); may be null.
     File_Manager* files = nullptr;
+    // The factory data (the initial program); may be null.
+    Resources* resources = nullptr;
 };
 
 // The MIDI setup window (the engine's setup view; "MIDI Setup"), the status
@@ -68,8 +71,8 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 
 // The global-parameters window (the engine's globals view; "Global Settings"),
 // the Write Program dialog (the engine's write view), the preferences, the
-// key picker, the rename dialog and the snapshots window ("Snapshots", the
-// snapshot list's watcher).
+// key picker, the rename dialog, the snapshots window ("Snapshots", the
+// snapshot list's watcher) and the Morpher window ("Morpher").
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

@@ -120,6 +120,7 @@ AppWindowParts VortaluxApp::windowParts()
     parts.openUrl = m_services.openUrl;
     parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
     parts.files = m_files.get();
+    parts.resources = &m_context.resources();
     return parts;
 }
 
