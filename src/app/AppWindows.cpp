@@ -9,6 +9,7 @@
 #include "controls/ProgramRenameHost.h"
 #include "app/Resources.h"
 #include "editor/EditX.h"
+#include "generators/GeneticsWindow.h"
 #include "generators/MorpherWindow.h"
 #include "globals/GlbW.h"
 #include "library/SnapshotsWindow.h"
@@ -193,6 +194,29 @@ void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowP
     });
 }
 
+void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+{
+    AppState& state = *parts.state;
+    WindowRegistry* r = &registry;
+    GeneticsServices services;
+    services.lists = copyListServices(registry, parts, painter);
+    services.editor = &state.editor;
+    services.synth = &state.synth;
+    services.engine = &state.engine;
+    services.session = &state.session;
+    services.flags = &state.windows;
+    services.sender = &parts.engine->sysexSender();
+    services.display = &parts.engine->display();
+    services.messages = parts.messages;
+    services.playKey = [r](const QString& key) { r->playKey(key); };
+    GeneticsWindows& genetics = registry.keep(std::make_unique<GeneticsWindows>(services));
+    registry.lendApplicationShortcuts(genetics.slot());
+    registry.setOpener(FeatureWindow::ProgramGenetics, [&genetics] {
+        genetics.show();
+        return true;
+    });
+}
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
@@ -206,6 +230,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     registerRename(registry, parts);
     registerSnapshots(registry, parts, painter);
     registerMorpher(registry, parts, painter);
+    registerGenetics(registry, parts, painter);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

@@ -38,6 +38,7 @@ struct AppState;
 struct EditXServices;
 class Engine;
 class File_Manager;
+class MessageBoxes;
 class MidiWindows;
 class Pictures;
 class PopupMenus;
@@ -62,6 +63,8 @@ struct AppWindowParts {
     File_Manager* files = nullptr;
     // The factory data (the initial program); may be null.
     Resources* resources = nullptr;
+    // Plain messages (the genetics window's missing parents); may be null.
+    MessageBoxes* messages = nullptr;
 };
 
 // The MIDI setup window (the engine's setup view; "MIDI Setup"), the status
@@ -72,7 +75,8 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 // The global-parameters window (the engine's globals view; "Global Settings"),
 // the Write Program dialog (the engine's write view), the preferences, the
 // key picker, the rename dialog, the snapshots window ("Snapshots", the
-// snapshot list's watcher) and the Morpher window ("Morpher").
+// snapshot list's watcher), the Morpher window ("Morpher") and the Program
+// Genetics window ("Program Genetics").
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

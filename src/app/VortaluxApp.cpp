@@ -121,6 +121,7 @@ AppWindowParts VortaluxApp::windowParts()
     parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
     parts.files = m_files.get();
     parts.resources = &m_context.resources();
+    parts.messages = m_services.messages;
     return parts;
 }
 
