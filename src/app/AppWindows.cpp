@@ -173,11 +173,12 @@ ProgramCopyListServices copyListServices(WindowRegistry& registry, const AppWind
     return lists;
 }
 
-void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+// What both generator windows reach of the program.
+void fillGeneratorServices(GeneratorServices& services, WindowRegistry& registry, const AppWindowParts& parts,
+                           RowPainter& painter)
 {
     AppState& state = *parts.state;
     WindowRegistry* r = &registry;
-    MorpherServices services;
     services.lists = copyListServices(registry, parts, painter);
     services.editor = &state.editor;
     services.synth = &state.synth;
@@ -186,6 +187,12 @@ void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowP
     services.sender = &parts.engine->sysexSender();
     services.display = &parts.engine->display();
     services.playKey = [r](const QString& key) { r->playKey(key); };
+}
+
+void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+{
+    MorpherServices services;
+    fillGeneratorServices(services, registry, parts, painter);
     MorpherWindows& morpher = registry.keep(std::make_unique<MorpherWindows>(services));
     registry.lendApplicationShortcuts(morpher.slot());
     registry.setOpener(FeatureWindow::Morpher, [&morpher] {
@@ -196,19 +203,10 @@ void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowP
 
 void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
 {
-    AppState& state = *parts.state;
-    WindowRegistry* r = &registry;
     GeneticsServices services;
-    services.lists = copyListServices(registry, parts, painter);
-    services.editor = &state.editor;
-    services.synth = &state.synth;
-    services.engine = &state.engine;
-    services.session = &state.session;
-    services.flags = &state.windows;
-    services.sender = &parts.engine->sysexSender();
-    services.display = &parts.engine->display();
+    fillGeneratorServices(services, registry, parts, painter);
+    services.flags = &parts.state->windows;
     services.messages = parts.messages;
-    services.playKey = [r](const QString& key) { r->playKey(key); };
     GeneticsWindows& genetics = registry.keep(std::make_unique<GeneticsWindows>(services));
     registry.lendApplicationShortcuts(genetics.slot());
     registry.setOpener(FeatureWindow::ProgramGenetics, [&genetics] {

@@ -1,20 +1,16 @@
 #include "generators/GeneticsWindow.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 #include "app/AppState.h"
 #include "app/Dialogs.h"
-#include "app/GonotGuard.h"
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "generators/Breeding.h"
 #include "generators/GenFiltersView.h"
-#include "params/ModelSelect.h"
 
 namespace vx {
 
@@ -28,16 +24,14 @@ constexpr int kBottomMargin = 20;
 } // namespace
 
 SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
-    : QWidget(parent), seedSource(&GenRandom::freshSeed), m_services(std::move(services))
-{
-    setWindowTitle(QStringLiteral("Program Genetics"));
-    setMinimumSize(64, 64);
-    resize(kWidth, kHeight);
-    if (m_services.lists.factory) {
+    : GeneratorWindow(services, QStringLiteral("Program Genetics"), parent)
+    , seedSource(&GenRandom::freshSeed)
+    , m_services(std::move(services))
+{    if (m_services.lists.factory) {
         MOM_PRG.INITIALIZE(m_services.lists.factory);
         DAD_PRG.INITIALIZE(m_services.lists.factory);
     }
-    ranges.Initialize_MinMax(m_services.synth && m_services.synth->VX_ARC);
+    ranges.Initialize_MinMax(arc());
 
     static const char* const kModes[] = {"MIX", "MORPH", "MUTATE", "RANDOM"};
     static const int kLefts[] = {6, 112, 217, 323};
@@ -103,12 +97,8 @@ SndGen_Win::~SndGen_Win()
 
 void SndGen_Win::audition(const VX_Program& program)
 {
-    if (m_quiet || !AutoA->isChecked() || !m_services.sender || !m_services.display || !m_services.editor)
-        return;
-    DumpRoute route{m_services.synth->MIDI_CH, m_services.engine->MIDIOutXBuffer, *m_services.sender};
-    GonotGuard guard(m_services.editor->GONOT);
-    const VX_Program copy = program;
-    copy.Send_To_Edit(m_services.editor->LIVEEDIT, route, m_services.editor->EVL_EDIT, *m_services.display);
+    if (!m_quiet && AutoA->isChecked())
+        sendToEdit(program, liveEdit());
 }
 
 void SndGen_Win::chooseParent(VX_Program& parent, QLabel& label, const VX_Program& program)
@@ -178,32 +168,7 @@ void SndGen_Win::resizeEvent(QResizeEvent* event)
 void SndGen_Win::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    const bool org = !(m_services.synth && m_services.synth->VX_ARC);
-    g.fillRect(rect(), QColor::fromRgb(ModelSelect::VX_color_alt(org)));
-}
-
-void SndGen_Win::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Home && event->key() != Qt::Key_Escape && m_services.playKey
-        && !event->text().isEmpty())
-        m_services.playKey(event->text());
-    event->accept();
-}
-
-void SndGen_Win::closeEvent(QCloseEvent* event)
-{
-    if (m_services.session && m_services.session->QUITED) {
-        event->accept();
-        return;
-    }
-    hide();
-    event->ignore();
-}
-
-GeneticsWindows::GeneticsWindows(GeneticsServices services)
-    : m_services(std::move(services)), m_slot([this] { return new SndGen_Win(m_services); })
-{
-    m_slot.hidingKeepsOpen();
+    paintBackground(g);
 }
 
 } // namespace vx

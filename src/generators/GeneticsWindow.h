@@ -16,11 +16,12 @@
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
-#include "app/WindowSlot.h"
 #include "generators/GenFilters.h"
+#include "generators/GeneratorWindow.h"
 #include "generators/GeneratorRanges.h"
 #include "lists/List_Program_Class.h"
 #include "program/VX_Program.h"
@@ -31,34 +32,18 @@ class QPushButton;
 
 namespace vx {
 
-struct EditorState;
-struct EngineState;
-struct SessionState;
 struct WindowFlags;
 class GenFiltersView;
 class MessageBoxes;
-class ProgramDisplay;
-class SysexSender;
 
-struct GeneticsServices {
-    ProgramCopyListServices lists;     // what the four program lists read
-    EditorState* editor = nullptr;     // the edit program, the echo guard, LIVEEDIT
-    SynthState* synth = nullptr;       // the model and the channel
-    EngineState* engine = nullptr;     // where the last dump sent is kept
-    SessionState* session = nullptr;   // quitting: the close is then allowed
+struct GeneticsServices : GeneratorServices {
     WindowFlags* flags = nullptr;      // Win_GENE: the top offspring may be taken
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;
     MessageBoxes* messages = nullptr;  // "Please select Parent 1 and 2!"
-    std::function<void(const QString&)> playKey;
 };
 
-class SndGen_Win : public QWidget {
+class SndGen_Win : public GeneratorWindow {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 1000;
-    static constexpr int kHeight = 600;
-
     explicit SndGen_Win(GeneticsServices services, QWidget* parent = nullptr);
     ~SndGen_Win() override;
 
@@ -89,8 +74,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void chooseParent(VX_Program& parent, QLabel& label, const VX_Program& program);
@@ -102,18 +85,6 @@ private:
     bool m_quiet = false;
 };
 
-// The Program Genetics window's family: the one window, made on first use,
-// kept while hidden.
-class GeneticsWindows {
-public:
-    explicit GeneticsWindows(GeneticsServices services);
-    SndGen_Win& show() { return m_slot.show(); }
-    SndGen_Win* window() const { return m_slot.window(); }
-    WindowSlot<SndGen_Win>& slot() { return m_slot; }
-
-private:
-    GeneticsServices m_services;
-    WindowSlot<SndGen_Win> m_slot;
-};
+using GeneticsWindows = GeneratorWindows<SndGen_Win, GeneticsServices>;
 
 } // namespace vx

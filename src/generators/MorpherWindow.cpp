@@ -1,18 +1,14 @@
 #include "generators/MorpherWindow.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
 
 #include "app/AppState.h"
-#include "app/GonotGuard.h"
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "generators/GenFiltersView.h"
 #include "generators/MorphFun.h"
-#include "params/ModelSelect.h"
 
 namespace vx {
 
@@ -27,11 +23,6 @@ constexpr QRect kGraph{10, 10, 607, 130};
 constexpr int kListsTop = 226;
 constexpr int kListGap = 10;
 constexpr int kGridLeft = 630;
-
-QColor rgb(std::uint32_t c)
-{
-    return QColor::fromRgb(c);
-}
 
 } // namespace
 
@@ -60,19 +51,14 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
 }
 
 Morpher_Win::Morpher_Win(MorpherServices services, QWidget* parent)
-    : QWidget(parent), m_services(std::move(services))
+    : GeneratorWindow(services, QStringLiteral("Morpher"), parent), m_services(std::move(services))
 {
-    setWindowTitle(QStringLiteral("Morpher"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setMinimumSize(64, 64);
-    resize(kWidth, kHeight);
-
     // A and B hold the initial program until the user chooses.
     if (m_services.lists.factory) {
         MOM_VX.INITIALIZE(m_services.lists.factory);
         DAD_VX.INITIALIZE(m_services.lists.factory);
     }
-    ranges.Initialize_MinMax(m_services.synth && m_services.synth->VX_ARC);
+    ranges.Initialize_MinMax(arc());
 
     Morph_Screen = new MorphScreenClass(this);
     Morph_Screen->setGeometry(kGraph);
@@ -129,22 +115,11 @@ void Morpher_Win::SetPreset(std::int64_t a, std::int64_t b, std::int64_t c)
     }
 }
 
-void Morpher_Win::audition(const VX_Program& program)
-{
-    if (m_quiet || !m_services.sender || !m_services.display || !m_services.editor)
-        return;
-    DumpRoute route{m_services.synth->MIDI_CH, m_services.engine->MIDIOutXBuffer, *m_services.sender};
-    GonotGuard guard(m_services.editor->GONOT);
-    // A copy: showing it must not reach into what is being sent.
-    const VX_Program copy = program;
-    copy.Send_To_Edit(true, route, m_services.editor->EVL_EDIT, *m_services.display);
-}
-
 void Morpher_Win::choose(VX_Program& target, const VX_Program& program, std::int64_t flag)
 {
     target = program;
-    if (!m_quiet && m_services.editor)
-        audition(target);
+    if (!m_quiet)
+        sendToEdit(target, liveEdit());
     SetMomDad(flag);
 }
 
@@ -174,7 +149,7 @@ void Morpher_Win::qSv_Change()
     const std::int64_t step = SCR->value();
     if (step == SlidTag || step < 0 || static_cast<std::size_t>(step) >= Morphers.size() || m_quiet)
         return;
-    audition(Morphers[static_cast<std::size_t>(step)]);
+    sendToEdit(Morphers[static_cast<std::size_t>(step)], true);
     SlidTag = step;
 }
 
@@ -223,37 +198,10 @@ void Morpher_Win::resizeEvent(QResizeEvent* event)
 void Morpher_Win::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    const bool org = !(m_services.synth && m_services.synth->VX_ARC);
-    g.fillRect(rect(), rgb(ModelSelect::VX_color_alt(org)));
+    paintBackground(g);
     g.setPen(QColor(0x60, 0x60, 0x60));
     g.drawRect(kGraph.adjusted(-4, -4, 3, 3));
     g.drawRect(kGraph.adjusted(-2, -2, 1, 1));
-}
-
-void Morpher_Win::keyPressEvent(QKeyEvent* event)
-{
-    // Home and Escape do nothing; every other key goes to the note player.
-    if (event->key() != Qt::Key_Home && event->key() != Qt::Key_Escape && m_services.playKey
-        && !event->text().isEmpty())
-        m_services.playKey(event->text());
-    event->accept();
-}
-
-void Morpher_Win::closeEvent(QCloseEvent* event)
-{
-    if (m_services.session && m_services.session->QUITED) {
-        event->accept();
-        return;
-    }
-    // Kept with every choice until the program quits.
-    hide();
-    event->ignore();
-}
-
-MorpherWindows::MorpherWindows(MorpherServices services)
-    : m_services(std::move(services)), m_slot([this] { return new Morpher_Win(m_services); })
-{
-    m_slot.hidingKeepsOpen();
 }
 
 } // namespace vx

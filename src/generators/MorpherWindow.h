@@ -17,12 +17,10 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <vector>
 
-#include "app/WindowSlot.h"
 #include "generators/GenFilters.h"
+#include "generators/GeneratorWindow.h"
 #include "generators/GeneratorRanges.h"
 #include "lists/List_Program_Class.h"
 #include "program/VX_Program.h"
@@ -32,23 +30,9 @@ class QSlider;
 
 namespace vx {
 
-struct EditorState;
-struct EngineState;
-struct SessionState;
 class GenFiltersView;
-class ProgramDisplay;
-class SysexSender;
 
-struct MorpherServices {
-    ProgramCopyListServices lists;     // what the two program lists read
-    EditorState* editor = nullptr;     // the edit program, the echo guard, LIVEEDIT
-    SynthState* synth = nullptr;       // the model and the channel
-    EngineState* engine = nullptr;     // where the last dump sent is kept
-    SessionState* session = nullptr;   // quitting: the close is then allowed
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;
-    std::function<void(const QString&)> playKey;
-};
+using MorpherServices = GeneratorServices;
 
 // The graph of the morph: one column per included parameter, its range from
 // bottom to top, with A's value, B's value and the current step's value.
@@ -68,12 +52,9 @@ private:
     std::vector<Column> m_columns;
 };
 
-class Morpher_Win : public QWidget {
+class Morpher_Win : public GeneratorWindow {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 1000;
-    static constexpr int kHeight = 600;
-
     explicit Morpher_Win(MorpherServices services, QWidget* parent = nullptr);
     ~Morpher_Win() override;
 
@@ -106,12 +87,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void choose(VX_Program& target, const VX_Program& program, std::int64_t flag);
-    void audition(const VX_Program& program);
     void sliderMoved(int value);
     void layOut();
 
@@ -119,18 +97,6 @@ private:
     bool m_quiet = false;
 };
 
-// The Morpher window's family: the one window, made on first use, kept
-// while hidden.
-class MorpherWindows {
-public:
-    explicit MorpherWindows(MorpherServices services);
-    Morpher_Win& show() { return m_slot.show(); }
-    Morpher_Win* window() const { return m_slot.window(); }
-    WindowSlot<Morpher_Win>& slot() { return m_slot; }
-
-private:
-    MorpherServices m_services;
-    WindowSlot<Morpher_Win> m_slot;
-};
+using MorpherWindows = GeneratorWindows<Morpher_Win, MorpherServices>;
 
 } // namespace vx
