@@ -176,8 +176,8 @@ bool File_Manager::Load_Snap_Shots()
 bool File_Manager::Save_Snap_Shots(const QString& name)
 {
     FILEMAN_FileName.clear();
-    const std::vector<VX_Program> programs =
-        m_services.snapshots ? m_services.snapshots->snapshots() : std::vector<VX_Program>();
+    const std::vector<VX_Program> none;
+    const std::vector<VX_Program>& programs = m_services.snapshots ? m_services.snapshots->snapshots() : none;
     if (programs.empty()) {
         if (m_services.notices)
             m_services.notices->message(kNothingToSave);

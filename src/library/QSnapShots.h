@@ -28,7 +28,7 @@ class SnapshotList {
 public:
     virtual ~SnapshotList() = default;
     // The snapshots in list order.
-    virtual std::vector<VX_Program> snapshots() const = 0;
+    virtual const std::vector<VX_Program>& snapshots() const = 0;
     // Appends a copy of the program (and shows it when the list's window is open).
     virtual void AddSnapShot(const VX_Program& program) = 0;
 };
@@ -48,7 +48,7 @@ public:
 class QSnapShots final : public SnapshotList {
 public:
     // SnapshotList
-    std::vector<VX_Program> snapshots() const override { return SnapPrg; }
+    const std::vector<VX_Program>& snapshots() const override { return SnapPrg; }
     // Appends a copy of the program's record, whatever its length (a
     // program without a record gives a snapshot without one, which nothing
     // can use).

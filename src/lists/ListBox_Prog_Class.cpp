@@ -1,10 +1,8 @@
 #include "lists/ListBox_Prog_Class.h"
 
 #include <QAbstractListModel>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QPainter>
@@ -18,6 +16,7 @@
 #include "lists/BankListPlans.h"
 #include "lists/BankWrites.h"
 #include "lists/KeptScrollBar.h"
+#include "lists/ProgramDrag.h"
 #include "lists/RowPainter.h"
 
 namespace vx {
@@ -426,34 +425,17 @@ QPixmap ListBox_Prog_Class::dragPicture() const
     return m_services.painter->dragPicture(m_services.writes->services().carrier->DRAG);
 }
 
-std::optional<DragPayload> ListBox_Prog_Class::payloadOf(const QMimeData* mime)
-{
-    const QString type = QString::fromLatin1(kProgramDragMime);
-    if (!mime || !mime->hasFormat(type))
-        return std::nullopt;
-    const QByteArray bytes = mime->data(type);
-    return DragPayload::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 void ListBox_Prog_Class::startDrag(Qt::DropActions)
 {
     const auto payload = dragRow(indexAt(m_pressPos).row());
     if (!payload)
         return;
-    auto* mime = new QMimeData;
-    const std::string bytes = payload->encode();
-    mime->setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(dragPicture());
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    // However the drag ended, it is over: nothing may act on it later.
-    m_services.writes->services().carrier->dragEnded(payload->generation);
+    runProgramDrag(*this, *payload, dragPicture(), *m_services.writes->services().carrier);
 }
 
 void ListBox_Prog_Class::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (payloadOf(event->mimeData()))
+    if (programDragPayload(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -461,7 +443,7 @@ void ListBox_Prog_Class::dragEnterEvent(QDragEnterEvent* event)
 
 void ListBox_Prog_Class::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!payloadOf(event->mimeData())) {
+    if (!programDragPayload(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -472,7 +454,7 @@ void ListBox_Prog_Class::dragMoveEvent(QDragMoveEvent* event)
 
 void ListBox_Prog_Class::dropEvent(QDropEvent* event)
 {
-    const auto payload = payloadOf(event->mimeData());
+    const auto payload = programDragPayload(event->mimeData());
     if (!payload) {
         event->ignore();
         return;

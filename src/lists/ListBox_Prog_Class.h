@@ -132,7 +132,6 @@ private:
     void fill(std::vector<std::int64_t> items, std::int64_t viewType);
     void raiseAction(std::int64_t n);
     std::int64_t currentProgram() const;
-    static std::optional<DragPayload> payloadOf(const class QMimeData* mime);
 
     BankListServices m_services;
     BankRowModel* m_model = nullptr;

@@ -1,10 +1,8 @@
 #include "lists/List_Program_Class.h"
 
 #include <QAbstractListModel>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -15,6 +13,7 @@
 #include "app/Dialogs.h"
 #include "app/UiFonts.h"
 #include "lists/ListBox_Prog_Class.h"
+#include "lists/ProgramDrag.h"
 #include "lists/RowPainter.h"
 
 namespace vx {
@@ -449,39 +448,19 @@ bool List_Program_Class::dropPayload(const std::optional<DragPayload>& payload)
     return true;
 }
 
-namespace {
-
-std::optional<DragPayload> payloadOf(const QMimeData* mime)
-{
-    const QString type = QString::fromLatin1(kProgramDragMime);
-    if (!mime || !mime->hasFormat(type))
-        return std::nullopt;
-    const QByteArray bytes = mime->data(type);
-    return DragPayload::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-} // namespace
-
 void List_Program_Class::startDrag(Qt::DropActions)
 {
     const auto payload = dragRow(indexAt(m_pressPos).row());
     if (!payload)
         return;
-    auto* mime = new QMimeData;
-    const std::string bytes = payload->encode();
-    mime->setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(m_services.painter->dragPicture(m_services.lists->DRAG_P.DRAG));
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    // However the drag ended, it is over: nothing may act on it later.
-    m_services.lists->DRAG_P.dragEnded(payload->generation);
+    runProgramDrag(*this, *payload, m_services.painter->dragPicture(m_services.lists->DRAG_P.DRAG),
+                   m_services.lists->DRAG_P);
     m_ownDrag = 0;
 }
 
 void List_Program_Class::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (payloadOf(event->mimeData()))
+    if (programDragPayload(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -489,7 +468,7 @@ void List_Program_Class::dragEnterEvent(QDragEnterEvent* event)
 
 void List_Program_Class::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (payloadOf(event->mimeData()))
+    if (programDragPayload(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -497,7 +476,7 @@ void List_Program_Class::dragMoveEvent(QDragMoveEvent* event)
 
 void List_Program_Class::dropEvent(QDropEvent* event)
 {
-    const auto payload = payloadOf(event->mimeData());
+    const auto payload = programDragPayload(event->mimeData());
     if (!payload) {
         event->ignore();
         return;

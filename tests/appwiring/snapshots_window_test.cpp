@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,14 +25,6 @@
 
 namespace vx {
 namespace {
-
-QString pictureFolder()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("window-pictures"));
-    return dir.filePath(QStringLiteral("window-pictures"));
-}
 
 void click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
@@ -286,6 +279,25 @@ TEST_F(SnapshotsWindowTest, EditSendsTheSnapshotAndShowsTheEditor)
     EXPECT_TRUE(rig.editor().isVisible());
 }
 
+TEST_F(SnapshotsWindowTest, ADoubleClickRenamesTheSnapshotInPlace)
+{
+    snapBankPrograms(0, 2);
+    SNAP& w = open();
+    const QPointF at(rowPoint(w, 1, 60));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, w.SnGrid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.SnGrid->viewport(), &twice);
+    auto* field = w.SnGrid->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text().toStdString(), state().snapshots.snapshot(1)->trimName());
+    field->setText(QStringLiteral("Fifteen chars!"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    rig.settle();
+    EXPECT_EQ(state().snapshots.snapshot(1)->Name(), "Fifteen char");
+    EXPECT_EQ(state().snapshots.snapshot(0)->GetData(), state().bank.EVL_PROG[0].GetData());
+}
+
 // The picture: a dozen snapshots, at 1x and 2x.
 TEST_F(SnapshotsWindowTest, Picture)
 {
@@ -301,7 +313,7 @@ TEST_F(SnapshotsWindowTest, Picture)
         QPainter g(&image);
         w.render(&g);
         g.end();
-        EXPECT_TRUE(image.save(pictureFolder() + QStringLiteral("/snapshots@%1x.png").arg(ratio)));
+        EXPECT_TRUE(image.save(sim::windowPictureFolder() + QStringLiteral("/snapshots@%1x.png").arg(ratio)));
         // Nothing left unpainted.
         EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 4 * ratio), QColor(Qt::magenta));
     }

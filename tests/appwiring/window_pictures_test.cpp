@@ -41,13 +41,9 @@ namespace {
 using wiringtest::openAndFindSynth;
 using wiringtest::Outside;
 
-// <build>/window-pictures (the tests run from <build>/bin).
 QString pictureFolder()
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("window-pictures"));
-    return dir.filePath(QStringLiteral("window-pictures"));
+    return sim::windowPictureFolder();
 }
 
 void render(QWidget& window, const QString& name)

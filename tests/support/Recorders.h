@@ -29,7 +29,7 @@ public:
 class FakeSnapshots : public SnapshotList {
 public:
     std::vector<VX_Program> list;
-    std::vector<VX_Program> snapshots() const override { return list; }
+    const std::vector<VX_Program>& snapshots() const override { return list; }
     void AddSnapShot(const VX_Program& program) override { list.push_back(program); }
 };
 

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 #include <QUrl>
 
@@ -121,6 +123,16 @@ inline bool openAndFindSynth(VortaluxApp& app)
 } // namespace vx::wiringtest
 
 namespace vx::sim {
+
+// <build>/window-pictures, where the tests save the pictures of the windows
+// (the tests run from <build>/bin).
+inline QString windowPictureFolder()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.cdUp();
+    dir.mkpath(QStringLiteral("window-pictures"));
+    return dir.filePath(QStringLiteral("window-pictures"));
+}
 
 struct WindowRig;
 
