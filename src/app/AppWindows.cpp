@@ -7,7 +7,10 @@
 #include "controls/ControlArt.h"
 #include "controls/KeyPicker.h"
 #include "controls/ProgramRenameHost.h"
+#include "app/Resources.h"
 #include "editor/EditX.h"
+#include "generators/GeneticsWindow.h"
+#include "generators/MorpherWindow.h"
 #include "globals/GlbW.h"
 #include "keyboard/KeyboardNotes.h"
 #include "keyboard/VPiano.h"
@@ -241,6 +244,66 @@ void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, Ro
     });
 }
 
+// The program copy lists of a generator window: the bank, the clipboard,
+// the rename dialog and the initial program.
+ProgramCopyListServices copyListServices(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+{
+    AppState& state = *parts.state;
+    WindowRegistry* r = &registry;
+    ProgramCopyListServices lists;
+    lists.bank = &state.bank;
+    lists.synth = &state.synth;
+    lists.lists = &state.lists;
+    lists.painter = &painter;
+    lists.popups = parts.popups;
+    lists.openRename = [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
+    if (Resources* resources = parts.resources)
+        lists.factory = [resources]() -> const Block& { return resources->thevorta(); };
+    return lists;
+}
+
+// What both generator windows reach of the program.
+void fillGeneratorServices(GeneratorServices& services, WindowRegistry& registry, const AppWindowParts& parts,
+                           RowPainter& painter)
+{
+    AppState& state = *parts.state;
+    WindowRegistry* r = &registry;
+    services.lists = copyListServices(registry, parts, painter);
+    services.editor = &state.editor;
+    services.synth = &state.synth;
+    services.engine = &state.engine;
+    services.session = &state.session;
+    services.sender = &parts.engine->sysexSender();
+    services.display = &parts.engine->display();
+    services.playKey = [r](const QString& key) { r->playKey(key); };
+}
+
+void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+{
+    MorpherServices services;
+    fillGeneratorServices(services, registry, parts, painter);
+    MorpherWindows& morpher = registry.keep(std::make_unique<MorpherWindows>(services));
+    registry.lendApplicationShortcuts(morpher.slot());
+    registry.setOpener(FeatureWindow::Morpher, [&morpher] {
+        morpher.show();
+        return true;
+    });
+}
+
+void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+{
+    GeneticsServices services;
+    fillGeneratorServices(services, registry, parts, painter);
+    services.flags = &parts.state->windows;
+    services.messages = parts.messages;
+    GeneticsWindows& genetics = registry.keep(std::make_unique<GeneticsWindows>(services));
+    registry.lendApplicationShortcuts(genetics.slot());
+    registry.setOpener(FeatureWindow::ProgramGenetics, [&genetics] {
+        genetics.show();
+        return true;
+    });
+}
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
@@ -255,6 +318,8 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     registerLibrary(registry, parts, painter, rename.host);
     registerKeyboard(registry, parts, art);
     registerSnapshots(registry, parts, painter);
+    registerMorpher(registry, parts, painter);
+    registerGenetics(registry, parts, painter);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

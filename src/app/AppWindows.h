@@ -40,9 +40,11 @@ struct AppState;
 struct EditXServices;
 class Engine;
 class File_Manager;
+class MessageBoxes;
 class MidiWindows;
 class Pictures;
 class PopupMenus;
+class Resources;
 class StatusFlashWindows;
 class WindowRegistry;
 
@@ -65,6 +67,10 @@ struct AppWindowParts {
     StatusFlashWindows* statusFlash = nullptr;
     // The file commands (the snapshots window's Save and Load); may be null.
     File_Manager* files = nullptr;
+    // The factory data (the initial program); may be null.
+    Resources* resources = nullptr;
+    // Plain messages (the genetics window's missing parents); may be null.
+    MessageBoxes* messages = nullptr;
 };
 
 // The MIDI setup window (the engine's setup view; "MIDI Setup"), the status
@@ -77,8 +83,9 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 // key picker, the rename dialog, the library's family (LibraryWindows:
 // its commands, the library lists, the Add To Librarian dialog), the
 // computer-keyboard note player (the registry's playKey), the virtual
-// piano (the engine's piano view; "Piano") and the snapshots window
-// ("Snapshots", the snapshot list's watcher).
+// piano (the engine's piano view; "Piano"), the snapshots window
+// ("Snapshots", the snapshot list's watcher), the Morpher window
+// ("Morpher") and the Program Genetics window ("Program Genetics").
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

@@ -122,6 +122,8 @@ AppWindowParts VortaluxApp::windowParts()
     parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
     parts.statusFlash = m_midiWindows ? &m_midiWindows->flash : nullptr;
     parts.files = m_files.get();
+    parts.resources = &m_context.resources();
+    parts.messages = m_services.messages;
     return parts;
 }
 

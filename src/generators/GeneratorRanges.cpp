@@ -1,0 +1,54 @@
+#include "generators/GeneratorRanges.h"
+
+#include "params/OscTypes.h"
+#include "program/OscControls.h"
+
+namespace vx {
+
+void GeneratorRanges::Initialize_MinMax(bool arc)
+{
+    m_arc = arc;
+    for (std::size_t i = 0; i < kProgramParams.size(); ++i) {
+        p_Min[i] = kProgramParams[i].Min;
+        p_Max[i] = kProgramParams[i].Max;
+    }
+    for (const int t : kOscTypeParams)
+        p_Max[static_cast<std::size_t>(t)] = oscTypeMax(arc);
+}
+
+ValueRange GeneratorRanges::tableRange(std::int64_t i) const
+{
+    if (i < 0 || i >= kProgramParamCount)
+        return {};
+    const auto k = static_cast<std::size_t>(i);
+    return {p_Min[k], p_Max[k]};
+}
+
+ValueRange GeneratorRanges::rangeIn(std::int64_t i, std::span<const std::int64_t> values) const
+{
+    if (i < 0 || i >= kProgramParamCount)
+        return {};
+    const int ctrl = oscCtrlNumber(static_cast<int>(i));
+    const int typeParam = oscTypeParamOfCtrl(static_cast<int>(i));
+    if (ctrl == 0 || typeParam < 0 || static_cast<std::size_t>(typeParam) >= values.size())
+        return tableRange(i);
+    const OscCtrlRange r = oscCtrlRange(ctrl, values[static_cast<std::size_t>(typeParam)], m_arc);
+    return {r.Min, r.Max};
+}
+
+std::int64_t GeneratorRanges::keptValue(std::int64_t i, std::span<const std::int64_t> first,
+                                        std::span<const std::int64_t> values) const
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= first.size())
+        return 0;
+    const std::int64_t value = first[static_cast<std::size_t>(i)];
+    const int typeParam = oscTypeParamOfCtrl(static_cast<int>(i));
+    if (typeParam < 0)
+        return value;
+    const auto t = static_cast<std::size_t>(typeParam);
+    if (t >= values.size() || t >= first.size() || values[t] == first[t])
+        return value;
+    return rangeIn(i, values).clamp(value);
+}
+
+} // namespace vx

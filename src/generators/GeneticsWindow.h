@@ -1,0 +1,90 @@
+#pragma once
+// The Program Genetics window ("Program Genetics"): parent 1 ("Mommy") and
+// parent 2 ("Daddy") chosen in two program lists, four ways of breeding 100
+// children from them (MIX, MORPH, MUTATE, RANDOM), the children ("The Kids")
+// and the children the user keeps ("Top Offspring", filled by "<"), and the
+// exclusion grid of the parameters every child keeps from parent 1.
+//
+// With Auto Audition ticked, a program chosen in any of the four lists is
+// sent to the synthesizer's edit buffer as the edit program. A change of the
+// exclusion grid breeds again with the last way, and selects again the child
+// of the number selected before.
+//
+// Opening sends nothing: both parent lists show the bank with its first
+// program chosen, quietly. The window exists once; closing it hides it with
+// everything in it, and only quitting the program closes it.
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "generators/GenFilters.h"
+#include "generators/GeneratorWindow.h"
+#include "generators/GeneratorRanges.h"
+#include "lists/List_Program_Class.h"
+#include "program/VX_Program.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace vx {
+
+struct WindowFlags;
+class GenFiltersView;
+class MessageBoxes;
+
+struct GeneticsServices : GeneratorServices {
+    WindowFlags* flags = nullptr;      // Win_GENE: the top offspring may be taken
+    MessageBoxes* messages = nullptr;  // "Please select Parent 1 and 2!"
+};
+
+class SndGen_Win : public GeneratorWindow {
+    Q_OBJECT
+public:
+    explicit SndGen_Win(GeneticsServices services, QWidget* parent = nullptr);
+    ~SndGen_Win() override;
+
+    std::int64_t Last_Action = -1;
+    VX_Program MOM_PRG;
+    VX_Program DAD_PRG;
+    GenFilters filters;
+    GeneratorRanges ranges;
+    // Where each generation's random draws start; a new seed every run unless replaced.
+    std::function<std::uint64_t()> seedSource;
+
+    std::array<QPushButton*, 4> ButGen{};
+    QCheckBox* AutoA = nullptr;
+    QPushButton* BevelButton3 = nullptr;
+    QLabel* MomText = nullptr;
+    QLabel* DadText = nullptr;
+    List_Program_Class* Prg_M = nullptr;
+    List_Program_Class* Prg_D = nullptr;
+    List_Program_Class* Prg_TOP = nullptr;
+    List_Program_Class* Prg_KIDS = nullptr;
+    GenFiltersView* GFT = nullptr;
+
+    // Breeds 100 children (mode 0-3); below 0 nothing happens.
+    void Generate(std::int64_t mode);
+    // "<": appends the selected children to the top offspring.
+    void BevelButton3_Action();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void chooseParent(VX_Program& parent, QLabel& label, const VX_Program& program);
+    void audition(const VX_Program& program);
+    void GFT_Changed();
+    void layOut();
+
+    GeneticsServices m_services;
+    bool m_quiet = false;
+};
+
+using GeneticsWindows = GeneratorWindows<SndGen_Win, GeneticsServices>;
+
+} // namespace vx
