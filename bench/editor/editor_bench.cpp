@@ -7,7 +7,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include <fstream>
+#include <string>
+
 #include "app/GonotGuard.h"
+#include "bankmanager/BankLista_cont.h"
+#include "lists/ListBox_Prog_Class.h"
 #include "editor/EditACon.h"
 #include "support/WindowRig.h"
 #include "editor/EditorRig.h"
@@ -83,6 +88,12 @@ void BM_RepaintWholePage(benchmark::State& st)
     QImage image(QSize(int(content.width() * ratio), int(content.height() * ratio)),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
+    // The pictures of a density are made when a screen of it first appears:
+    // not part of a repaint.
+    {
+        QPainter g(&image);
+        content.render(&g);
+    }
     for (auto _ : st) {
         QPainter g(&image);
         content.render(&g);
@@ -91,6 +102,29 @@ void BM_RepaintWholePage(benchmark::State& st)
 // Every page (0 programs with the bank pane .. 7 arpeggiator / effects) at
 // device pixel ratios 1 and 2.
 BENCHMARK(BM_RepaintWholePage)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {1, 2}})->Unit(benchmark::kMillisecond);
+
+// The first paint of a page after the editor, started on a screen of ratio 1,
+// appears on one of ratio 2: the pictures of that density are made then.
+void BM_FirstPaintOnAScreenOfTwiceTheDensity(benchmark::State& st)
+{
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto e = std::make_unique<EditorRig>();
+        e->editor->EdP().ArrangeMe(static_cast<std::int64_t>(st.range(0)));
+        QWidget& content = *e->editor->content();
+        QImage image(content.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        st.ResumeTiming();
+        {
+            QPainter g(&image);
+            content.render(&g);
+        }
+        st.PauseTiming();
+        e.reset();
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPaintOnAScreenOfTwiceTheDensity)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -119,5 +153,46 @@ void BM_StartUpToFirstPaintedEditor(benchmark::State& st)
     }
 }
 BENCHMARK(BM_StartUpToFirstPaintedEditor)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The process's resident memory in megabytes (0 where /proc is absent).
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
+// Resident memory once the editor is up and painted (run it alone:
+// --benchmark_filter=Resident, on a screen of ratio 1), and what highlighting
+// each of the 300 programs in the bank list, painted each time, adds to it.
+void BM_ResidentAfterStartUpAndEveryProgramHighlighted(benchmark::State& st)
+{
+    for (auto _ : st) {
+        auto outside = std::make_unique<vx::wiringtest::Outside>();
+        auto app = outside->makeApp();
+        app->Open();
+        QWidget& content = *app->editor()->content();
+        QImage image(content.size(), QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter g(&image);
+            content.render(&g);
+        }
+        const double started = residentMegabytes();
+        vx::ListBox_Prog_Class& list = *app->editor()->bankPane().PgGrid;
+        QImage rows(list.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            list.setCurrentIndex(list.model()->index(row, 0));
+            list.scrollTo(list.model()->index(row, 0));
+            list.render(&rows);
+        }
+        st.counters["resident_MB"] = started;
+        st.counters["added_by_highlights_MB"] = residentMegabytes() - started;
+        app.reset();
+        outside.reset();
+    }
+}
+BENCHMARK(BM_ResidentAfterStartUpAndEveryProgramHighlighted)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

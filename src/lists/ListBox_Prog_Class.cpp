@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -122,6 +123,19 @@ ListBox_Prog_Class::~ListBox_Prog_Class()
         m_services.viewModes->leave(this);
 }
 
+void ListBox_Prog_Class::showRowsOnScreen()
+{
+    // A partly shown row at the top and at the bottom.
+    const int rows = viewport()->height() / static_cast<int>(std::max<std::int64_t>(1, m_rowHeight)) + 2;
+    m_services.painter->showRows(this, rows);
+}
+
+void ListBox_Prog_Class::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    showRowsOnScreen();
+}
+
 // ---- row map ---------------------------------------------------------------
 
 std::int64_t ListBox_Prog_Class::get_ITEM(std::int64_t row) const
@@ -227,6 +241,7 @@ void ListBox_Prog_Class::RefreshMe()
 void ListBox_Prog_Class::Change_View(std::int64_t mode)
 {
     m_rowHeight = List_Module::rowHeightOf(mode);
+    showRowsOnScreen();
     m_model->relayout();
     RefreshMe();
 }

@@ -123,8 +123,12 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Tells the row painter how many rows the list can show, which bounds
+    // the row pictures it keeps.
+    void showRowsOnScreen();
     void fill(std::vector<std::int64_t> items, std::int64_t viewType);
     void raiseAction(std::int64_t n);
     std::int64_t currentProgram() const;

@@ -16,8 +16,6 @@ namespace vx {
 namespace {
 
 constexpr int kLcdSourceWidth = 240;
-// Kept row pictures, in kilobytes: a few screens of the densest rows.
-constexpr int kKeptRowsKilobytes = 24 * 1024;
 
 // Everything a row picture shows, as one key.
 QString rowKey(const RowPicture& row, int width, int height, qreal ratio)
@@ -82,8 +80,6 @@ const QImage& RowPainter::denseBackground(bool small, int width, int height, qre
 
 const QImage* RowPainter::keptRow(const RowPicture& row, int width, int height, qreal ratio)
 {
-    if (m_rows.maxCost() != kKeptRowsKilobytes)
-        m_rows.setMaxCost(kKeptRowsKilobytes);
     const QString key = rowKey(row, width, height, ratio);
     if (const QImage* kept = m_rows.object(key))
         return kept;
@@ -95,11 +91,29 @@ const QImage* RowPainter::keptRow(const RowPicture& row, int width, int height, 
         QPainter g(picture.get());
         paintAnew(g, QRect(0, 0, width, height), row);
     }
-    const int cost = std::max(1, static_cast<int>(picture->sizeInBytes() / 1024));
     const QImage* kept = picture.get();
-    if (!m_rows.insert(key, picture.release(), cost))
+    if (!m_rows.insert(key, picture.release()))
         return nullptr;
     return kept;
+}
+
+void RowPainter::showRows(const QObject* list, int rows)
+{
+    if (!m_shownRows.contains(list))
+        QObject::connect(list, &QObject::destroyed, &m_listsWatch, [this, list] {
+            m_shownRows.erase(list);
+            countShownRows();
+        });
+    m_shownRows[list] = std::max(rows, 0);
+    countShownRows();
+}
+
+void RowPainter::countShownRows()
+{
+    int shown = 0;
+    for (const auto& [list, rows] : m_shownRows)
+        shown += rows;
+    m_rows.setMaxCost(shown > 0 ? kKeptPerShownRow * shown : kKeptRowsUnlisted);
 }
 
 void RowPainter::paint(QPainter& painter, const QRect& cell, const RowPicture& row)

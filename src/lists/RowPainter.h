@@ -11,11 +11,15 @@
 // A finished row is kept as a picture at the screen's density, keyed by
 // everything it shows (texts, colours, selection, size, ratio), so a repaint
 // of unchanged rows is a copy and a changed program, view mode, selection or
-// ratio simply asks for another picture. The kept pictures are bounded; the
-// least recently used go first.
+// ratio simply asks for another picture. The kept pictures are bounded by
+// what the screen can show: every list that paints through the painter says
+// how many rows it shows, and the painter keeps three pictures for each of
+// them (the row, its selected look, and a row scrolled past); the least
+// recently used go first.
 
 #include <QCache>
 #include <QImage>
+#include <QObject>
 #include <QPixmap>
 #include <QString>
 
@@ -75,15 +79,30 @@ public:
     // copy rather than a rescale.
     const QImage& denseBackground(bool small, int width, int height, qreal ratio);
 
-    // The number of kept row pictures (for tests).
+    // The list shows this many rows at most; its share ends when it is
+    // destroyed. Bounds the kept row pictures to what is on screen.
+    void showRows(const QObject* list, int rows);
+
+    // The number of kept row pictures, and how many may be kept (for tests).
     int keptRows() const { return m_rows.count(); }
+    int keptRowsLimit() const { return static_cast<int>(m_rows.maxCost()); }
 
 private:
+    void countShownRows();
+
+    // Kept pictures while no list has said how many rows it shows.
+    static constexpr int kKeptRowsUnlisted = 64;
+    // Kept pictures per row on screen: the row, its selected look, one scrolled past.
+    static constexpr int kKeptPerShownRow = 3;
+
     // The kept row picture for the cell size at the ratio, made when missing.
     const QImage* keptRow(const RowPicture& row, int width, int height, qreal ratio);
 
     Pictures& m_pictures;
-    QCache<QString, QImage> m_rows;
+    std::map<const QObject*, int> m_shownRows;
+    // Holds the connections to the lists' ends: they go with the painter.
+    QObject m_listsWatch;
+    QCache<QString, QImage> m_rows{kKeptRowsUnlisted};
     std::map<std::pair<bool, std::pair<int, int>>, QPixmap> m_backgrounds;
     std::map<std::pair<std::pair<bool, qreal>, std::pair<int, int>>, QImage> m_denseBackgrounds;
 };

@@ -31,10 +31,10 @@ using wiringtest::factoryRecord;
 using wiringtest::openAndFindSynth;
 using wiringtest::Outside;
 
-// The pop-up menu's tags are the menu indexes plus one.
-constexpr std::int64_t kCopyTag = BankListPlans::kCopy + 1;
-constexpr std::int64_t kPasteTag = BankListPlans::kPaste + 1;
-constexpr std::int64_t kInitializeTag = BankListPlans::kInitialize + 1;
+// The pop-up menu's tags are the menu indexes.
+constexpr std::int64_t kCopyTag = BankListPlans::kCopy;
+constexpr std::int64_t kPasteTag = BankListPlans::kPaste;
+constexpr std::int64_t kInitializeTag = BankListPlans::kInitialize;
 
 // The rows the first paste takes its programs from, and where it writes them.
 constexpr int kCopiedFirst = 10;
@@ -57,8 +57,6 @@ struct BankSession {
         EditX* editor = app->editor();
         editor->show();
         list = editor->bankPane().PgGrid;
-        // The editor's menus put pop-ups of their own in place of the injected ones.
-        app->context().views().popups = &outside.popups;
         // The synthesizer starts out holding what the lists show.
         for (std::size_t n = 0; n < 300; ++n) {
             outside.synth.programs[n].SetData(mirror(n));

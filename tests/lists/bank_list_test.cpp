@@ -266,3 +266,31 @@ TEST(BankList, ViewModeSetsTheRowHeightOfEveryFollowingList)
     EXPECT_EQ(later->rowHeight(), 32) << "a list made later takes the mode";
     r.rig->app.lists.listViews.Change_List_View_Mode(0);
 }
+
+// Highlighting one program after another, at either density and in the
+// smallest rows, keeps only row pictures for what the list can show; a list
+// that goes away gives its share back.
+TEST(BankList, KeptRowPicturesStayWithinWhatTheListShows)
+{
+    BankListRig r;
+    for (const auto& [ratio, mode] : {std::pair<qreal, std::int64_t>{2.0, 0}, {1.0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio << " mode " << mode);
+        r.rig->app.lists.listViews.Change_List_View_Mode(mode);
+        auto list = r.makeList("drag prx prg");
+        list->show();
+        const int shownRows = list->viewport()->height() / static_cast<int>(list->rowHeight()) + 2;
+        EXPECT_EQ(r.painter.keptRowsLimit(), 3 * shownRows);
+        QImage screen(list->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        screen.setDevicePixelRatio(ratio);
+        for (int row = 0; row < 120; ++row) {
+            list->setCurrentIndex(list->model()->index(row, 0));
+            list->scrollTo(list->model()->index(row, 0));
+            list->render(&screen);
+            ASSERT_LE(r.painter.keptRows(), 3 * shownRows) << "after row " << row;
+        }
+        EXPECT_GT(r.painter.keptRows(), shownRows / 2) << "the rows on screen are kept";
+        list.reset();
+        EXPECT_EQ(r.painter.keptRowsLimit(), 64) << "no list left: the painter's own small bound";
+    }
+    r.rig->app.lists.listViews.Change_List_View_Mode(0);
+}
