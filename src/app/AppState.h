@@ -159,6 +159,7 @@ struct AppState {
     {
         VX.bindState(&synth.VX_ARC, prefs.Pref_Control);
         VX.setProgramNameSource(&ProgramNames);
+        lists.PLIB.bindModel(&synth.VX_ARC);
     }
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;

@@ -9,6 +9,9 @@
 #include "controls/ProgramRenameHost.h"
 #include "editor/EditX.h"
 #include "globals/GlbW.h"
+#include "keyboard/KeyboardNotes.h"
+#include "keyboard/VPiano.h"
+#include "library/LibraryWindows.h"
 #include "library/WriteProgram.h"
 #include "lists/RowPainter.h"
 #include "midi/Engine.h"
@@ -74,9 +77,8 @@ void registerGlobals(WindowRegistry& registry, const AppWindowParts& parts, Cont
     });
 }
 
-void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts)
+void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
 {
-    RowPainter& painter = registry.keep(std::make_unique<RowPainter>(*parts.pictures));
     WriteProgramServices services;
     services.app = parts.state;
     services.sender = &parts.engine->sysexSender();
@@ -84,6 +86,7 @@ void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts)
     services.selector = &parts.engine->programs();
     services.painter = &painter;
     services.popups = parts.popups;
+    services.playKey = [&registry](const QString& key) { registry.playKey(key); };
     WriteProgramWindows& write = registry.keep(std::make_unique<WriteProgramWindows>(services, parts.mainWindow));
     registry.setView(&EngineViews::writeProgram, static_cast<WriteProgramView*>(&write));
 }
@@ -110,11 +113,96 @@ void registerKeyPicker(WindowRegistry& registry, const AppWindowParts& parts, Co
     registry.hooks().closeKeyPicker = [&picker] { picker.close(); };
 }
 
-void registerRename(WindowRegistry& registry, const AppWindowParts& parts)
+// The note player every window's keys reach, and the virtual piano: notes
+// played on the computer keyboard light its keys.
+struct KeyboardFamily {
+    KeyboardFamily(KeyboardNotesServices notesServices, VPianoServices pianoServices, OpenFlag pianoOpen,
+                   QWidget* parent)
+        : notes(std::move(notesServices)), piano(std::move(pianoServices), std::move(pianoOpen), parent)
+    {
+    }
+    KeyboardNotes notes;
+    VPianoWindows piano;
+};
+
+void registerKeyboard(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art)
+{
+    AppState& state = *parts.state;
+    KeyboardNotesServices notes;
+    notes.synth = &state.synth;
+    notes.keys = &state.keys;
+    notes.windows = &state.windows;
+    notes.views = &registry.views();
+    notes.midi = &parts.engine->midi();
+    if (StatusFlashWindows* flash = parts.statusFlash)
+        notes.feedback = [flash](const QString& text) { flash->flash(text); };
+    VPianoServices piano;
+    piano.synth = &state.synth;
+    piano.keys = &state.keys;
+    piano.session = &state.session;
+    piano.midi = &parts.engine->midi();
+    piano.art = &art;
+    piano.playKey = [&registry](const QString& key) { registry.playKey(key); };
+    KeyboardFamily& keyboard = registry.keep(std::make_unique<KeyboardFamily>(
+        notes, piano, registry.flag(&WindowFlags::VPiano_Win), parts.mainWindow));
+    registry.hooks().playKey = [&keyboard](const QString& key) { keyboard.notes.playKey(key); };
+    registry.setView(&EngineViews::piano, static_cast<PianoView*>(&keyboard.piano));
+    registry.lendApplicationShortcuts(keyboard.piano.slot());
+    registry.setOpener(FeatureWindow::VirtualPiano, [&keyboard] {
+        keyboard.piano.show();
+        return true;
+    });
+}
+
+RenameFamily& registerRename(WindowRegistry& registry, const AppWindowParts& parts)
 {
     RenameFamily& rename =
         registry.keep(std::make_unique<RenameFamily>(*parts.state, *parts.engine, parts.popups, parts.mainWindow));
     registry.hooks().openRename = [&rename] { return &rename.windows.open(); };
+    return rename;
+}
+
+// The library's commands, the Add To Librarian dialog (Edit > Add to Library,
+// on the edit program), the library lists and the renaming of library entries.
+void registerLibrary(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter,
+                     ProgramRenameHost& rename)
+{
+    AppState& state = *parts.state;
+    AddToWinServices addTo;
+    addTo.synth = &state.synth;
+    addTo.windows = &registry;
+    addTo.popups = parts.popups;
+    LibraryListServices lists;
+    lists.app = &state;
+    lists.viewModes = &state.lists.listViews;
+    lists.painter = &painter;
+    lists.pictures = parts.pictures;
+    lists.popups = parts.popups;
+    lists.openRename = [&registry]() -> renwin* {
+        return registry.hooks().openRename ? registry.hooks().openRename() : nullptr;
+    };
+    LibraryWindows& library = registry.keep(
+        std::make_unique<LibraryWindows>(state, registry.views().messages, addTo, lists, parts.mainWindow));
+    registry.lendApplicationShortcuts(library.addTo.slot());
+    // The edit buffer asked for to be added to the library is filed here.
+    registry.setView(&EngineViews::library, static_cast<LibraryStore*>(&library.commands));
+    registry.setOpener(FeatureWindow::AddToLibrary, [&library, &state] {
+        library.addTo.AddToLib(state.editor.EVL_EDIT);
+        return true;
+    });
+
+    // Library entries are renamed ("LL") in the library, then shown again.
+    rename.libraryEntryName = [&state](std::int64_t c, std::int64_t i) -> std::optional<std::string> {
+        if (i < 0 || i >= state.lists.PLIB.getCatSize(c))
+            return std::nullopt;
+        return state.lists.PLIB.get_Name(c, i);
+    };
+    rename.renameElsewhere = [&library, elsewhere = rename.renameElsewhere](const RenameRequest& request) {
+        if (request.mode == "LL")
+            library.commands.renameRecord(request.bank, request.program, request.name);
+        else if (elsewhere)
+            elsewhere(request);
+    };
 }
 
 } // namespace
@@ -122,11 +210,14 @@ void registerRename(WindowRegistry& registry, const AppWindowParts& parts)
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     ControlArt& art = registry.keep(std::make_unique<ControlArt>(*parts.pictures));
+    RowPainter& painter = registry.keep(std::make_unique<RowPainter>(*parts.pictures));
     registerGlobals(registry, parts, art);
-    registerWriteProgram(registry, parts);
+    registerWriteProgram(registry, parts, painter);
     registerPreferences(registry, parts);
     registerKeyPicker(registry, parts, art);
-    registerRename(registry, parts);
+    RenameFamily& rename = registerRename(registry, parts);
+    registerLibrary(registry, parts, painter, rename.host);
+    registerKeyboard(registry, parts, art);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

@@ -24,7 +24,9 @@
 //
 //   MIDI setup, status flash, sysex log, parameter table   (registerMidiWindows)
 //   global parameters, Write Program, preferences, key picker,
-//   rename dialog                                          (registerWindows)
+//   rename dialog, the library (its commands, lists and the
+//   Add To Librarian dialog), the computer-keyboard notes and
+//   the virtual piano                                      (registerWindows)
 
 #include <QUrl>
 
@@ -40,6 +42,7 @@ class Engine;
 class MidiWindows;
 class Pictures;
 class PopupMenus;
+class StatusFlashWindows;
 class WindowRegistry;
 
 struct AppWindowParts {
@@ -56,6 +59,9 @@ struct AppWindowParts {
     std::function<void(const QUrl&)> openUrl;
     // Rewrites the preferences file (the preferences window's close).
     std::function<void()> writePreferences;
+    // The status flash (registerMidiWindows) that shows the keyboard's octave
+    // and velocity; null: not shown.
+    StatusFlashWindows* statusFlash = nullptr;
 };
 
 // The MIDI setup window (the engine's setup view; "MIDI Setup"), the status
@@ -65,7 +71,10 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 
 // The global-parameters window (the engine's globals view; "Global Settings"),
 // the Write Program dialog (the engine's write view), the preferences, the
-// key picker and the rename dialog.
+// key picker, the rename dialog, the library's family (LibraryWindows:
+// its commands, the library lists, the Add To Librarian dialog), the
+// computer-keyboard note player (the registry's playKey) and the virtual
+// piano (the engine's piano view; "Piano").
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

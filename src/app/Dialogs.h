@@ -32,6 +32,7 @@ public:
     static constexpr int kCancel = 0;
     static constexpr int kOk = 1;
     static constexpr int kNo = 2;
+    static constexpr int kYes = kOk;
 
     virtual ~MessageBoxes() = default;
     // A plain message with an OK button.
@@ -40,6 +41,9 @@ public:
     virtual bool askYesNo(const std::string& text) = 0;
     // The question with Cancel, OK and No: kCancel, kOk or kNo.
     virtual int askOkNo(const std::string& text) = 0;
+    // The question with Yes, No and Cancel (question icon): kYes, kNo or
+    // kCancel; Escape or closing the box is Cancel.
+    virtual int askYesNoCancel(const std::string& text) = 0;
 };
 
 // One entry of a pop-up menu: a separator, or a caption with the tag the menu

@@ -25,8 +25,9 @@ enum class FeatureWindow {
     SysexLog,         // the editor's "Debug_Window" command
     ParameterTable,   // the editor's "Debug_Seq_Data" command, filled with the edit program
     MidiSetup,        // MIDI > MIDI Setup, the "MIDI" command, a click on the on-line indicator
+    AddToLibrary,     // Edit > Add to Library: the Add To Librarian dialog on the edit program
 };
-inline constexpr std::size_t kFeatureWindowCount = static_cast<std::size_t>(FeatureWindow::MidiSetup) + 1;
+inline constexpr std::size_t kFeatureWindowCount = static_cast<std::size_t>(FeatureWindow::AddToLibrary) + 1;
 
 // Shows a feature window (created on first use) and brings it to the front.
 // False when that window is not available in this program (yet).

@@ -93,6 +93,21 @@ bool QtMessageBoxes::askYesNo(const std::string& text)
     return box.exec() == QMessageBox::Yes;
 }
 
+int QtMessageBoxes::askYesNoCancel(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, QString(), qt(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return kYes;
+    case QMessageBox::No:
+        return kNo;
+    default:
+        return kCancel;
+    }
+}
+
 int QtMessageBoxes::askOkNo(const std::string& text)
 {
     MesQ box(m_parent);

@@ -18,7 +18,8 @@ class QWidget;
 namespace vx {
 
 // Message boxes without a title: the plain message with OK; the Yes/No
-// question (question icon, Escape or closing answers No); the Cancel/OK/No
+// question (question icon, Escape or closing answers No); the Yes/No/Cancel
+// question (question icon, Escape or closing answers Cancel); the Cancel/OK/No
 // question in the program's own box (controls/MesQ.h: Escape or closing
 // answers Cancel), made anew for each question and shown by the runner
 // (QDialog::exec when none is given).
@@ -29,6 +30,7 @@ public:
     void message(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     int askOkNo(const std::string& text) override;
+    int askYesNoCancel(const std::string& text) override;
 
 private:
     QWidget* m_parent;

@@ -27,10 +27,19 @@ std::optional<Block> readWholeFile(const QString& path, qint64 maxBytes)
         return std::nullopt;
     // One byte more than the length found, so a file that grew past the cap
     // since the check is still refused; the buffer never exceeds the cap + 1.
-    const QByteArray bytes = file.read(std::min(info.size(), maxBytes) + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
+    // Read straight into the block: no second copy of a large file.
+    Block bytes(static_cast<std::size_t>(std::min(info.size(), maxBytes) + 1));
+    qint64 got = 0;
+    while (got < qint64(bytes.size())) {
+        const qint64 n = file.read(reinterpret_cast<char*>(bytes.data()) + got, qint64(bytes.size()) - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    if (file.error() != QFileDevice::NoError || got > maxBytes)
         return std::nullopt;
-    return Block(bytes.begin(), bytes.end());
+    bytes.resize(static_cast<std::size_t>(got));
+    return bytes;
 }
 
 namespace {

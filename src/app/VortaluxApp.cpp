@@ -22,6 +22,7 @@
 #include "menus/EditXMenuHost.h"
 #include "menus/EditorMenus.h"
 #include "files/DataFileStore.h"
+#include "library/LibraryLink.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
 #include "midisetup/MIDIIndicator.h"
@@ -119,6 +120,7 @@ AppWindowParts VortaluxApp::windowParts()
     parts.helpPage = readmeUrl();
     parts.openUrl = m_services.openUrl;
     parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
+    parts.statusFlash = m_midiWindows ? &m_midiWindows->flash : nullptr;
     return parts;
 }
 
@@ -133,6 +135,7 @@ VortaluxApp::~VortaluxApp()
     m_registry.reset();
     m_context.setMidiService(nullptr);
     m_context.setParts(nullptr);
+    state().lists.PLIB.setHost(nullptr);
 }
 
 bool VortaluxApp::Open()
@@ -322,6 +325,30 @@ int VortaluxApp::bankProgramCount() const
             ++count;
     }
     return count;
+}
+
+void VortaluxApp::createLibrary()
+{
+    Engine& engine = m_context.engine();
+    LibraryLinkServices services;
+    services.app = &state();
+    services.store = &m_context.store();
+    services.dialogs = m_services.fileDialogs;
+    services.failures = m_services.saveFailures;
+    services.messages = m_services.messages;
+    services.sender = &engine.sysexSender();
+    services.display = &engine.display();
+    services.requests = &engine.requests();
+    services.queue = [this] { return transfers().queue.get(); };
+    m_libraryLink = std::make_unique<LibraryLink>(std::move(services));
+    Library_Class& library = state().lists.PLIB;
+    library.setHost(m_libraryLink.get());
+    library.PreLoad_Lib();
+}
+
+bool VortaluxApp::PreSave_Lib()
+{
+    return state().lists.PLIB.PreSave_Lib();
 }
 
 void VortaluxApp::createTransmitQueue()

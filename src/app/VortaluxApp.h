@@ -53,6 +53,7 @@ namespace vx {
 
 class AlsaMidiService;
 class EditX;
+class LibraryLink;
 class MidiWindows;
 class EditXMenuHost;
 class EditorMenus;
@@ -130,11 +131,13 @@ public:
 
 private:
     // AppParts: the steps of the start-up that live in this layer.
+    void createLibrary() override;
     void createTransmitQueue() override;
     void InitPics() override;
     void showLoadingWindow() override;
-    // AppParts: the quit's first step.
+    // AppParts: the quit's first step, and the library's save.
     void closeWindows() override;
+    bool PreSave_Lib() override;
 
     // ModelSwitchHost: what selecting a model asks of the program.
     bool saveBankMirror() override;
@@ -168,6 +171,8 @@ private:
     std::unique_ptr<AlsaMidiService> m_alsa;
 
     AppContext m_context;
+    // The library's outside: its file, dialogs and the synthesizer.
+    std::unique_ptr<LibraryLink> m_libraryLink;
     Pictures m_pictures;
     std::unique_ptr<WindowRegistry> m_registry;
     MidiWindows* m_midiWindows = nullptr; // kept by the registry

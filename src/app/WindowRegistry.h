@@ -92,6 +92,15 @@ public:
         m_kept.push_back(std::make_unique<Kept<T>>(std::move(holder)));
         return kept;
     }
+    // The kept holder of type T (the first kept), null when none is.
+    template <class T>
+    T* kept() const
+    {
+        for (const auto& holder : m_kept)
+            if (auto* found = dynamic_cast<Kept<T>*>(holder.get()))
+                return found->held.get();
+        return nullptr;
+    }
     // Points one of the engine's views at a registered window; the registry
     // takes it back when it goes (unless something else has taken its place).
     template <class V>

@@ -131,11 +131,15 @@ SplitW::SplitW(ControlArt& art, VX_Module& model, QWidget* parent)
     , m_model(model)
 {
     setWindowTitle(QStringLiteral("Split Point"));
-    resize(GrandPiano_Cl::kWidth, GrandPiano_Cl::kHeight);
+    resize(GrandPiano_Cl::kWidth, GrandPiano_Cl::kHeight + kNameHeight);
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(QRgb(kNameBackground)));
+    setPalette(dark);
+    setAutoFillBackground(true);
     GrandPiano_Cl1 = new GrandPiano_Cl(art, this);
     GrandPiano_Cl1->setGeometry(0, 0, GrandPiano_Cl::kWidth, GrandPiano_Cl::kHeight);
     STAT = new QLabel(this);
-    STAT->setGeometry(680, 0, 40, 48);
+    STAT->setGeometry(0, GrandPiano_Cl::kHeight, GrandPiano_Cl::kWidth, kNameHeight);
     STAT->setAlignment(Qt::AlignCenter);
     STAT->setFont(systemFont(12, true));
     QPalette grey = STAT->palette();

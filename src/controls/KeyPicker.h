@@ -3,8 +3,7 @@
 // keys (676 x 48, 63 pixels an octave). A press on a key sets the parameter
 // the picker was opened for to that key number and sends it; a second click
 // on the key released last closes the picker. The key under the pointer is
-// named in the label STAT (which lies beyond the window's edge, as it always
-// has, but is kept up to date).
+// named in the label STAT, in a strip below the keyboard.
 //
 // GrandPiano_Cl is the keyboard: it reports the key under the pointer
 // (ShowKey), the key pressed (KeyON) and at the release the key released
@@ -69,6 +68,10 @@ private:
 class SplitW : public QWidget {
     Q_OBJECT
 public:
+    // The strip below the keyboard that names the key under the pointer.
+    static constexpr int kNameHeight = 18;
+    static constexpr QRgb kNameBackground = 0x292929;
+
     // `model` holds the parameter controls a click sets; it and `art` must
     // outlive the picker. Made hidden.
     SplitW(ControlArt& art, VX_Module& model, QWidget* parent = nullptr);

@@ -96,7 +96,6 @@ EditX::EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices 
     TimerIntr.setInterval(kTimerIntrMs);
     TimerIntr.setSingleShot(true);
     connect(&TimerIntr, &QTimer::timeout, this, [this] { ShowSplash(); });
-    TimerNote.setInterval(kTimerNoteMs);
 }
 
 EditX::~EditX() = default;

@@ -124,7 +124,6 @@ public:
     static constexpr int kBackgroundColour = 0x676767;
     static constexpr int kEdBufRequestMs = 50;
     static constexpr int kTimerIntrMs = 20;
-    static constexpr int kTimerNoteMs = 10;
 
     EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices services, QWidget* parent = nullptr);
     ~EditX() override;
@@ -192,7 +191,6 @@ public:
     const ControlArt& art() const { return *m_art; }
     QTimer EdBufRequest;
     QTimer TimerIntr;
-    QTimer TimerNote;
 
     // The texts the display shows (trimmed name, category, number).
     QString displayName() const;

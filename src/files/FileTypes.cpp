@@ -33,22 +33,43 @@ std::string FileType::filter() const
     return std::string(name) + " (*." + std::string(suffix()) + ")";
 }
 
+std::vector<const FileType*> FileFilter::types() const
+{
+    std::vector<const FileType*> all;
+    for (const FileType* type : {first, second})
+        if (type)
+            all.push_back(type);
+    for (const FileType* type : more)
+        if (type)
+            all.push_back(type);
+    return all;
+}
+
 std::string FileFilter::text() const
 {
-    if (first && second) {
-        const std::string both = std::string(first->name) + ", " + std::string(second->name) + " (*."
-            + std::string(first->suffix()) + " *." + std::string(second->suffix()) + ")";
-        return both + ";;" + first->filter() + ";;" + second->filter();
+    const std::vector<const FileType*> all = types();
+    if (all.size() == 1)
+        return all.front()->filter();
+    if (all.empty())
+        return {};
+    std::string names;
+    std::string patterns;
+    std::string lines;
+    for (const FileType* type : all) {
+        names += (names.empty() ? "" : ", ") + std::string(type->name);
+        patterns += (patterns.empty() ? "*." : " *.") + std::string(type->suffix());
+        lines += ";;" + type->filter();
     }
-    const FileType* only = first ? first : second;
-    return only ? only->filter() : std::string();
+    return names + " (" + patterns + ")" + lines;
 }
 
 const FileType* FileFilter::typeOfLine(int line) const
 {
-    if (first && second)
-        return line == 2 ? second : first;
-    return first ? first : second;
+    const std::vector<const FileType*> all = types();
+    if (all.empty())
+        return nullptr;
+    // Line 0 offers them all and writes the first; line k is type k - 1.
+    return line >= 1 && line <= static_cast<int>(all.size()) ? all[static_cast<std::size_t>(line - 1)] : all.front();
 }
 
 std::string FileFilter::savedName(std::string_view typed, int line) const
@@ -66,7 +87,10 @@ std::string FileFilter::savedName(std::string_view typed, int line) const
 
 bool FileFilter::matches(std::string_view fileName) const
 {
-    return (first && first->matches(fileName)) || (second && second->matches(fileName));
+    for (const FileType* type : types())
+        if (type->matches(fileName))
+            return true;
+    return false;
 }
 
 } // namespace vx

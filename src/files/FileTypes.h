@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
@@ -68,13 +69,19 @@ inline constexpr std::array<const FileType*, 14> pAllFileTypes{
 
 } // namespace VX_FileTypes
 
-// A dialog filter of one type or of two types in the given order, as the
-// platform's file dialogs take them (";;" between lines). With two types the
-// first line offers both, so no file of either type stays hidden, and a line
-// for each type follows.
+// A dialog filter of one type or of several in the given order, as the
+// platform's file dialogs take them (";;" between lines). With several types
+// the first line offers them all, so no file of any of them stays hidden, and
+// a line for each type follows.
 struct FileFilter {
     const FileType* first = nullptr;
     const FileType* second = nullptr; // may be null
+    // Further types an open dialog offers after the first two (none for a save).
+    std::vector<const FileType*> more{};
+    // The offered types in order (first, second, more), none null.
+    std::vector<const FileType*> types() const;
+    // One type: its own line. Several: a first line offering all of them,
+    // then one line per type.
     std::string text() const;
     // True when the name matches one of the types.
     bool matches(std::string_view fileName) const;

@@ -12,6 +12,7 @@
 #include "controls/QvzBut.h"
 #include "controls/PaintBlit.h"
 #include "globals/GlobalControlPainter.h"
+#include "keyboard/KeyboardNotes.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
 
@@ -200,12 +201,8 @@ void GlbW::Activate()
 
 void GlbW::keyPressEvent(QKeyEvent* event)
 {
-    const bool closeKey = event->key() == Qt::Key_Escape
-                          || (event->key() == Qt::Key_W && (event->modifiers() & Qt::ControlModifier));
-    if (closeKey) {
-        close();
+    if (WindowKeyAction(*event, *this))
         return;
-    }
     if (m_services.playKey && !event->text().isEmpty())
         m_services.playKey(event->text());
     event->ignore();

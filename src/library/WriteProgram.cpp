@@ -1,6 +1,7 @@
 #include "library/WriteProgram.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -310,6 +311,14 @@ void writesnd::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     ResizeMe();
+}
+
+void writesnd::keyPressEvent(QKeyEvent* event)
+{
+    // Notes first; the dialog's own keys (Escape, Return) still act after.
+    if (m_services.playKey && !event->text().isEmpty())
+        m_services.playKey(event->text());
+    QDialog::keyPressEvent(event);
 }
 
 void writesnd::showEvent(QShowEvent* event)

@@ -49,6 +49,9 @@ struct WriteProgramServices {
     ProgramSelector* selector = nullptr;  // makes a program current
     RowPainter* painter = nullptr;        // the LCD lists' background
     PopupMenus* popups = nullptr;         // the category menu; none: it shows nothing
+    // The text of a key that reaches the dialog itself (no name field took
+    // it): the computer-keyboard notes. Unset: such keys do nothing.
+    std::function<void(const QString&)> playKey;
 };
 
 // The panel that a write mode shows under the dialog's buttons.
@@ -138,6 +141,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WriteProgramServices m_services;

@@ -50,6 +50,13 @@ public:
     bool paste(std::int64_t a, bool categoryView);
     // Initialise the programs listed (only the first in a category view), after the question.
     bool initialize(std::span<const std::int64_t> programs, bool categoryView);
+    // Writes the records to the locations (pairwise) as one run of the
+    // transmit queue, already asked for; the bank lists select the current
+    // program again. True when anything was queued.
+    bool write(std::span<const std::int64_t> locations, std::span<const VX_Program> records)
+    {
+        return queueAndStart(locations, records, true);
+    }
 
 private:
     bool ask(const std::string& text) const;

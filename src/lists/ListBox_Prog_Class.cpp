@@ -91,26 +91,11 @@ private:
 } // namespace
 
 ListBox_Prog_Class::ListBox_Prog_Class(BankListServices services, std::string dragType, QWidget* parent)
-    : QListView(parent), DRAG_TYPE(std::move(dragType)), m_services(services)
+    : ProgramListBox(parent), DRAG_TYPE(std::move(dragType)), m_services(services)
 {
     m_model = new BankRowModel(mITEM, *m_services.app, this);
     setModel(m_model);
     setItemDelegate(new BankRowDelegate(*this, *m_services.app, *m_services.painter));
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setUniformItemSizes(true);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    setDropIndicatorShown(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Most repaints of the list leave its scroll bar as it was.
-    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Below the last row the list is black.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    setPalette(pal);
     if (m_services.viewModes) {
         m_rowHeight = m_services.viewModes->RowsHeight;
         m_services.viewModes->follow(this);
@@ -260,7 +245,7 @@ void ListBox_Prog_Class::raiseAction(std::int64_t n)
 
 void ListBox_Prog_Class::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    QListView::selectionChanged(selected, deselected);
+    ProgramListBox::selectionChanged(selected, deselected);
     if (blocked || !assertSelection())
         return;
     const std::int64_t p = get_ITEM(ListIndex());
@@ -289,47 +274,13 @@ void ListBox_Prog_Class::mousePressEvent(QMouseEvent* event)
         if (p != currentProgram())
             raiseAction(p);
     }
-    QListView::mousePressEvent(event);
+    ProgramListBox::mousePressEvent(event);
 }
 
 void ListBox_Prog_Class::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QListView::mouseDoubleClickEvent(event);
+    ProgramListBox::mouseDoubleClickEvent(event);
     EXE_RenameProgram();
-}
-
-bool ListBox_Prog_Class::movesSelection(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ListBox_Prog_Class::moveByKey(QKeyEvent* event)
-{
-    if (movesSelection(*event))
-        QListView::keyPressEvent(event);
-    else
-        event->ignore();
-}
-
-void ListBox_Prog_Class::keyPressEvent(QKeyEvent* event)
-{
-    moveByKey(event);
-}
-
-void ListBox_Prog_Class::keyboardSearch(const QString&)
-{
 }
 
 // ---- commands ----------------------------------------------------------------
@@ -426,29 +377,12 @@ QPixmap ListBox_Prog_Class::dragPicture() const
     return m_services.painter->dragPicture(m_services.writes->services().carrier->DRAG);
 }
 
-std::optional<DragPayload> ListBox_Prog_Class::payloadOf(const QMimeData* mime)
-{
-    const QString type = QString::fromLatin1(kProgramDragMime);
-    if (!mime || !mime->hasFormat(type))
-        return std::nullopt;
-    const QByteArray bytes = mime->data(type);
-    return DragPayload::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 void ListBox_Prog_Class::startDrag(Qt::DropActions)
 {
     const auto payload = dragRow(indexAt(m_pressPos).row());
     if (!payload)
         return;
-    auto* mime = new QMimeData;
-    const std::string bytes = payload->encode();
-    mime->setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(dragPicture());
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    // However the drag ended, it is over: nothing may act on it later.
-    m_services.writes->services().carrier->dragEnded(payload->generation);
+    runDrag(*payload, dragPicture(), *m_services.writes->services().carrier);
 }
 
 void ListBox_Prog_Class::dragEnterEvent(QDragEnterEvent* event)
@@ -465,7 +399,7 @@ void ListBox_Prog_Class::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    QListView::dragMoveEvent(event);
+    ProgramListBox::dragMoveEvent(event);
     dragOverRow(indexAt(event->position().toPoint()).row());
     event->acceptProposedAction();
 }

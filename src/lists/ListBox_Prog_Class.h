@@ -11,12 +11,8 @@
 // other program lists; drops of the program's own drags are taken (see
 // DragCarrier.h), anything else is refused.
 //
-// Keys: the arrows, Page Up/Down, Home and End move the selection as in any
-// list (a new row picked raises Action like a click). Every other key, the
-// letters, digits and punctuation above all, is left to the window: typing
-// never searches the names, since a typed key may be a note to play.
-
-#include <QListView>
+// Keys: as every program list (ProgramListBox.h); a new row picked by a
+// key raises Action like a click.
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +22,7 @@
 
 #include "lists/DragCarrier.h"
 #include "lists/List_Module.h"
+#include "lists/ProgramListBox.h"
 
 namespace vx {
 
@@ -52,7 +49,7 @@ struct BankListServices {
     BankProgramRenamer* renamer = nullptr;
 };
 
-class ListBox_Prog_Class : public QListView, public ViewModeFollower {
+class ListBox_Prog_Class : public ProgramListBox, public ViewModeFollower {
     Q_OBJECT
 public:
     // The list as built: one column, no header, several rows selectable,
@@ -101,14 +98,6 @@ public:
     // The programs a drag picture names (160 x 48, first and last dragged name).
     QPixmap dragPicture() const;
 
-    // True for the keys that move a list's selection (arrows, Page Up/Down, Home, End).
-    static bool movesSelection(const QKeyEvent& event);
-    // A selection-moving key, handled as the list's own; any other key is
-    // left unaccepted for the window.
-    void moveByKey(QKeyEvent* event);
-    // Typed text never searches the rows.
-    void keyboardSearch(const QString& search) override;
-
 signals:
     // The user picked a row whose program n is not the current program
     // (n is -1 for a click below the last row).
@@ -117,7 +106,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -132,7 +120,6 @@ private:
     void fill(std::vector<std::int64_t> items, std::int64_t viewType);
     void raiseAction(std::int64_t n);
     std::int64_t currentProgram() const;
-    static std::optional<DragPayload> payloadOf(const class QMimeData* mime);
 
     BankListServices m_services;
     BankRowModel* m_model = nullptr;

@@ -1,10 +1,12 @@
 #include "lists/List_BoxClass.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 #include "app/UiFonts.h"
+#include "lists/ListBox_Prog_Class.h"
 #include "lists/RowPainter.h"
 
 namespace vx {
@@ -109,6 +111,18 @@ void List_BoxClass::scrollRowToTop(int row)
 {
     if (QTreeWidgetItem* item = topLevelItem(row))
         scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void List_BoxClass::keyboardSearch(const QString&)
+{
+}
+
+void List_BoxClass::keyPressEvent(QKeyEvent* event)
+{
+    if (ListBox_Prog_Class::movesSelection(*event))
+        QTreeWidget::keyPressEvent(event);
+    else
+        event->ignore();
 }
 
 } // namespace vx

@@ -8,6 +8,10 @@
 //
 // "The selected row" is the first selected row; further selected rows keep
 // the display background and their column colours under a light veil.
+//
+// Typed keys never search or move the rows: only the arrow keys, Page Up/Down,
+// Home and End move the selection; every other key goes on to the window
+// (where note keys play).
 
 #include <QTreeWidget>
 
@@ -44,6 +48,11 @@ public:
     QColor textColour(int row, int column) const;
     // Scrolls so that the row is the top visible row.
     void scrollRowToTop(int row);
+
+    void keyboardSearch(const QString& search) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     RowPainter& m_painter;

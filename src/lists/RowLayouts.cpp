@@ -21,10 +21,22 @@ int firstBaseline(RowLayout layout)
     return layout == RowLayout::NamesOnly ? 13 : 15;
 }
 
-} // namespace
+// What a row shows, before it is placed; the expanded-only texts are read
+// only for expanded rows.
+struct RowContent {
+    std::string number;          // empty: no number
+    bool hasName = true;         // false: a number cell alone
+    std::string name;
+    int nameX = 50;
+    std::string category;
+    bool arp = false;
+    int arpX = 0;
+    std::string tempo;
+    int tempoX = 0;
+    std::string rev, mod, pre;   // effect types
+};
 
-RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program, std::int64_t number,
-                      bool selected, int width, int margin, bool arc)
+RowPicture compose(RowLayout layout, bool selected, const RowContent& content)
 {
     RowPicture row;
     row.selected = selected;
@@ -36,28 +48,72 @@ RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program,
         row.texts.push_back(RowText{std::move(text), x, y, size, bold, rgb});
     };
 
-    if (cell != RowCell::Copy)
-        add(Declaration_Module::FormatPrg(number), 6, line1, 12, expanded, c.number);
-    if (cell == RowCell::Number)
+    if (!content.number.empty())
+        add(content.number, 6, line1, 12, expanded, c.number);
+    if (!content.hasName)
         return row;
-
-    add(program.Name(), cell == RowCell::Bank ? 50 : 6, line1, 12, expanded, c.name);
+    add(content.name, content.nameX, line1, 12, expanded, c.name);
     if (layout == RowLayout::NamesOnly)
         return row;
-
-    const std::string category = Cat_Label(program.category(), arc);
     if (!expanded) {
-        add(category, 100, 28, 11, false, c.category);
+        add(content.category, 100, 28, 11, false, c.category);
         return row;
     }
-    add(category, 50, 30, 11, false, c.category);
-    if (program.Arp_ON())
-        add("ARP", width - margin - (selected ? 72 : 94), 42, 10, false, c.arp);
-    add(program.Arp_Tempo(), width - margin - 50, 42, 10, false, c.tempo);
-    add(program.FX_REV(), 10, 42, 10, false, c.effects);
-    add(program.FX_MOD(), 50, 42, 10, false, c.effects);
-    add(program.FX_PRE(), 90, 42, 10, false, c.effects);
+    add(content.category, 50, 30, 11, false, c.category);
+    if (content.arp)
+        add("ARP", content.arpX, 42, 10, false, c.arp);
+    add(content.tempo, content.tempoX, 42, 10, false, c.tempo);
+    add(content.rev, 10, 42, 10, false, c.effects);
+    add(content.mod, 50, 42, 10, false, c.effects);
+    add(content.pre, 90, 42, 10, false, c.effects);
     return row;
+}
+
+} // namespace
+
+RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program, std::int64_t number,
+                      bool selected, int width, int margin, bool arc)
+{
+    RowContent content;
+    if (cell != RowCell::Copy)
+        content.number = Declaration_Module::FormatPrg(number);
+    content.hasName = cell != RowCell::Number;
+    if (content.hasName) {
+        content.name = program.Name();
+        content.nameX = cell == RowCell::Bank ? 50 : 6;
+    }
+    if (content.hasName && layout != RowLayout::NamesOnly)
+        content.category = Cat_Label(program.category(), arc);
+    if (content.hasName && layout == RowLayout::Expanded) {
+        content.arp = program.Arp_ON();
+        content.arpX = width - margin - (selected ? 72 : 94);
+        content.tempo = program.Arp_Tempo();
+        content.tempoX = width - margin - 50;
+        content.rev = program.FX_REV();
+        content.mod = program.FX_MOD();
+        content.pre = program.FX_PRE();
+    }
+    return compose(layout, selected, content);
+}
+
+RowPicture libraryRowPicture(RowLayout layout, Library_Class& library, std::int64_t c, std::int64_t i,
+                             bool selected, int width, bool arc)
+{
+    RowContent content;
+    content.number = std::to_string(i + 1);
+    content.name = library.get_Name(c, i);
+    if (layout != RowLayout::NamesOnly)
+        content.category = Cat_Label(library.get_Cat(c, i), arc);
+    if (layout == RowLayout::Expanded) {
+        content.arp = library.getPar_Arp(c, i);
+        content.arpX = width - 118;
+        content.tempo = library.get_BPM(c, i);
+        content.tempoX = width - 74;
+        content.rev = FX_REV(library, c, i);
+        content.mod = FX_MOD(library, c, i);
+        content.pre = FX_PRE(library, c, i);
+    }
+    return compose(layout, selected, content);
 }
 
 } // namespace vx

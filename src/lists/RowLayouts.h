@@ -6,6 +6,8 @@
 //   Bank    a bank program with its number (bank lists)
 //   Copy    a program without a number (column 1 of the copy lists)
 //   Number  only a position number (column 0 of the copy lists)
+// and the library's rows: a record of a library category with its position
+// in the category from 1 (libraryRowPicture).
 // Every cell has a background (a 0x0078D7 fill when selected, else the LCD
 // picture: the small one for names-only rows), its texts drawn at x with
 // their baseline at y, without wrapping, and a one-pixel 0x8F8F8F line along
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "lists/List_Module.h"
+#include "library/Library_Class.h"
 #include "program/VX_Program.h"
 
 namespace vx {
@@ -48,5 +51,15 @@ inline constexpr int kRowMargin = 24; // right margin the lists keep free for th
 // names of the ARC model.
 RowPicture rowPicture(RowCell cell, RowLayout layout, const VX_Program& program, std::int64_t number,
                       bool selected, int width, int margin, bool arc);
+
+// The row of record i of library category c in a cell `width` pixels wide:
+// i + 1 without leading zeros, the name, the category named by the record's
+// own category byte and, expanded, the arpeggiator mark ("ARP", at
+// width - 118), the tempo ("BPM 120", at width - 74) and the three effect
+// types. Read through the library's accessors, which blank name bytes below
+// 20 in the stored record. A record that does not exist shows what the
+// accessors answer for it (its number, empty texts).
+RowPicture libraryRowPicture(RowLayout layout, Library_Class& library, std::int64_t c, std::int64_t i,
+                             bool selected, int width, bool arc);
 
 } // namespace vx

@@ -170,6 +170,55 @@ QPixmap RowPainter::dragPicture(const std::vector<VX_Program>& dragged)
     return picture;
 }
 
+QPixmap RowPainter::get_DragPicture(const std::vector<VX_Program>& dragged, std::int64_t firstRow,
+                                    std::int64_t lastRow, int width, int height, bool arc)
+{
+    if (width <= 0 || height <= 0 || dragged.empty())
+        return {};
+    if (dragged.size() == 1) {
+        RowPicture row = rowPicture(RowCell::Bank, List_Module::layoutOf(height), dragged.front(), 0, false, width,
+                                    kRowMargin, arc);
+        row.texts.erase(row.texts.begin()); // no program number
+        QPixmap picture(width, height);
+        QPainter p(&picture);
+        paintAnew(p, QRect(0, 0, width, height), row);
+        return picture;
+    }
+    QPixmap picture = background(false, width, List_Module::kExpandedHeight);
+    QPainter p(&picture);
+    p.setFont(systemFont(12));
+    p.setPen(rgb(0xECB613));
+    p.drawText(6, 15, QString::number(firstRow + 1) + QLatin1Char(' ') + latin1Text(dragged.front().trimName()));
+    p.drawText(6, 31, QStringLiteral("... ") + QString::number(lastRow + 1) + QLatin1Char(' ') +
+                          latin1Text(dragged.back().trimName()));
+    return picture;
+}
+
+void RowPainter::paintLibraryCell(QPainter& g, const QRect& cell, std::int64_t rowHeight, Library_Class& library,
+                                  std::int64_t c, std::int64_t i, bool selected, bool arc)
+{
+    paint(g, cell,
+          libraryRowPicture(List_Module::layoutOf(rowHeight), library, c, i, selected, cell.width(), arc));
+}
+
+void RowPainter::f_ROW_BOX_exp(QPainter& g, bool selected, Library_Class& library, std::int64_t c, std::int64_t i,
+                               const QRect& cell, bool arc)
+{
+    paint(g, cell, libraryRowPicture(RowLayout::Expanded, library, c, i, selected, cell.width(), arc));
+}
+
+void RowPainter::f_ROW_BOX_ncat(QPainter& g, bool selected, Library_Class& library, std::int64_t c, std::int64_t i,
+                                const QRect& cell, bool arc)
+{
+    paint(g, cell, libraryRowPicture(RowLayout::NamesAndCategories, library, c, i, selected, cell.width(), arc));
+}
+
+void RowPainter::f_ROW_BOX_nn(QPainter& g, bool selected, Library_Class& library, std::int64_t c, std::int64_t i,
+                              const QRect& cell, bool arc)
+{
+    paint(g, cell, libraryRowPicture(RowLayout::NamesOnly, library, c, i, selected, cell.width(), arc));
+}
+
 void RowPainter::paintCell(QPainter& painter, const QRect& cell, RowCell kind, std::int64_t rowHeight,
                            const VX_Program& program, std::int64_t number, bool selected, bool arc, int margin)
 {

@@ -35,6 +35,7 @@ class QRect;
 
 namespace vx {
 
+class Library_Class;
 class Pictures;
 
 class RowPainter {
@@ -63,6 +64,16 @@ public:
                         int margin = kRowMargin);
     void x_ROW_DRAW_ncat(const VX_Program& p, bool selected, QPainter& g, const QRect& cell, bool arc);
     void x_ROW_DRAW_nn(const VX_Program& p, bool selected, QPainter& g, const QRect& cell, bool arc);
+    // Library rows: record i of library category c, its layout picked by the
+    // cell's height (48 expanded, 20 names only, any other names and categories).
+    void paintLibraryCell(QPainter& g, const QRect& cell, std::int64_t rowHeight, Library_Class& library,
+                          std::int64_t c, std::int64_t i, bool selected, bool arc);
+    void f_ROW_BOX_exp(QPainter& g, bool selected, Library_Class& library, std::int64_t c, std::int64_t i,
+                       const QRect& cell, bool arc);
+    void f_ROW_BOX_ncat(QPainter& g, bool selected, Library_Class& library, std::int64_t c, std::int64_t i,
+                        const QRect& cell, bool arc);
+    void f_ROW_BOX_nn(QPainter& g, bool selected, Library_Class& library, std::int64_t c, std::int64_t i,
+                      const QRect& cell, bool arc);
     // Number cells of the copy lists: the row's position from 1.
     void number_ROW_DRAW_exp(bool selected, std::int64_t row, QPainter& g, const QRect& cell);
     void number_ROW_DRAW_ncat(bool selected, std::int64_t row, QPainter& g, const QRect& cell);
@@ -71,6 +82,12 @@ public:
     // The drag picture: 160 x 48 on the LCD background, the first dragged
     // program's trimmed name and, for more than one, "... " and the last one's.
     QPixmap dragPicture(const std::vector<VX_Program>& dragged);
+    // The drag picture of library rows firstRow..lastRow (0-based, the
+    // dragged records in row order): one record is drawn as an unselected
+    // bank row of width x height without a number; more are a width x 48
+    // picture naming "<first row> <name>" and "... <last row> <name>".
+    QPixmap get_DragPicture(const std::vector<VX_Program>& dragged, std::int64_t firstRow, std::int64_t lastRow,
+                            int width, int height, bool arc);
 
     // The LCD background stretched to a cell, kept per size.
     const QPixmap& background(bool small, int width, int height);

@@ -232,6 +232,8 @@ bool EditMenuCommands::EditAddtoLibrary_Action()
 {
     if (m_services.addToLibrary)
         m_services.addToLibrary->AddToLib(m_state.editor.EVL_EDIT);
+    else if (m_services.windows)
+        m_services.windows->showWindow(FeatureWindow::AddToLibrary);
     return true;
 }
 

@@ -82,7 +82,7 @@ struct EditMenuServices {
     BankReceiveOpener* receive = nullptr;
     FeatureWindows* windows = nullptr;
     RenameView* rename = nullptr;
-    AddToLibraryView* addToLibrary = nullptr;
+    AddToLibraryView* addToLibrary = nullptr; // none: the window registered for it (FeatureWindow::AddToLibrary)
     UrlOpener* urls = nullptr;
     QString helpPage;                         // "Help On Line": the README placed beside the resources
     FactorySource initialProgram;             // the factory data whose last record is the initial program

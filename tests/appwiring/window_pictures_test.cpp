@@ -11,7 +11,11 @@
 #include "controls/QvzBut.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
+#include "controls/KeyPicker.h"
 #include "globals/GlbW.h"
+#include "keyboard/GrandPiano_Class.h"
+#include "keyboard/ParameterP.h"
+#include "keyboard/VPiano.h"
 #include "midi/Engine.h"
 #include "midi/SysexMessages.h"
 #include "midisetup/MIDIIndicator.h"
@@ -31,7 +35,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QSlider>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -379,6 +385,75 @@ TEST_F(WindowPictures, TheMidiSetupNotesKeepTheirIndentedLines)
     }
     renderAtRatios(*window, QStringLiteral("midi-setup"));
     window->close();
+}
+
+// The virtual piano at its first width and at the narrowest and widest the
+// user can make it, with two keys lit, the wheels moved off their rest and
+// the slider shown: the keyboard is drawn whole at every width.
+TEST_F(WindowPictures, TheVirtualPianoAtEveryWidth)
+{
+    ASSERT_TRUE(app->windows().showWindow(FeatureWindow::VirtualPiano));
+    VPiano* piano = shownWindow<VPiano>();
+    ASSERT_NE(piano, nullptr);
+    const QPointF at(22.0, 80.0); // key 2, a D
+    QMouseEvent press(QEvent::MouseButtonPress, at, piano->GrandP->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(piano->GrandP, &press);
+    piano->NoteON(36 + 13);  // C#, lit as a note played elsewhere
+    piano->NoteON(36 + 75);  // a key beyond the first width
+    piano->ModC11->SetValue(90);
+    piano->WheelC11->SetValue(100);
+    piano->chooseRole(VPiano::kVelocity);
+    const QStringList texts{QStringLiteral("Chn. 16"), QStringLiteral("Vel.127"), QStringLiteral(" Oct + 6")};
+    const QList<QLabel*> roles{piano->MIDIbox, piano->LabVol, piano->LabOct};
+    for (int i = 0; i < roles.size(); ++i) {
+        const QFontMetrics metrics(roles[i]->font());
+        EXPECT_LE(metrics.horizontalAdvance(texts[i]), roles[i]->contentsRect().width()) << texts[i].toStdString();
+        EXPECT_LE(metrics.height(), roles[i]->contentsRect().height()) << texts[i].toStdString();
+    }
+    const QFontMetrics status(piano->Stat->font());
+    EXPECT_LE(status.horizontalAdvance(QStringLiteral("Play Chn: 16 Key: G#10 Vel: 127")),
+              piano->Stat->contentsRect().width());
+    EXPECT_LE(status.height(), piano->Stat->contentsRect().height());
+    renderAtRatios(*piano, QStringLiteral("vpiano"));
+    for (const int width : {VPiano::kMinWidth, VPiano::kMaxWidth}) {
+        piano->resize(width, VPiano::kHeight);
+        sim::drainEvents();
+        EXPECT_TRUE(QRect(QPoint(0, 0), piano->size()).contains(piano->Slid->geometry())) << width;
+        renderAtRatios(*piano, QStringLiteral("vpiano-%1").arg(width));
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, at, piano->GrandP->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(piano->GrandP, &release);
+}
+
+// The key picker with the key under the mouse pressed: it shows it lit.
+TEST_F(WindowPictures, TheKeyPickerShowsThePressedKey)
+{
+    ASSERT_TRUE(app->windows().hooks().openKeyPicker);
+    app->windows().hooks().openKeyPicker(15, QPoint(0, 0));
+    SplitW* picker = shownWindow<SplitW>();
+    ASSERT_NE(picker, nullptr);
+    const QPointF at(5 * 63 + 3, 40); // C5
+    QMouseEvent move(QEvent::MouseMove, at, picker->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picker->GrandPiano_Cl1, &move);
+    // The key under the mouse is named where it can be read.
+    EXPECT_EQ(picker->STAT->text(), QStringLiteral("C5"));
+    EXPECT_TRUE(picker->STAT->isVisibleTo(picker));
+    EXPECT_TRUE(QRect(QPoint(0, 0), picker->size()).contains(picker->STAT->geometry()));
+    const QImage released = picker->grab().toImage();
+    QMouseEvent press(QEvent::MouseButtonPress, at, picker->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(picker->GrandPiano_Cl1, &press);
+    // Pressed, the key looks other than released; its neighbours do not change.
+    const QImage pressed = picker->grab().toImage();
+    EXPECT_NE(pressed.pixel(at.toPoint()), released.pixel(at.toPoint()));
+    EXPECT_EQ(pressed.pixel(at.toPoint() + QPoint(18, 0)), released.pixel(at.toPoint() + QPoint(18, 0)));
+    renderAtRatios(*picker, QStringLiteral("key-picker"));
+    QMouseEvent release(QEvent::MouseButtonRelease, at, picker->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(picker->GrandPiano_Cl1, &release);
+    picker->close();
 }
 
 } // namespace

@@ -30,6 +30,7 @@ struct ScriptedAnswers : MessageBoxes, BankProgramRenamer {
         return yes;
     }
     int askOkNo(const std::string&) override { return kCancel; }
+    int askYesNoCancel(const std::string&) override { return kCancel; }
     void message(const std::string& text) override { messages.push_back(text); }
     void renameBankProgram(std::int64_t n) override { renamed.push_back(n); }
 

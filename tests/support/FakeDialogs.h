@@ -24,6 +24,8 @@ public:
     std::deque<bool> yesNoAnswers;       // No once used up
     std::vector<std::string> okNoAsked;  // Cancel/OK/No questions, in order
     std::deque<int> okNoAnswers;         // Cancel once used up
+    std::vector<std::string> yesNoCancelAsked; // Yes/No/Cancel questions, in order
+    std::deque<int> yesNoCancelAnswers;  // Cancel once used up
 
     void message(const std::string& text) override { messages.push_back(text); }
     bool askYesNo(const std::string& text) override
@@ -34,6 +36,15 @@ public:
         const bool yes = yesNoAnswers.front();
         yesNoAnswers.pop_front();
         return yes;
+    }
+    int askYesNoCancel(const std::string& text) override
+    {
+        yesNoCancelAsked.push_back(text);
+        if (yesNoCancelAnswers.empty())
+            return kCancel;
+        const int answer = yesNoCancelAnswers.front();
+        yesNoCancelAnswers.pop_front();
+        return answer;
     }
     int askOkNo(const std::string& text) override
     {

@@ -139,6 +139,8 @@ void SimSynth::hearChannel(std::span<const std::uint8_t> bytes)
             return;
         const bool mine = (status & 0x0F) == channel;
         const std::uint8_t kind = status & 0xF0;
+        heardChannelMessages.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(pos),
+                                          bytes.begin() + static_cast<std::ptrdiff_t>(pos + len));
         if (mine && kind == 0xB0) {
             const std::uint8_t value = bytes[pos + 2];
             switch (bytes[pos + 1]) {
@@ -169,6 +171,28 @@ void SimSynth::hearChannel(std::span<const std::uint8_t> bytes)
         }
         pos += len;
     }
+}
+
+std::vector<std::pair<int, int>> SimSynth::soundingNotes() const
+{
+    std::vector<std::pair<int, int>> sounding;
+    for (const std::vector<std::uint8_t>& m : heardChannelMessages) {
+        if (m.size() < 3)
+            continue;
+        const int ch = m[0] & 0x0F;
+        const int kind = m[0] & 0xF0;
+        const std::pair<int, int> note{ch, m[1]};
+        if (kind == 0x90 && m[2] > 0) {
+            sounding.push_back(note);
+        } else if (kind == 0x80 || kind == 0x90) {
+            // One note-off ends one note-on: a note started twice needs two.
+            if (const auto it = std::find(sounding.begin(), sounding.end(), note); it != sounding.end())
+                sounding.erase(it);
+        } else if (kind == 0xB0 && m[1] == 123) {
+            std::erase_if(sounding, [ch](const std::pair<int, int>& n) { return n.first == ch; });
+        }
+    }
+    return sounding;
 }
 
 void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)

@@ -31,6 +31,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -92,6 +93,13 @@ public:
         int ignoredMessages = 0;  // complete exclusive messages it did not act on
     } counters;
     std::vector<std::vector<std::uint8_t>> heardMessages; // complete exclusive messages, in order
+    // Channel messages on any channel (notes, controllers, pitch bend ...), in order.
+    std::vector<std::vector<std::uint8_t>> heardChannelMessages;
+    // The notes (channel 0-15, note) still sounding after what it heard: a
+    // note-on of velocity above 0 starts one, a note-off or a note-on of
+    // velocity 0 ends one (a note started twice needs two), All Notes Off
+    // (controller 123) ends all of a channel's.
+    std::vector<std::pair<int, int>> soundingNotes() const;
     std::vector<int> programRequestOrder;                  // program numbers requested, in order
     std::vector<int> storedOrder;                          // program numbers stored by dumps, in order
 

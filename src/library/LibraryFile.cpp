@@ -1,0 +1,189 @@
+#include "library/LibraryFile.h"
+
+#include <algorithm>
+
+#include "library/CatLabel.h"
+
+namespace vx::LibraryFile {
+
+namespace {
+
+constexpr std::string_view kHeaderKey = "CATEGORY";
+// The end tag is looked for from this byte on.
+constexpr std::size_t kEndTagSearchFrom = 4;
+
+std::string_view asText(std::span<const std::uint8_t> bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// "CATEGORY" and n in two digits.
+std::string headerKey(std::int64_t n)
+{
+    std::string digits = std::to_string(n);
+    if (digits.size() < 2)
+        digits.insert(0, 1, '0');
+    return std::string(kHeaderKey) + digits;
+}
+
+struct TagPositions {
+    std::size_t start = std::string_view::npos; // first byte of the start tag
+    std::size_t end = std::string_view::npos;   // first byte of the end tag
+};
+
+TagPositions findTags(std::string_view text, std::string_view startTag, std::string_view endTag)
+{
+    TagPositions at;
+    at.start = text.find(startTag);
+    if (text.size() > kEndTagSearchFrom)
+        at.end = text.find(endTag, kEndTagSearchFrom);
+    return at;
+}
+
+// A header is absent, or it holds the 31 keys in order, each followed by a
+// name of at least one byte, with nothing before the first key.
+bool headerComplete(std::string_view header)
+{
+    if (header.empty())
+        return true;
+    std::size_t at = 0;
+    for (std::int64_t n = 0; n < kCategories; ++n) {
+        const std::string key = headerKey(n);
+        if (header.compare(at, key.size(), key) != 0)
+            return false;
+        at += key.size();
+        const std::size_t next = n + 1 < kCategories ? header.find(headerKey(n + 1), at) : header.size();
+        if (next == std::string_view::npos || next <= at)
+            return false;
+        at = next;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string cat_FormatHeader(std::int64_t n, bool arc)
+{
+    return headerKey(n) + Cat_Label(n, arc);
+}
+
+std::string cat_getCategories(bool arc)
+{
+    std::string header;
+    for (std::int64_t n = 0; n < kCategories; ++n)
+        header += cat_FormatHeader(n, arc);
+    return header;
+}
+
+Block image(std::span<const Block> categories, bool arc)
+{
+    std::size_t records = 0;
+    for (const Block& c : categories)
+        records += c.size() / kRecordSize;
+    Block out;
+    const std::string header = records > 0 ? cat_getCategories(arc) : std::string();
+    out.reserve(2 * kTagSize + records * kRecordSize + header.size());
+    out.insert(out.end(), kStartTag.begin(), kStartTag.end());
+    for (const Block& c : categories) {
+        // Whole records only: a torn tail would shift every record behind it.
+        const std::size_t whole = c.size() - c.size() % kRecordSize;
+        out.insert(out.end(), c.begin(), c.begin() + static_cast<std::ptrdiff_t>(whole));
+    }
+    out.insert(out.end(), kEndTag.begin(), kEndTag.end());
+    out.insert(out.end(), header.begin(), header.end());
+    return out;
+}
+
+Parsed parse(std::span<const std::uint8_t> file)
+{
+    Parsed result;
+    const std::string_view text = asText(file);
+    const std::size_t start = text.find(kStartTag);
+    if (start == std::string_view::npos) {
+        result.refusal = Refusal::NotALibrary;
+        return result;
+    }
+    // The end tag is looked for where a record would begin, so record bytes
+    // that happen to spell it cannot end the records early.
+    const std::size_t first = start + kTagSize;
+    std::size_t end = std::string_view::npos;
+    for (std::size_t at = first; at + kTagSize <= text.size(); at += kRecordSize) {
+        if (text.compare(at, kTagSize, kEndTag) == 0) {
+            end = at;
+            break;
+        }
+    }
+    if (end == std::string_view::npos) {
+        // A start without its end: the file was cut, or its records were.
+        result.refusal = Refusal::CutShort;
+        return result;
+    }
+    const std::string_view header = text.substr(end + kTagSize);
+    if (!headerComplete(header)) {
+        result.refusal = Refusal::CutShort;
+        return result;
+    }
+    const std::span<const std::uint8_t> records = file.subspan(first, end - first);
+    for (std::size_t k = 0; k < records.size() / kRecordSize; ++k) {
+        const std::uint8_t category = records[k * kRecordSize + 12];
+        if (category > kLastCategory) {
+            result.refusal = Refusal::BadCategory;
+            result.badRecord = k;
+            result.badCategory = category;
+            return result;
+        }
+    }
+    result.refusal = Refusal::None;
+    result.records = records;
+    result.header = std::string(header);
+    return result;
+}
+
+std::string refusalReason(const Parsed& parsed)
+{
+    switch (parsed.refusal) {
+    case Refusal::None:
+        return {};
+    case Refusal::NotALibrary:
+        return "It is not a Vortalux library file.";
+    case Refusal::CutShort:
+        return "It is damaged: it ends in the middle of its data.";
+    case Refusal::BadCategory:
+        return "It is damaged: program " + std::to_string(parsed.badRecord + 1) + " has category "
+               + std::to_string(parsed.badCategory) + ", and the library has categories 0 to 30 only.";
+    }
+    return {};
+}
+
+std::string refusalMessage(std::string_view fileName, const Parsed& parsed)
+{
+    return "The library file \"" + std::string(fileName) + "\" was not loaded. " + refusalReason(parsed)
+           + " Nothing was taken from it.";
+}
+
+Block GET_DATA_FROM_BLOCK(std::string_view startTag, std::string_view endTag, std::span<const std::uint8_t> text)
+{
+    const TagPositions at = findTags(asText(text), startTag, endTag);
+    if (at.start == std::string_view::npos || at.end == std::string_view::npos
+        || at.end < at.start + startTag.size())
+        return {};
+    const auto from = text.begin() + static_cast<std::ptrdiff_t>(at.start + startTag.size());
+    return Block(from, text.begin() + static_cast<std::ptrdiff_t>(at.end));
+}
+
+std::string categoryNameIn(std::string_view header, std::int64_t n)
+{
+    if (n < 0)
+        return {};
+    const std::string key = headerKey(n);
+    const std::size_t at = header.find(key);
+    if (at == std::string_view::npos)
+        return {};
+    const std::size_t from = at + key.size();
+    const std::size_t next = header.find(headerKey(n + 1), from);
+    if (next == std::string_view::npos)
+        return {};
+    return std::string(header.substr(from, next - from));
+}
+
+} // namespace vx::LibraryFile

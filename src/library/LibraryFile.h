@@ -1,0 +1,94 @@
+#pragma once
+// The library file: the byte format the library is kept in, both as
+// "vx_QvzLib.ini" in the settings folder and as library documents (".vxlib").
+//
+//   offset        length    contents
+//   0             13        start tag "VortaluxLibr>"
+//   13            316 N     the records of category 0 in order, then those of
+//                           category 1, ... up to category 30; byte 12 of each
+//                           record is its category (0-30)
+//   13 + 316 N    13        end tag "<VortaluxLibr"
+//   26 + 316 N    variable  category header: for n = 0 .. 30, "CATEGORY", n in
+//                           two digits, the category's name for the model
+//                           selected when the file was written; no separators
+//
+// An empty library is written as the two tags alone (26 bytes), so an
+// emptied library stays empty. Snapshot lists use the same tags without the
+// header, and read as libraries.
+//
+// A file is checked whole before anything of it is used: both tags, a
+// payload of whole records, every record's category byte 0-30, and a header
+// that is either absent or complete (31 keys in order, each with a name).
+// Anything else is refused whole. Pure functions, standard C++ only.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "program/VX_Program.h"
+
+namespace vx::LibraryFile {
+
+// The library kept in the settings folder (a binary file despite its name).
+inline constexpr std::string_view kFileName = "vx_QvzLib.ini";
+inline constexpr std::string_view kStartTag = "VortaluxLibr>";
+inline constexpr std::string_view kEndTag = "<VortaluxLibr";
+inline constexpr std::size_t kTagSize = 13;
+inline constexpr std::int64_t kCategories = 31;
+inline constexpr std::uint8_t kLastCategory = 30;
+
+// "CATEGORY" + n in two digits + the category's name for the model.
+std::string cat_FormatHeader(std::int64_t n, bool arc);
+// The header entries of categories 0-30 joined, as written after the end tag.
+std::string cat_getCategories(bool arc);
+
+// The file image of the categories (31 blocks of whole records, category 0
+// first): the tags around the records, then the header; the two tags alone
+// when no category holds a record.
+Block image(std::span<const Block> categories, bool arc);
+
+// Why a file was refused.
+enum class Refusal {
+    None,          // a library file
+    NotALibrary,   // no start tag, or no end tag after it
+    CutShort,      // the records do not end on a whole record, or the header is cut
+    BadCategory,   // a record's category byte is above 30
+};
+
+struct Parsed {
+    Refusal refusal = Refusal::NotALibrary;
+    // The records between the tags, whole (316 N bytes); a view of the input.
+    std::span<const std::uint8_t> records;
+    // The header text after the end tag (empty for a snapshot list).
+    std::string header;
+    // For BadCategory: the record (0-based) and its category byte.
+    std::size_t badRecord = 0;
+    std::uint8_t badCategory = 0;
+
+    bool ok() const { return refusal == Refusal::None; }
+    std::size_t recordCount() const { return records.size() / kRecordSize; }
+};
+
+// Checks the whole file; the view in the result points into `file`.
+Parsed parse(std::span<const std::uint8_t> file);
+
+// A sentence saying why the file was refused ("It is not a library file.").
+std::string refusalReason(const Parsed& parsed);
+
+// "The library file "<name>" was not loaded: <reason> Nothing was taken from it."
+std::string refusalMessage(std::string_view fileName, const Parsed& parsed);
+
+// The bytes strictly between the first start tag (searched from byte 0) and
+// the first end tag found from byte 4 on, when that end tag begins after the
+// start tag; empty otherwise.
+Block GET_DATA_FROM_BLOCK(std::string_view startTag, std::string_view endTag,
+                          std::span<const std::uint8_t> text);
+
+// The name of category n as a header text holds it: the text between the
+// key of n and the key of n + 1; empty when either is missing.
+std::string categoryNameIn(std::string_view header, std::int64_t n);
+
+} // namespace vx::LibraryFile

@@ -1,0 +1,138 @@
+#include "library/LibraryLink.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/AppState.h"
+#include "app/SettingsStore.h"
+#include "files/WholeFile.h"
+#include "midi/DUMP_Class.h"
+#include "midi/Dump_req_Module.h"
+
+namespace vx {
+
+bool LibraryLink::settingsFileExists(std::string_view name)
+{
+    return m_services.store && m_services.store->exists(name);
+}
+
+bool LibraryLink::readSettingsFile(std::string_view name,
+                                   const std::function<void(std::span<const std::uint8_t>)>& use)
+{
+    if (!m_services.store || !SettingsStore::isPlainFileName(name))
+        return false;
+    const QString path = m_services.store->filePath(name);
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxWholeFileBytes)
+        return false;
+    // Mapped, the file is read where it lies: a large library costs no
+    // second copy of itself at start-up. A file that cannot be mapped is read.
+    QFile file(path);
+    if (info.size() > 0 && file.open(QIODevice::ReadOnly)) {
+        if (uchar* bytes = file.map(0, info.size())) {
+            use(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(info.size())));
+            file.unmap(bytes);
+            return true;
+        }
+    }
+    const std::optional<Block> bytes = readWholeFile(path);
+    if (!bytes)
+        return false;
+    use(*bytes);
+    return true;
+}
+
+bool LibraryLink::writeSettingsFile(std::string_view name, std::span<const std::uint8_t> bytes)
+{
+    return m_services.store && m_services.store->Save_PREFER(name, bytes);
+}
+
+void LibraryLink::keepSettingsFileAside(std::string_view name, const std::string& consequence)
+{
+    if (m_services.store)
+        m_services.store->keepAside(name, QString::fromStdString(consequence));
+}
+
+bool LibraryLink::saveDocument(std::span<const std::uint8_t> bytes, const std::string& title,
+                               const FileFilter& filter, const std::string& suggestedName)
+{
+    if (!m_services.dialogs)
+        return false;
+    const QString path = FileH::Dialog_Save(*m_services.dialogs, QString::fromStdString(title), filter,
+                                            QString::fromStdString(suggestedName));
+    if (path.isEmpty())
+        return false;
+    if (ZZZZZ::Save_File(path, bytes))
+        return true;
+    if (m_services.failures)
+        m_services.failures->reportSaveFailure(path.toStdString());
+    return false;
+}
+
+std::optional<Block> LibraryLink::openDocument(const std::string& title, const FileFilter& filter,
+                                               std::string& chosenName)
+{
+    if (!m_services.dialogs)
+        return std::nullopt;
+    const QString path = FileH::Dialog_Load(*m_services.dialogs, QString::fromStdString(title), filter, {});
+    if (path.isEmpty())
+        return std::nullopt;
+    chosenName = QFileInfo(path).fileName().toStdString();
+    return ZZZZZ::Open_File(path).value_or(Block());
+}
+
+void LibraryLink::message(const std::string& text)
+{
+    if (m_services.messages)
+        m_services.messages->message(text);
+}
+
+bool LibraryLink::askYesNo(const std::string& text)
+{
+    return m_services.messages && m_services.messages->askYesNo(text);
+}
+
+void LibraryLink::send(const VX_Program& program, bool show)
+{
+    AppState& app = *m_services.app;
+    if (m_services.sender && m_services.display)
+        program.Send_To_Edit(show, dumpRoute(app, *m_services.sender), app.editor.EVL_EDIT, *m_services.display);
+}
+
+void LibraryLink::audition(const VX_Program& program)
+{
+    send(program, m_services.app->editor.LIVEEDIT);
+}
+
+void LibraryLink::sendToEdit(const VX_Program& program)
+{
+    send(program, true);
+}
+
+std::span<const VX_Program> LibraryLink::bank() const
+{
+    return std::span<const VX_Program>(m_services.app->bank.EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
+}
+
+bool LibraryLink::writeToBank(std::span<const std::int64_t> locations, std::span<const VX_Program> programs)
+{
+    DUMP_Class* queue = m_services.queue ? m_services.queue() : nullptr;
+    if (!queue || !m_services.display)
+        return false;
+    BankWriteServices services;
+    services.app = m_services.app;
+    services.library = &m_services.app->lists.PLIB;
+    services.carrier = &m_services.app->lists.DRAG_P;
+    services.queue = queue;
+    services.sender = m_services.sender;
+    services.display = m_services.display;
+    return BankWrites(services).write(locations, programs);
+}
+
+void LibraryLink::requestEditBufferForCopy()
+{
+    if (m_services.requests)
+        m_services.requests->req_DUMP_toCOPY();
+}
+
+} // namespace vx

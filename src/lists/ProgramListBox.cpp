@@ -1,0 +1,86 @@
+#include "lists/ProgramListBox.h"
+
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include "lists/KeptScrollBar.h"
+
+namespace vx {
+
+ProgramListBox::ProgramListBox(QWidget* parent) : QListView(parent)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDropIndicatorShown(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Most repaints of the list leave its scroll bar as it was.
+    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Below the last row the list is black.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    setPalette(pal);
+}
+
+bool ProgramListBox::movesSelection(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ProgramListBox::moveByKey(QKeyEvent* event)
+{
+    if (movesSelection(*event))
+        QListView::keyPressEvent(event);
+    else
+        event->ignore();
+}
+
+void ProgramListBox::keyPressEvent(QKeyEvent* event)
+{
+    moveByKey(event);
+}
+
+void ProgramListBox::keyboardSearch(const QString&)
+{
+}
+
+std::optional<DragPayload> ProgramListBox::payloadOf(const QMimeData* mime)
+{
+    const QString type = QString::fromLatin1(kProgramDragMime);
+    if (!mime || !mime->hasFormat(type))
+        return std::nullopt;
+    const QByteArray bytes = mime->data(type);
+    return DragPayload::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void ProgramListBox::runDrag(const DragPayload& payload, const QPixmap& picture, drag_Class_Prg& carrier)
+{
+    auto* mime = new QMimeData;
+    const std::string bytes = payload.encode();
+    mime->setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(picture);
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    // However the drag ended, it is over: nothing may act on it later.
+    carrier.dragEnded(payload.generation);
+}
+
+} // namespace vx
