@@ -7,15 +7,11 @@
 #include <cmath>
 
 #include "app/UiFonts.h"
+#include "controls/PaintBlit.h"
 
 namespace vx {
 
 namespace {
-
-int px(std::int64_t v)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(v, -1'000'000, 1'000'000));
-}
 
 // The splash picture's own size in logical pixels.
 QSize pictureSize(const QImage& p)
@@ -40,13 +36,13 @@ protected:
         g.drawImage(QRect(QPoint(0, 0), pictureSize(m_splash)), m_splash);
         g.setFont(systemFont(12));
         g.setPen(Qt::white);
-        g.drawText(QPoint(px(IntroCon::Version_Left), px(IntroCon::Version_Top)),
+        g.drawText(QPoint(widgetPx(IntroCon::Version_Left), widgetPx(IntroCon::Version_Top)),
                    QStringLiteral("Version. ") + QString::fromLatin1(AboutTexts::kShortVersion));
-        g.drawText(QPoint(px(IntroCon::Copyright_Left), px(IntroCon::Copyright_Top - 20)),
+        g.drawText(QPoint(widgetPx(IntroCon::Copyright_Left), widgetPx(IntroCon::Copyright_Top - 20)),
                    QString::fromLatin1(AboutTexts::kCopyright));
         g.setFont(systemFont(11));
         g.setPen(Qt::black);
-        g.drawText(QPoint(px(IntroCon::Copyright_Left - 130), px(IntroCon::Copyright_Top)),
+        g.drawText(QPoint(widgetPx(IntroCon::Copyright_Left - 130), widgetPx(IntroCon::Copyright_Top)),
                    QString::fromLatin1(AboutTexts::kTrademark));
     }
 
@@ -112,7 +108,7 @@ void CreditClass::MakeCredit()
     g.setFont(creditFont());
     g.setPen(Qt::white);
     for (int i = 0; i < NSS.size(); ++i)
-        g.drawText(QPoint(kTextLeft, px(16 * std::int64_t(i) - CR + 25)), NSS[i]);
+        g.drawText(QPoint(kTextLeft, widgetPx(16 * std::int64_t(i) - CR + 25)), NSS[i]);
     // Each step moves the text up by 3.5 truncated: 3 pixels.
     CR = static_cast<std::int64_t>(static_cast<double>(CR) + 3.5);
 }
@@ -156,7 +152,7 @@ IntroCon::IntroCon(const QImage& splash, IntroHost& host, QUrl link, std::functi
     QvzButOK->resize(80, 22);
     QvzButOK->setAutoDefault(false);
     QvzButOK->setDefault(false);
-    Credlab = new CreditClass(splash, [this] { return QPoint(px(Picleft), px(Pictop)); }, this);
+    Credlab = new CreditClass(splash, [this] { return QPoint(widgetPx(Picleft), widgetPx(Pictop)); }, this);
 
     SoftSupCap = new QLabel(QString::fromLatin1(AboutTexts::kSupportCaption), this);
     SoftSupCap->resize(240, 21);
@@ -186,19 +182,19 @@ void IntroCon::show(std::int64_t w, std::int64_t h, bool about)
     const QSize pic = pictureSize(m_splash);
     Picleft = static_cast<std::int64_t>(static_cast<double>(w - pic.width()) / 2.0);
     Pictop = static_cast<std::int64_t>(static_cast<double>(h - pic.height()) / 2.0);
-    setGeometry(0, 0, px(w), px(h));
-    Credlab->move(px(Picleft + Credlab_Left), px(Pictop + Credlab_Top));
+    setGeometry(0, 0, widgetPx(w), widgetPx(h));
+    Credlab->move(widgetPx(Picleft + Credlab_Left), widgetPx(Pictop + Credlab_Top));
     Credlab->InitCredit(Credlab_Left, Credlab_Top);
     SoftSupCap->setVisible(about);
     URLCAP->setVisible(about);
     QvzButOK->setVisible(about);
     Credlab->CR = 0;
     if (about) {
-        SoftSupCap->move(px(Picleft + SoftSupCap_Left), px(Pictop + SoftSupCap_Top));
-        URLCAP->move(px(Picleft + URLCAP_Left), px(Pictop + URLCAP_Top));
-        QvzButOK->move(px(Picleft + QvzButOK_Left), px(Pictop + QvzButOK_Top));
+        SoftSupCap->move(widgetPx(Picleft + SoftSupCap_Left), widgetPx(Pictop + SoftSupCap_Top));
+        URLCAP->move(widgetPx(Picleft + URLCAP_Left), widgetPx(Pictop + URLCAP_Top));
+        QvzButOK->move(widgetPx(Picleft + QvzButOK_Left), widgetPx(Pictop + QvzButOK_Top));
     }
-    SplImg->setGeometry(QRect(QPoint(px(Picleft), px(Pictop)), pic));
+    SplImg->setGeometry(QRect(QPoint(widgetPx(Picleft), widgetPx(Pictop)), pic));
     setVisible(true);
     raise();
     if (about) {

@@ -11,9 +11,24 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace vx {
+
+// A model coordinate (whole logical pixels) as a painter coordinate.
+inline qreal paintPx(std::int64_t v)
+{
+    return static_cast<qreal>(v);
+}
+
+// A model coordinate as a widget coordinate, held where int arithmetic on it
+// cannot overflow.
+inline int widgetPx(std::int64_t v)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(v, -1'000'000, 1'000'000));
+}
 
 // True when the point lies on a whole pixel.
 inline bool onWholePixel(const QPointF& point)

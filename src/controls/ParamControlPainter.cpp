@@ -20,11 +20,6 @@ namespace {
 // the controls take their strip from the same rows, so no seam shows.
 constexpr std::int64_t kGroupBackgroundShift = 120;
 
-qreal px(std::int64_t v)
-{
-    return static_cast<qreal>(v);
-}
-
 } // namespace
 
 ParamControlPainter::ParamControlPainter(const ControlArt& art, const VX_Module* model)
@@ -94,10 +89,10 @@ void ParamControlPainter::PaintSlice(QPainter& g, const QvzVirCont& c, std::int6
         return;
     const QImage& back = m_art.background(c.isArc(), paintRatio(g));
     const std::int64_t sliceTop = c.Top + c.ParentTop + (c.Group == 0 ? 0 : kGroupBackgroundShift);
-    drawPicturePart(g, px(x), px(y), back, QRectF(0, px(sliceTop), px(c.Width), px(c.Height)));
+    drawPicturePart(g, paintPx(x), paintPx(y), back, QRectF(0, paintPx(sliceTop), paintPx(c.Width), paintPx(c.Height)));
     if (c.CntType == QvzVirCont::kStepGrid) {
-        drawPicturePart(g, px(x + 200), px(y), back,
-                        QRectF(0, px(c.Top + c.ParentTop + kGroupBackgroundShift), px(c.Width), px(c.Height)));
+        drawPicturePart(g, paintPx(x + 200), paintPx(y), back,
+                        QRectF(0, paintPx(c.Top + c.ParentTop + kGroupBackgroundShift), paintPx(c.Width), paintPx(c.Height)));
     }
 }
 
@@ -119,8 +114,8 @@ void ParamControlPainter::PaintPart(QPainter& g, const QvzVirCont& c, std::int64
     case QvzVirCont::kEffectKnob: {
         const KnobStripLayout& strip = Basicrez::kFxStrip;
         if (c.xValue >= 0 && c.xValue < strip.frames) {
-            drawPicturePart(g, px(x + 40), px(y), m_art.knobEffect(ratio),
-                            QRectF(px(strip.pitch * c.xValue), 0, strip.frameWidth, strip.frameHeight));
+            drawPicturePart(g, paintPx(x + 40), paintPx(y), m_art.knobEffect(ratio),
+                            QRectF(paintPx(strip.pitch * c.xValue), 0, strip.frameWidth, strip.frameHeight));
         }
         break;
     }
@@ -135,13 +130,13 @@ void ParamControlPainter::PaintPart(QPainter& g, const QvzVirCont& c, std::int64
         break;
     case QvzVirCont::kLedButton:
         if (c.xValue >= 0 && c.xValue <= 2) {
-            drawPicturePart(g, px(x) + static_cast<qreal>(c.Width - 36) / 2.0, px(y + 3),
+            drawPicturePart(g, paintPx(x) + static_cast<qreal>(c.Width - 36) / 2.0, paintPx(y + 3),
                             m_art.lampH(c.xValue != 0, ratio), QRectF(0, 0, 36, 15));
         }
         break;
     case QvzVirCont::kSwitchPair: {
         const std::int64_t frame = c.xValue >= 1 && c.xValue <= 3 ? c.xValue : 0;
-        drawPicturePart(g, px(x), px(y), m_art.selector(ratio), QRectF(0, px(14 * frame), 40, 13));
+        drawPicturePart(g, paintPx(x), paintPx(y), m_art.selector(ratio), QRectF(0, paintPx(14 * frame), 40, 13));
         break;
     }
     case QvzVirCont::kStepGrid:
@@ -178,10 +173,10 @@ void ParamControlPainter::drawDisplay(QPainter& g, const QvzVirCont& c, std::int
     g.setPen(Qt::NoPen);
     g.setBrush(QColor::fromRgb(kDisplayFace));
     // Corner arcs 9 x 9: a radius of 4.5.
-    g.drawRoundedRect(QRectF(px(x), px(y), width, height), 4.5, 4.5);
+    g.drawRoundedRect(QRectF(paintPx(x), paintPx(y), width, height), 4.5, 4.5);
     g.setBrush(Qt::NoBrush);
-    drawPicturePart(g, px(x), px(y), m_art.picture(left, ratio), QRectF(0, 0, width - 20, height));
-    drawPicturePart(g, px(x) + width - 20, px(y), m_art.picture(right, ratio), QRectF(0, 0, 20, height));
+    drawPicturePart(g, paintPx(x), paintPx(y), m_art.picture(left, ratio), QRectF(0, 0, width - 20, height));
+    drawPicturePart(g, paintPx(x) + width - 20, paintPx(y), m_art.picture(right, ratio), QRectF(0, 0, 20, height));
     g.setPen(QColor::fromRgb(kDisplayText));
 }
 
@@ -218,14 +213,14 @@ void ParamControlPainter::DrawArp(QPainter& g, const QvzVirCont& c, std::int64_t
     const QImage& lit = m_art.lampH(true, ratio);
     const QImage& dark = m_art.lampH(false, ratio);
     for (std::int64_t i = 0; i < steps; ++i) {
-        drawPicturePart(g, px(x + QvzVirCont::kStepColumnWidth * i), px(y + 14), c.GetArpStep(i) != 0 ? lit : dark,
+        drawPicturePart(g, paintPx(x + QvzVirCont::kStepColumnWidth * i), paintPx(y + 14), c.GetArpStep(i) != 0 ? lit : dark,
                         QRectF(0, 0, 36, 15));
     }
     g.setPen(Qt::black);
     for (std::int64_t i = 0; i < steps; ++i) {
         const QString number = QString::number(i + 1);
         const std::int64_t w = m_text11.advance(number);
-        m_text11.draw(g, QPointF(px(x + QvzVirCont::kStepColumnWidth * i + (40 - w) / 2), px(y + 12)), number);
+        m_text11.draw(g, QPointF(paintPx(x + QvzVirCont::kStepColumnWidth * i + (40 - w) / 2), paintPx(y + 12)), number);
     }
 }
 

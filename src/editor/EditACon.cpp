@@ -26,11 +26,6 @@ namespace vx {
 
 namespace {
 
-int px(std::int64_t v)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(v, -1'000'000, 1'000'000));
-}
-
 constexpr std::int64_t kEnvGroups[4] = {2, 3, 14, 15};
 // Parameters of each graph: attack time, decay time, sustain level, release time.
 constexpr std::int64_t kEnvParams[4][4] = {
@@ -200,13 +195,13 @@ std::int64_t EditACon::pageOffset(std::int64_t page, std::span<const std::int64_
 void EditACon::setBounds(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height)
 {
     if (x() != left)
-        move(px(left), y());
+        move(widgetPx(left), y());
     if (y() != top)
-        move(x(), px(top));
+        move(x(), widgetPx(top));
     if (this->width() != width)
-        resize(px(width), this->height());
+        resize(widgetPx(width), this->height());
     if (this->height() != height)
-        resize(this->width(), px(height));
+        resize(this->width(), widgetPx(height));
 }
 
 void EditACon::ArrangeMe(std::int64_t n)
@@ -220,7 +215,7 @@ void EditACon::ArrangeMe(std::int64_t n)
     const std::int64_t offset = pageOffset(n, model.Grp_L);
 
     if (n == 0) {
-        m_bankHolder->resize(px(model.Grp_L[7] - 1), px(model.Grp_H[27]));
+        m_bankHolder->resize(widgetPx(model.Grp_L[7] - 1), widgetPx(model.Grp_H[27]));
         m_bankHolder->setVisible(true);
         m_bankHolder->move(0, 0);
     } else {
@@ -246,14 +241,14 @@ void EditACon::ArrangeMe(std::int64_t n)
     QWidget* a = m_tmb[0];
     QWidget* b = m_tmb[1];
     a->move(a->x(), 1);
-    b->move(b->x(), px(model.Grp_T[9] + model.Grp_H[9] + 1));
+    b->move(b->x(), widgetPx(model.Grp_T[9] + model.Grp_H[9] + 1));
     if (n > 5) {
         a->setGeometry(-3000, a->y(), 10, a->height());
     } else {
         const std::int64_t left = n == 0 ? m_groups[19]->x() : 0;
         Group_Class* vocoder = m_groups[27];
         const std::int64_t width = vocoder->isVisible ? vocoder->x() - 1 - left : W - left;
-        a->setGeometry(px(left), a->y(), px(width), a->height());
+        a->setGeometry(widgetPx(left), a->y(), widgetPx(width), a->height());
     }
     b->setGeometry(a->x(), b->y(), a->width(), b->height());
 

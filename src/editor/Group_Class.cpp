@@ -34,11 +34,6 @@ constexpr std::int64_t kPreFxType = 176, kPreFxSwitch = 177;
 constexpr std::int64_t kModFxType = 179, kModFxSwitch = 180;
 constexpr std::int64_t kRevFxType = 183, kRevFxSwitch = 184;
 
-int px(std::int64_t v)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(v, -1'000'000, 1'000'000));
-}
-
 bool hasTransparency(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -101,7 +96,7 @@ QvzVirCont& Group_Class::par(std::int64_t n) const
 void Group_Class::setSize()
 {
     const auto g = static_cast<std::size_t>(GroupType);
-    resize(px(m_model.Grp_W[g]), px(m_model.Grp_H[g]));
+    resize(widgetPx(m_model.Grp_W[g]), widgetPx(m_model.Grp_H[g]));
     mWidth = width();
     mHeight = height();
 }
@@ -155,7 +150,7 @@ void Group_Class::setPosition(std::int64_t x, std::int64_t y)
     mLeft = x;
     mTop = y;
     if (this->x() != x || this->y() != y)
-        move(px(x), px(y));
+        move(widgetPx(x), widgetPx(y));
 }
 
 void Group_Class::ShowMe()
@@ -215,7 +210,7 @@ void Group_Class::reDraw(bool)
 
 void Group_Class::reDrawRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, bool)
 {
-    update(px(x), px(y), px(w), px(h));
+    update(widgetPx(x), widgetPx(y), widgetPx(w), widgetPx(h));
 }
 
 // ---- painting ---------------------------------------------------------------
@@ -356,7 +351,7 @@ void Group_Class::Paint_Rect_F(QPainter& g, std::int64_t, std::int64_t y, std::i
                                const QString& caption)
 {
     g.setPen(Qt::black);
-    m_titleText.draw(g, QPoint(28, px(y + 16)), caption);
+    m_titleText.draw(g, QPoint(28, widgetPx(y + 16)), caption);
 }
 
 void Group_Class::print_ParCaptions(QPainter& g)
@@ -369,7 +364,7 @@ void Group_Class::print_ParCaptions(QPainter& g)
         const QString s = QString::fromStdString(m_model.ParCaption[static_cast<std::size_t>(n)]);
         const double sw = m_captionText.advanceF(s);
         const std::int64_t t = halfToward0(static_cast<double>(c.Width) + 100.0 - sw);
-        m_captionText.draw(g, QPoint(px(c.Left - 50 + t), px(c.Top + c.CapTop)), s);
+        m_captionText.draw(g, QPoint(widgetPx(c.Left - 50 + t), widgetPx(c.Top + c.CapTop)), s);
     }
 }
 
@@ -414,12 +409,12 @@ void Group_Class::drawBracket(QPainter& g, std::int64_t leftParam, std::int64_t 
 {
     const QvzVirCont& a = par(leftParam);
     const QvzVirCont& b = par(rightParam);
-    const int L = px(a.Left), T = px(a.Top), R = px(b.Left + b.Width);
+    const int L = widgetPx(a.Left), T = widgetPx(a.Top), R = widgetPx(b.Left + b.Width);
     g.setPen(QPen(Qt::black, 1));
     g.drawLine(L, T - 19, L, T - 14);
     g.drawLine(R, T - 19, R, T - 14);
-    g.drawLine(L, T - 19, L + px(arm), T - 19);
-    g.drawLine(R, T - 19, R - px(arm), T - 19);
+    g.drawLine(L, T - 19, L + widgetPx(arm), T - 19);
+    g.drawLine(R, T - 19, R - widgetPx(arm), T - 19);
 }
 
 void Group_Class::drawBracketCaption(QPainter& g, std::int64_t leftParam, std::int64_t rightParam,
@@ -430,7 +425,7 @@ void Group_Class::drawBracketCaption(QPainter& g, std::int64_t leftParam, std::i
     const std::int64_t L = a.Left, T = a.Top, R = b.Left + b.Width;
     g.setPen(Qt::black);
     const double w = m_decorText.advanceF(text);
-    m_decorText.draw(g, QPoint(px(L + halfToward0(static_cast<double>(R - L) - w)), px(T - 14)), text);
+    m_decorText.draw(g, QPoint(widgetPx(L + halfToward0(static_cast<double>(R - L) - w)), widgetPx(T - 14)), text);
 }
 
 void Group_Class::MakeVoice_B(QPainter& g)
@@ -470,13 +465,13 @@ void Group_Class::MakeFX_F(QPainter& g)
     Paint_Rect_F(g, 0, 0, width(), height(), QString::fromStdString(m_model.GrpName[static_cast<std::size_t>(GroupType)]));
     g.setPen(Qt::black);
     KeptTexts& bold = m_decorBoldText;
-    bold.draw(g, QPoint(px(par(kPreFxType).Left + 10), px(par(kPreFxSwitch).Top + 11)), QStringLiteral("PRE FX"));
-    bold.draw(g, QPoint(px(par(kModFxType).Left + 10), px(par(kModFxSwitch).Top + 11)), QStringLiteral("MOD FX"));
-    bold.draw(g, QPoint(px(par(kRevFxType).Left + 10), px(par(kRevFxSwitch).Top + 11)), QStringLiteral("REV / DELAY"));
-    const int row = px(par(kPreFxSwitch).Top - 2);
+    bold.draw(g, QPoint(widgetPx(par(kPreFxType).Left + 10), widgetPx(par(kPreFxSwitch).Top + 11)), QStringLiteral("PRE FX"));
+    bold.draw(g, QPoint(widgetPx(par(kModFxType).Left + 10), widgetPx(par(kModFxSwitch).Top + 11)), QStringLiteral("MOD FX"));
+    bold.draw(g, QPoint(widgetPx(par(kRevFxType).Left + 10), widgetPx(par(kRevFxSwitch).Top + 11)), QStringLiteral("REV / DELAY"));
+    const int row = widgetPx(par(kPreFxSwitch).Top - 2);
     for (const std::int64_t s : {kPreFxSwitch, kModFxSwitch, kRevFxSwitch}) {
-        bold.draw(g, QPoint(px(par(s).Left + 4), row), QStringLiteral("A"));
-        bold.draw(g, QPoint(px(par(s).Left + 30), row), QStringLiteral("B"));
+        bold.draw(g, QPoint(widgetPx(par(s).Left + 4), row), QStringLiteral("A"));
+        bold.draw(g, QPoint(widgetPx(par(s).Left + 30), row), QStringLiteral("B"));
     }
     print_FX(g);
 }
@@ -484,7 +479,7 @@ void Group_Class::MakeFX_F(QPainter& g)
 void Group_Class::print_FX(QPainter& g)
 {
     const std::int64_t top = par(kPreFxType).Top;
-    const int upper = px(top), middle = px(top + 42), lower = px(top + 108);
+    const int upper = widgetPx(top), middle = widgetPx(top + 42), lower = widgetPx(top + 108);
     struct Names {
         std::int64_t selector;
         std::int64_t middleLeftX; // from the selector's left
@@ -501,15 +496,15 @@ void Group_Class::print_FX(QPainter& g)
         const std::int64_t L = par(n.selector).Left;
         const QString v0 = QString::fromLatin1(n.names[0]);
         const QString v2 = QString::fromLatin1(n.names[2]);
-        text.draw(g, QPoint(px(L + 68 - width(v0)), lower), v0);
-        text.draw(g, QPoint(px(L + 70 - width(v2)), upper), v2);
-        text.draw(g, QPoint(px(L + 110), upper), QString::fromLatin1(n.names[3]));
-        text.draw(g, QPoint(px(L + 110), lower), QString::fromLatin1(n.names[5]));
+        text.draw(g, QPoint(widgetPx(L + 68 - width(v0)), lower), v0);
+        text.draw(g, QPoint(widgetPx(L + 70 - width(v2)), upper), v2);
+        text.draw(g, QPoint(widgetPx(L + 110), upper), QString::fromLatin1(n.names[3]));
+        text.draw(g, QPoint(widgetPx(L + 110), lower), QString::fromLatin1(n.names[5]));
     }
     for (const Names& n : kNames) {
         const std::int64_t L = par(n.selector).Left;
-        text.draw(g, QPoint(px(L + n.middleLeftX), middle), QString::fromLatin1(n.names[1]));
-        text.draw(g, QPoint(px(L + 126), middle), QString::fromLatin1(n.names[4]));
+        text.draw(g, QPoint(widgetPx(L + n.middleLeftX), middle), QString::fromLatin1(n.names[1]));
+        text.draw(g, QPoint(widgetPx(L + 126), middle), QString::fromLatin1(n.names[4]));
     }
 }
 

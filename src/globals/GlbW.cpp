@@ -11,6 +11,7 @@
 #include "controls/FixedLayout.h"
 #include "controls/QvzBut.h"
 #include "controls/PaintBlit.h"
+#include "globals/GlobalControlPainter.h"
 #include "keyboard/KeyboardNotes.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
@@ -20,8 +21,6 @@ namespace vx {
 namespace {
 
 constexpr QRgb kWindowColour = 0x808080;
-// The panels' background starts at this row of the model background.
-constexpr int kBackgroundRow = 300;
 // The first page button's caption size (the others keep the tabs' 11).
 constexpr int kFirstPageFontSize = 10;
 
@@ -178,7 +177,7 @@ void GlbW::GlbGrp_PaintBackground(QPainter& g, GlbGrp_Class& panel)
     if (w < 1)
         return;
     for (qreal x = 0; x <= panel.width(); x += w)
-        drawPicturePart(g, x, 0, back, QRectF(0, kBackgroundRow, w, panel.height()));
+        drawPicturePart(g, x, 0, back, QRectF(0, kGlobalBackgroundRow, w, panel.height()));
 }
 
 void GlbW::paintEvent(QPaintEvent*)

@@ -12,16 +12,9 @@ namespace vx {
 
 namespace {
 
-// The panels' background starts at this row of the model background.
-constexpr std::int64_t kBackgroundRow = 300;
 // The LED pictures' lamp, drawn at (0, 2).
 constexpr qreal kLedWidth = 20;
 constexpr qreal kLedHeight = 12;
-
-qreal px(std::int64_t v)
-{
-    return static_cast<qreal>(v);
-}
 
 } // namespace
 
@@ -46,7 +39,7 @@ QImage* GlobalControlPainter::slot(const QvzGlbCont& c)
         return nullptr;
     const auto i = static_cast<std::size_t>(c.xIndex);
     if (m_images[i].isNull() || m_generation[i] != c.LayoutGeneration || m_imageRatio[i] != m_ratio) {
-        QImage image(static_cast<int>(px(c.Width) * m_ratio), static_cast<int>(px(c.Height) * m_ratio),
+        QImage image(static_cast<int>(paintPx(c.Width) * m_ratio), static_cast<int>(paintPx(c.Height) * m_ratio),
                      QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(m_ratio);
         image.fill(Qt::transparent);
@@ -79,7 +72,7 @@ void GlobalControlPainter::GetImage(QPainter& g, const QvzGlbCont& c)
     const QImage* image = slot(c);
     if (image == nullptr)
         return;
-    drawPicture(g, px(c.Left), px(c.Top), *image);
+    drawPicture(g, paintPx(c.Left), paintPx(c.Top), *image);
 }
 
 void GlobalControlPainter::PaintCnt(QPainter& g, const QvzGlbCont& c)
@@ -91,7 +84,7 @@ void GlobalControlPainter::PaintCnt(QPainter& g, const QvzGlbCont& c)
     // its slice from the left edge.
     const auto backWidth = static_cast<std::int64_t>(back.width() / back.devicePixelRatio());
     const std::int64_t left = backWidth < c.Left + c.Width ? 0 : c.Left;
-    drawPicturePart(g, 0, 0, back, QRectF(px(left), px(kBackgroundRow + c.Top), px(c.Width), px(c.Height)));
+    drawPicturePart(g, 0, 0, back, QRectF(paintPx(left), paintPx(kGlobalBackgroundRow + c.Top), paintPx(c.Width), paintPx(c.Height)));
 
     switch (c.CntType) {
     case QvzGlbCont::kValueBox:
@@ -145,7 +138,7 @@ void GlobalControlPainter::PaintCap(QPainter& g, const QvzGlbCont& c)
     switch (c.CntType) {
     case QvzGlbCont::kLedSwitch:
         // Beside the lamp.
-        m_text10.draw(g, QPointF(26, px(c.CapTop)), caption);
+        m_text10.draw(g, QPointF(26, paintPx(c.CapTop)), caption);
         break;
     case QvzGlbCont::kValueBox:
     case QvzGlbCont::kSmallKnob:

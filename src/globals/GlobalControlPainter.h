@@ -35,6 +35,9 @@
 
 namespace vx {
 
+// The global panels' background starts at this row of the model background.
+inline constexpr int kGlobalBackgroundRow = 300;
+
 class ControlArt;
 
 class GlobalControlPainter {

@@ -10,8 +10,6 @@ namespace vx::BankListPlans {
 
 namespace {
 
-constexpr std::int64_t kLastProgram = kBankProgramCount - 1;
-
 bool inBank(std::span<const VX_Program> bank, std::int64_t n)
 {
     return n >= 0 && n <= kLastProgram && n < static_cast<std::int64_t>(bank.size());

@@ -31,8 +31,6 @@ RowLayout layoutOf(std::int64_t rowHeight)
 
 namespace {
 
-constexpr std::int64_t kLastProgram = kBankProgramCount - 1;
-
 // One end of a range: the number, two blanks and the trimmed name.
 std::string rangeEnd(std::span<const VX_Program> programs, std::int64_t i)
 {

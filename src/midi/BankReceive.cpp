@@ -13,7 +13,6 @@ namespace vx {
 
 namespace {
 
-constexpr std::int64_t kLastProgram = kBankProgramCount - 1;
 constexpr std::int64_t kUserBankFirst = 200;
 
 // A whole numbered program dump: its exact length, F7 last and nothing but

@@ -15,7 +15,6 @@
 namespace vx {
 
 namespace {
-constexpr std::int64_t kLastProgram = kBankProgramCount - 1;
 constexpr std::int64_t kParamChangeKind = 65;
 } // namespace
 

@@ -41,6 +41,7 @@ inline constexpr std::size_t kProgramNameLength = 12; // record bytes 0-11
 inline constexpr std::size_t kEditDumpSize = sysex::kCurrentDumpSize;     // F0 .. F7, function 0x40
 inline constexpr std::size_t kNumberedDumpSize = sysex::kProgramDumpSize; // F0 .. F7, function 0x4C
 inline constexpr std::int64_t kBankProgramCount = 300;
+inline constexpr std::int64_t kLastProgram = kBankProgramCount - 1;
 inline constexpr std::int64_t kInitialProgramRecord = 299;
 inline constexpr std::size_t kTimbreSize = 108;       // bytes of one timbre in the record
 inline constexpr std::size_t kTimbreBlockSize = 200;  // a timbre block: the timbre, then zeros

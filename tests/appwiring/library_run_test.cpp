@@ -38,7 +38,7 @@ void fillEveryCategory(Library_Class& lib)
             lib.AddItem(record(static_cast<int>(c * 2 + k), 0), c);
 }
 
-bool writeFile(const QString& path, const Block& bytes)
+bool writeBytesTo(const QString& path, const Block& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -103,7 +103,7 @@ TEST(LibraryRuns, ADamagedLibraryFileIsKeptAsideAtStartUpAndNamed)
         SCOPED_TRACE(c.what);
         Outside outside;
         QDir().mkpath(outside.settingsFolder());
-        ASSERT_TRUE(writeFile(outside.settingsFile(kLibraryFile), c.bytes));
+        ASSERT_TRUE(writeBytesTo(outside.settingsFile(kLibraryFile), c.bytes));
         run(outside, [&](VortaluxApp& app) {
             EXPECT_FALSE(app.state().lists.PLIB.hasData()) << "nothing of it was taken";
             ASSERT_EQ(outside.messages.messages.size(), 1u);

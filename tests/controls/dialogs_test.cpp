@@ -79,7 +79,7 @@ public:
     vx::PopupMenus* menus = nullptr;
 };
 
-class FakeList : public vx::RenameList {
+class FakeRenameList : public vx::RenameList {
 public:
     vx::VX_Program* programAt(std::int64_t row) override { return row == 0 ? &program : nullptr; }
     void RefreshMe() override { ++refreshed; }
@@ -173,7 +173,7 @@ TEST_F(RenameDialog, LibraryModeHidesTheCategoryAndCancelWritesNothing)
 
 TEST_F(RenameDialog, ListRowIsRenamedInPlaceAndRefreshed)
 {
-    FakeList list;
+    FakeRenameList list;
     list.program = namedProgram("Child 01", 0);
     vx::renwin& dialog = windows.open();
     dialog.Set_List_Program_Rename(list, 0);

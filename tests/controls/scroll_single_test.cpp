@@ -15,7 +15,7 @@
 
 namespace {
 
-class FakeList : public vx::ScrollableList {
+class FakeScrollList : public vx::ScrollableList {
 public:
     std::int64_t ListCount() const override { return rows; }
     std::int64_t listHeight() const override { return height; }
@@ -92,7 +92,7 @@ TEST_F(ScrollBars, MorphSliderSinglePrecisionSteps)
 
 TEST_F(ScrollBars, BoundListSetsMaxVisibilityHeightAndFollowsTheBar)
 {
-    FakeList list;
+    FakeScrollList list;
     vx::LscrollClass bar(art);
     bar.resize(16, 100);
     bar.LSB = &list;

@@ -163,14 +163,14 @@ TEST(GlobalControl, NeverLaidOutStillStoresValueAndText)
     EXPECT_FALSE(c.Visible);
 }
 
-class FakeNames : public ProgramNameSource {
+class SlotNames : public ProgramNameSource {
 public:
     std::string programName(std::int64_t slot) const override { return "Slot" + std::to_string(slot); }
 };
 
 TEST(GlobalControl, FavouriteShowsTheProgramName)
 {
-    FakeNames names;
+    SlotNames names;
     ControlServices services;
     services.programNames = &names;
     QvzGlbCont c;

@@ -93,7 +93,7 @@ TEST(GlobalTexts, MidiControllerSourceNumbering)
         EXPECT_EQ(GlobalTexts::Desc_MIDICtrl(v), "CC#" + std::to_string(v + 5));
 }
 
-class FakeNames : public ProgramNameSource {
+class AskedNames : public ProgramNameSource {
 public:
     mutable std::vector<std::int64_t> asked;
     std::string programName(std::int64_t slot) const override
@@ -105,7 +105,7 @@ public:
 
 TEST(GlobalTexts, FavouriteSlots)
 {
-    FakeNames names;
+    AskedNames names;
     EXPECT_EQ(GlbValDes(-24, 7, &names), "007 Name7");
     EXPECT_EQ(GlbValDes(-24, 123, &names), "123 Name123");
     EXPECT_EQ(GlbValDes(-24, 0, &names), "000 Name0");

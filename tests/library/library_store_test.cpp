@@ -6,7 +6,7 @@ using namespace vx;
 
 namespace {
 
-Block record(const std::string& name, std::uint8_t category, std::uint8_t fill = 0)
+Block filledRecord(const std::string& name, std::uint8_t category, std::uint8_t fill = 0)
 {
     Block r(kRecordSize, fill);
     for (std::size_t i = 0; i < 12; ++i)
@@ -18,7 +18,7 @@ Block record(const std::string& name, std::uint8_t category, std::uint8_t fill =
 VX_Program program(const std::string& name, std::uint8_t category = 0)
 {
     VX_Program p;
-    p.SetData(record(name, category));
+    p.SetData(filledRecord(name, category));
     return p;
 }
 
@@ -39,7 +39,7 @@ TEST(LibraryStore, AFreshLibraryHasThirtyOneEmptyCategories)
 TEST(LibraryStore, AddItemFilesACopyUnderTheCategoryAndLeavesTheCallersBlock)
 {
     Library_Class lib;
-    const Block given = record("PAD", 2);
+    const Block given = filledRecord("PAD", 2);
     ASSERT_TRUE(lib.AddItem(given, 5));
     EXPECT_EQ(given[12], 2);
     const Block stored = lib.getItem(0, 5);
@@ -52,12 +52,12 @@ TEST(LibraryStore, BadArgumentsAreRefusedAndChangeNothing)
 {
     Library_Class lib;
     EXPECT_FALSE(lib.AddItem(Block(100, 0), 1)) << "not a whole record";
-    EXPECT_FALSE(lib.AddItem(record("A", 0), 31));
-    EXPECT_FALSE(lib.AddItem(record("A", 0), -1));
-    lib.AddItem(record("A", 0), 1);
+    EXPECT_FALSE(lib.AddItem(filledRecord("A", 0), 31));
+    EXPECT_FALSE(lib.AddItem(filledRecord("A", 0), -1));
+    lib.AddItem(filledRecord("A", 0), 1);
     EXPECT_FALSE(lib.set_Name(1, 4, "X"));
     EXPECT_FALSE(lib.ReplaceItem(1, 0, Block(20, 1)));
-    EXPECT_FALSE(lib.ReplaceItem(1, 3, record("B", 1)));
+    EXPECT_FALSE(lib.ReplaceItem(1, 3, filledRecord("B", 1)));
     EXPECT_EQ(lib.get_Name(1, 7), "");
     EXPECT_EQ(lib.get_BPM(1, 7), "");
     EXPECT_FALSE(lib.getPar_Arp(1, 7));
@@ -82,7 +82,7 @@ TEST(LibraryStore, DeleteItemSRemovesListedIndicesOnly)
     for (const Case& c : cases) {
         Library_Class lib;
         for (int i = 0; i < 3; ++i)
-            lib.AddItem(record("R" + std::to_string(i), 0), 4);
+            lib.AddItem(filledRecord("R" + std::to_string(i), 0), 4);
         lib.DeleteItemS(c.remove, 4);
         ASSERT_EQ(lib.getCatSize(4), static_cast<std::int64_t>(c.left.size()));
         for (std::size_t i = 0; i < c.left.size(); ++i)
@@ -93,7 +93,7 @@ TEST(LibraryStore, DeleteItemSRemovesListedIndicesOnly)
 TEST(LibraryStore, NamesAreMendedPaddedAndCut)
 {
     Library_Class lib;
-    Block r = record("ABCDEFGHIJKL", 0);
+    Block r = filledRecord("ABCDEFGHIJKL", 0);
     r[5] = 0;
     lib.AddItem(r, 0);
     EXPECT_EQ(lib.get_Name(0, 0), "ABCDE GHIJKL");
@@ -107,7 +107,7 @@ TEST(LibraryStore, NamesAreMendedPaddedAndCut)
 TEST(LibraryStore, HasDataCountsEveryCategory)
 {
     Library_Class lib;
-    lib.AddItem(record("X", 0), 27);
+    lib.AddItem(filledRecord("X", 0), 27);
     EXPECT_TRUE(lib.hasData());
     lib.ClearAll();
     EXPECT_FALSE(lib.hasData());
@@ -116,7 +116,7 @@ TEST(LibraryStore, HasDataCountsEveryCategory)
 TEST(LibraryStore, RecordReaders)
 {
     Library_Class lib;
-    Block r = record("T", 3);
+    Block r = filledRecord("T", 3);
     r[296] = 44;
     r[297] = 1;
     r[298] = 1;
@@ -124,7 +124,7 @@ TEST(LibraryStore, RecordReaders)
     EXPECT_EQ(lib.get_BPM(3, 0), "BPM 300");
     EXPECT_TRUE(lib.getPar_Arp(3, 0));
     EXPECT_FALSE(lib.getPar_Uni(3, 0));
-    Block swapped = record("U", 3);
+    Block swapped = filledRecord("U", 3);
     ASSERT_TRUE(lib.ReplaceItem(3, 0, swapped));
     EXPECT_FALSE(lib.getPar_Arp(3, 0));
     lib.ClearCat(3);
@@ -184,8 +184,8 @@ TEST(ProgramClipboard, GrowsWithoutABound)
 TEST(ProgramClipboard, LibraryRecordsAreCopiedAsTheyWere)
 {
     Library_Class lib;
-    lib.AddItem(record("ONE", 0), 2);
-    lib.AddItem(record("TWO", 0), 2);
+    lib.AddItem(filledRecord("ONE", 0), 2);
+    lib.AddItem(filledRecord("TWO", 0), 2);
     const std::int64_t rows[] = {1, 0, 9};
     lib.copy_Add_ProgramsFromLib(rows, 2, true);
     lib.set_Name(2, 1, "CHANGED");

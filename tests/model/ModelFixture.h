@@ -14,6 +14,12 @@
 
 namespace vxtest {
 
+// Parameters the control tests drive, one of each kind of control.
+constexpr int kCutoff = 47;      // knob 0-127, width 65
+constexpr int kLfo2ModInt = 22;  // knob -63..63
+constexpr int kUnisonSw = 17;    // value box 0-3
+constexpr int kOscType = 28;     // medium display, value-text kind 60
+
 struct SentChange {
     std::int64_t kind;
     std::int64_t index;

@@ -16,15 +16,15 @@ namespace {
 using vx::QvzVirCont;
 using vxtest::ModelTest;
 using vxtest::SentChange;
+using vxtest::kCutoff;
+using vxtest::kLfo2ModInt;
+using vxtest::kOscType;
+using vxtest::kUnisonSw;
 using vxtest::SentStep;
 
-constexpr int kCutoff = 47;      // knob 0-127, width 65
-constexpr int kLfo2ModInt = 22;  // knob -63..63
 constexpr int kPrefxType = 176;  // effect knob 0-5, width 164
-constexpr int kUnisonSw = 17;    // value box 0-3
 constexpr int kVoiceMode = 13;   // tiny display 0-2
 constexpr int kFilterType = 46;  // small display 0-17
-constexpr int kOscType = 28;     // medium display
 constexpr int kPortaSw = 25;     // LED button 0-1, width 60
 constexpr int kPrefxSw = 177;    // switch pair 0-3
 constexpr int kLastStep = 230;

@@ -17,12 +17,12 @@ namespace {
 using vx::QvzVirCont;
 using vxtest::ModelTest;
 using vxtest::SentChange;
+using vxtest::kCutoff;
+using vxtest::kLfo2ModInt;
+using vxtest::kOscType;
+using vxtest::kUnisonSw;
 
-constexpr int kCutoff = 47;       // knob 0-127
-constexpr int kLfo2ModInt = 22;   // knob -63..63
 constexpr int kCtrl1 = 31;        // oscillator CTRL 1 knob, 0-127 until a type narrows it
-constexpr int kUnisonSw = 17;     // value box 0-3
-constexpr int kOscType = 28;      // medium display, value-text kind 60
 
 TEST_F(ModelTest, SetValueClampsIntoTheRangeAndShowsTheClampedValueText)
 {

@@ -8,6 +8,7 @@
 
 #include "app/Pictures.h"
 #include "test_app.h"
+#include "WriteBytes.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ QImage solid(int w, int h, QColor colour)
 QImage grey(int w, int h, int level)
 {
     return solid(w, h, QColor(level, level, level));
-}
-
-void writeBytes(const std::filesystem::path& path, const Block& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(GetPicMem, MaskOfTenBytesOrFewerIsNotApplied)

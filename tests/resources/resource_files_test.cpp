@@ -10,17 +10,12 @@
 #include <vector>
 
 #include "app/Resources.h"
+#include "WriteBytes.h"
 
 namespace {
 
 using vx::Block;
 using vx::Resources;
-
-void writeBytes(const std::filesystem::path& path, const Block& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::filesystem::path folderOf(const QTemporaryDir& dir)
 {

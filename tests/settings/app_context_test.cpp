@@ -17,6 +17,7 @@
 #include "support/FakeDialogs.h"
 #include "midi/SysexMessages.h"
 #include "midi/VirtualMidiService.h"
+#include "SettingsFiles.h"
 
 namespace vx {
 namespace {
@@ -80,13 +81,7 @@ private:
     AppContext& m_ctx;
 };
 
-void writeFile(const QString& path, std::string_view text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(text.data(), qint64(text.size())), qint64(text.size()));
-}
+using vxtest::writeFile;
 
 std::string readFile(const QString& path)
 {

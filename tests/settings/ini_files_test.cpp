@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "app/IniFiles.h"
+#include "SettingsFiles.h"
 
 namespace vx {
 namespace {
 
-Block bytesOf(std::string_view text) { return Block(text.begin(), text.end()); }
+using vxtest::bytesOf;
 
 std::string textOf(const Block& bytes) { return std::string(bytes.begin(), bytes.end()); }
 

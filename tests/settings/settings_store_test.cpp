@@ -15,11 +15,13 @@
 #include "app/SettingsStore.h"
 #include "support/FakeDialogs.h"
 #include "support/FileSizeLimit.h"
+#include "SettingsFiles.h"
 
 namespace vx {
 namespace {
 
-Block bytesOf(std::string_view text) { return Block(text.begin(), text.end()); }
+using vxtest::bytesOf;
+using vxtest::writeFile;
 
 Block fileBytes(const QString& path)
 {
@@ -28,13 +30,6 @@ Block fileBytes(const QString& path)
         return {};
     const QByteArray data = f.readAll();
     return Block(data.begin(), data.end());
-}
-
-void writeFile(const QString& path, std::string_view text)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(text.data(), qint64(text.size())), qint64(text.size()));
 }
 
 class SettingsStoreTest : public ::testing::Test {

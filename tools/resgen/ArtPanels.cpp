@@ -8,14 +8,13 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <numbers>
 
 namespace resgen {
 
 using vx::PictureId;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A brushed panel whose shade varies from row to row only: every slice
 // taken at the same height matches, wherever it lands across the window,
@@ -174,7 +173,7 @@ void drawKnobScale(QPainter& p, const QPointF& c, double radius, double fraction
 {
     // Ticks over a 290-degree turn, 0 at the top, clockwise positive.
     for (int k = 0; k <= 20; ++k) {
-        const double a = (-145.0 + 290.0 * k / 20.0) * kPi / 180.0;
+        const double a = (-145.0 + 290.0 * k / 20.0) * std::numbers::pi / 180.0;
         const QPointF dir(std::sin(a), -std::cos(a));
         const bool lit = k <= std::lround(fraction * 20.0);
         p.setPen(QPen(lit ? Palette::Accent : QColor(0x44, 0x49, 0x50), k % 5 == 0 ? 2.2 : 1.4,
@@ -187,7 +186,7 @@ void drawKnobScale(QPainter& p, const QPointF& c, double radius, double fraction
     p.setPen(QPen(QColor(0x06, 0x07, 0x08), 1.5));
     p.setBrush(body);
     p.drawEllipse(c, radius, radius);
-    const double a = (-145.0 + 290.0 * fraction) * kPi / 180.0;
+    const double a = (-145.0 + 290.0 * fraction) * std::numbers::pi / 180.0;
     const QPointF dir(std::sin(a), -std::cos(a));
     p.setPen(QPen(Palette::AccentBright, 3.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c + dir * (radius * 0.3), c + dir * (radius * 0.85));
@@ -239,7 +238,7 @@ QImage splash()
         const double t = x / 400.0;
         const double phase = std::fmod(x / 50.0, 1.0);
         const double saw = 1.0 - 2.0 * phase;
-        const double sine = std::sin(2.0 * kPi * x / 50.0);
+        const double sine = std::sin(2.0 * std::numbers::pi * x / 50.0);
         const double y = 204.0 + 9.0 * ((1.0 - t) * saw + t * sine);
         if (x == 0)
             wave.moveTo(42 + x, y);

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace resgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // The knobs turn through 290 degrees: frame 0 points at -145 degrees (0 is
 // straight up, clockwise positive), the last frame at +145.
 constexpr double kStartDegrees = -145.0;
@@ -20,7 +20,7 @@ constexpr double kTurnDegrees = 290.0;
 
 QPointF direction(double degrees)
 {
-    const double a = degrees * kPi / 180.0;
+    const double a = degrees * std::numbers::pi / 180.0;
     return {std::sin(a), -std::cos(a)};
 }
 
