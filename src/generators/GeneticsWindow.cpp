@@ -16,10 +16,10 @@ namespace vx {
 
 namespace {
 
-constexpr int kLowerTop = 290;
-constexpr int kGridLeft = 605;
-constexpr int kGridTop = 28;
-constexpr int kBottomMargin = 20;
+constexpr int kGeneticsLowerTop = 290;
+constexpr int kGeneticsGridLeft = 605;
+constexpr int kGeneticsGridTop = 28;
+constexpr int kGeneticsBottomMargin = 20;
 
 } // namespace
 
@@ -65,7 +65,7 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
     Prg_M->setGeometry(6, 117, 265, 148);
     Prg_D->setGeometry(308, 117, 265, 148);
 
-    BevelButton3 = makeButton(this, QStringLiteral("<"), QRect(274, kLowerTop, 32, 99), 12);
+    BevelButton3 = makeButton(this, QStringLiteral("<"), QRect(274, kGeneticsLowerTop, 32, 99), 12);
     BevelButton3->setFocusPolicy(Qt::NoFocus);
     BevelButton3->setToolTip(QStringLiteral("Add Selected Kid to Top Offspring"));
     connect(BevelButton3, &QPushButton::clicked, this, &SndGen_Win::BevelButton3_Action);
@@ -152,11 +152,11 @@ void SndGen_Win::BevelButton3_Action()
 
 void SndGen_Win::layOut()
 {
-    const int lower = std::max(10, height() - kLowerTop - kBottomMargin);
-    Prg_TOP->setGeometry(6, kLowerTop, 262, lower);
-    Prg_KIDS->setGeometry(311, kLowerTop, 262, lower);
-    GFT->setGeometry(kGridLeft, kGridTop, std::max(10, width() - kGridLeft - 6),
-                     std::max(10, height() - kGridTop - kBottomMargin));
+    const int lower = std::max(10, height() - kGeneticsLowerTop - kGeneticsBottomMargin);
+    Prg_TOP->setGeometry(6, kGeneticsLowerTop, 262, lower);
+    Prg_KIDS->setGeometry(311, kGeneticsLowerTop, 262, lower);
+    GFT->setGeometry(kGeneticsGridLeft, kGeneticsGridTop, std::max(10, width() - kGeneticsGridLeft - 6),
+                     std::max(10, height() - kGeneticsGridTop - kGeneticsBottomMargin));
 }
 
 void SndGen_Win::resizeEvent(QResizeEvent* event)

@@ -24,14 +24,6 @@
 namespace vx {
 namespace {
 
-QString pictureFolder()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("window-pictures"));
-    return dir.filePath(QStringLiteral("window-pictures"));
-}
-
 class GeneticsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -192,7 +184,7 @@ TEST_F(GeneticsWindowTest, Picture)
         QPainter g(&image);
         w.render(&g);
         g.end();
-        EXPECT_TRUE(image.save(pictureFolder() + QStringLiteral("/genetics@%1x.png").arg(ratio)));
+        EXPECT_TRUE(image.save(sim::windowPictureFolder() + QStringLiteral("/genetics@%1x.png").arg(ratio)));
         EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 4 * ratio), QColor(Qt::magenta));
     }
 }

@@ -25,14 +25,6 @@
 namespace vx {
 namespace {
 
-QString pictureFolder()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.cdUp();
-    dir.mkpath(QStringLiteral("window-pictures"));
-    return dir.filePath(QStringLiteral("window-pictures"));
-}
-
 class MorpherWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -171,7 +163,7 @@ TEST_F(MorpherWindowTest, Picture)
         QPainter g(&image);
         w.render(&g);
         g.end();
-        EXPECT_TRUE(image.save(pictureFolder() + QStringLiteral("/morpher@%1x.png").arg(ratio)));
+        EXPECT_TRUE(image.save(sim::windowPictureFolder() + QStringLiteral("/morpher@%1x.png").arg(ratio)));
         EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 4 * ratio), QColor(Qt::magenta));
     }
     const QFontMetrics metrics(w.MorphLabel->font());

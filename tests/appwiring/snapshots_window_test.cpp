@@ -26,7 +26,7 @@
 namespace vx {
 namespace {
 
-void click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+void clickWith(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPointF local(at);
     QMouseEvent press(QEvent::MouseButtonPress, local, widget.mapToGlobal(local), button, button, Qt::NoModifier);
@@ -148,7 +148,7 @@ TEST_F(SnapshotsWindowTest, AuditioningASnapshotSendsItAndChangesNothingElse)
     // Something else in the synthesizer's edit buffer first.
     rig.synth().editBuffer = state().bank.EVL_PROG[200];
 
-    click(*w.SnGrid->viewport(), w.SnGrid->sendBox(1).center());
+    clickWith(*w.SnGrid->viewport(), w.SnGrid->sendBox(1).center());
     rig.settle();
 
     EXPECT_EQ(rig.synth().counters.editDumps, dumps + 1);
@@ -164,7 +164,7 @@ TEST_F(SnapshotsWindowTest, AuditioningASnapshotSendsItAndChangesNothingElse)
     ASSERT_TRUE(sim::processUntil([&] { return w.Stat->text().isEmpty(); }, 3000));
 
     // The Send button sends the selected row's snapshot.
-    click(*w.SnGrid->viewport(), rowPoint(w, 2, 60));
+    clickWith(*w.SnGrid->viewport(), rowPoint(w, 2, 60));
     w.PushSend->click();
     rig.settle();
     EXPECT_EQ(rig.synth().editBuffer.GetData(), snapshots[2].GetData());
@@ -177,11 +177,11 @@ TEST_F(SnapshotsWindowTest, ARightClickActsOnTheRowItNames)
 {
     snapBankPrograms(10, 14);
     SNAP& w = open();
-    click(*w.SnGrid->viewport(), rowPoint(w, 1, 60));
+    clickWith(*w.SnGrid->viewport(), rowPoint(w, 1, 60));
     ASSERT_EQ(w.SnGrid->selectedRow(), 1);
 
     popups().answers = {0}; // Copy
-    click(*w.SnGrid->viewport(), rowPoint(w, 3, 60), Qt::RightButton);
+    clickWith(*w.SnGrid->viewport(), rowPoint(w, 3, 60), Qt::RightButton);
     ASSERT_FALSE(popups().lastEntries.empty());
     const VX_Program& fourth = *state().snapshots.snapshot(3);
     EXPECT_EQ(popups().lastEntries[0].caption, "Copy 004 " + fourth.Name());
@@ -192,7 +192,7 @@ TEST_F(SnapshotsWindowTest, ARightClickActsOnTheRowItNames)
 
     // Paste adds it as a new last snapshot, a copy of its own.
     popups().answers = {1};
-    click(*w.SnGrid->viewport(), rowPoint(w, 0, 60), Qt::RightButton);
+    clickWith(*w.SnGrid->viewport(), rowPoint(w, 0, 60), Qt::RightButton);
     EXPECT_EQ(popups().lastEntries[1].caption, "Paste " + fourth.Name());
     ASSERT_EQ(state().snapshots.SnapPrgCount(), 6);
     EXPECT_EQ(w.SnGrid->model()->rowCount(), 6);
@@ -202,7 +202,7 @@ TEST_F(SnapshotsWindowTest, ARightClickActsOnTheRowItNames)
 
     // Rename through the dialog writes the name and the category.
     popups().answers = {2};
-    click(*w.SnGrid->viewport(), rowPoint(w, 2, 60), Qt::RightButton);
+    clickWith(*w.SnGrid->viewport(), rowPoint(w, 2, 60), Qt::RightButton);
     renwin* dialog = sim::WindowRig::openWindow<renwin>();
     ASSERT_NE(dialog, nullptr);
     dialog->EText->setText(QStringLiteral("NEW NAME"));
@@ -218,11 +218,11 @@ TEST_F(SnapshotsWindowTest, AClickOnTheCategoryChangesIt)
     snapBankPrograms(0, 1);
     SNAP& w = open();
     popups().answers = {6};
-    click(*w.SnGrid->viewport(), categoryPoint(w, 1));
+    clickWith(*w.SnGrid->viewport(), categoryPoint(w, 1));
     EXPECT_EQ(state().snapshots.snapshot(1)->category(), 6);
     EXPECT_EQ(state().snapshots.snapshot(0)->category(), state().bank.EVL_PROG[0].category());
     // Dismissed: nothing changes.
-    click(*w.SnGrid->viewport(), categoryPoint(w, 1));
+    clickWith(*w.SnGrid->viewport(), categoryPoint(w, 1));
     EXPECT_EQ(state().snapshots.snapshot(1)->category(), 6);
 }
 
@@ -270,7 +270,7 @@ TEST_F(SnapshotsWindowTest, EditSendsTheSnapshotAndShowsTheEditor)
 {
     snapBankPrograms(7, 8);
     SNAP& w = open();
-    click(*w.SnGrid->viewport(), rowPoint(w, 0, 60));
+    clickWith(*w.SnGrid->viewport(), rowPoint(w, 0, 60));
     w.PushEdit->click();
     rig.settle();
     EXPECT_EQ(state().editor.EVL_EDIT.GetData(), state().snapshots.snapshot(0)->GetData());
@@ -303,8 +303,8 @@ TEST_F(SnapshotsWindowTest, Picture)
 {
     snapBankPrograms(40, 51);
     SNAP& w = open();
-    click(*w.SnGrid->viewport(), rowPoint(w, 2, 60));
-    click(*w.SnGrid->viewport(), w.SnGrid->sendBox(2).center());
+    clickWith(*w.SnGrid->viewport(), rowPoint(w, 2, 60));
+    clickWith(*w.SnGrid->viewport(), w.SnGrid->sendBox(2).center());
     sim::drainEvents();
     for (const int ratio : {1, 2}) {
         QImage image(w.size() * ratio, QImage::Format_ARGB32_Premultiplied);

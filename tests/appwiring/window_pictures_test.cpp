@@ -47,11 +47,6 @@ namespace {
 using wiringtest::openAndFindSynth;
 using wiringtest::Outside;
 
-QString pictureFolder()
-{
-    return sim::windowPictureFolder();
-}
-
 void render(QWidget& window, const QString& name)
 {
     window.show();
@@ -59,7 +54,7 @@ void render(QWidget& window, const QString& name)
     const QPixmap picture = window.grab();
     ASSERT_FALSE(picture.isNull()) << name.toStdString();
     EXPECT_EQ(picture.size(), window.size()) << name.toStdString();
-    EXPECT_TRUE(picture.save(pictureFolder() + QStringLiteral("/") + name + QStringLiteral(".png")))
+    EXPECT_TRUE(picture.save(sim::windowPictureFolder() + QStringLiteral("/") + name + QStringLiteral(".png")))
         << name.toStdString();
 }
 
@@ -74,7 +69,7 @@ void renderAtRatios(QWidget& widget, const QString& name)
         QPainter g(&image);
         widget.render(&g);
         g.end();
-        EXPECT_TRUE(image.save(pictureFolder() + QStringLiteral("/%1@%2x.png").arg(name).arg(ratio)))
+        EXPECT_TRUE(image.save(sim::windowPictureFolder() + QStringLiteral("/%1@%2x.png").arg(name).arg(ratio)))
             << name.toStdString();
     }
 }
@@ -251,7 +246,7 @@ TEST_F(WindowPictures, EditorWithItsActivityLamps)
     EXPECT_FALSE(editor.M_INDI->M_KBD());
     render(editor, QStringLiteral("editor-lamps"));
     const QImage corner = editor.content()->grab(QRect(0, 0, 240, 40)).toImage();
-    EXPECT_TRUE(corner.scaled(corner.size() * 4).save(pictureFolder() + QStringLiteral("/editor-lamps-corner.png")));
+    EXPECT_TRUE(corner.scaled(corner.size() * 4).save(sim::windowPictureFolder() + QStringLiteral("/editor-lamps-corner.png")));
     // The lit MIDI-out lamp shows its colour at its centre.
     const QPoint out = editor.M_INDI->C_OUT->geometry().center() + editor.M_INDI->pos();
     EXPECT_EQ(corner.pixelColor(out).rgb() & 0xFFFFFF, MIDIIndicator::kLitOut);

@@ -15,7 +15,7 @@ using namespace vx;
 
 namespace {
 
-Block record(const std::string& name, std::uint8_t category, std::uint32_t seed = 1)
+Block snapshotRecord(const std::string& name, std::uint8_t category, std::uint32_t seed = 1)
 {
     std::mt19937 random(seed);
     Block r(kRecordSize);
@@ -27,10 +27,10 @@ Block record(const std::string& name, std::uint8_t category, std::uint32_t seed 
     return r;
 }
 
-VX_Program program(const std::string& name, std::uint8_t category = 0, std::uint32_t seed = 1)
+VX_Program snapshotProgram(const std::string& name, std::uint8_t category = 0, std::uint32_t seed = 1)
 {
     VX_Program p;
-    p.SetData(record(name, category, seed));
+    p.SetData(snapshotRecord(name, category, seed));
     return p;
 }
 
@@ -66,12 +66,12 @@ struct KeptChildren : ProgramAppendList {
 TEST(SnapshotList, AddingKeepsACopyThatLaterChangesOfTheSourceDoNotReach)
 {
     QSnapShots snaps;
-    VX_Program edit = program("FIRST", 2);
+    VX_Program edit = snapshotProgram("FIRST", 2);
     snaps.AddSnapShot(edit);
     ASSERT_EQ(snaps.SnapPrgCount(), 1);
     edit.SetName("CHANGED");
     edit.Data->at(100) ^= 0x55;
-    EXPECT_EQ(snaps.snapshot(0)->GetData(), record("FIRST", 2));
+    EXPECT_EQ(snaps.snapshot(0)->GetData(), snapshotRecord("FIRST", 2));
     EXPECT_TRUE(snaps.usable(0));
     EXPECT_EQ(snaps.snapshot(1), nullptr);
 }
@@ -81,13 +81,13 @@ TEST(SnapshotList, EveryChangeIsToldToTheWatcherAndAClearStartsTheNumbersAgain)
     QSnapShots snaps;
     News news;
     snaps.watch(&news);
-    snaps.AddSnapShot(program("A"));
-    snaps.AddSnapShot(program("B"));
+    snaps.AddSnapShot(snapshotProgram("A"));
+    snaps.AddSnapShot(snapshotProgram("B"));
     EXPECT_TRUE(snaps.rename(1, "NEW NAME"));
     EXPECT_TRUE(snaps.setCategory(0, 12));
     snaps.Clear();
     snaps.Clear(); // already empty: nothing to tell
-    snaps.AddSnapShot(program("C"));
+    snaps.AddSnapShot(snapshotProgram("C"));
     EXPECT_EQ(news.heard,
               (std::vector<std::string>{"added 0", "added 1", "changed 1", "changed 0", "cleared", "added 0"}));
     EXPECT_EQ(snaps.snapshot(0)->trimName(), "C");
@@ -100,7 +100,7 @@ TEST(SnapshotList, OnlyWholeRecordsCanBeRenamedOrRecategorised)
     shortRecord.SetData(Block(40, 0x41));
     snaps.AddSnapShot(shortRecord);
     snaps.AddSnapShot(VX_Program()); // no record at all: taken, never usable
-    snaps.AddSnapShot(program("WHOLE", 1));
+    snaps.AddSnapShot(snapshotProgram("WHOLE", 1));
     const struct {
         std::int64_t index;
         bool usable;
@@ -121,7 +121,7 @@ TEST(SnapshotList, SavedAndLoadedBackTheFileIsByteIdentical)
 {
     QSnapShots snaps;
     for (std::uint32_t k = 0; k < 40; ++k)
-        snaps.AddSnapShot(program("SNAP " + std::to_string(k), static_cast<std::uint8_t>(k % 9), k));
+        snaps.AddSnapShot(snapshotProgram("SNAP " + std::to_string(k), static_cast<std::uint8_t>(k % 9), k));
     const Block file = snaps.fileImage();
     ASSERT_EQ(file.size(), 40u * 316 + 26);
     EXPECT_EQ(Block(file.begin(), file.begin() + 13), text("VortaluxLibr>"));
@@ -138,14 +138,14 @@ TEST(SnapshotList, SavedAndLoadedBackTheFileIsByteIdentical)
 TEST(SnapshotList, ARecordHoldingTheEndTagsBytesLoadsWhole)
 {
     QSnapShots snaps;
-    Block odd = record("TAGGED", 1);
+    Block odd = snapshotRecord("TAGGED", 1);
     const Block tag = text("<VortaluxLibr");
     std::copy(tag.begin(), tag.end(), odd.begin() + 150);
-    snaps.AddSnapShot(program("BEFORE"));
+    snaps.AddSnapShot(snapshotProgram("BEFORE"));
     VX_Program p;
     p.SetData(odd);
     snaps.AddSnapShot(p);
-    snaps.AddSnapShot(program("AFTER", 3, 7));
+    snaps.AddSnapShot(snapshotProgram("AFTER", 3, 7));
     const Block file = snaps.fileImage();
 
     QSnapShots loaded;
@@ -156,7 +156,7 @@ TEST(SnapshotList, ARecordHoldingTheEndTagsBytesLoadsWhole)
 
 TEST(SnapshotList, FilesWithoutWholeRecordsAddNothing)
 {
-    const Block oneRecord = record("ONE", 0);
+    const Block oneRecord = snapshotRecord("ONE", 0);
     Block halfAfterOne = text("VortaluxLibr>");
     halfAfterOne.insert(halfAfterOne.end(), oneRecord.begin(), oneRecord.end());
     halfAfterOne.insert(halfAfterOne.end(), 158, 0x22);
@@ -176,7 +176,7 @@ TEST(SnapshotList, FilesWithoutWholeRecordsAddNothing)
     };
     for (const auto& c : cases) {
         QSnapShots snaps;
-        snaps.AddSnapShot(program("KEPT"));
+        snaps.AddSnapShot(snapshotProgram("KEPT"));
         EXPECT_EQ(snaps.loadFile(c.file), c.added) << c.what;
         EXPECT_EQ(snaps.SnapPrgCount(), 1 + c.added) << c.what;
         EXPECT_EQ(snaps.snapshot(0)->trimName(), "KEPT") << c.what;
@@ -188,9 +188,9 @@ TEST(SnapshotClipboard, PastingAddsTheNextNumbersAndKeepsTheClipboard)
 {
     Library_Class lib;
     QSnapShots snaps;
-    snaps.AddSnapShot(program("OLD"));
+    snaps.AddSnapShot(snapshotProgram("OLD"));
     for (const char* name : {"ONE", "TWO", "THREE"})
-        lib.copy_Add_OneProgram(program(name), false);
+        lib.copy_Add_OneProgram(snapshotProgram(name), false);
     lib.copy_PasteToSnaps(snaps);
     ASSERT_EQ(snaps.SnapPrgCount(), 4);
     EXPECT_EQ(snaps.snapshot(1)->trimName(), "ONE");
@@ -201,10 +201,10 @@ TEST(SnapshotClipboard, PastingAddsTheNextNumbersAndKeepsTheClipboard)
 TEST(SnapshotClipboard, CopyingTakesTheSelectedRowsOnly)
 {
     Library_Class lib;
-    lib.copy_Add_OneProgram(program("STALE"), false);
+    lib.copy_Add_OneProgram(snapshotProgram("STALE"), false);
     QSnapShots snaps;
     for (const char* name : {"R0", "R1", "R2", "R3"})
-        snaps.AddSnapShot(program(name));
+        snaps.AddSnapShot(snapshotProgram(name));
 
     lib.copy_Add_ProgramsFromSnap(snaps.list(), {});
     EXPECT_EQ(lib.COPY_COUNT(), 0) << "no row selected";
@@ -227,9 +227,9 @@ TEST(SnapshotClipboard, TheDragBufferGoesToTheKeptChildrenAndEmpties)
     EXPECT_TRUE(kept.rows.empty());
     EXPECT_EQ(lib.DRAG_COUNT(), 0);
 
-    kept.rows.push_back(program("THERE"));
+    kept.rows.push_back(snapshotProgram("THERE"));
     for (const char* name : {"D1", "D2", "D3"})
-        lib.drag_Add_Program(program(name), false);
+        lib.drag_Add_Program(snapshotProgram(name), false);
     kept.room = 3; // full after two more
     lib.drag_ToTopOffsptring(kept);
     ASSERT_EQ(kept.rows.size(), 3u);
