@@ -139,7 +139,7 @@ public:
     // A drag from `row`: loads the carrier; the payload when a drag starts.
     std::optional<DragPayload> dragRow(std::int64_t row);
     void dragOverRow(std::int64_t row);
-    bool dropPayload(const std::optional<DragPayload>& payload);
+    bool dropPayload(const std::optional<DragPayload>& payload) override;
     // The picture of the rows dragged.
     QPixmap dragPicture() const;
 

@@ -383,15 +383,4 @@ void ListBox_Prog_Class::dragMoveEvent(QDragMoveEvent* event)
     event->acceptProposedAction();
 }
 
-void ListBox_Prog_Class::dropEvent(QDropEvent* event)
-{
-    const auto payload = payloadOf(event->mimeData());
-    if (!payload) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    dropPayload(payload);
-}
-
 } // namespace vx

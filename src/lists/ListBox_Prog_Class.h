@@ -93,7 +93,7 @@ public:
     // The drag passes over `row` of this list.
     void dragOverRow(std::int64_t row);
     // A drop of the decoded payload (none: foreign) onto this list.
-    bool dropPayload(const std::optional<DragPayload>& payload);
+    bool dropPayload(const std::optional<DragPayload>& payload) override;
 
     // The programs a drag picture names (160 x 48, first and last dragged name).
     QPixmap dragPicture() const;
@@ -110,7 +110,6 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -451,15 +451,4 @@ void List_Program_Class::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
 }
 
-void List_Program_Class::dropEvent(QDropEvent* event)
-{
-    const auto payload = payloadOf(event->mimeData());
-    if (!payload) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    dropPayload(payload);
-}
-
 } // namespace vx

@@ -122,7 +122,7 @@ public:
     // Drag and drop without the platform's drag loop: a drag from `row`
     // (loads the carrier) and a drop of a decoded payload (none: foreign).
     std::optional<DragPayload> dragRow(std::int64_t row);
-    bool dropPayload(const std::optional<DragPayload>& payload);
+    bool dropPayload(const std::optional<DragPayload>& payload) override;
 
 signals:
     // The user's selection: the list's own program of the selected row.
@@ -134,7 +134,6 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     // Fills from the programs (at most the capacity), then selects row 0.

@@ -1,6 +1,7 @@
 #include "lists/ProgramListBox.h"
 
 #include <QDrag>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -111,6 +112,17 @@ void ProgramListBox::runDrag(const DragPayload& payload, const QPixmap& picture,
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
     // However the drag ended, it is over: nothing may act on it later.
     carrier.dragEnded(payload.generation);
+}
+
+void ProgramListBox::dropEvent(QDropEvent* event)
+{
+    const auto payload = payloadOf(event->mimeData());
+    if (!payload) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    dropPayload(payload);
 }
 
 } // namespace vx

@@ -54,9 +54,14 @@ public:
 
     // The program's own drag payload carried by the data, if any.
     static std::optional<DragPayload> payloadOf(const QMimeData* mime);
+    // Acts on a drop of the payload; false when the list refuses it.
+    virtual bool dropPayload(const std::optional<DragPayload>& payload) = 0;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A drop carrying the program's own payload goes to dropPayload; any
+    // other is refused.
+    void dropEvent(QDropEvent* event) override;
     // Tells the row painter how many rows of that height the list can show
     // (a partly shown one at the top and at the bottom included), which
     // bounds the row pictures it keeps.

@@ -4,6 +4,7 @@
 // a chosen child as the edit program, "<" keeps children, and it hides with
 // everything in it when closed.
 
+#include "GeneratorWindowFixture.h"
 #include "support/WindowRig.h"
 
 #include "app/IntroCon.h"
@@ -24,36 +25,21 @@
 namespace vx {
 namespace {
 
-class GeneticsWindowTest : public ::testing::Test {
+class GeneticsWindowTest : public GeneratorWindowFixture<SndGen_Win> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(rig.online);
-        rig.editor().Intro_Panel().HideMe();
-        rig.settle();
-        heardBefore = rig.synth().heardMessages.size();
-        editDumpsBefore = rig.synth().counters.editDumps;
-    }
+    GeneticsWindowTest() : GeneratorWindowFixture("OptionsProgramGenetics") {}
 
-    SndGen_Win* window() { return sim::WindowRig::openWindow<SndGen_Win>(); }
     SndGen_Win& open()
     {
-        EXPECT_TRUE(rig.choose("OptionsProgramGenetics"));
-        SndGen_Win* w = window();
-        EXPECT_NE(w, nullptr);
-        w->seedSource = [] { return std::uint64_t{2026}; };
-        return *w;
+        SndGen_Win& w = openFromMenu();
+        w.seedSource = [] { return std::uint64_t{2026}; };
+        return w;
     }
-    int editDumps() const { return rig.outside.synth.counters.editDumps - editDumpsBefore; }
     void select(List_Program_Class& list, int row)
     {
         list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
         rig.settle();
     }
-
-    sim::WindowRig rig;
-    std::size_t heardBefore = 0;
-    int editDumpsBefore = 0;
 };
 
 TEST_F(GeneticsWindowTest, OpeningFromTheMenuSendsNothingAndChoosesTheFirstBankProgram)

@@ -3,6 +3,7 @@
 // edit program, its exclusion grid keeps parameters, and it hides with its
 // choices when closed.
 
+#include "GeneratorWindowFixture.h"
 #include "support/WindowRig.h"
 
 #include "app/IntroCon.h"
@@ -25,36 +26,16 @@
 namespace vx {
 namespace {
 
-class MorpherWindowTest : public ::testing::Test {
+class MorpherWindowTest : public GeneratorWindowFixture<Morpher_Win> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(rig.online);
-        // The editor's menu items wait for the intro to close.
-        rig.editor().Intro_Panel().HideMe();
-        rig.settle();
-        heardBefore = rig.synth().heardMessages.size();
-        editDumpsBefore = rig.synth().counters.editDumps;
-    }
+    MorpherWindowTest() : GeneratorWindowFixture("OptionsMorpher") {}
 
-    Morpher_Win* window() { return sim::WindowRig::openWindow<Morpher_Win>(); }
-    Morpher_Win& open()
-    {
-        EXPECT_TRUE(rig.choose("OptionsMorpher"));
-        Morpher_Win* w = window();
-        EXPECT_NE(w, nullptr);
-        return *w;
-    }
-    int editDumps() const { return rig.outside.synth.counters.editDumps - editDumpsBefore; }
+    Morpher_Win& open() { return openFromMenu(); }
     void moveSlider(Morpher_Win& w, int value)
     {
         w.SCR->setValue(value);
         rig.settle();
     }
-
-    sim::WindowRig rig;
-    std::size_t heardBefore = 0;
-    int editDumpsBefore = 0;
 };
 
 TEST_F(MorpherWindowTest, OpeningFromTheMenuSendsNothingAndShowsTheDefaultPreset)
