@@ -163,16 +163,7 @@ TEST_F(GeneticsWindowTest, Picture)
     select(*w.Prg_KIDS, 2);
     w.BevelButton3->click();
     rig.settle();
-    for (const int ratio : {1, 2}) {
-        QImage image(w.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);
-        QPainter g(&image);
-        w.render(&g);
-        g.end();
-        EXPECT_TRUE(image.save(sim::windowPictureFolder() + QStringLiteral("/genetics@%1x.png").arg(ratio)));
-        EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 4 * ratio), QColor(Qt::magenta));
-    }
+    EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("genetics")));
 }
 
 } // namespace

@@ -137,16 +137,7 @@ TEST_F(MorpherWindowTest, Picture)
     w.filters.setGroupExcluded(7, true);
     w.GFT->refresh();
     moveSlider(w, 41);
-    for (const int ratio : {1, 2}) {
-        QImage image(w.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);
-        QPainter g(&image);
-        w.render(&g);
-        g.end();
-        EXPECT_TRUE(image.save(sim::windowPictureFolder() + QStringLiteral("/morpher@%1x.png").arg(ratio)));
-        EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 4 * ratio), QColor(Qt::magenta));
-    }
+    EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("morpher")));
     const QFontMetrics metrics(w.MorphLabel->font());
     EXPECT_LE(metrics.horizontalAdvance(w.MorphLabel->text()), w.MorphLabel->contentsRect().width());
 }

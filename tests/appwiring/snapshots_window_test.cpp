@@ -306,17 +306,7 @@ TEST_F(SnapshotsWindowTest, Picture)
     clickWith(*w.SnGrid->viewport(), rowPoint(w, 2, 60));
     clickWith(*w.SnGrid->viewport(), w.SnGrid->sendBox(2).center());
     sim::drainEvents();
-    for (const int ratio : {1, 2}) {
-        QImage image(w.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);
-        QPainter g(&image);
-        w.render(&g);
-        g.end();
-        EXPECT_TRUE(image.save(sim::windowPictureFolder() + QStringLiteral("/snapshots@%1x.png").arg(ratio)));
-        // Nothing left unpainted.
-        EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 4 * ratio), QColor(Qt::magenta));
-    }
+    EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("snapshots")));
     const QFontMetrics metrics(w.Stat->font());
     EXPECT_LE(metrics.horizontalAdvance(w.Stat->text()), w.Stat->contentsRect().width());
 }

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QUrl>
 
@@ -132,6 +134,25 @@ inline QString windowPictureFolder()
     dir.cdUp();
     dir.mkpath(QStringLiteral("window-pictures"));
     return dir.filePath(QStringLiteral("window-pictures"));
+}
+
+// Renders the window at device pixel ratios 1 and 2 over magenta and saves
+// "<name>@1x.png" and "<name>@2x.png" there; true when both were saved and
+// nothing was left unpainted at the bottom.
+inline bool saveWindowPictures(QWidget& window, const QString& name)
+{
+    bool good = true;
+    for (const int ratio : {1, 2}) {
+        QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        QPainter g(&image);
+        window.render(&g);
+        g.end();
+        good = image.save(windowPictureFolder() + QStringLiteral("/%1@%2x.png").arg(name).arg(ratio)) && good;
+        good = image.pixelColor(image.width() / 2, image.height() - 4 * ratio) != QColor(Qt::magenta) && good;
+    }
+    return good;
 }
 
 struct WindowRig;
