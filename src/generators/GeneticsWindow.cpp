@@ -27,7 +27,8 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
     : GeneratorWindow(services, QStringLiteral("Program Genetics"), parent)
     , seedSource(&GenRandom::freshSeed)
     , m_services(std::move(services))
-{    if (m_services.lists.factory) {
+{
+    if (m_services.lists.factory) {
         MOM_PRG.INITIALIZE(m_services.lists.factory);
         DAD_PRG.INITIALIZE(m_services.lists.factory);
     }
