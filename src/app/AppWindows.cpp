@@ -214,7 +214,6 @@ void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, Ro
 {
     AppState& state = *parts.state;
     WindowRegistry* r = &registry;
-    VX_MIDI_Module* midi = &parts.engine->midi();
     SnapshotsServices services;
     services.snapshots = &state.snapshots;
     services.bank = &state.bank;
@@ -228,11 +227,8 @@ void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, Ro
     services.painter = &painter;
     services.pictures = parts.pictures;
     services.openRename = [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
-    services.silence = [midi] {
-        // All Notes Off (control change 123, value 0) on every channel.
-        for (std::int64_t channel = 0; channel < 16; ++channel)
-            midi->Send_CC(0xB0 | channel, 123, 0);
-    };
+    // All notes off on every channel: what the space bar does, through the one note player.
+    services.silence = [r] { r->playKey(QStringLiteral(" ")); };
     services.showEditor = [r] { r->showWindow(FeatureWindow::Editor); };
     services.playKey = [r](const QString& key) { r->playKey(key); };
     SnapshotsWindows& snapshots =

@@ -147,9 +147,19 @@ TEST_F(SnapshotsWindowTest, AuditioningASnapshotSendsItAndChangesNothingElse)
     const auto dumps = rig.synth().counters.editDumps;
     // Something else in the synthesizer's edit buffer first.
     rig.synth().editBuffer = state().bank.EVL_PROG[200];
+    const std::size_t channelBefore = rig.synth().heardChannelMessages.size();
 
     clickWith(*w.SnGrid->viewport(), w.SnGrid->sendBox(1).center());
     rig.settle();
+
+    // A click in the list silences every channel (All Notes Off), as the space bar does.
+    std::vector<std::vector<std::uint8_t>> silenced;
+    for (std::size_t k = channelBefore; k < rig.synth().heardChannelMessages.size(); ++k)
+        silenced.push_back(rig.synth().heardChannelMessages[k]);
+    std::vector<std::vector<std::uint8_t>> everyChannel;
+    for (std::uint8_t channel = 0; channel < 16; ++channel)
+        everyChannel.push_back({static_cast<std::uint8_t>(0xB0 | channel), 123, 0});
+    EXPECT_EQ(silenced, everyChannel);
 
     EXPECT_EQ(rig.synth().counters.editDumps, dumps + 1);
     EXPECT_EQ(rig.synth().editBuffer.GetData(), snapshots[1].GetData()) << "the synthesizer plays it";
