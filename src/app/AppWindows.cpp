@@ -25,6 +25,22 @@
 
 namespace vx {
 
+namespace {
+
+// The feature opens the holder's window (made if needed, in front), and the
+// default bar's shortcuts reach their commands from it.
+template <class Holder>
+void opensWindow(WindowRegistry& registry, FeatureWindow feature, Holder& holder)
+{
+    registry.lendApplicationShortcuts(holder.slot());
+    registry.setOpener(feature, [&holder] {
+        holder.show();
+        return true;
+    });
+}
+
+} // namespace
+
 MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     MidiWindows& midi = registry.keep(std::make_unique<MidiWindows>(
@@ -74,12 +90,8 @@ void registerGlobals(WindowRegistry& registry, const AppWindowParts& parts, Cont
     GlobalsWindows& globals =
         registry.keep(std::make_unique<GlobalsWindows>(services, registry.flag(&WindowFlags::Win_Main)));
     registry.setView(&EngineViews::globals, static_cast<GlobalsView*>(&globals));
-    registry.lendApplicationShortcuts(globals.slot());
     // Showing it makes it the active window, which asks for the global data.
-    registry.setOpener(FeatureWindow::GlobalParameters, [&globals] {
-        globals.show();
-        return true;
-    });
+    opensWindow(registry, FeatureWindow::GlobalParameters, globals);
 }
 
 void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
@@ -152,11 +164,7 @@ void registerKeyboard(WindowRegistry& registry, const AppWindowParts& parts, Con
         notes, piano, registry.flag(&WindowFlags::VPiano_Win), parts.mainWindow));
     registry.hooks().playKey = [&keyboard](const QString& key) { keyboard.notes.playKey(key); };
     registry.setView(&EngineViews::piano, static_cast<PianoView*>(&keyboard.piano));
-    registry.lendApplicationShortcuts(keyboard.piano.slot());
-    registry.setOpener(FeatureWindow::VirtualPiano, [&keyboard] {
-        keyboard.piano.show();
-        return true;
-    });
+    opensWindow(registry, FeatureWindow::VirtualPiano, keyboard.piano);
 }
 
 RenameFamily& registerRename(WindowRegistry& registry, const AppWindowParts& parts)
@@ -233,11 +241,7 @@ void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, Ro
     services.playKey = [r](const QString& key) { r->playKey(key); };
     SnapshotsWindows& snapshots =
         registry.keep(std::make_unique<SnapshotsWindows>(services, registry.flag(&WindowFlags::Win_Open_SN)));
-    registry.lendApplicationShortcuts(snapshots.slot());
-    registry.setOpener(FeatureWindow::Snapshots, [&snapshots] {
-        snapshots.show();
-        return true;
-    });
+    opensWindow(registry, FeatureWindow::Snapshots, snapshots);
 }
 
 // The program copy lists of a generator window: the bank, the clipboard,
@@ -279,11 +283,7 @@ void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowP
     MorpherServices services;
     fillGeneratorServices(services, registry, parts, painter);
     MorpherWindows& morpher = registry.keep(std::make_unique<MorpherWindows>(services));
-    registry.lendApplicationShortcuts(morpher.slot());
-    registry.setOpener(FeatureWindow::Morpher, [&morpher] {
-        morpher.show();
-        return true;
-    });
+    opensWindow(registry, FeatureWindow::Morpher, morpher);
 }
 
 void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
@@ -293,11 +293,7 @@ void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, Row
     services.flags = &parts.state->windows;
     services.messages = parts.messages;
     GeneticsWindows& genetics = registry.keep(std::make_unique<GeneticsWindows>(services));
-    registry.lendApplicationShortcuts(genetics.slot());
-    registry.setOpener(FeatureWindow::ProgramGenetics, [&genetics] {
-        genetics.show();
-        return true;
-    });
+    opensWindow(registry, FeatureWindow::ProgramGenetics, genetics);
 }
 
 } // namespace

@@ -17,7 +17,8 @@
 //  3. One `register<Name>` function below (called from registerWindows or
 //     registerMidiWindows): keeps the holder (registry.keep), points the
 //     engine's views at it (setView, setViewWhileOpen), and sets the opener
-//     its FeatureWindow is reached by (FeatureWindows.h; add the name there).
+//     its FeatureWindow is reached by (FeatureWindows.h; add the name there;
+//     `opensWindow` when the opener just shows the holder's window).
 //  4. One test through the program's own wiring (tests/support/WindowRig.h):
 //     the user's way in (menu item, shortcut, click) opens it, and what it
 //     sends reaches the simulated synthesizer.
