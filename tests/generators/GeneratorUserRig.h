@@ -1,0 +1,76 @@
+#pragma once
+// What the generator window tests do as the user: click an owner-drawn
+// button, press and drag the mouse on a control, press a shortcut in a
+// window, and read a menu bar item by item.
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "menus/MenuBar.h"
+
+namespace vx::generatortest {
+
+inline void sendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// A left click in the middle of the widget.
+inline void clickWidget(QWidget& widget)
+{
+    const QPointF middle(widget.width() / 2.0, widget.height() / 2.0);
+    sendMouse(widget, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, middle, Qt::NoButton);
+}
+
+inline void pressAt(QWidget& widget, QPointF at)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
+}
+
+inline void dragTo(QWidget& widget, QPointF at)
+{
+    sendMouse(widget, QEvent::MouseMove, at, Qt::LeftButton);
+}
+
+inline void release(QWidget& widget, QPointF at)
+{
+    sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+// The key with its modifiers pressed in the (active) window.
+inline void pressShortcut(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QApplication::setActiveWindow(&window);
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(&window, &event);
+    }
+}
+
+// Every item of a bar in menu order: "menu/name=text [shortcut]".
+inline std::vector<std::string> barItems(const MenuBar& bar)
+{
+    std::vector<std::string> out;
+    for (const QAction* top : bar.actions()) {
+        out.push_back(top->objectName().toStdString() + "=" + top->text().toStdString());
+        for (const QAction* action : top->menu()->actions()) {
+            std::string line = top->objectName().toStdString() + "/" + action->objectName().toStdString() + "="
+                               + action->text().toStdString();
+            if (!action->shortcut().isEmpty())
+                line += " [" + action->shortcut().toString(QKeySequence::PortableText).toStdString() + "]";
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+} // namespace vx::generatortest
