@@ -122,14 +122,25 @@ QvzBut* GeneratorWindow::makeFaceButton(const QString& caption, const QRect& pla
 std::vector<QvzBut*> GeneratorWindow::makeSourceButtons(int count, const int (&lefts)[4], const int (&tops)[3],
                                                         QSize size, std::function<void(std::int64_t)> fill)
 {
-    // The bottom row is not in index order: ALL stands first.
+    // The bottom row is not in index order: ALL stands first. With three
+    // buttons there they share the row's whole width, so "PHANTOM" fits.
     static constexpr int kBottomColumnOf[] = {1, 2, 0, 3}; // sources 8, 9, 10, 11
+    const int bottomCount = std::max(1, count - 8);
+    const int rowWidth = lefts[3] + size.width() - lefts[0];
+    const int gap = lefts[1] - lefts[0] - size.width();
+    const int bottomWidth = (rowWidth - gap * (bottomCount - 1)) / bottomCount;
     std::vector<QvzBut*> buttons;
     for (int i = 0; i < count; ++i) {
-        const int column = i < 8 ? i % 4 : kBottomColumnOf[i - 8];
-        const int row = i < 8 ? i / 4 : 2;
-        QvzBut* button = makeFaceButton(sourceCaption(i), QRect(QPoint(lefts[column], tops[row]), size),
-                                        [fill, i] { fill(i); });
+        QRect place;
+        if (i < 8) {
+            place = QRect(QPoint(lefts[i % 4], tops[i / 4]), size);
+        } else if (bottomCount == 4) {
+            place = QRect(QPoint(lefts[kBottomColumnOf[i - 8]], tops[2]), size);
+        } else {
+            const int column = kBottomColumnOf[i - 8];
+            place = QRect(lefts[0] + column * (bottomWidth + gap), tops[2], bottomWidth, size.height());
+        }
+        QvzBut* button = makeFaceButton(sourceCaption(i), place, [fill, i] { fill(i); });
         button->ControlIndex = i;
         buttons.push_back(button);
     }

@@ -96,7 +96,8 @@ protected:
     QvzBut* makeFaceButton(const QString& caption, const QRect& place, std::function<void()> clicked);
     // The source buttons 0 to count - 1 of one list, 4 columns by 3 rows of
     // `size` at the given column lefts and row tops: the categories in
-    // the first two rows, then ALL, PHANTOM, ARP ON and THE KIDS.
+    // the first two rows, then ALL, PHANTOM, ARP ON and THE KIDS in the
+    // third (fewer than four there share the row's width).
     std::vector<QvzBut*> makeSourceButtons(int count, const int (&lefts)[4], const int (&tops)[3], QSize size,
                                            std::function<void(std::int64_t)> fill);
     // The caption of a source: the model's short category name for 0-7,

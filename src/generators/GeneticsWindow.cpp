@@ -30,8 +30,8 @@ constexpr int kGeneticsBottomMargin = 20;
 // The small arrow left of a pair of lists that opens their view-mode pop-up.
 class GeneticsViewArrow : public QWidget {
 public:
-    GeneticsViewArrow(QImage arrow, std::function<void()> pressed, QWidget* parent)
-        : QWidget(parent), m_arrow(std::move(arrow)), m_pressed(std::move(pressed))
+    GeneticsViewArrow(QImage arrow, QImage arrow2x, std::function<void()> pressed, QWidget* parent)
+        : QWidget(parent), m_arrow(std::move(arrow)), m_arrow2x(std::move(arrow2x)), m_pressed(std::move(pressed))
     {
         setFocusPolicy(Qt::NoFocus);
     }
@@ -40,7 +40,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter g(this);
-        g.drawImage(QPointF(0, 0), m_arrow);
+        const bool sharp = g.device()->devicePixelRatioF() > 1.0 && !m_arrow2x.isNull();
+        g.drawImage(QRectF(0, 0, 12, 12), sharp ? m_arrow2x : m_arrow);
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -50,6 +51,7 @@ protected:
 
 private:
     QImage m_arrow;
+    QImage m_arrow2x;
     std::function<void()> m_pressed;
 };
 
@@ -117,10 +119,12 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
     BUT_ADD = makeFaceButton(QStringLiteral("ADD TO LIB"), QRect(724, 4, 92, 16), [this] { EditAddtoLibrary_Action(); });
     BUT_WRITE = makeFaceButton(QStringLiteral("WRITE"), QRect(819, 4, 92, 16), [this] { EditWrite_Action(); });
 
-    const QImage arrow = m_services.pictures ? m_services.pictures->SmallArr() : QImage();
-    CatArr = new GeneticsViewArrow(arrow, [this] { viewModePopUp(0); }, area);
+    Pictures* pictures = m_services.pictures;
+    const QImage arrow = pictures ? pictures->SmallArr() : QImage();
+    const QImage arrow2x = pictures ? pictures->picture2x(PictureId::SmallArr) : QImage();
+    CatArr = new GeneticsViewArrow(arrow, arrow2x, [this] { viewModePopUp(0); }, area);
     CatArr->setGeometry(6, 101, 12, 12);
-    CatArr1 = new GeneticsViewArrow(arrow, [this] { viewModePopUp(1); }, area);
+    CatArr1 = new GeneticsViewArrow(arrow, arrow2x, [this] { viewModePopUp(1); }, area);
     CatArr1->setGeometry(6, 274, 12, 12);
 
     for (std::size_t i = 0; i < std::size(GeneratorMenuNames::kGenerate); ++i)

@@ -130,7 +130,9 @@ Morpher_Win::Morpher_Win(MorpherServices services, QWidget* parent)
             m_services.params->pushParam(p, v);
     };
     pad.assigned = [this](int axis, std::int64_t p) { padAssigned(axis, p); };
-    PadC = new PadClass(std::move(pad), m_services.pictures ? m_services.pictures->morphpic() : QImage(), area);
+    Pictures* pictures = m_services.pictures;
+    PadC = new PadClass(std::move(pad), pictures ? pictures->morphpic() : QImage(),
+                        pictures ? pictures->picture2x(PictureId::morphpic) : QImage(), area);
     PadC->move(kPadPlace.topLeft());
 
     connect(Prg_A, &List_Program_Class::SET_PROGRAM, this,

@@ -19,8 +19,11 @@ std::int64_t padPixel(double v)
 
 } // namespace
 
-PadClass::PadClass(Services services, QImage background, QWidget* parent)
-    : QWidget(parent), m_services(std::move(services)), m_background(std::move(background))
+PadClass::PadClass(Services services, QImage background, QImage background2x, QWidget* parent)
+    : QWidget(parent)
+    , m_services(std::move(services))
+    , m_background(std::move(background))
+    , m_background2x(std::move(background2x))
 {
     setFixedSize(static_cast<int>(kSpan), static_cast<int>(kSpan));
     setFocusPolicy(Qt::NoFocus);
@@ -75,7 +78,10 @@ void PadClass::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(rect(), Qt::black);
-    g.drawImage(QPointF(0, 0), m_background);
+    const bool sharp = g.device()->devicePixelRatioF() > 1.0 && !m_background2x.isNull();
+    const QImage& background = sharp ? m_background2x : m_background;
+    g.drawImage(QRectF(0, 0, background.width() / (sharp ? 2.0 : 1.0), background.height() / (sharp ? 2.0 : 1.0)),
+                background);
     QPen pen{QColor::fromRgb(kPadCrosshair)};
     pen.setCosmetic(true);
     g.setPen(pen);

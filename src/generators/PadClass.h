@@ -32,7 +32,9 @@ public:
         std::function<void(int axis, std::int64_t param)> assigned;
     };
 
-    PadClass(Services services, QImage background, QWidget* parent);
+    // The background at its own size and, for screens of device pixel ratio
+    // above 1, at twice the size (may be null).
+    PadClass(Services services, QImage background, QImage background2x, QWidget* parent);
 
     // The value a position 0-170 gives a parameter of that maximum: the
     // position scaled in single precision and truncated, 0 at position 0
@@ -63,6 +65,7 @@ protected:
 private:
     Services m_services;
     QImage m_background;
+    QImage m_background2x;
 };
 
 } // namespace vx

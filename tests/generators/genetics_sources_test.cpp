@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -69,6 +70,11 @@ TEST_F(GeneticsSourcesTest, TwelveSourcesPerParentInTheirPlaces)
     EXPECT_EQ(w.BUT_WRITE->geometry(), QRect(819, 4, 92, 16));
     EXPECT_EQ(w.BUT_ADD->Caption, QStringLiteral("ADD TO LIB"));
     EXPECT_EQ(w.BUT_WRITE->Caption, QStringLiteral("WRITE"));
+    std::vector<const QvzBut*> all{w.BUT_ADD, w.BUT_WRITE};
+    all.insert(all.end(), w.BUT_M.begin(), w.BUT_M.end());
+    for (const QvzBut* button : all)
+        EXPECT_LE(QFontMetrics(button->captionFont()).horizontalAdvance(button->Caption), button->width() - 4)
+            << button->Caption.toStdString();
 }
 
 TEST_F(GeneticsSourcesTest, ACategoryMakesItsFirstProgramTheParentAndAuditionsIt)

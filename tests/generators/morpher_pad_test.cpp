@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -207,6 +208,23 @@ TEST_F(MorpherPadTest, WriteOpensTheWriteProgramDialogOnTheEditBuffer)
     EXPECT_EQ(rig.state().editor.EVL_EDIT.Data, w.Morphers[25].Data);
     dialog->close();
     rig.settle();
+}
+
+TEST_F(MorpherPadTest, PictureWithTheCrosshairWhereThePointerLeftIt)
+{
+    Morpher_Win& w = openFromMenu();
+    pressAt(*w.PadC, QPointF(60, 60));
+    dragTo(*w.PadC, QPointF(112, 47));
+    rig.settle();
+    EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("morpher-pad")));
+    // Every caption fits its button.
+    for (const QvzBut* button : {w.Pad_X_assign, w.Pad_Y_assign, w.BUT_ADD, w.BUT_WRITE})
+        EXPECT_LE(QFontMetrics(button->captionFont()).horizontalAdvance(button->Caption), button->width() - 4)
+            << button->Caption.toStdString();
+    for (const auto* buttons : {&w.BUT_A, &w.BUT_B})
+        for (const QvzBut* button : *buttons)
+            EXPECT_LE(QFontMetrics(button->captionFont()).horizontalAdvance(button->Caption), button->width() - 4)
+                << button->Caption.toStdString();
 }
 
 } // namespace
