@@ -64,17 +64,21 @@ QWidget* GeneratorWindow::pane() const
     return m_pane;
 }
 
-bool GeneratorWindow::FileBankManagerLibrarian_Action()
+void GeneratorWindow::showFeature(FeatureWindow window)
 {
     if (m_common.windows)
-        m_common.windows->showWindow(FeatureWindow::BankManager);
+        m_common.windows->showWindow(window);
+}
+
+bool GeneratorWindow::FileBankManagerLibrarian_Action()
+{
+    showFeature(FeatureWindow::BankManager);
     return true;
 }
 
 bool GeneratorWindow::FilePhantomProgramBanks_Action()
 {
-    if (m_common.windows)
-        m_common.windows->showWindow(FeatureWindow::PhantomBanks);
+    showFeature(FeatureWindow::PhantomBanks);
     return true;
 }
 
@@ -86,8 +90,7 @@ bool GeneratorWindow::FileQuit_Action()
 
 bool GeneratorWindow::EditAddtoLibrary_Action()
 {
-    if (m_common.windows)
-        m_common.windows->showWindow(FeatureWindow::AddToLibrary);
+    showFeature(FeatureWindow::AddToLibrary);
     return true;
 }
 

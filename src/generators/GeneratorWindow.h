@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/FeatureWindows.h"
 #include "app/WindowSlot.h"
 #include "menus/MenuBar.h"
 #include "lists/List_Program_Class.h"
@@ -26,7 +27,6 @@ struct SessionState;
 struct SynthState;
 class ControlArt;
 class Dump_req_Module;
-class FeatureWindows;
 class GeneratorPane;
 class Pictures;
 class ProgramDisplay;
@@ -124,6 +124,8 @@ protected:
 private:
     friend class GeneratorPane;
     void placeBarAndPane();
+    // Shows a window of the program when it has that window.
+    void showFeature(FeatureWindow window);
 
     GeneratorServices m_common;
     MenuHandlers m_handlers;

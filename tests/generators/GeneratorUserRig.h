@@ -4,6 +4,7 @@
 // window, and read a menu bar item by item.
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/QvzBut.h"
+#include "library/WriteProgram.h"
 #include "menus/MenuBar.h"
+#include "support/SimEventLoop.h"
+#include "support/WindowRig.h"
 
 namespace vx::generatortest {
 
@@ -54,6 +59,20 @@ inline void pressShortcut(QWidget& window, Qt::Key key, Qt::KeyboardModifiers mo
         QKeyEvent event(type, key, modifiers);
         QApplication::sendEvent(&window, &event);
     }
+}
+
+// True when the button's caption fits inside it with a little room.
+inline bool captionFits(const QvzBut& button)
+{
+    return QFontMetrics(button.captionFont()).horizontalAdvance(button.Caption) <= button.width() - 4;
+}
+
+// The Write Program dialog once the synthesizer's edit buffer has arrived;
+// null when it does not open.
+inline writesnd* awaitWriteDialog()
+{
+    sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; });
+    return sim::WindowRig::openWindow<writesnd>();
 }
 
 // Every item of a bar in menu order: "menu/name=text [shortcut]".

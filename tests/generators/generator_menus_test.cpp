@@ -24,6 +24,21 @@ namespace {
 
 using namespace generatortest;
 
+// The File menu both bars share, then the Edit menu under its own name.
+std::vector<std::string> fileAndEditItems(const std::string& editMenu)
+{
+    return {
+        "FileMenu=&File",
+        "FileMenu/FileBankManagerLibrarian=Vortalux Bank Manager / Librarian [Ctrl+L]",
+        "FileMenu/FilePhantomProgramBanks=Phantom Program Banks [Ctrl+Shift+L]",
+        "FileMenu/UntitledSeparator=",
+        "FileMenu/FileQuit=Close [Ctrl+W]",
+        editMenu + "=Edit",
+        editMenu + "/EditAddtoLibrary=Add to Library [Ctrl+A]",
+        editMenu + "/EditWrite=Write [Ctrl+Shift+W]",
+    };
+}
+
 void expectEveryCommandEnabledOnce(const MenuBar& bar)
 {
     std::set<QKeySequence> seen;
@@ -44,16 +59,7 @@ TEST_F(MorpherMenuTest, TheBarHoldsFileAndEdit)
 {
     Morpher_Win& w = openFromMenu();
     ASSERT_NE(w.menuBar(), nullptr);
-    EXPECT_EQ(barItems(*w.menuBar()), (std::vector<std::string>{
-                                          "FileMenu=&File",
-                                          "FileMenu/FileBankManagerLibrarian=Vortalux Bank Manager / Librarian [Ctrl+L]",
-                                          "FileMenu/FilePhantomProgramBanks=Phantom Program Banks [Ctrl+Shift+L]",
-                                          "FileMenu/UntitledSeparator=",
-                                          "FileMenu/FileQuit=Close [Ctrl+W]",
-                                          "EdMenu=Edit",
-                                          "EdMenu/EditAddtoLibrary=Add to Library [Ctrl+A]",
-                                          "EdMenu/EditWrite=Write [Ctrl+Shift+W]",
-                                      }));
+    EXPECT_EQ(barItems(*w.menuBar()), fileAndEditItems("EdMenu"));
     expectEveryCommandEnabledOnce(*w.menuBar());
     // The controls stand below the bar.
     EXPECT_GE(w.pane()->y(), w.menuBar()->height());
@@ -83,23 +89,24 @@ TEST_F(MorpherMenuTest, AddToLibraryAndWriteActOnTheEditProgram)
     rig.settle();
     pressShortcut(w, Qt::Key_A, Qt::ControlModifier);
     rig.settle();
-    AddToWin* dialog = sim::WindowRig::openWindow<AddToWin>();
-    ASSERT_NE(dialog, nullptr) << "Cmd+A";
-    EXPECT_EQ(dialog->EText->text().toStdString(), w.Morphers[80].trimName());
-    dialog->PushButton1->click();
+    AddToWin* adding = sim::WindowRig::openWindow<AddToWin>();
+    ASSERT_NE(adding, nullptr) << "Cmd+A";
+    EXPECT_EQ(adding->EText->text().toStdString(), w.Morphers[80].trimName());
+    adding->PushButton1->click();
     rig.settle();
 
     const int requests = rig.synth().counters.currentRequests;
     w.menuBar()->item("EditWrite")->trigger();
-    ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }));
+    writesnd* writing = awaitWriteDialog();
+    ASSERT_NE(writing, nullptr);
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
-    sim::WindowRig::openWindow<writesnd>()->close();
+    writing->close();
     rig.settle();
     pressShortcut(w, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }))
-        << "Cmd+Shift+W";
+    writing = awaitWriteDialog();
+    ASSERT_NE(writing, nullptr) << "Cmd+Shift+W";
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 2);
-    sim::WindowRig::openWindow<writesnd>()->close();
+    writing->close();
     rig.settle();
 }
 
@@ -122,21 +129,12 @@ protected:
 TEST_F(GeneticsMenuTest, TheBarHoldsFileEditAndFunctions)
 {
     SndGen_Win& w = openFromMenu();
-    EXPECT_EQ(barItems(*w.menuBar()), (std::vector<std::string>{
-                                          "FileMenu=&File",
-                                          "FileMenu/FileBankManagerLibrarian=Vortalux Bank Manager / Librarian [Ctrl+L]",
-                                          "FileMenu/FilePhantomProgramBanks=Phantom Program Banks [Ctrl+Shift+L]",
-                                          "FileMenu/UntitledSeparator=",
-                                          "FileMenu/FileQuit=Close [Ctrl+W]",
-                                          "EditMenu=Edit",
-                                          "EditMenu/EditAddtoLibrary=Add to Library [Ctrl+A]",
-                                          "EditMenu/EditWrite=Write [Ctrl+Shift+W]",
-                                          "FunctionsMenu=Functions",
-                                          "FunctionsMenu/genFunction0=MIX [Ctrl+1]",
-                                          "FunctionsMenu/genFunction1=MORPH [Ctrl+2]",
-                                          "FunctionsMenu/genFunction2=MUTATE [Ctrl+3]",
-                                          "FunctionsMenu/genFunction3=RANDOM [Ctrl+4]",
-                                      }));
+    std::vector<std::string> expected = fileAndEditItems("EditMenu");
+    for (const char* line : {"FunctionsMenu=Functions", "FunctionsMenu/genFunction0=MIX [Ctrl+1]",
+                             "FunctionsMenu/genFunction1=MORPH [Ctrl+2]", "FunctionsMenu/genFunction2=MUTATE [Ctrl+3]",
+                             "FunctionsMenu/genFunction3=RANDOM [Ctrl+4]"})
+        expected.emplace_back(line);
+    EXPECT_EQ(barItems(*w.menuBar()), expected);
     expectEveryCommandEnabledOnce(*w.menuBar());
 }
 

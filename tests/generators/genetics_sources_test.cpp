@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -73,8 +72,7 @@ TEST_F(GeneticsSourcesTest, TwelveSourcesPerParentInTheirPlaces)
     std::vector<const QvzBut*> all{w.BUT_ADD, w.BUT_WRITE};
     all.insert(all.end(), w.BUT_M.begin(), w.BUT_M.end());
     for (const QvzBut* button : all)
-        EXPECT_LE(QFontMetrics(button->captionFont()).horizontalAdvance(button->Caption), button->width() - 4)
-            << button->Caption.toStdString();
+        EXPECT_TRUE(captionFits(*button)) << button->Caption.toStdString();
 }
 
 TEST_F(GeneticsSourcesTest, ACategoryMakesItsFirstProgramTheParentAndAuditionsIt)
@@ -199,9 +197,9 @@ TEST_F(GeneticsSourcesTest, WriteAsksForTheEditBufferAndOpensTheWriteDialog)
     rig.settle();
     const int requests = rig.synth().counters.currentRequests;
     clickWidget(*w.BUT_WRITE);
-    ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }));
+    writesnd* dialog = awaitWriteDialog();
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
-    writesnd* dialog = sim::WindowRig::openWindow<writesnd>();
     EXPECT_EQ(dialog->WriteProg->sper->text().toStdString(), w.MOM_PRG.trimName());
     dialog->close();
     rig.settle();

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -201,8 +200,8 @@ TEST_F(MorpherPadTest, WriteOpensTheWriteProgramDialogOnTheEditBuffer)
     rig.settle();
     const int requests = rig.synth().counters.currentRequests;
     clickWidget(*w.BUT_WRITE);
-    ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }));
-    writesnd* dialog = sim::WindowRig::openWindow<writesnd>();
+    writesnd* dialog = awaitWriteDialog();
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
     EXPECT_EQ(dialog->WriteProg->sper->text().toStdString(), w.Morphers[25].trimName());
     EXPECT_EQ(rig.state().editor.EVL_EDIT.Data, w.Morphers[25].Data);
@@ -218,13 +217,11 @@ TEST_F(MorpherPadTest, PictureWithTheCrosshairWhereThePointerLeftIt)
     rig.settle();
     EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("morpher-pad")));
     // Every caption fits its button.
-    for (const QvzBut* button : {w.Pad_X_assign, w.Pad_Y_assign, w.BUT_ADD, w.BUT_WRITE})
-        EXPECT_LE(QFontMetrics(button->captionFont()).horizontalAdvance(button->Caption), button->width() - 4)
-            << button->Caption.toStdString();
-    for (const auto* buttons : {&w.BUT_A, &w.BUT_B})
-        for (const QvzBut* button : *buttons)
-            EXPECT_LE(QFontMetrics(button->captionFont()).horizontalAdvance(button->Caption), button->width() - 4)
-                << button->Caption.toStdString();
+    std::vector<const QvzBut*> all{w.Pad_X_assign, w.Pad_Y_assign, w.BUT_ADD, w.BUT_WRITE};
+    all.insert(all.end(), w.BUT_A.begin(), w.BUT_A.end());
+    all.insert(all.end(), w.BUT_B.begin(), w.BUT_B.end());
+    for (const QvzBut* button : all)
+        EXPECT_TRUE(captionFits(*button)) << button->Caption.toStdString();
 }
 
 } // namespace
