@@ -14,7 +14,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "controls/QvzBut.h"
+#include "library/AddToWin.h"
 #include "library/WriteProgram.h"
 #include "menus/MenuBar.h"
 #include "support/SimEventLoop.h"
@@ -73,6 +79,22 @@ inline writesnd* awaitWriteDialog()
 {
     sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; });
     return sim::WindowRig::openWindow<writesnd>();
+}
+
+// Clicks a window's ADD TO LIB: the Add To Librarian dialog offers
+// `program` (what the synthesizer plays), and OK files it in the library.
+inline void addToLibraryByButton(sim::WindowRig& rig, QvzBut& button, const VX_Program& program)
+{
+    clickWidget(button);
+    rig.settle();
+    AddToWin* dialog = sim::WindowRig::openWindow<AddToWin>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->EText->text().toStdString(), program.trimName());
+    dialog->PushButton2->click();
+    rig.settle();
+    Library_Class& library = rig.state().lists.PLIB;
+    ASSERT_EQ(library.getCatSize(program.category()), 1);
+    EXPECT_EQ(library.get_Name(program.category(), 0), program.Name());
 }
 
 // Every item of a bar in menu order: "menu/name=text [shortcut]".

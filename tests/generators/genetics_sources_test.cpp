@@ -178,16 +178,7 @@ TEST_F(GeneticsSourcesTest, AddToLibOffersTheAuditionedChildAndStoresIt)
     w.Prg_KIDS->selectionModel()->select(w.Prg_KIDS->model()->index(4, 0), QItemSelectionModel::ClearAndSelect);
     rig.settle();
     const VX_Program child = *w.Prg_KIDS->PROG(4);
-    clickWidget(*w.BUT_ADD);
-    rig.settle();
-    AddToWin* dialog = sim::WindowRig::openWindow<AddToWin>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->EText->text().toStdString(), child.trimName());
-    dialog->PushButton2->click();
-    rig.settle();
-    Library_Class& library = rig.state().lists.PLIB;
-    ASSERT_EQ(library.getCatSize(child.category()), 1);
-    EXPECT_EQ(library.get_Name(child.category(), 0), child.Name());
+    addToLibraryByButton(rig, *w.BUT_ADD, child);
 }
 
 TEST_F(GeneticsSourcesTest, WriteAsksForTheEditBufferAndOpensTheWriteDialog)

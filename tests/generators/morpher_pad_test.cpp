@@ -180,17 +180,7 @@ TEST_F(MorpherPadTest, AddToLibStoresTheStepTheSynthesizerPlays)
     w.SCR->setValue(60);
     rig.settle();
     const VX_Program shown = w.Morphers[60];
-    clickWidget(*w.BUT_ADD);
-    rig.settle();
-    AddToWin* dialog = sim::WindowRig::openWindow<AddToWin>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->EText->text().toStdString(), shown.trimName());
-    dialog->PushButton2->click();
-    rig.settle();
-    Library_Class& library = rig.state().lists.PLIB;
-    const std::int64_t c = shown.category();
-    ASSERT_EQ(library.getCatSize(c), 1);
-    EXPECT_EQ(library.get_Name(c, 0), shown.Name());
+    addToLibraryByButton(rig, *w.BUT_ADD, shown);
 }
 
 TEST_F(MorpherPadTest, WriteOpensTheWriteProgramDialogOnTheEditBuffer)
