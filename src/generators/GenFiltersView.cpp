@@ -13,7 +13,7 @@ namespace vx {
 
 namespace {
 constexpr int kRowRole = Qt::UserRole + 1;
-constexpr int kButtonHeight = 20;
+constexpr int kFilterButtonHeight = 20;
 } // namespace
 
 GenFiltersView::GenFiltersView(GenFilters& filters, QWidget* parent) : QWidget(parent), m_filters(filters)
@@ -83,8 +83,8 @@ void GenFiltersView::itemChanged(QTreeWidgetItem* item, int column)
 void GenFiltersView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    ResetButton->setGeometry(0, 0, 90, kButtonHeight);
-    PPGrid->setGeometry(0, kButtonHeight + 4, width(), std::max(10, height() - kButtonHeight - 4));
+    ResetButton->setGeometry(0, 0, 90, kFilterButtonHeight);
+    PPGrid->setGeometry(0, kFilterButtonHeight + 4, width(), std::max(10, height() - kFilterButtonHeight - 4));
 }
 
 } // namespace vx
