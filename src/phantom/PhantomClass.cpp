@@ -537,13 +537,10 @@ void PhantomClass::EXE_PROG_menu(std::int64_t code)
     }
 }
 
-void PhantomClass::EXE_PasteToPhantom()
+std::int64_t PhantomClass::writeRun(std::int64_t first, std::span<const VX_Program> programs)
 {
-    if (!ACTIVE || !m_clipboard || !assert_BP() || m_clipboard->COPY_COUNT() == 0)
-        return;
-    const std::int64_t first = phan_PROG;
     std::int64_t s = first;
-    for (const VX_Program& program : m_clipboard->COPY) {
+    for (const VX_Program& program : programs) {
         if (s >= kSlots)
             break;
         if (!program.hasWholeRecord())
@@ -552,7 +549,16 @@ void PhantomClass::EXE_PasteToPhantom()
         storeRow(s);
         ++s;
     }
-    selectProgramRun(first, std::max<std::int64_t>(1, s - first));
+    return s - first;
+}
+
+void PhantomClass::EXE_PasteToPhantom()
+{
+    if (!ACTIVE || !m_clipboard || !assert_BP() || m_clipboard->COPY_COUNT() == 0)
+        return;
+    const std::int64_t first = phan_PROG;
+    const std::int64_t written = writeRun(first, m_clipboard->COPY);
+    selectProgramRun(first, std::max<std::int64_t>(1, written));
     refreshSelection();
 }
 
@@ -567,19 +573,10 @@ bool PhantomClass::dropPrograms(std::span<const VX_Program> programs)
     if (!ACTIVE || programs.empty() || !assert_BP())
         return false;
     const std::int64_t first = phan_PROG;
-    std::int64_t s = first;
-    for (const VX_Program& program : programs) {
-        if (s >= kSlots)
-            break;
-        if (!program.hasWholeRecord())
-            continue;
-        PHAN_P[static_cast<std::size_t>(s)].CopyFrom(program);
-        storeRow(s);
-        ++s;
-    }
-    if (s == first)
+    const std::int64_t written = writeRun(first, programs);
+    if (written == 0)
         return false;
-    selectProgramRun(first, s - first);
+    selectProgramRun(first, written);
     refreshSelection();
     return true;
 }
