@@ -94,6 +94,12 @@ bool PhantomClass::loadImage(std::span<const std::uint8_t> file)
     const PhantomBanks::Collection parsed = PhantomBanks::parseCollection(file);
     if (!parsed.ok())
         return false;
+    takeCollection(parsed);
+    return true;
+}
+
+void PhantomClass::takeCollection(const PhantomBanks::Collection& parsed)
+{
     std::vector<Block> banks;
     banks.reserve(parsed.banks.size());
     for (const auto& bank : parsed.banks)
@@ -101,7 +107,6 @@ bool PhantomClass::loadImage(std::span<const std::uint8_t> file)
     DATA = std::move(banks);
     BANK_NAME = parsed.names;
     uCount = static_cast<std::int64_t>(DATA.size()) - 1;
-    return true;
 }
 
 Block PhantomClass::image() const
@@ -142,7 +147,7 @@ void PhantomClass::menu_FileLoadBankCollectionFile()
         tell(PhantomBanks::refusalMessage(name, parsed.refusal) + " The banks shown are kept.");
         return;
     }
-    loadImage(*file);
+    takeCollection(parsed);
     populate(LIST_BANK, LIST_PROG);
 }
 

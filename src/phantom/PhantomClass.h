@@ -57,6 +57,9 @@ namespace vx {
 
 class Library_Class;
 class PhantomClass;
+namespace PhantomBanks {
+struct Collection;
+}
 class PhantomHost;
 class Resources;
 
@@ -247,6 +250,8 @@ private:
     bool bankShown() const;
     bool saveCollectionAs();
     void tell(const std::string& text);
+    // Replaces the collection by an accepted file's banks and names.
+    void takeCollection(const PhantomBanks::Collection& parsed);
     void bindList(PhantomListView* list);
 
     std::int64_t m_shownFactory = -1;
