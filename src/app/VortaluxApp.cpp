@@ -19,10 +19,13 @@
 #include "app/IniFiles.h"
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
+#include "generators/GeneticsWindow.h"
+#include "lists/List_Program_Class.h"
 #include "menus/EditXMenuHost.h"
 #include "menus/EditorMenus.h"
 #include "files/DataFileStore.h"
 #include "library/LibraryLink.h"
+#include "phantom/PhantomLink.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
 #include "midisetup/MIDIIndicator.h"
@@ -139,6 +142,7 @@ VortaluxApp::~VortaluxApp()
     m_context.setMidiService(nullptr);
     m_context.setParts(nullptr);
     state().lists.PLIB.setHost(nullptr);
+    state().lists.PhC.setHost(nullptr);
 }
 
 bool VortaluxApp::Open()
@@ -354,6 +358,52 @@ void VortaluxApp::createLibrary()
 bool VortaluxApp::PreSave_Lib()
 {
     return state().lists.PLIB.PreSave_Lib();
+}
+
+void VortaluxApp::createPhantomBanks()
+{
+    Engine& engine = m_context.engine();
+    PhantomLinkServices services;
+    services.app = &state();
+    services.store = &m_context.store();
+    services.resources = &m_context.resources();
+    services.dialogs = m_services.fileDialogs;
+    services.failures = m_services.saveFailures;
+    services.messages = m_services.messages;
+    services.popups = m_services.popups;
+    services.sender = &engine.sysexSender();
+    services.display = &engine.display();
+    services.requests = &engine.requests();
+    services.queue = [this] { return transfers().queue.get(); };
+    m_phantomLink = std::make_unique<PhantomLink>(std::move(services));
+    // A slot sent to the editor is shown there on its program page, in front.
+    m_phantomLink->showEditor = [this] {
+        m_context.engine().senders().SendCommandMessage(0, CommandCode::kFirstPage);
+        if (m_editor) {
+            m_editor->show();
+            m_editor->raise();
+            m_editor->activateWindow();
+        }
+    };
+    // The genetics' kept children, only while its window is open.
+    m_phantomLink->keptChildren = [this]() -> std::optional<std::vector<VX_Program>> {
+        auto* genetics = m_registry ? m_registry->kept<GeneticsWindows>() : nullptr;
+        SndGen_Win* window = genetics ? genetics->window() : nullptr;
+        if (!window || !window->Prg_TOP)
+            return std::nullopt;
+        const std::span<const VX_Program> kept = window->Prg_TOP->programs();
+        return std::vector<VX_Program>(kept.begin(), kept.end());
+    };
+    m_registry->setView(&EngineViews::phantom, static_cast<PhantomStore*>(m_phantomLink.get()));
+    PhantomClass& phantom = state().lists.PhC;
+    phantom.setHost(m_phantomLink.get());
+    phantom.Constructor();
+}
+
+bool VortaluxApp::PreSave_PHANTOM()
+{
+    PhantomClass& phantom = state().lists.PhC;
+    return phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
 }
 
 void VortaluxApp::createTransmitQueue()

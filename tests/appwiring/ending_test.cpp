@@ -68,13 +68,14 @@ TEST(Ending, QuitOnAFullDiskKeepsEverySettingsFileAsItWas)
     auto app = outside.makeApp();
     app->Open();
     const auto before = folderFiles(outside.settingsFolder());
-    for (const char* name : {"qvzvxpro.ini", "vxmidst_arc.ini", "thevorta_arc.dat", "vx_QvzLib.ini"})
+    for (const char* name : {"qvzvxpro.ini", "vxmidst_arc.ini", "thevorta_arc.dat", "vx_QvzLib.ini", "vxphantombanks.dat"})
         ASSERT_TRUE(before.count(name)) << name;
     // The session changed what each quit save writes.
     app->state().bank.EVL_PROG[3].SetName("NOT ON DISK");
     app->state().synth.MIDI_CH = 11;
     app->state().ports.MIDI_OUT_STRING = "somewhere else";
     app->state().lists.PLIB.AddItem(app->state().bank.EVL_PROG[0].GetData(), 4);
+    app->state().lists.PhC.EXE_AddInitializedBank();
 
     outside.messages.yesNoAnswers = {true};
     {
@@ -89,7 +90,8 @@ TEST(Ending, QuitOnAFullDiskKeepsEverySettingsFileAsItWas)
     const std::vector<std::string> expected = {outside.settingsFile("qvzvxpro.ini").toStdString(),
                                                outside.settingsFile("thevorta_arc.dat").toStdString(),
                                                outside.settingsFile("vx_QvzLib.ini").toStdString(),
-                                               outside.settingsFile("vxmidst_arc.ini").toStdString()};
+                                               outside.settingsFile("vxmidst_arc.ini").toStdString(),
+                                               outside.settingsFile("vxphantombanks.dat").toStdString()};
     EXPECT_EQ(failed, expected);
 }
 
