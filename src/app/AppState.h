@@ -20,6 +20,7 @@
 #include "library/QSnapShots.h"
 #include "lists/DragCarrier.h"
 #include "lists/List_Module.h"
+#include "phantom/PhantomClass.h"
 
 // The parts, each a struct of its own so that a room can take only the part
 // it uses (a back end takes `MidiSettings&`, a window its `WindowFlags&`):
@@ -36,7 +37,7 @@
 //   state.keys      KeyboardState  MIDIVolume, octave
 //   state.prefs     PreferenceState Pref_Control, PrefColor
 //   state.session   SessionState   ssA (main settings lines), QUITED
-//   state.lists     ListsState     PLIB (library, program clipboard), DRAG_P, listViews
+//   state.lists     ListsState     PLIB (library, program clipboard), DRAG_P, listViews, PhC (phantom banks)
 //   state.snapshots QSnapShots     the snapshot list (for the run only)
 //   state.VX        VX_Module      the parameter model
 //   state.Copy      Copy_Module    the editor's clipboards
@@ -145,6 +146,8 @@ struct ListsState {
     Library_Class PLIB;
     drag_Class_Prg DRAG_P;
     ListViewModes listViews;
+    // The phantom-bank collection and the working state of its lists.
+    PhantomClass PhC;
 };
 
 struct SessionState {
@@ -162,6 +165,8 @@ struct AppState {
         VX.bindState(&synth.VX_ARC, prefs.Pref_Control);
         VX.setProgramNameSource(&ProgramNames);
         lists.PLIB.bindModel(&synth.VX_ARC);
+        lists.PhC.bindModel(&synth.VX_ARC);
+        lists.PhC.setClipboard(&lists.PLIB);
     }
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;

@@ -207,11 +207,11 @@ public:
     // complete!" before anything is queued when a shown program is not a
     // whole record, or with a message when no bank is shown.
     void menu_MIDIDumpBanktoBank(std::int64_t b);
-    // The suggested name of an export to device bank b.
+    // The suggested name of an export to device bank b: the shown bank's
+    // name, or the shown factory list's.
     std::string exportName(std::int64_t b) const;
-    // The name of the factory list the factory panel has selected (-1 none);
-    // the panel sets it.
-    std::int64_t factoryRow = -1;
+    // The factory list shown (0-5); -1 while the phantom banks are shown.
+    std::int64_t shownFactoryList() const { return ACTIVE ? -1 : m_shownFactory; }
 
     // Fields ---------------------------------------------------------------
 
@@ -230,11 +230,21 @@ public:
     std::int64_t bankCount() const { return uCount + 1; }
 
 private:
+    // Selects rows first .. first + count - 1 of the program list.
     void selectProgramRun(std::int64_t first, std::int64_t count);
+    // phan_BANK and phan_PROG from the lists' selected rows.
     void refreshSelection();
     std::string categoryText(const VX_Program& program) const;
     Block initialRecord() const;
-    void fillProgramRow(std::int64_t s);
+    // Rewrites the row's cells and stores PHAN_P(row) into the bank shown.
+    void storeRow(std::int64_t row);
+    // True when a bank or a factory list is shown whole (export, send).
+    bool bankShown() const;
+    bool saveCollectionAs();
+    void tell(const std::string& text);
+    void bindList(PhantomListView* list);
+
+    std::int64_t m_shownFactory = -1;
 
     PhantomHost* m_host = nullptr;
     Library_Class* m_clipboard = nullptr;

@@ -1,0 +1,175 @@
+#include "phantom/PhantomBanks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "files/ProgramFiles.h"
+#include "files/TaggedData.h"
+
+namespace vx::PhantomBanks {
+
+namespace {
+
+bool markerAt(std::span<const std::uint8_t> file, std::size_t offset)
+{
+    return offset + kMarker.size() <= file.size()
+        && std::memcmp(file.data() + offset, kMarker.data(), kMarker.size()) == 0;
+}
+
+std::string defaultBankName(std::size_t index)
+{
+    return "BANK " + std::to_string(index + 1);
+}
+
+} // namespace
+
+Block collectionImage(std::span<const Block> banks, std::span<const std::string> names)
+{
+    std::size_t size = banks.size() * kBankSize + kMarker.size();
+    for (const std::string& name : names)
+        size += name.size() + 2;
+    Block image;
+    image.reserve(size);
+    for (const Block& bank : banks)
+        image.insert(image.end(), bank.begin(), bank.end());
+    image.insert(image.end(), kMarker.begin(), kMarker.end());
+    for (std::size_t i = 0; i < banks.size(); ++i) {
+        const std::string& name = i < names.size() ? names[i] : std::string();
+        image.insert(image.end(), name.begin(), name.end());
+        image.push_back('\r');
+        image.push_back('\n');
+    }
+    return image;
+}
+
+Collection parseCollection(std::span<const std::uint8_t> file)
+{
+    Collection result;
+    // The marker counts only where a bank ends; the banks before it are whole.
+    std::size_t count = 0;
+    while (!markerAt(file, count * kBankSize)) {
+        if ((count + 1) * kBankSize + kMarker.size() > file.size())
+            return result;   // NoMarker
+        ++count;
+    }
+    if (count > kMaxBanks) {
+        result.refusal = Refusal::TooManyBanks;
+        return result;
+    }
+    result.banks.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        result.banks.push_back(file.subspan(i * kBankSize, kBankSize));
+
+    result.names.resize(count);
+    std::vector<bool> named(count, false);
+    const std::span<const std::uint8_t> names = file.subspan(count * kBankSize + kMarker.size());
+    std::size_t next = 0;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < names.size() && next < count; ++k) {
+        if (names[k] != '\r')
+            continue;
+        if (k > start) {
+            result.names[next].assign(reinterpret_cast<const char*>(names.data() + start), k - start);
+            named[next] = true;
+        }
+        ++next;
+        start = k + 2;   // the LF after the CR, whatever it holds
+        k = start - 1;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!named[i])
+            result.names[i] = defaultBankName(i);
+    }
+    result.refusal = Refusal::None;
+    return result;
+}
+
+std::string refusalMessage(std::string_view fileName, Refusal refusal)
+{
+    std::string reason;
+    switch (refusal) {
+    case Refusal::None:
+        return {};
+    case Refusal::NoMarker:
+        reason = "it is not a bank collection, or it is damaged.";
+        break;
+    case Refusal::TooManyBanks:
+        reason = "it holds more than " + std::to_string(kMaxBanks) + " banks.";
+        break;
+    }
+    return "The bank collection \"" + std::string(fileName) + "\" was not loaded: " + reason;
+}
+
+std::optional<Block> bankFromFile(std::span<const std::uint8_t> file)
+{
+    if (file.size() == kBankSize)
+        return Block(file.begin(), file.end());
+    if (file.size() != kDumpBankSize)
+        return std::nullopt;
+    Block bank;
+    bank.reserve(kBankSize);
+    VX_Program program;
+    for (std::size_t i = 0; i < 100; ++i) {
+        const std::span<const std::uint8_t> dump = file.subspan(i * kNumberedDumpSize, kNumberedDumpSize);
+        if (!QXR_FileL_Module::isProgramDump(dump) || !program.setSysexDat(dump) || !program.hasWholeRecord())
+            return std::nullopt;
+        bank.insert(bank.end(), program.Data->begin(), program.Data->end());
+    }
+    return bank;
+}
+
+bool completeBank(std::span<const VX_Program> programs)
+{
+    return programs.size() >= 100
+        && std::all_of(programs.begin(), programs.begin() + 100,
+                       [](const VX_Program& program) { return program.hasWholeRecord(); });
+}
+
+Block bankDumps(std::span<const VX_Program> programs, std::int64_t b, std::int64_t channel)
+{
+    if (b < 0 || b > 2 || !completeBank(programs))
+        return {};
+    Block out;
+    out.reserve(kDumpBankSize);
+    for (std::int64_t i = 0; i < 100; ++i) {
+        const Block dump = programs[static_cast<std::size_t>(i)].getSysexDat(true, b * 100 + i, channel);
+        if (dump.size() != kNumberedDumpSize)
+            return {};
+        out.insert(out.end(), dump.begin(), dump.end());
+    }
+    return out;
+}
+
+const FactoryList& factoryList(std::size_t type)
+{
+    using namespace QXR_FileL_Module;
+    static constexpr std::array<FactoryList, kFactoryLists> lists{{
+        {"Vortalux ROM 001-100", "thevorta.dat", kDataStartTag, kDataEndTag, 0},
+        {"Vortalux ROM 101-200", "thevorta.dat", kDataStartTag, kDataEndTag, kBankSize},
+        {"Vortalux ARC ROM 001-100", "thevorta_arc.dat", kDataStartTag, kDataEndTag, 0},
+        {"Vortalux ARC ROM 101-200", "thevorta_arc.dat", kDataStartTag, kDataEndTag, kBankSize},
+        {"Vortalux Retro_SIGILS", "Retro_SIGILS.vxubn", kBankStartTag, kBankEndTag, 0},
+        {"Vortalux Dravik Private Collection Best of the 1980s",
+         "Dravik_Vortalux_Private_Collection_Best_of_the_1980s.vxubn", kBankStartTag, kBankEndTag, 0},
+    }};
+    return lists[std::min(type, kFactoryLists - 1)];
+}
+
+std::vector<Block> factoryRecords(std::size_t type, std::span<const std::uint8_t> resource)
+{
+    std::vector<Block> records(100);
+    if (type >= kFactoryLists)
+        return records;
+    const FactoryList& list = factoryList(type);
+    const Block section = QXR_FileL_Module::GET_DATA_FROM_FILE(list.startTag, list.endTag, resource);
+    for (std::size_t i = 0; i < 100; ++i) {
+        const std::size_t start = list.offset + i * kRecordSize;
+        if (start + kRecordSize <= section.size())
+            records[i].assign(section.begin() + static_cast<std::ptrdiff_t>(start),
+                              section.begin() + static_cast<std::ptrdiff_t>(start + kRecordSize));
+    }
+    return records;
+}
+
+} // namespace vx::PhantomBanks
