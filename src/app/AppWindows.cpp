@@ -314,9 +314,11 @@ void registerPhantomBanks(WindowRegistry& registry, const AppWindowParts& parts,
     services.art = &art;
     services.painter = &painter;
     services.pictures = parts.pictures;
+    services.messages = parts.messages;
     // All notes off on every channel: what the space bar does, through the one note player.
     services.silence = [r] { r->playKey(QStringLiteral(" ")); };
     services.playKey = [r](const QString& key) { r->playKey(key); };
+    services.showEditor = [r] { r->showWindow(FeatureWindow::Editor); };
     PhantomWindows& phantom = registry.keep(std::make_unique<PhantomWindows>(services));
     opensWindow(registry, FeatureWindow::PhantomBanks, phantom);
 

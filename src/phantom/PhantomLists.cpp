@@ -28,15 +28,15 @@ constexpr QRgb kPhantomOddRow = 0x242424;
 constexpr QRgb kPhantomSelected = 0x0093D9;
 constexpr std::array<QRgb, 3> kPhantomColumnText{0xEEC139, 0xFFFFFF, 0x6098D7};
 
-QString phantomCellText(const std::string& bytes)
+// The store's cell texts are UTF-8.
+QString phantomCellText(const std::string& text)
 {
-    return latin1Text(bytes);
+    return QString::fromStdString(text);
 }
 
 std::string phantomCellBytes(const QString& text)
 {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return text.toStdString();
 }
 
 } // namespace
@@ -192,6 +192,13 @@ public:
     // The editor's text reaches the rows through the list's rename, never here.
     bool setData(const QModelIndex&, const QVariant&, int) override { return false; }
     void changed(int row) { emit dataChanged(index(row), index(row)); }
+    void append(std::array<std::string, 4> row)
+    {
+        const int at = static_cast<int>(cells.size());
+        beginInsertRows({}, at, at);
+        cells.push_back(std::move(row));
+        endInsertRows();
+    }
 
     std::vector<std::array<std::string, 4>> cells;
 };
@@ -309,10 +316,7 @@ void PhantomProgListClass::addRow(const std::vector<std::string>& cells)
     std::array<std::string, 4> row;
     for (std::size_t c = 0; c < cells.size() && c < row.size(); ++c)
         row[c] = cells[c];
-    const int at = static_cast<int>(m_model->cells.size());
-    m_model->beginInsertRows({}, at, at);
-    m_model->cells.push_back(std::move(row));
-    m_model->endInsertRows();
+    m_model->append(std::move(row));
 }
 
 void PhantomProgListClass::setCell(std::int64_t row, std::int64_t column, const std::string& text)

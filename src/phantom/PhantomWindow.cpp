@@ -1,9 +1,7 @@
 #include "phantom/PhantomWindow.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleHints>
 
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
@@ -117,12 +115,17 @@ Phantom_control::Phantom_control(PhantomWindowServices services, QWidget* parent
     connect(Combo_Bank, &QTreeWidget::itemSelectionChanged, this, [&store] { store.Select_Bank(); });
     connect(FacList, &QTreeWidget::itemSelectionChanged, this, [this, &store] {
         const int row = FacList->ListIndex();
-        store.factoryRow = row;
         store.Change_FactoryList(row);
     });
     connect(ButPhantomBanks, &QvzBut::Changed, this, [this] { SwitchPhan(true); });
     connect(But_Factory, &QvzBut::Changed, this, [this] { SwitchPhan(false); });
-    connect(But_Edit, &QvzBut::Changed, this, [&store] { store.Send_and_edit(); });
+    connect(But_Edit, &QvzBut::Changed, this, [this, &store] {
+        if (!store.assert_BP())
+            return;
+        store.Send_and_edit();
+        if (m_services.showEditor)
+            m_services.showEditor();
+    });
 
     // Opens on the phantom banks, which binds the store to the lists.
     SwitchPhan(true);
@@ -150,11 +153,9 @@ void Phantom_control::SwitchPhan(bool phantom)
     // The Write Program dialog may have held the store meanwhile.
     bindStore();
     if (phantom) {
-        store.factoryRow = -1;
         store.Select_Bank();
     } else {
         // The factory panel always opens on the first factory list.
-        store.factoryRow = FacList->ListIndex();
         store.Change_FactoryList(0);
     }
     Combo_Prog->show();
@@ -190,7 +191,8 @@ bool Phantom_control::dropOnPrograms(const std::optional<DragPayload>& payload)
         return false;
     PhantomClass& store = *m_services.store;
     if (payload->tag != DragTags::kPhantom) {
-        store.dropPrograms(carrier->DRAG);
+        if (writeDropQuestion())
+            store.dropPrograms(carrier->DRAG);
     } else if (carrier->DRAG_COUNT() == 1 && carrier->exPr_A >= 0 && carrier->exPr_B >= 0
                && !(carrier->exBn_A == carrier->exBn_B && carrier->exPr_A == carrier->exPr_B)) {
         // One program dragged within the list: the two slots change places.
@@ -200,10 +202,30 @@ bool Phantom_control::dropOnPrograms(const std::optional<DragPayload>& payload)
     return true;
 }
 
+bool Phantom_control::writeDropQuestion()
+{
+    PhantomClass& store = *m_services.store;
+    const std::int64_t count = m_services.carrier->DRAG_COUNT();
+    if (!store.ACTIVE || count == 0 || !m_services.messages)
+        return false;
+    if (!store.assert_BP()) {
+        m_services.messages->message("Select destination.");
+        return false;
+    }
+    const std::int64_t first = store.phan_PROG;
+    const auto slotText = [&store](std::int64_t s) {
+        return PhantomClass::FormatPhan(s) + " " + store.PHAN_P[static_cast<std::size_t>(s)].trimName();
+    };
+    std::string question = "Replace: " + slotText(first);
+    if (count > 1)
+        question += "...  ..." + slotText(std::min<std::int64_t>(first + count - 1, PhantomClass::kSlots - 1));
+    return m_services.messages->askYesNo(question + "?");
+}
+
 void Phantom_control::paintEvent(QPaintEvent*)
 {
-    // A dark appearance shows the window's own background.
-    if (QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark)
+    // A dark appearance (a dark window colour) shows the window's own background.
+    if (palette().color(QPalette::Window).lightness() < 128)
         return;
     QPainter g(this);
     g.fillRect(rect(), QColor::fromRgb(kPhantomPanelBack));

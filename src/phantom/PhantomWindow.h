@@ -31,6 +31,7 @@
 namespace vx {
 
 class ControlArt;
+class MessageBoxes;
 class PhantomBankListClass;
 class PhantomClass;
 class PhantomProgListClass;
@@ -46,8 +47,11 @@ struct PhantomWindowServices {
     ControlArt* art = nullptr;
     RowPainter* painter = nullptr;
     Pictures* pictures = nullptr;
+    MessageBoxes* messages = nullptr;    // the drop's question; null: drops write nothing
     // All Notes Off on the 16 channels, after an audition from the send column.
     std::function<void()> silence;
+    // The editor window in front (after EDIT has sent it a slot).
+    std::function<void()> showEditor;
     // The computer-keyboard notes.
     std::function<void(const QString&)> playKey;
 };
@@ -94,6 +98,9 @@ protected:
 
 private:
     bool dropOnPrograms(const std::optional<DragPayload>& payload);
+    // Programs from another list: asks before they replace slots from the
+    // current one on; false when nothing is to be written.
+    bool writeDropQuestion();
 
     PhantomWindowServices m_services;
 };

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/IntroCon.h"
+#include "controls/QvzBut.h"
 #include "editor/EditX.h"
 #include "phantom/PhantomClass.h"
 #include "phantom/PhantomLists.h"
