@@ -23,6 +23,7 @@
 #include "menus/EditorMenus.h"
 #include "files/DataFileStore.h"
 #include "library/LibraryLink.h"
+#include "phantom/PhantomLink.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
 #include "midisetup/MIDIIndicator.h"
@@ -139,6 +140,7 @@ VortaluxApp::~VortaluxApp()
     m_context.setMidiService(nullptr);
     m_context.setParts(nullptr);
     state().lists.PLIB.setHost(nullptr);
+    state().lists.PhC.setHost(nullptr);
 }
 
 bool VortaluxApp::Open()
@@ -354,6 +356,34 @@ void VortaluxApp::createLibrary()
 bool VortaluxApp::PreSave_Lib()
 {
     return state().lists.PLIB.PreSave_Lib();
+}
+
+void VortaluxApp::createPhantomBanks()
+{
+    Engine& engine = m_context.engine();
+    PhantomLinkServices services;
+    services.app = &state();
+    services.store = &m_context.store();
+    services.resources = &m_context.resources();
+    services.dialogs = m_services.fileDialogs;
+    services.failures = m_services.saveFailures;
+    services.messages = m_services.messages;
+    services.popups = m_services.popups;
+    services.sender = &engine.sysexSender();
+    services.display = &engine.display();
+    services.requests = &engine.requests();
+    services.queue = [this] { return transfers().queue.get(); };
+    m_phantomLink = std::make_unique<PhantomLink>(std::move(services));
+    m_registry->setView(&EngineViews::phantom, static_cast<PhantomStore*>(m_phantomLink.get()));
+    PhantomClass& phantom = state().lists.PhC;
+    phantom.setHost(m_phantomLink.get());
+    phantom.Constructor();
+}
+
+bool VortaluxApp::PreSave_PHANTOM()
+{
+    PhantomClass& phantom = state().lists.PhC;
+    return phantom.PreSave_PHANTOM(phantom.Path_PhantomData());
 }
 
 void VortaluxApp::createTransmitQueue()

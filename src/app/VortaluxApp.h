@@ -54,6 +54,7 @@ namespace vx {
 class AlsaMidiService;
 class EditX;
 class LibraryLink;
+class PhantomLink;
 class MidiWindows;
 class EditXMenuHost;
 class EditorMenus;
@@ -132,12 +133,14 @@ public:
 private:
     // AppParts: the steps of the start-up that live in this layer.
     void createLibrary() override;
+    void createPhantomBanks() override;
     void createTransmitQueue() override;
     void InitPics() override;
     void showLoadingWindow() override;
     // AppParts: the quit's first step, and the library's save.
     void closeWindows() override;
     bool PreSave_Lib() override;
+    bool PreSave_PHANTOM() override;
 
     // ModelSwitchHost: what selecting a model asks of the program.
     bool saveBankMirror() override;
@@ -173,6 +176,8 @@ private:
     AppContext m_context;
     // The library's outside: its file, dialogs and the synthesizer.
     std::unique_ptr<LibraryLink> m_libraryLink;
+    // The phantom banks' outside, the same for the phantom-bank store.
+    std::unique_ptr<PhantomLink> m_phantomLink;
     Pictures m_pictures;
     std::unique_ptr<WindowRegistry> m_registry;
     MidiWindows* m_midiWindows = nullptr; // kept by the registry

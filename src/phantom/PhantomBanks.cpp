@@ -17,6 +17,23 @@ bool markerAt(std::span<const std::uint8_t> file, std::size_t offset)
         && std::memcmp(file.data() + offset, kMarker.data(), kMarker.size()) == 0;
 }
 
+// True when the name part is exactly `count` lines, each ended by CR LF,
+// with no CR or LF inside a name.
+bool phantomNameLinesFit(std::span<const std::uint8_t> names, std::size_t count)
+{
+    std::size_t lines = 0;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (names[k] == '\n')
+            return false;
+        if (names[k] != '\r')
+            continue;
+        if (k + 1 >= names.size() || names[k + 1] != '\n' || ++lines > count)
+            return false;
+        ++k;
+    }
+    return lines == count && (names.empty() || names.back() == '\n');
+}
+
 std::string defaultBankName(std::size_t index)
 {
     return "BANK " + std::to_string(index + 1);
@@ -46,13 +63,25 @@ Block collectionImage(std::span<const Block> banks, std::span<const std::string>
 Collection parseCollection(std::span<const std::uint8_t> file)
 {
     Collection result;
-    // The marker counts only where a bank ends; the banks before it are whole.
-    std::size_t count = 0;
-    while (!markerAt(file, count * kBankSize)) {
-        if ((count + 1) * kBankSize + kMarker.size() > file.size())
-            return result;   // NoMarker
-        ++count;
+    // The marker counts only where a bank ends. A program named "endofbanks"
+    // in slot 0 of a bank also puts the marker there; the true one is
+    // followed by exactly one CR LF line per bank before it, as written. A
+    // file that fits no place so (names missing) is read at the first place.
+    std::optional<std::size_t> first;
+    std::optional<std::size_t> exact;
+    for (std::size_t k = 0; k * kBankSize + kMarker.size() <= file.size(); ++k) {
+        if (!markerAt(file, k * kBankSize))
+            continue;
+        if (!first)
+            first = k;
+        if (phantomNameLinesFit(file.subspan(k * kBankSize + kMarker.size()), k)) {
+            exact = k;
+            break;
+        }
     }
+    if (!first)
+        return result;   // NoMarker
+    const std::size_t count = exact ? *exact : *first;
     if (count > kMaxBanks) {
         result.refusal = Refusal::TooManyBanks;
         return result;
