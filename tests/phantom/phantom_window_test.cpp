@@ -180,11 +180,20 @@ TEST_F(PhantomWindowTest, TheSendColumnAuditionsTheRowAndSaysSo)
         if (factory)
             clickButton(*w.PCON->But_Factory);
         const VX_Program shown = store().PHAN_P[4];
+        ASSERT_TRUE(shown.hasWholeRecord()) << factory;
+        const std::size_t channelBefore = rig.synth().heardChannelMessages.size();
         clickCell(w, 4, Column::Send);
         EXPECT_EQ(w.PCON->Combo_Prog->selectedRow(), 4) << factory;
         EXPECT_EQ(rig.synth().editBuffer.Data, shown.Data) << factory;
         EXPECT_EQ(w.PCON->Stat->text().toStdString(), "Sent: " + shown.Name()) << factory;
-        EXPECT_TRUE(rig.synth().soundingNotes().empty()) << factory;
+        // Then All Notes Off on every channel.
+        std::vector<std::vector<std::uint8_t>> silenced(rig.synth().heardChannelMessages.begin()
+                                                            + static_cast<std::ptrdiff_t>(channelBefore),
+                                                        rig.synth().heardChannelMessages.end());
+        std::vector<std::vector<std::uint8_t>> everyChannel;
+        for (std::uint8_t channel = 0; channel < 16; ++channel)
+            everyChannel.push_back({static_cast<std::uint8_t>(0xB0 | channel), 123, 0});
+        EXPECT_EQ(silenced, everyChannel) << factory;
     }
 }
 
@@ -273,9 +282,11 @@ TEST_F(PhantomWindowTest, AProgramDroppedOnASlotReplacesItAfterTheQuestion)
     drag_Class_Prg& carrier = rig.state().lists.DRAG_P;
     const auto payload = carrier.startDrag(DragTags::kBank, {dragged}, 0, 20);
     ASSERT_TRUE(payload);
+    const std::string replaced = store().PHAN_P[5].trimName();
     rig.outside.messages.yesNoAnswers = {true};
     dropOn(*w.PCON->Combo_Prog, 5, *payload);
     rig.settle();
+    EXPECT_EQ(rig.outside.messages.yesNoAsked, std::vector<std::string>{"Replace: 6 " + replaced + "?"});
     EXPECT_EQ(store().get_prgData(store().uCount, 5), *dragged.Data);
     EXPECT_EQ(carrier.DRAG_COUNT(), 0);
     // Foreign text or a finished drag changes nothing.
