@@ -27,6 +27,7 @@ constexpr QRgb kPhantomEvenRow = 0x353535;
 constexpr QRgb kPhantomOddRow = 0x242424;
 constexpr QRgb kPhantomSelected = 0x0093D9;
 constexpr std::array<QRgb, 3> kPhantomColumnText{0xEEC139, 0xFFFFFF, 0x6098D7};
+constexpr const char* kPhantomEditorFilled = "phantomEditorFilled";
 
 // The store's cell texts are UTF-8.
 QString phantomCellText(const std::string& text)
@@ -232,10 +233,15 @@ public:
         edit->setFont(helveticaFont(11));
         return edit;
     }
+    // The editor takes the name once, when it opens: the row rewritten after
+    // each keystroke (the name padded to 12) must not replace what is typed.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            edit->setText(index.data(Qt::EditRole).toString());
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (!edit || edit->property(kPhantomEditorFilled).toBool())
+            return;
+        edit->setText(index.data(Qt::EditRole).toString().trimmed());
+        edit->setProperty(kPhantomEditorFilled, true);
     }
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem&, const QModelIndex& index) const override

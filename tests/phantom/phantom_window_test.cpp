@@ -6,6 +6,8 @@
 #include "PhantomWindowFixture.h"
 
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -312,6 +314,85 @@ TEST_F(PhantomWindowTest, OneSlotDraggedOntoAnotherOfTheListChangesPlaces)
     rig.settle();
     EXPECT_EQ(store().get_prgData(bank, 0), fourth);
     EXPECT_EQ(store().get_prgData(bank, 3), first);
+}
+
+TEST_F(PhantomWindowTest, KeysPlayNotesAndEscapeDoesNotClose)
+{
+    PhanSnd& w = open();
+    const std::vector<std::tuple<int, QString, bool>> keys{
+        {Qt::Key_Escape, QString(QChar(27)), false},
+        {Qt::Key_A, QString(QChar(1)), false},
+        {Qt::Key_Z, QStringLiteral("z"), true},
+    };
+    for (const auto& [key, text, plays] : keys) {
+        const std::size_t before = rig.synth().heardChannelMessages.size();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&w, &press);
+        rig.settle();
+        EXPECT_EQ(rig.synth().heardChannelMessages.size() > before, plays) << text.toStdString();
+        EXPECT_NE(window(), nullptr) << "the window stays open";
+    }
+}
+
+TEST_F(PhantomWindowTest, AContextClickShowsTheSlotMenuAtTheClick)
+{
+    addBank("MENU", 1300);
+    PhanSnd& w = open();
+    w.PCON->Combo_Bank->rows().selectRow(store().uCount);
+    store().Select_Bank();
+    clickCell(w, 2, Column::Name);
+    const int before = rig.outside.popups.calls;
+    PhantomProgListClass& list = *w.PCON->Combo_Prog;
+    const QPoint at = list.cellBox(2, Column::Name).center();
+    clickAt(*list.viewport(), at, Qt::RightButton);
+    rig.settle();
+    ASSERT_EQ(rig.outside.popups.calls, before + 1);
+    const QPoint global = list.viewport()->mapToGlobal(at);
+    EXPECT_FALSE(rig.outside.popups.lastPlace.atMouse);
+    EXPECT_EQ(rig.outside.popups.lastPlace.x, global.x());
+    EXPECT_EQ(rig.outside.popups.lastPlace.y, global.y());
+}
+
+TEST_F(PhantomWindowTest, TypingInTheEditedNameRenamesTheSlotAndTheBank)
+{
+    addBank("RENAMES", 1500);
+    PhanSnd& w = open();
+    const std::int64_t bank = store().uCount;
+    w.PCON->Combo_Bank->rows().selectRow(bank);
+    store().Select_Bank();
+    clickCell(w, 3, Column::Name);
+    PhantomProgListClass& list = *w.PCON->Combo_Prog;
+    const QPoint at = list.cellBox(3, Column::Name).center();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &twice);
+    auto* edit = qobject_cast<QLineEdit*>(list.indexWidget(list.model()->index(3, 0)));
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    // Every key typed renames at once.
+    for (const QString& key : {QStringLiteral("N"), QStringLiteral("U")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(edit, &press);
+    }
+    rig.settle();
+    EXPECT_EQ(VX_Program(store().get_prgData(bank, 3)).Name(), "NU          ");
+    EXPECT_EQ(list.cell(3, 1), "NU          ");
+
+    PhantomBankListClass& banks = *w.PCON->Combo_Bank;
+    QTreeWidgetItem* row = banks.topLevelItem(static_cast<int>(bank));
+    const QPoint bankAt = banks.visualItemRect(row).center();
+    QMouseEvent bankTwice(QEvent::MouseButtonDblClick, bankAt, banks.viewport()->mapToGlobal(bankAt), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(banks.viewport(), &bankTwice);
+    auto* bankEdit = qobject_cast<QLineEdit*>(banks.itemWidget(row, 1));
+    ASSERT_NE(bankEdit, nullptr);
+    bankEdit->clear();
+    for (const QString& key : {QStringLiteral("B"), QStringLiteral("K")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(bankEdit, &press);
+    }
+    rig.settle();
+    EXPECT_EQ(store().BANK_NAME[static_cast<std::size_t>(bank)], "BK");
 }
 
 TEST_F(PhantomWindowTest, Pictures)
