@@ -40,6 +40,22 @@ std::string phantomCellBytes(const QString& text)
     return text.toStdString();
 }
 
+// The selected rows of a list, ascending.
+std::vector<std::int64_t> phantomSelectedRows(const QAbstractItemView& view)
+{
+    std::vector<std::int64_t> rows;
+    for (const QModelIndex& index : view.selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::int64_t phantomFirstSelectedRow(const QAbstractItemView& view)
+{
+    const std::vector<std::int64_t> rows = phantomSelectedRows(view);
+    return rows.empty() ? -1 : rows.front();
+}
+
 } // namespace
 
 // ---- rows of a tree widget ---------------------------------------------------------
@@ -79,17 +95,12 @@ std::int64_t PhantomTreeRows::rowCount() const
 
 std::int64_t PhantomTreeRows::selectedRow() const
 {
-    const std::vector<std::int64_t> rows = selectedRows();
-    return rows.empty() ? -1 : rows.front();
+    return phantomFirstSelectedRow(m_tree);
 }
 
 std::vector<std::int64_t> PhantomTreeRows::selectedRows() const
 {
-    std::vector<std::int64_t> rows;
-    for (const QModelIndex& index : m_tree.selectionModel()->selectedRows())
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return phantomSelectedRows(m_tree);
 }
 
 void PhantomTreeRows::selectRow(std::int64_t row)
@@ -347,17 +358,12 @@ std::int64_t PhantomProgListClass::rowCount() const
 
 std::int64_t PhantomProgListClass::selectedRow() const
 {
-    const std::vector<std::int64_t> rows = selectedRows();
-    return rows.empty() ? -1 : rows.front();
+    return phantomFirstSelectedRow(*this);
 }
 
 std::vector<std::int64_t> PhantomProgListClass::selectedRows() const
 {
-    std::vector<std::int64_t> rows;
-    for (const QModelIndex& index : selectionModel()->selectedRows())
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return phantomSelectedRows(*this);
 }
 
 void PhantomProgListClass::selectRow(std::int64_t row)

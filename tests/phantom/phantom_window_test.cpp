@@ -353,6 +353,21 @@ TEST_F(PhantomWindowTest, AContextClickShowsTheSlotMenuAtTheClick)
     EXPECT_EQ(rig.outside.popups.lastPlace.y, global.y());
 }
 
+void doubleClickAt(QWidget& target, QPoint at)
+{
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, target.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&target, &twice);
+}
+
+void typeInto(QWidget& target, std::initializer_list<QString> keys)
+{
+    for (const QString& key : keys) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(&target, &press);
+    }
+}
+
 TEST_F(PhantomWindowTest, TypingInTheEditedNameRenamesTheSlotAndTheBank)
 {
     addBank("RENAMES", 1500);
@@ -363,17 +378,12 @@ TEST_F(PhantomWindowTest, TypingInTheEditedNameRenamesTheSlotAndTheBank)
     clickCell(w, 3, Column::Name);
     PhantomProgListClass& list = *w.PCON->Combo_Prog;
     const QPoint at = list.cellBox(3, Column::Name).center();
-    QMouseEvent twice(QEvent::MouseButtonDblClick, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &twice);
+    doubleClickAt(*list.viewport(), at);
     auto* edit = qobject_cast<QLineEdit*>(list.indexWidget(list.model()->index(3, 0)));
     ASSERT_NE(edit, nullptr);
     edit->clear();
     // Every key typed renames at once.
-    for (const QString& key : {QStringLiteral("N"), QStringLiteral("U")}) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
-        QApplication::sendEvent(edit, &press);
-    }
+    typeInto(*edit, {QStringLiteral("N"), QStringLiteral("U")});
     rig.settle();
     EXPECT_EQ(VX_Program(store().get_prgData(bank, 3)).Name(), "NU          ");
     EXPECT_EQ(list.cell(3, 1), "NU          ");
@@ -381,16 +391,11 @@ TEST_F(PhantomWindowTest, TypingInTheEditedNameRenamesTheSlotAndTheBank)
     PhantomBankListClass& banks = *w.PCON->Combo_Bank;
     QTreeWidgetItem* row = banks.topLevelItem(static_cast<int>(bank));
     const QPoint bankAt = banks.visualItemRect(row).center();
-    QMouseEvent bankTwice(QEvent::MouseButtonDblClick, bankAt, banks.viewport()->mapToGlobal(bankAt), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(banks.viewport(), &bankTwice);
+    doubleClickAt(*banks.viewport(), bankAt);
     auto* bankEdit = qobject_cast<QLineEdit*>(banks.itemWidget(row, 1));
     ASSERT_NE(bankEdit, nullptr);
     bankEdit->clear();
-    for (const QString& key : {QStringLiteral("B"), QStringLiteral("K")}) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
-        QApplication::sendEvent(bankEdit, &press);
-    }
+    typeInto(*bankEdit, {QStringLiteral("B"), QStringLiteral("K")});
     rig.settle();
     EXPECT_EQ(store().BANK_NAME[static_cast<std::size_t>(bank)], "BK");
 }
