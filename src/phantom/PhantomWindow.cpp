@@ -9,22 +9,13 @@
 #include "lists/List_Module.h"
 #include "lists/RowPainter.h"
 #include "menus/PhantomMenuItems.h"
+#include "phantom/PhantomBanks.h"
 #include "phantom/PhantomClass.h"
 #include "phantom/PhantomLists.h"
 
 namespace vx {
 
 namespace {
-
-// The six read-only factory lists, in the order the store numbers them.
-constexpr const char* kFactoryListNames[] = {
-    "Vortalux ROM 001-100",
-    "Vortalux ROM 101-200",
-    "Vortalux ARC ROM 001-100",
-    "Vortalux ARC ROM 101-200",
-    "Vortalux Retro_SIGILS",
-    "Vortalux Dravik Private Collection Best of the 1980s",
-};
 
 constexpr QRgb kPhantomHeading = 0xF7F7F7;
 constexpr QRgb kPhantomPanelBack = 0x0B0B0B;
@@ -66,8 +57,10 @@ Phantom_control::Phantom_control(PhantomWindowServices services, QWidget* parent
 
     Combo_Bank = new PhantomBankListClass(*m_services.painter, this);
     FacList = new PhantomBankListClass(*m_services.painter, this);
-    for (const char* name : kFactoryListNames)
-        FacList->Add_Item(QString(), 0)->setText(1, QString::fromLatin1(name));
+    for (std::size_t list = 0; list < PhantomBanks::kFactoryLists; ++list) {
+        const std::string_view name = PhantomBanks::factoryList(list).name;
+        FacList->Add_Item(QString(), 0)->setText(1, QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
 
     PhantomProgHooks hooks;
     hooks.nameClicked = [&store](std::int64_t row) { store.clickedName(row); };

@@ -246,6 +246,7 @@ TEST_F(PhantomWindowTest, TheWriteProgramDialogWritesTheEditProgramIntoAPhantomS
     panel->Combo_Prog->setListIndex(21);
     rig.settle();
     panel->sper->setText(QStringLiteral("NEW NAME"));
+    EXPECT_TRUE(sim::saveWindowPictures(*dialog, QStringLiteral("write-program-phantom")));
     dialog->oks->click();
     rig.settle();
     EXPECT_EQ(sim::WindowRig::openWindow<writesnd>(), nullptr) << "the dialog closes after the store";
