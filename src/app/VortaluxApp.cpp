@@ -19,6 +19,8 @@
 #include "app/IniFiles.h"
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
+#include "generators/GeneticsWindow.h"
+#include "lists/List_Program_Class.h"
 #include "menus/EditXMenuHost.h"
 #include "menus/EditorMenus.h"
 #include "files/DataFileStore.h"
@@ -374,6 +376,24 @@ void VortaluxApp::createPhantomBanks()
     services.requests = &engine.requests();
     services.queue = [this] { return transfers().queue.get(); };
     m_phantomLink = std::make_unique<PhantomLink>(std::move(services));
+    // A slot sent to the editor is shown there on its program page, in front.
+    m_phantomLink->showEditor = [this] {
+        m_context.engine().senders().SendCommandMessage(0, CommandCode::kFirstPage);
+        if (m_editor) {
+            m_editor->show();
+            m_editor->raise();
+            m_editor->activateWindow();
+        }
+    };
+    // The genetics' kept children, only while its window is open.
+    m_phantomLink->keptChildren = [this]() -> std::optional<std::vector<VX_Program>> {
+        auto* genetics = m_registry ? m_registry->kept<GeneticsWindows>() : nullptr;
+        SndGen_Win* window = genetics ? genetics->window() : nullptr;
+        if (!window || !window->Prg_TOP)
+            return std::nullopt;
+        const std::span<const VX_Program> kept = window->Prg_TOP->programs();
+        return std::vector<VX_Program>(kept.begin(), kept.end());
+    };
     m_registry->setView(&EngineViews::phantom, static_cast<PhantomStore*>(m_phantomLink.get()));
     PhantomClass& phantom = state().lists.PhC;
     phantom.setHost(m_phantomLink.get());

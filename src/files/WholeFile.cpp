@@ -60,6 +60,29 @@ Block Load_Binary_File(const QString& path)
     return readWholeFile(path).value_or(Block());
 }
 
+bool Save_Document(FileDialogs& dialogs, SaveFailureReporter* failures, std::span<const std::uint8_t> bytes,
+                   const QString& title, const FileFilter& filter, const QString& suggested)
+{
+    const QString path = Dialog_Save(dialogs, title, filter, suggested);
+    if (path.isEmpty())
+        return false;
+    if (ZZZZZ::Save_File(path, bytes))
+        return true;
+    if (failures)
+        failures->reportSaveFailure(path.toStdString());
+    return false;
+}
+
+std::optional<Block> Open_Document(FileDialogs& dialogs, const QString& title, const FileFilter& filter,
+                                   std::string& chosenName)
+{
+    const QString path = Dialog_Load(dialogs, title, filter, {});
+    if (path.isEmpty())
+        return std::nullopt;
+    chosenName = QFileInfo(path).fileName().toStdString();
+    return ZZZZZ::Open_File(path).value_or(Block());
+}
+
 } // namespace FileH
 
 } // namespace vx

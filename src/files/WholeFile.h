@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "files/FileServices.h"
 #include "program/VX_Program.h"
@@ -15,6 +16,7 @@
 namespace vx {
 
 struct WindowFlags;
+class SaveFailureReporter;
 
 namespace ZZZZZ {
 
@@ -44,6 +46,16 @@ QString Dialog_Save(FileDialogs& dialogs, const QString& title, const FileFilter
                     const QString& suggested);
 // The whole file; empty when it is missing, empty, unreadable or too long.
 Block Load_Binary_File(const QString& path);
+// The save dialog, then the bytes written to the chosen path (atomically); a
+// failed write is told through the reporter (when there is one), naming the
+// file. False when cancelled or failed.
+bool Save_Document(FileDialogs& dialogs, SaveFailureReporter* failures, std::span<const std::uint8_t> bytes,
+                   const QString& title, const FileFilter& filter, const QString& suggested);
+// The open dialog, then the chosen file read whole: none when cancelled, an
+// empty block for an empty or unreadable file. `chosenName` receives the
+// file's name (for messages and names made from it).
+std::optional<Block> Open_Document(FileDialogs& dialogs, const QString& title, const FileFilter& filter,
+                                   std::string& chosenName);
 
 } // namespace FileH
 

@@ -94,6 +94,12 @@ bool PhantomClass::loadImage(std::span<const std::uint8_t> file)
     const PhantomBanks::Collection parsed = PhantomBanks::parseCollection(file);
     if (!parsed.ok())
         return false;
+    takeCollection(parsed);
+    return true;
+}
+
+void PhantomClass::takeCollection(const PhantomBanks::Collection& parsed)
+{
     std::vector<Block> banks;
     banks.reserve(parsed.banks.size());
     for (const auto& bank : parsed.banks)
@@ -101,7 +107,6 @@ bool PhantomClass::loadImage(std::span<const std::uint8_t> file)
     DATA = std::move(banks);
     BANK_NAME = parsed.names;
     uCount = static_cast<std::int64_t>(DATA.size()) - 1;
-    return true;
 }
 
 Block PhantomClass::image() const
@@ -142,7 +147,7 @@ void PhantomClass::menu_FileLoadBankCollectionFile()
         tell(PhantomBanks::refusalMessage(name, parsed.refusal) + " The banks shown are kept.");
         return;
     }
-    loadImage(*file);
+    takeCollection(parsed);
     populate(LIST_BANK, LIST_PROG);
 }
 
@@ -537,13 +542,10 @@ void PhantomClass::EXE_PROG_menu(std::int64_t code)
     }
 }
 
-void PhantomClass::EXE_PasteToPhantom()
+std::int64_t PhantomClass::writeRun(std::int64_t first, std::span<const VX_Program> programs)
 {
-    if (!ACTIVE || !m_clipboard || !assert_BP() || m_clipboard->COPY_COUNT() == 0)
-        return;
-    const std::int64_t first = phan_PROG;
     std::int64_t s = first;
-    for (const VX_Program& program : m_clipboard->COPY) {
+    for (const VX_Program& program : programs) {
         if (s >= kSlots)
             break;
         if (!program.hasWholeRecord())
@@ -552,7 +554,16 @@ void PhantomClass::EXE_PasteToPhantom()
         storeRow(s);
         ++s;
     }
-    selectProgramRun(first, std::max<std::int64_t>(1, s - first));
+    return s - first;
+}
+
+void PhantomClass::EXE_PasteToPhantom()
+{
+    if (!ACTIVE || !m_clipboard || !assert_BP() || m_clipboard->COPY_COUNT() == 0)
+        return;
+    const std::int64_t first = phan_PROG;
+    const std::int64_t written = writeRun(first, m_clipboard->COPY);
+    selectProgramRun(first, std::max<std::int64_t>(1, written));
     refreshSelection();
 }
 
@@ -567,19 +578,10 @@ bool PhantomClass::dropPrograms(std::span<const VX_Program> programs)
     if (!ACTIVE || programs.empty() || !assert_BP())
         return false;
     const std::int64_t first = phan_PROG;
-    std::int64_t s = first;
-    for (const VX_Program& program : programs) {
-        if (s >= kSlots)
-            break;
-        if (!program.hasWholeRecord())
-            continue;
-        PHAN_P[static_cast<std::size_t>(s)].CopyFrom(program);
-        storeRow(s);
-        ++s;
-    }
-    if (s == first)
+    const std::int64_t written = writeRun(first, programs);
+    if (written == 0)
         return false;
-    selectProgramRun(first, s - first);
+    selectProgramRun(first, written);
     refreshSelection();
     return true;
 }

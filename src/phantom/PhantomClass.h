@@ -28,7 +28,9 @@
 //     EXE_renamePhantomBank(row); a contextual click calls
 //     construct_PROG_Popmenu(x, y); the send column calls audition(row).
 //   - The panel switch sets ACTIVE (true: phantom banks, false: a factory
-//     list) and calls Change_FactoryList(n) or populate() again.
+//     list) and calls Change_FactoryList(n) or populate() again; the
+//     factory panel does not call Change_FactoryList while the echo guard
+//     is set.
 //   - The menus call the menu_* entry points; drops go through dropPrograms()
 //     and exchangeSlots().
 //
@@ -55,6 +57,9 @@ namespace vx {
 
 class Library_Class;
 class PhantomClass;
+namespace PhantomBanks {
+struct Collection;
+}
 class PhantomHost;
 class Resources;
 
@@ -238,10 +243,15 @@ private:
     Block initialRecord() const;
     // Rewrites the row's cells and stores PHAN_P(row) into the bank shown.
     void storeRow(std::int64_t row);
+    // Copies of the programs into slots first, first + 1, ... (never past
+    // slot 99), each written back; the number of slots written.
+    std::int64_t writeRun(std::int64_t first, std::span<const VX_Program> programs);
     // True when a bank or a factory list is shown whole (export, send).
     bool bankShown() const;
     bool saveCollectionAs();
     void tell(const std::string& text);
+    // Replaces the collection by an accepted file's banks and names.
+    void takeCollection(const PhantomBanks::Collection& parsed);
     void bindList(PhantomListView* list);
 
     std::int64_t m_shownFactory = -1;

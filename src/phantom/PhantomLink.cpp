@@ -1,11 +1,8 @@
 #include "phantom/PhantomLink.h"
 
-#include <QFileInfo>
-
 #include "app/AppState.h"
 #include "app/Resources.h"
 #include "app/SettingsStore.h"
-#include "files/FileManager.h"
 #include "files/WholeFile.h"
 #include "midi/DUMP_Class.h"
 #include "midi/Dump_req_Module.h"
@@ -35,17 +32,9 @@ void PhantomLink::keepSettingsFileAside(const std::string& name, const std::stri
 bool PhantomLink::saveDocument(std::span<const std::uint8_t> bytes, const std::string& title,
                                const FileFilter& filter, const std::string& suggestedName)
 {
-    if (!m_services.dialogs)
-        return false;
-    const QString path = FileH::Dialog_Save(*m_services.dialogs, QString::fromStdString(title), filter,
-                                            QString::fromStdString(suggestedName));
-    if (path.isEmpty())
-        return false;
-    if (ZZZZZ::Save_File(path, bytes))
-        return true;
-    if (m_services.failures)
-        m_services.failures->reportSaveFailure(path.toStdString());
-    return false;
+    return m_services.dialogs
+        && FileH::Save_Document(*m_services.dialogs, m_services.failures, bytes, QString::fromStdString(title),
+                                filter, QString::fromStdString(suggestedName));
 }
 
 std::optional<Block> PhantomLink::openDocument(const std::string& title, const FileFilter& filter,
@@ -53,11 +42,7 @@ std::optional<Block> PhantomLink::openDocument(const std::string& title, const F
 {
     if (!m_services.dialogs)
         return std::nullopt;
-    const QString path = FileH::Dialog_Load(*m_services.dialogs, QString::fromStdString(title), filter, {});
-    if (path.isEmpty())
-        return std::nullopt;
-    chosenName = QFileInfo(path).fileName().toStdString();
-    return ZZZZZ::Open_File(path).value_or(Block());
+    return FileH::Open_Document(*m_services.dialogs, QString::fromStdString(title), filter, chosenName);
 }
 
 void PhantomLink::status(const std::string& text)

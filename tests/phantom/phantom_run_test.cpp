@@ -5,6 +5,8 @@
 
 #include "PhantomTestKit.h"
 
+#include "generators/GeneticsWindow.h"
+#include "lists/List_Program_Class.h"
 #include "midi/TransmitWindow.h"
 #include "phantom/PhantomBanks.h"
 #include "support/FileSizeLimit.h"
@@ -185,6 +187,39 @@ TEST_F(PhantomSend, AnIncompleteBankIsRefusedBeforeAnythingIsSent)
     EXPECT_FALSE(rig.app->transfers().queue->Active) << "nothing queued";
     EXPECT_TRUE(synth.storedOrder.empty());
     EXPECT_EQ(rig.state().bank.EVL_PROG, before) << "the bank mirror is untouched";
+}
+
+TEST_F(PhantomSend, TheGeneticsKeptChildrenBecomeBanksOnlyWhileItsWindowIsOpen)
+{
+    const std::int64_t before = phantom().bankCount();
+    phantom().menu_LoadFromGeneticsTopOffSpring();
+    EXPECT_EQ(phantom().bankCount(), before) << "the closed window is not opened for it";
+
+    ASSERT_TRUE(rig.registry().showWindow(FeatureWindow::ProgramGenetics));
+    auto* genetics = rig.registry().kept<GeneticsWindows>();
+    ASSERT_NE(genetics, nullptr);
+    SndGen_Win* window = genetics->window();
+    ASSERT_NE(window, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        VX_Program child;
+        child.SetData(phantomRecord(6, k));
+        ASSERT_TRUE(window->Prg_TOP->addProgram(child, k == 0));
+    }
+    phantom().menu_LoadFromGeneticsTopOffSpring();
+    ASSERT_EQ(phantom().bankCount(), before + 1);
+    EXPECT_EQ(phantom().BANK_NAME.back(), "Top Offspring 1");
+    EXPECT_EQ(phantom().get_prgData(before, 2), phantomRecord(6, 2));
+    EXPECT_EQ(phantom().PHAN_P[3].trimName(), "Init Program");
+}
+
+TEST_F(PhantomSend, ASlotSentToTheEditorBecomesTheEditProgramAndReachesTheSynthesizer)
+{
+    progList.selectRow(12);
+    phantom().Send_and_edit();
+    rig.settle();
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.Data, phantomRecord(4, 12));
+    EXPECT_EQ(rig.synth().editBuffer.Data, phantomRecord(4, 12));
+    EXPECT_TRUE(rig.editor().isVisible());
 }
 
 } // namespace
