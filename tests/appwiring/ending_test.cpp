@@ -89,7 +89,8 @@ TEST(Ending, QuitOnAFullDiskKeepsEverySettingsFileAsItWas)
     const std::vector<std::string> expected = {outside.settingsFile("qvzvxpro.ini").toStdString(),
                                                outside.settingsFile("thevorta_arc.dat").toStdString(),
                                                outside.settingsFile("vx_QvzLib.ini").toStdString(),
-                                               outside.settingsFile("vxmidst_arc.ini").toStdString()};
+                                               outside.settingsFile("vxmidst_arc.ini").toStdString(),
+                                               outside.settingsFile("vxphantombanks.dat").toStdString()};
     EXPECT_EQ(failed, expected);
 }
 
