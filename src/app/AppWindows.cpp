@@ -22,6 +22,8 @@
 #include "midi/VX_MIDI_Module.h"
 #include "midisetup/DebugWin.h"
 #include "midisetup/MidiWindows.h"
+#include "phantom/PhantomWindow.h"
+#include "phantom/WritePhantomPanel.h"
 
 namespace vx {
 
@@ -94,7 +96,7 @@ void registerGlobals(WindowRegistry& registry, const AppWindowParts& parts, Cont
     opensWindow(registry, FeatureWindow::GlobalParameters, globals);
 }
 
-void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+WriteProgramWindows& registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
 {
     WriteProgramServices services;
     services.app = parts.state;
@@ -106,6 +108,7 @@ void registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts,
     services.playKey = [&registry](const QString& key) { registry.playKey(key); };
     WriteProgramWindows& write = registry.keep(std::make_unique<WriteProgramWindows>(services, parts.mainWindow));
     registry.setView(&EngineViews::writeProgram, static_cast<WriteProgramView*>(&write));
+    return write;
 }
 
 void registerPreferences(WindowRegistry& registry, const AppWindowParts& parts)
@@ -301,6 +304,38 @@ void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, Row
     opensWindow(registry, FeatureWindow::ProgramGenetics, genetics);
 }
 
+// The phantom banks window, and the Write Program dialog's phantom panel
+// over the same store; the window takes the store back when the dialog goes.
+void registerPhantomBanks(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art, RowPainter& painter,
+                          WriteProgramWindows& write)
+{
+    AppState& state = *parts.state;
+    WindowRegistry* r = &registry;
+    PhantomWindowServices services;
+    services.store = &state.lists.PhC;
+    services.carrier = &state.lists.DRAG_P;
+    services.gonot = &state.editor.GONOT;
+    services.arc = &state.synth.VX_ARC;
+    services.art = &art;
+    services.painter = &painter;
+    services.pictures = parts.pictures;
+    services.messages = parts.messages;
+    // All notes off on every channel: what the space bar does, through the one note player.
+    services.silence = [r] { r->playKey(QStringLiteral(" ")); };
+    services.playKey = [r](const QString& key) { r->playKey(key); };
+    services.showEditor = [r] { r->showWindow(FeatureWindow::Editor); };
+    PhantomWindows& phantom = registry.keep(std::make_unique<PhantomWindows>(services));
+    opensWindow(registry, FeatureWindow::PhantomBanks, phantom);
+
+    WritePhantomServices panel;
+    panel.store = &state.lists.PhC;
+    panel.edit = &state.editor.EVL_EDIT;
+    panel.arc = &state.synth.VX_ARC;
+    panel.painter = &painter;
+    write.setPhantomPanel([panel](QWidget* parent) -> WritePanel* { return new WritePhantomContainer(panel, parent); });
+    write.slot().onClosed([&phantom] { phantom.rebind(); });
+}
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
@@ -308,7 +343,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     ControlArt& art = registry.keep(std::make_unique<ControlArt>(*parts.pictures));
     RowPainter& painter = registry.keep(std::make_unique<RowPainter>(*parts.pictures));
     registerGlobals(registry, parts, art);
-    registerWriteProgram(registry, parts, painter);
+    WriteProgramWindows& write = registerWriteProgram(registry, parts, painter);
     registerPreferences(registry, parts);
     registerKeyPicker(registry, parts, art);
     RenameFamily& rename = registerRename(registry, parts);
@@ -317,6 +352,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     registerSnapshots(registry, parts, painter);
     registerMorpher(registry, parts, painter, art);
     registerGenetics(registry, parts, painter, art);
+    registerPhantomBanks(registry, parts, art, painter, write);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

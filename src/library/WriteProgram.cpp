@@ -218,6 +218,7 @@ writesnd::writesnd(WriteProgramServices services, bool& writeType, std::function
     if (WritePhan) {
         WritePhan->resize(kPanelWidth, 488);
         WritePhan->hide();
+        WritePhan->onCategoryClicked = [this] { PopCatMenu(); };
     } else {
         // No phantom banks to write to yet: the mode cannot be chosen.
         But_PHANTOM->setEnabled(false);

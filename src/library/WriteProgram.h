@@ -66,6 +66,9 @@ public:
     virtual void resizeMe() = 0;
     // A category chosen in the dialog's category pop-up (label for its caption).
     virtual void setCategory(std::int64_t category, const QString& label) = 0;
+
+    // The category pop-up was asked for (a click on the panel's category label).
+    std::function<void()> onCategoryClicked;
 };
 
 // The device panel: new name, category, bank list and the 300 program slots.
@@ -90,9 +93,6 @@ public:
     QLabel* Label1 = nullptr;
     List_BoxClass* BNK_LIST = nullptr;
     List_BoxClass* PRG_LIST = nullptr;
-
-    // The category pop-up was asked for (a click on Categ).
-    std::function<void()> onCategoryClicked;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -164,6 +164,7 @@ public:
 
     // The dialog while it is open, else null.
     writesnd* window() const { return m_slot.window(); }
+    WindowSlot<writesnd>& slot() { return m_slot; }
     bool WRITE_TYPE = false;   // the last mode chosen: true phantom banks
 
 private:

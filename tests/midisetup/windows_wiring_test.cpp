@@ -85,7 +85,6 @@ TEST(MidiWindows, TheSideButtonsOpenTheirWindowsOnceRegistered)
     sim::WindowRig rig;
     rig.editor().ON_Intro = false;
     const QWidgetList before = QApplication::topLevelWidgets();
-    click(*rig.editor().QvzButPH(), QPoint(10, 7));
     click(*rig.editor().QvzButBM(), QPoint(10, 7));
     rig.settle();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size()) << "nothing registered: nothing opens";

@@ -1,0 +1,419 @@
+// The phantom banks window through the program's own wiring: its ways in,
+// its menu bar and the panel switch, its lists' clicks, the exchange of a
+// slot with the synthesizer's edit buffer, the Write Program dialog's
+// phantom panel and a drop of a program onto a slot.
+
+#include "PhantomWindowFixture.h"
+
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "library/WriteProgram.h"
+#include "lists/DragCarrier.h"
+#include "phantom/WritePhantomPanel.h"
+
+namespace vx::phantomwin {
+namespace {
+
+using Column = PhantomProgListClass::Column;
+
+class PhantomWindowTest : public PhantomWindowFixture {};
+
+TEST_F(PhantomWindowTest, EveryWayInOpensTheWindow)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"the PHANTOM side button", [this] { clickButton(*rig.editor().QvzButPH()); }},
+        {"File > Phantom Program Banks", [this] { rig.choose("FilePhantomBanks"); }},
+        {"command 508", [this] { rig.registry().openByCode(508); }},
+    };
+    for (const auto& [way, run] : ways) {
+        if (PhanSnd* w = window())
+            w->close();
+        rig.settle();
+        ASSERT_EQ(window(), nullptr) << way;
+        run();
+        rig.settle();
+        PhanSnd* w = window();
+        ASSERT_NE(w, nullptr) << way;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Phantom Banks")) << way;
+        EXPECT_TRUE(store().ACTIVE) << way << ": it opens on the phantom banks";
+    }
+}
+
+TEST_F(PhantomWindowTest, TheMenuBarHasItsItemsTextsAndShortcutsOnce)
+{
+    PhanSnd& w = open();
+    const std::vector<std::tuple<const char*, const char*, const char*>> items{
+        {"EditNewCollection", "New Collection", ""},
+        {"FileLoadBankCollectionFile", "Load Bank Collection File", "Ctrl+L"},
+        {"FileSaveBankCollectionFile", "Save Bank Collection File As", "Ctrl+S"},
+        {"FileLoadBankFrom", "Load Banks From", ""},
+        {"LoadBankFromFromFile", "From File...", ""},
+        {"UserBankBank0", "Bank ROM 001-100", ""},
+        {"UserBankBank1", "Bank ROM 101-200", ""},
+        {"UserBankBank2", "Bank USER 201-300", ""},
+        {"LoadFromGeneticsTopOffSpring", "Genetics Top OffSpring", "Ctrl+G"},
+        {"FileExportBankasSysExFile", "Export Bank as SysEx File ", ""},
+        {"ExportBankSyx0", "Bank ROM 001-100", ""},
+        {"ExportBankSyx1", "Bank ROM 101-200", ""},
+        {"ExportBankSyx2", "Bank USER 201-300", ""},
+        {"FileClose", "Close", "Ctrl+W"},
+        {"EditCopyX", "Copy Program", "Ctrl+C"},
+        {"EditPaste", "Paste Program", "Ctrl+V"},
+        {"EditAddCurrentProgram", "Add Current Program", "Ctrl+A"},
+        {"EditInitialize", "Initialize", "Ctrl+I"},
+        {"EditClearBank", "Remove Bank", ""},
+        {"EditAddIntializedbank", "Add Intialized bank", ""},
+        {"DumptoUserBank0", "Send to Bank ROM 001-100", ""},
+        {"DumptoUserBank1", "Send to Bank ROM 101-200", ""},
+        {"DumptoUserBank2", "Send to Bank USER 201-300", ""},
+    };
+    for (const auto& [name, text, shortcut] : items) {
+        QAction* item = w.menus()->item(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(item->text().toStdString(), text) << name;
+        EXPECT_EQ(item->shortcut().toString().toStdString(), shortcut) << name;
+    }
+    std::set<QString> shortcuts;
+    for (QAction* item : w.menus()->items()) {
+        if (item->shortcut().isEmpty())
+            continue;
+        EXPECT_TRUE(shortcuts.insert(item->shortcut().toString()).second) << item->shortcut().toString().toStdString();
+    }
+    // Every command has its handler: all are enabled while the window is open.
+    w.menus()->updateEnabled();
+    for (QAction* command : w.menus()->commands())
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+}
+
+TEST_F(PhantomWindowTest, TheFactoryPanelHidesExactlyTheItemsThatChangeBanks)
+{
+    PhanSnd& w = open();
+    const std::set<std::string> phantomOnly{"EditPaste",        "EditClearBank",
+                                            "sepMenu0",         "sepMenu1",
+                                            "FileLoadBankFrom", "FileLoadBankCollectionFile",
+                                            "FileSaveBankCollectionFile", "EditNewCollection",
+                                            "EditAddCurrentProgram",      "EditAddIntializedbank"};
+    // Every item of the bar but those inside the "Load Banks From" submenu,
+    // which go with their holder.
+    const std::vector<std::string> topItems{
+        "EditNewCollection", "FileLoadBankCollectionFile", "FileSaveBankCollectionFile", "sepMenu0",
+        "FileLoadBankFrom",  "FileExportBankasSysExFile",  "ExportBankSyx0",             "ExportBankSyx1",
+        "ExportBankSyx2",    "UntitledSeparator",          "FileClose",                  "EditCopyX",
+        "EditPaste",         "EditAddCurrentProgram",      "EditInitialize",             "sepMenu1",
+        "EditClearBank",     "EditAddIntializedbank",      "DumptoUserBank0",            "DumptoUserBank1",
+        "DumptoUserBank2"};
+    const auto expectShown = [&](bool phantomPanel) {
+        for (const std::string& name : topItems) {
+            QAction* item = w.menus()->item(name);
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_EQ(item->isVisible(), phantomPanel || !phantomOnly.contains(name)) << name << phantomPanel;
+        }
+    };
+    expectShown(true);
+    clickButton(*w.PCON->But_Factory);
+    EXPECT_FALSE(store().ACTIVE);
+    EXPECT_FALSE(w.PCON->Combo_Bank->isVisible());
+    EXPECT_TRUE(w.PCON->FacList->isVisible());
+    expectShown(false);
+    clickButton(*w.PCON->ButPhantomBanks);
+    EXPECT_TRUE(store().ACTIVE);
+    expectShown(true);
+}
+
+TEST_F(PhantomWindowTest, TheLayoutFollowsThePanelsHeight)
+{
+    PhanSnd& w = open();
+    Phantom_control& panel = *w.PCON;
+    const std::vector<std::pair<int, int>> heights{{558, 16}, {559, 16}, {560, 17}};
+    for (const auto& [height, rows] : heights) {
+        panel.resize(PhanSnd::kWidth, height);
+        EXPECT_EQ(panel.LabelB->y(), 50);
+        EXPECT_EQ(panel.Combo_Bank->geometry(), QRect(10, 70, 445, 90));
+        EXPECT_EQ(panel.LabelP->y(), 160);
+        EXPECT_EQ(panel.Combo_Prog->y(), 180);
+        EXPECT_EQ(panel.Combo_Prog->height(), rows * 22 + 2) << height;
+    }
+}
+
+TEST_F(PhantomWindowTest, BankCommandsOfTheMenuChangeTheListsShown)
+{
+    PhanSnd& w = open();
+    const std::int64_t before = store().bankCount();
+    EXPECT_TRUE(choose(w, "EditAddIntializedbank"));
+    EXPECT_EQ(store().bankCount(), before + 1);
+    EXPECT_EQ(w.PCON->Combo_Bank->topLevelItemCount(), before + 1);
+    EXPECT_EQ(w.PCON->Combo_Bank->ListIndex(), before) << "the new bank is shown";
+    EXPECT_EQ(w.PCON->Combo_Prog->rowCount(), 100);
+    EXPECT_TRUE(choose(w, "EditClearBank"));
+    EXPECT_EQ(store().bankCount(), before);
+    EXPECT_EQ(w.PCON->Combo_Bank->topLevelItemCount(), before);
+}
+
+TEST_F(PhantomWindowTest, CloseHidesTheWindowAndTheNextOpeningShowsItAsItWas)
+{
+    addBank("SECOND", 300);
+    PhanSnd& w = open();
+    w.PCON->Combo_Bank->rows().selectRow(1);
+    store().Select_Bank();
+    clickCell(w, 7, Column::Name);
+    EXPECT_TRUE(choose(w, "FileClose"));
+    EXPECT_EQ(window(), nullptr);
+    PhanSnd& again = open();
+    EXPECT_EQ(&again, &w);
+    EXPECT_EQ(again.PCON->Combo_Bank->ListIndex(), 1);
+    EXPECT_EQ(again.PCON->Combo_Prog->selectedRow(), 7);
+}
+
+TEST_F(PhantomWindowTest, TheSendColumnAuditionsTheRowAndSaysSo)
+{
+    addBank("AUDITION", 500);
+    PhanSnd& w = open();
+    w.PCON->Combo_Bank->rows().selectRow(store().uCount);
+    store().Select_Bank();
+    for (const bool factory : {false, true}) {
+        if (factory)
+            clickButton(*w.PCON->But_Factory);
+        const VX_Program shown = store().PHAN_P[4];
+        ASSERT_TRUE(shown.hasWholeRecord()) << factory;
+        const std::size_t channelBefore = rig.synth().heardChannelMessages.size();
+        clickCell(w, 4, Column::Send);
+        EXPECT_EQ(w.PCON->Combo_Prog->selectedRow(), 4) << factory;
+        EXPECT_EQ(rig.synth().editBuffer.Data, shown.Data) << factory;
+        EXPECT_EQ(w.PCON->Stat->text().toStdString(), "Sent: " + shown.Name()) << factory;
+        // Then All Notes Off on every channel.
+        std::vector<std::vector<std::uint8_t>> silenced(rig.synth().heardChannelMessages.begin()
+                                                            + static_cast<std::ptrdiff_t>(channelBefore),
+                                                        rig.synth().heardChannelMessages.end());
+        std::vector<std::vector<std::uint8_t>> everyChannel;
+        for (std::uint8_t channel = 0; channel < 16; ++channel)
+            everyChannel.push_back({static_cast<std::uint8_t>(0xB0 | channel), 123, 0});
+        EXPECT_EQ(silenced, everyChannel) << factory;
+    }
+}
+
+TEST_F(PhantomWindowTest, EditSendsTheSlotAndTheSynthesizerHoldsIt)
+{
+    addBank("EXCHANGE", 700);
+    PhanSnd& w = open();
+    w.PCON->Combo_Bank->rows().selectRow(store().uCount);
+    store().Select_Bank();
+    clickCell(w, 12, Column::Name);
+    const Block slot = store().get_prgData(store().uCount, 12);
+    clickButton(*w.PCON->But_Edit);
+    EXPECT_EQ(rig.synth().editBuffer.Data, slot);
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.Data, slot);
+}
+
+TEST_F(PhantomWindowTest, AddCurrentProgramStoresTheSynthesizersEditProgramInTheSlot)
+{
+    store().EXE_AddInitializedBank();
+    PhanSnd& w = open();
+    w.PCON->Combo_Bank->rows().selectRow(store().uCount);
+    store().Select_Bank();
+    clickCell(w, 9, Column::Name);
+    rig.synth().editBuffer.SetData(SimSynth::makeRecord(4242));
+    const Block synthProgram = *rig.synth().editBuffer.Data;
+    EXPECT_TRUE(choose(w, "EditAddCurrentProgram"));
+    rig.settle();
+    EXPECT_EQ(store().get_prgData(store().uCount, 9), synthProgram);
+    EXPECT_EQ(rig.outside.messages.yesNoCancelAsked.size(), 0u) << "an initial slot is replaced without a question";
+    EXPECT_EQ(w.PCON->Combo_Prog->cell(9, 1), VX_Program(synthProgram).Name());
+}
+
+TEST_F(PhantomWindowTest, TheWriteProgramDialogWritesTheEditProgramIntoAPhantomSlot)
+{
+    store().EXE_AddInitializedBank();
+    const std::int64_t bank = store().uCount;
+    open();
+    ASSERT_TRUE(rig.choose("EditWriteProgram"));
+    rig.settle();
+    writesnd* dialog = sim::WindowRig::openWindow<writesnd>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->But_PHANTOM->isEnabled());
+    dialog->But_PHANTOM->click();
+    auto* panel = dynamic_cast<WritePhantomContainer*>(dialog->WritePhan);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    panel->Combo_Bank->setListIndex(static_cast<int>(bank));
+    panel->Combo_Prog->setListIndex(21);
+    rig.settle();
+    panel->sper->setText(QStringLiteral("NEW NAME"));
+    EXPECT_TRUE(sim::saveWindowPictures(*dialog, QStringLiteral("write-program-phantom")));
+    dialog->oks->click();
+    rig.settle();
+    EXPECT_EQ(sim::WindowRig::openWindow<writesnd>(), nullptr) << "the dialog closes after the store";
+    const VX_Program slot(store().get_prgData(bank, 21));
+    EXPECT_EQ(slot.Name(), "NEW NAME    ");
+    EXPECT_EQ(slot.Data, rig.state().editor.EVL_EDIT.Data);
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.Name(), "NEW NAME    ");
+    // The window has the store back once the dialog has gone.
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(store().LIST_PROG, static_cast<PhantomListView*>(window()->PCON->Combo_Prog));
+}
+
+// A drop as the platform delivers it: enter, move over the row, drop.
+void dropOn(PhantomProgListClass& list, int row, const DragPayload& payload)
+{
+    QMimeData mime;
+    const std::string bytes = payload.encode();
+    mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QPointF at = list.cellBox(row, PhantomProgListClass::Column::Name).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &drop);
+}
+
+TEST_F(PhantomWindowTest, AProgramDroppedOnASlotReplacesItAfterTheQuestion)
+{
+    addBank("DROPS", 900);
+    PhanSnd& w = open();
+    w.PCON->Combo_Bank->rows().selectRow(store().uCount);
+    store().Select_Bank();
+    clickCell(w, 5, Column::Name);
+    const VX_Program& dragged = rig.state().bank.EVL_PROG[20];
+    drag_Class_Prg& carrier = rig.state().lists.DRAG_P;
+    const auto payload = carrier.startDrag(DragTags::kBank, {dragged}, 0, 20);
+    ASSERT_TRUE(payload);
+    const std::string replaced = store().PHAN_P[5].trimName();
+    rig.outside.messages.yesNoAnswers = {true};
+    dropOn(*w.PCON->Combo_Prog, 5, *payload);
+    rig.settle();
+    EXPECT_EQ(rig.outside.messages.yesNoAsked, std::vector<std::string>{"Replace: 6 " + replaced + "?"});
+    EXPECT_EQ(store().get_prgData(store().uCount, 5), *dragged.Data);
+    EXPECT_EQ(carrier.DRAG_COUNT(), 0);
+    // Foreign text or a finished drag changes nothing.
+    const Block kept = store().get_prgData(store().uCount, 5);
+    dropOn(*w.PCON->Combo_Prog, 5, *payload);
+    rig.settle();
+    EXPECT_EQ(store().get_prgData(store().uCount, 5), kept);
+}
+
+TEST_F(PhantomWindowTest, OneSlotDraggedOntoAnotherOfTheListChangesPlaces)
+{
+    addBank("SWAPS", 1100);
+    PhanSnd& w = open();
+    const std::int64_t bank = store().uCount;
+    w.PCON->Combo_Bank->rows().selectRow(bank);
+    store().Select_Bank();
+    const Block first = store().get_prgData(bank, 0);
+    const Block fourth = store().get_prgData(bank, 3);
+    drag_Class_Prg& carrier = rig.state().lists.DRAG_P;
+    const auto payload = carrier.startDrag(DragTags::kPhantom, {store().PHAN_P[0]}, 0, 0);
+    ASSERT_TRUE(payload);
+    dropOn(*w.PCON->Combo_Prog, 3, *payload);
+    rig.settle();
+    EXPECT_EQ(store().get_prgData(bank, 0), fourth);
+    EXPECT_EQ(store().get_prgData(bank, 3), first);
+}
+
+TEST_F(PhantomWindowTest, KeysPlayNotesAndEscapeDoesNotClose)
+{
+    PhanSnd& w = open();
+    const std::vector<std::tuple<int, QString, bool>> keys{
+        {Qt::Key_Escape, QString(QChar(27)), false},
+        {Qt::Key_A, QString(QChar(1)), false},
+        {Qt::Key_Z, QStringLiteral("z"), true},
+    };
+    for (const auto& [key, text, plays] : keys) {
+        const std::size_t before = rig.synth().heardChannelMessages.size();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&w, &press);
+        rig.settle();
+        EXPECT_EQ(rig.synth().heardChannelMessages.size() > before, plays) << text.toStdString();
+        EXPECT_NE(window(), nullptr) << "the window stays open";
+    }
+}
+
+TEST_F(PhantomWindowTest, AContextClickShowsTheSlotMenuAtTheClick)
+{
+    addBank("MENU", 1300);
+    PhanSnd& w = open();
+    w.PCON->Combo_Bank->rows().selectRow(store().uCount);
+    store().Select_Bank();
+    clickCell(w, 2, Column::Name);
+    const int before = rig.outside.popups.calls;
+    PhantomProgListClass& list = *w.PCON->Combo_Prog;
+    const QPoint at = list.cellBox(2, Column::Name).center();
+    clickAt(*list.viewport(), at, Qt::RightButton);
+    rig.settle();
+    ASSERT_EQ(rig.outside.popups.calls, before + 1);
+    const QPoint global = list.viewport()->mapToGlobal(at);
+    EXPECT_FALSE(rig.outside.popups.lastPlace.atMouse);
+    EXPECT_EQ(rig.outside.popups.lastPlace.x, global.x());
+    EXPECT_EQ(rig.outside.popups.lastPlace.y, global.y());
+}
+
+void doubleClickAt(QWidget& target, QPoint at)
+{
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, target.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&target, &twice);
+}
+
+void typeInto(QWidget& target, std::initializer_list<QString> keys)
+{
+    for (const QString& key : keys) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(&target, &press);
+    }
+}
+
+TEST_F(PhantomWindowTest, TypingInTheEditedNameRenamesTheSlotAndTheBank)
+{
+    addBank("RENAMES", 1500);
+    PhanSnd& w = open();
+    const std::int64_t bank = store().uCount;
+    w.PCON->Combo_Bank->rows().selectRow(bank);
+    store().Select_Bank();
+    clickCell(w, 3, Column::Name);
+    PhantomProgListClass& list = *w.PCON->Combo_Prog;
+    const QPoint at = list.cellBox(3, Column::Name).center();
+    doubleClickAt(*list.viewport(), at);
+    auto* edit = qobject_cast<QLineEdit*>(list.indexWidget(list.model()->index(3, 0)));
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    // Every key typed renames at once.
+    typeInto(*edit, {QStringLiteral("N"), QStringLiteral("U")});
+    rig.settle();
+    EXPECT_EQ(VX_Program(store().get_prgData(bank, 3)).Name(), "NU          ");
+    EXPECT_EQ(list.cell(3, 1), "NU          ");
+
+    PhantomBankListClass& banks = *w.PCON->Combo_Bank;
+    QTreeWidgetItem* row = banks.topLevelItem(static_cast<int>(bank));
+    const QPoint bankAt = banks.visualItemRect(row).center();
+    doubleClickAt(*banks.viewport(), bankAt);
+    auto* bankEdit = qobject_cast<QLineEdit*>(banks.itemWidget(row, 1));
+    ASSERT_NE(bankEdit, nullptr);
+    bankEdit->clear();
+    typeInto(*bankEdit, {QStringLiteral("B"), QStringLiteral("K")});
+    rig.settle();
+    EXPECT_EQ(store().BANK_NAME[static_cast<std::size_t>(bank)], "BK");
+}
+
+TEST_F(PhantomWindowTest, Pictures)
+{
+    for (int b = 0; b < 5; ++b)
+        addBank("BANK NUMBER " + std::to_string(b + 2), 100 * b);
+    PhanSnd& w = open();
+    w.PCON->Combo_Bank->rows().selectRow(2);
+    store().Select_Bank();
+    clickCell(w, 1, Column::Name);
+    w.PCON->showStatus(QStringLiteral("Sent: PICTURE"));
+    EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("phantom-banks")));
+    clickButton(*w.PCON->But_Factory);
+    EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("phantom-banks-factory")));
+}
+
+} // namespace
+} // namespace vx::phantomwin
