@@ -69,6 +69,7 @@ TEST_F(PatchMakerTest, ALockFlipsAtEachPressAndShowsItsHalfOfThePicture)
 
 TEST(PatchMakerMenus, AnItemOfASubmenuAnswersItsTag)
 {
+    sim::ensureApp();
     QStringList seen;
     QtPopupMenus popups([&](QMenu& menu, const QPoint&) -> QAction* {
         QAction* pick = nullptr;
