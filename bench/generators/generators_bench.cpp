@@ -1,6 +1,7 @@
 // Costs of the sound generators: the 101 morph steps the morpher computes at
 // every choice of A, B or an exclusion, one step, the 100 children of one
-// generation and one child.
+// generation and one child; the patch maker's work before its messages
+// leave: a choice in a row, and a timbre row's choice with the send after it.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include "generators/GenFilters.h"
 #include "generators/GeneratorRanges.h"
 #include "generators/MorphFun.h"
+#include "generators/PatchAssembly.h"
 #include "program/ParamCodec.h"
 
 namespace {
@@ -84,5 +86,37 @@ void BM_BreedOneChild(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BreedOneChild);
+
+// A choice in row 0 (the whole program), 4 (one group) or 27 (all twelve
+// groups of timbre A).
+void BM_PatchChoice(benchmark::State& state)
+{
+    Parents p;
+    const auto row = state.range(0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vx::assemblePatchRow(p.a, row, p.b));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PatchChoice)->Arg(0)->Arg(4)->Arg(27)->Unit(benchmark::kMicrosecond);
+
+// From a choice in the timbre A row to the messages: the twelve group
+// copies, the dump, the values the editor is shown and four put-backs.
+void BM_PatchTimbreChoiceAndSend(benchmark::State& state)
+{
+    Parents p;
+    const vx::PatchLockValues noted{100, 90, 1, 140};
+    const vx::PatchLockStates locked{true, true, true, true};
+    for (auto _ : state) {
+        vx::assemblePatchRow(p.a, vx::PatchRows::kTimbreA, p.b);
+        const vx::VX_Program sent = p.a;
+        vx::Block dump = sent.Format_Program_EDIT(0);
+        std::vector<std::int64_t> shown = sent.VX_Decode();
+        vx::applyPutBacks(p.a, vx::patchPutBacks(noted, locked));
+        benchmark::DoNotOptimize(dump.data());
+        benchmark::DoNotOptimize(shown.data());
+    }
+}
+BENCHMARK(BM_PatchTimbreChoiceAndSend)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "editor/EditX.h"
 #include "generators/GeneticsWindow.h"
 #include "generators/MorpherWindow.h"
+#include "generators/PatchMaker.h"
 #include "globals/GlbW.h"
 #include "keyboard/KeyboardNotes.h"
 #include "keyboard/VPiano.h"
@@ -336,6 +337,33 @@ void registerPhantomBanks(WindowRegistry& registry, const AppWindowParts& parts,
     write.slot().onClosed([&phantom] { phantom.rebind(); });
 }
 
+// The patch maker: it assembles the edit program from the bank mirror, and
+// its locked values go back without the other timbre's twin.
+void registerPatchMaker(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art)
+{
+    AppState& state = *parts.state;
+    Engine* engine = parts.engine;
+    WindowRegistry* r = &registry;
+    PatchMakerServices services;
+    services.model = &state.VX;
+    services.editor = &state.editor;
+    services.bank = &state.bank;
+    services.synth = &state.synth;
+    services.engine = &state.engine;
+    services.sender = &engine->sysexSender();
+    services.display = &engine->display();
+    services.art = &art;
+    services.popups = parts.popups;
+    services.sendParamAlone = [engine](std::int64_t index, std::int64_t value) {
+        engine->senders().sendWithoutTwin(index, value);
+    };
+    services.requestWrite = [engine] { engine->requests().req_DUMP_toWRITE(); };
+    services.addToLibrary = [r] { r->showWindow(FeatureWindow::AddToLibrary); };
+    services.playKey = [r](const QString& key) { r->playKey(key); };
+    PatchMakerWindows& patchMaker = registry.keep(std::make_unique<PatchMakerWindows>(services));
+    opensWindow(registry, FeatureWindow::PatchMaker, patchMaker);
+}
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
@@ -353,6 +381,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     registerMorpher(registry, parts, painter, art);
     registerGenetics(registry, parts, painter, art);
     registerPhantomBanks(registry, parts, art, painter, write);
+    registerPatchMaker(registry, parts, art);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

@@ -87,9 +87,9 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 // computer-keyboard note player (the registry's playKey), the virtual
 // piano (the engine's piano view; "Piano"), the snapshots window
 // ("Snapshots", the snapshot list's watcher), the Morpher window
-// ("Morpher"), the Program Genetics window ("Program Genetics") and the
-// Phantom Banks window ("Phantom Banks", with the Write Program dialog's
-// phantom panel).
+// ("Morpher"), the Program Genetics window ("Program Genetics"),
+// the Phantom Banks window ("Phantom Banks", with the Write Program dialog's
+// phantom panel) and the Patch Maker window ("Patch Maker").
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

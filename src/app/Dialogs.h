@@ -53,6 +53,9 @@ struct MenuEntry {
     std::int64_t tag = 0;
     bool separator = false;
     bool checked = false;   // shown with a check mark
+    // Entries of a submenu under this caption (the entry's own tag is then
+    // never answered); empty for a plain entry.
+    std::vector<MenuEntry> submenu{};
     bool operator==(const MenuEntry&) const = default;
 };
 

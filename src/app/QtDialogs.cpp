@@ -78,6 +78,29 @@ std::string runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const s
     return files.isEmpty() ? std::string() : QDir::toNativeSeparators(files.first()).toStdString();
 }
 
+// The entries into the menu; an entry with a submenu opens one of its own,
+// owned by the menu, that answers through the same tags.
+void addMenuEntries(QMenu& menu, const std::vector<MenuEntry>& entries)
+{
+    for (const MenuEntry& entry : entries) {
+        if (entry.separator) {
+            menu.addSeparator();
+            continue;
+        }
+        // Entries are data (value texts, names): shown as written, no access keys.
+        if (!entry.submenu.empty()) {
+            addMenuEntries(*menu.addMenu(literalCaption(qt(entry.caption))), entry.submenu);
+            continue;
+        }
+        QAction* action = menu.addAction(literalCaption(qt(entry.caption)));
+        action->setData(QVariant::fromValue<qlonglong>(entry.tag));
+        if (entry.checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+    }
+}
+
 } // namespace
 
 void QtMessageBoxes::message(const std::string& text)
@@ -131,19 +154,7 @@ std::int64_t QtPopupMenus::popUp(const std::vector<MenuEntry>& entries, const Me
     if (entries.empty())
         return kMenuNoChoice;
     QMenu menu(m_parent);
-    for (const MenuEntry& entry : entries) {
-        if (entry.separator) {
-            menu.addSeparator();
-            continue;
-        }
-        // Entries are data (value texts, names): shown as written, no access keys.
-        QAction* action = menu.addAction(literalCaption(qt(entry.caption)));
-        action->setData(QVariant::fromValue<qlonglong>(entry.tag));
-        if (entry.checked) {
-            action->setCheckable(true);
-            action->setChecked(true);
-        }
-    }
+    addMenuEntries(menu, entries);
     const QPoint at = place.atMouse ? QCursor::pos() - QPoint(int(place.leftOfMouse), 0)
                                     : QPoint(int(place.x), int(place.y));
     const QAction* chosen = m_exec(menu, at);

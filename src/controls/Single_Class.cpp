@@ -102,7 +102,12 @@ void Single_Class::paintEvent(QPaintEvent*)
     if (!m_control)
         return;
     QPainter g(this);
-    m_painter.GetImage(g, *m_control);
+    if (m_paintsBackground) {
+        m_painter.GetImage(g, *m_control);
+    } else if (m_control->Visible) {
+        m_painter.PaintPart(g, *m_control, m_control->Left, m_control->Top);
+        m_painter.PaintCap(g, *m_control, m_control->Left, m_control->Top);
+    }
 }
 
 void Single_Class::mousePressEvent(QMouseEvent* event)

@@ -41,6 +41,9 @@ public:
     void reDraw(bool erase = false);
 
     QvzVirCont* XarV() { return m_control.get(); }
+    // Off: the control is drawn without the slice of the model background
+    // behind it, so a window with a background of its own shows through.
+    void setPaintsBackground(bool on) { m_paintsBackground = on; }
 
     // The steps in canvas pixels; answers as the control does.
     bool MouseDown(std::int64_t x, std::int64_t y);
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<QvzVirCont> m_control;
     WheelSteps m_wheel;
     bool m_pressActive = false;
+    bool m_paintsBackground = true;
 };
 
 } // namespace vx

@@ -124,11 +124,8 @@ void ModuleNew::Execute_Param_Send(std::int64_t index, std::int64_t value)
 {
     if (!isProgramParam(index))
         return;
-    showParam(index, value);
-    if (m_state.editor.GONOT)
-        return;
-    m_midi.Send_Param(index, value);
-    if (!m_state.editor.PAR_SYNC)
+    sendWithoutTwin(index, value);
+    if (m_state.editor.GONOT || !m_state.editor.PAR_SYNC)
         return;
     const std::int64_t twin = twinOf(index);
     if (twin < 0 || m_state.editor.GONOT)
@@ -136,6 +133,15 @@ void ModuleNew::Execute_Param_Send(std::int64_t index, std::int64_t value)
     showParam(twin, value);
     if (!m_state.editor.GONOT)
         m_midi.Send_Param(twin, value);
+}
+
+void ModuleNew::sendWithoutTwin(std::int64_t index, std::int64_t value)
+{
+    if (!isProgramParam(index))
+        return;
+    showParam(index, value);
+    if (!m_state.editor.GONOT)
+        m_midi.Send_Param(index, value);
 }
 
 void ModuleNew::SendArpChange(std::int64_t step, std::int64_t mask, std::int64_t state)

@@ -32,6 +32,9 @@ public:
     // ChangeKind::kAskTheList: the value comes from the parameter's pop-up (kMenuNoChoice or less: nothing).
     void SendParamChange(std::int64_t kind, std::int64_t index, std::int64_t value) override;
     void Execute_Param_Send(std::int64_t index, std::int64_t value);
+    // The same without the other timbre's twin, whatever the timbre link:
+    // shown, kept in the edit record and sent unless the echo guard is set.
+    void sendWithoutTwin(std::int64_t index, std::int64_t value);
     // Step 0-7 of the arpeggiator grid: the mask is shown, only the step is sent.
     void SendArpChange(std::int64_t step, std::int64_t mask, std::int64_t state) override;
     // A global entry (0-175): kind 99 asks its value pop-up first. The

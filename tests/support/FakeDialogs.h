@@ -82,9 +82,23 @@ public:
         }
         if (chooseCaption.empty())
             return answer;
-        for (const MenuEntry& entry : entries)
-            if (!entry.separator && entry.caption == chooseCaption)
+        return tagOfCaption(entries);
+    }
+
+private:
+    // The entry with the caption, searched through the submenus too.
+    std::int64_t tagOfCaption(const std::vector<MenuEntry>& entries) const
+    {
+        for (const MenuEntry& entry : entries) {
+            if (entry.separator)
+                continue;
+            if (!entry.submenu.empty()) {
+                if (const std::int64_t tag = tagOfCaption(entry.submenu); tag != kMenuNoChoice)
+                    return tag;
+            } else if (entry.caption == chooseCaption) {
                 return entry.tag;
+            }
+        }
         return kMenuNoChoice;
     }
 };
