@@ -27,7 +27,8 @@
 //   global parameters, Write Program, preferences, key picker,
 //   rename dialog, the library (its commands, lists and the
 //   Add To Librarian dialog), the computer-keyboard notes,
-//   the virtual piano and the snapshots                    (registerWindows)
+//   the virtual piano, the snapshots and the four templates
+//   windows                                                (registerWindows)
 
 #include <QUrl>
 
@@ -86,7 +87,8 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 // computer-keyboard note player (the registry's playKey), the virtual
 // piano (the engine's piano view; "Piano"), the snapshots window
 // ("Snapshots", the snapshot list's watcher), the Morpher window
-// ("Morpher") and the Program Genetics window ("Program Genetics").
+// ("Morpher"), the Program Genetics window ("Program Genetics") and the
+// templates windows of the four kinds (the editor's Templates items).
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by
