@@ -82,6 +82,8 @@ Templates_Win::Templates_Win(TemplatesServices services, QWidget* parent)
     ButSave = makeTemplateButton(art, popups, this, QStringLiteral("SAVE"), {85, 2, 78, 18},
                                  QStringLiteral("Save Templates"));
     ButEdit = makeTemplateButton(art, popups, this, QStringLiteral("EDIT"), {164, 2, 78, 18}, {});
+    // The longest caption, a size smaller so it stays clear of the button's ends.
+    ButLoad->SetJustific(1, 10, 0, 2);
     // Each range item adds the 100 programs its caption names.
     for (const char* item : {"From File...", "-", "From 001 - 100", "From 101 - 200", "From 201 - 300"})
         ButLoad->AddMenuItem(QString::fromLatin1(item), false);
