@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -245,6 +246,26 @@ TEST_F(TemplatesWindow, SavedFilesLoadBackByteForByteAndADamagedOneIsRefused)
     ASSERT_FALSE(rig.outside.messages.messages.empty());
     EXPECT_NE(rig.outside.messages.messages.back().find("mine.vxarp"), std::string::npos);
     EXPECT_NE(rig.outside.messages.messages.back().find("not that of whole templates"), std::string::npos);
+}
+
+TEST_F(TemplatesWindow, NoteKeysPlayAndArrowKeysApplyTheNextTemplate)
+{
+    Templates_Win* w = open(kFxTemplates);
+    ASSERT_NE(w, nullptr);
+    chooseFromMenu(*w->ButLoad, Templates_Win::kFromBank1);
+    const auto notesBefore = rig.synth().heardChannelMessages.size();
+    QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+    QCoreApplication::sendEvent(w, &z);
+    rig.settle();
+    ASSERT_GT(rig.synth().heardChannelMessages.size(), notesBefore);
+    EXPECT_EQ(rig.synth().heardChannelMessages[notesBefore][0] & 0xF0, 0x90);
+
+    const int before = rig.synth().counters.paramChanges;
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &down);
+    rig.settle();
+    EXPECT_EQ(w->TGrid->Row, 0);
+    EXPECT_EQ(rig.synth().counters.paramChanges, before + 11) << "Auto Send applies the row reached";
 }
 
 } // namespace
