@@ -8,6 +8,7 @@
 
 #include "app/SettingsStore.h"
 #include "support/FileSizeLimit.h"
+#include "support/ProgramRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +19,6 @@ namespace vx {
 namespace {
 
 using wiringtest::Outside;
-
-bool writeTemplateFile(const QString& path, const Block& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
-}
-
-Block templateFileBytes(const QString& path)
-{
-    return readWholeFile(path).value_or(Block{});
-}
-
-// One run of the program: start, the work, quit answered Yes.
-template <typename Work>
-void templateRun(Outside& outside, Work&& work)
-{
-    auto app = outside.makeApp();
-    ASSERT_TRUE(app->Open());
-    work(*app);
-    outside.messages.yesNoAnswers = {true};
-    ASSERT_FALSE(app->QuitApp());
-}
 
 Block collectionOf(std::int64_t kind, std::initializer_list<std::size_t> programs)
 {
@@ -62,10 +40,10 @@ TEST(TemplateRuns, CollectionsAreReadAtStartUpAndWrittenAtQuitForTheWindowsOpene
     QDir().mkpath(outside.settingsFolder());
     const Block arp = collectionOf(kArpTemplates, {1, 2, 3});
     const Block fx = collectionOf(kFxTemplates, {4});
-    ASSERT_TRUE(writeTemplateFile(fileOf(outside, kArpTemplates), arp));
-    ASSERT_TRUE(writeTemplateFile(fileOf(outside, kFxTemplates), fx));
+    ASSERT_TRUE(sim::writeFileBytes(fileOf(outside, kArpTemplates), arp));
+    ASSERT_TRUE(sim::writeFileBytes(fileOf(outside, kFxTemplates), fx));
     Block arpAfter;
-    templateRun(outside, [&](VortaluxApp& app) {
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) {
         Templates_Module& t = app.state().templates;
         EXPECT_EQ(t.Save_Templates(kArpTemplates), arp);
         EXPECT_EQ(t.Save_Templates(kFxTemplates), fx);
@@ -76,12 +54,12 @@ TEST(TemplateRuns, CollectionsAreReadAtStartUpAndWrittenAtQuitForTheWindowsOpene
         t.Template_Add(kFxTemplates, templatetest::factoryProgram(9));
         arpAfter = t.Save_Templates(kArpTemplates);
     });
-    EXPECT_EQ(templateFileBytes(fileOf(outside, kArpTemplates)), arpAfter);
-    EXPECT_EQ(templateFileBytes(fileOf(outside, kFxTemplates)), fx) << "its window never opened";
+    EXPECT_EQ(sim::fileBytes(fileOf(outside, kArpTemplates)), arpAfter);
+    EXPECT_EQ(sim::fileBytes(fileOf(outside, kFxTemplates)), fx) << "its window never opened";
     EXPECT_FALSE(QFile::exists(fileOf(outside, kTimbreTemplates)));
     EXPECT_TRUE(outside.messages.messages.empty());
 
-    templateRun(outside, [&](VortaluxApp& app) {
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) {
         EXPECT_EQ(app.state().templates.Save_Templates(kArpTemplates), arpAfter);
     });
 }
@@ -106,16 +84,16 @@ TEST(TemplateRuns, ADamagedPreferenceFileIsKeptAsideAndNamed)
         Outside outside;
         QDir().mkpath(outside.settingsFolder());
         const QString file = fileOf(outside, kVocoderTemplates);
-        ASSERT_TRUE(writeTemplateFile(file, c.bytes));
-        templateRun(outside, [&](VortaluxApp& app) {
+        ASSERT_TRUE(sim::writeFileBytes(file, c.bytes));
+        sim::runProgramOnce(outside, [&](VortaluxApp& app) {
             EXPECT_EQ(app.state().templates.count(kVocoderTemplates), 0);
             ASSERT_EQ(outside.messages.messages.size(), 1u);
             const std::string& notice = outside.messages.messages[0];
             EXPECT_NE(notice.find("VXvoclib.ini.unreadable"), std::string::npos) << notice;
             app.windows().showWindow(FeatureWindow::VocoderTemplates);
         });
-        EXPECT_EQ(templateFileBytes(file + QStringLiteral(".unreadable")), c.bytes) << "kept as it was";
-        EXPECT_EQ(templateFileBytes(file), collectionOf(kVocoderTemplates, {}));
+        EXPECT_EQ(sim::fileBytes(file + QStringLiteral(".unreadable")), c.bytes) << "kept as it was";
+        EXPECT_EQ(sim::fileBytes(file), collectionOf(kVocoderTemplates, {}));
     }
 }
 
@@ -125,7 +103,7 @@ TEST(TemplateRuns, AFailingSaveAtQuitKeepsTheOldFileAndNamesIt)
     QDir().mkpath(outside.settingsFolder());
     const Block old = collectionOf(kTimbreTemplates, {7});
     const QString file = fileOf(outside, kTimbreTemplates);
-    ASSERT_TRUE(writeTemplateFile(file, old));
+    ASSERT_TRUE(sim::writeFileBytes(file, old));
     auto app = outside.makeApp();
     ASSERT_TRUE(app->Open());
     app->windows().showWindow(FeatureWindow::TimbreTemplates);
@@ -137,7 +115,7 @@ TEST(TemplateRuns, AFailingSaveAtQuitKeepsTheOldFileAndNamesIt)
         fakes::FileSizeLimit diskFull(old.size() + 1000);
         EXPECT_FALSE(app->QuitApp());
     }
-    EXPECT_EQ(templateFileBytes(file), old);
+    EXPECT_EQ(sim::fileBytes(file), old);
     const std::string path = file.toStdString();
     EXPECT_NE(std::find(outside.failures.paths.begin(), outside.failures.paths.end(), path),
               outside.failures.paths.end());

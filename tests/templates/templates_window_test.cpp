@@ -58,8 +58,11 @@ TEST_F(TemplatesWindow, TheFourTemplatesItemsOpenTheirWindowsOnceEach)
 {
     for (const auto& k : kKindItems) {
         SCOPED_TRACE(k.title);
+        const int changesBefore = rig.synth().counters.paramChanges;
         Templates_Win* w = open(k.kind);
         ASSERT_NE(w, nullptr);
+        // Only the arp window sends something on opening: the editor's tempo, once.
+        EXPECT_EQ(rig.synth().counters.paramChanges - changesBefore, k.kind == kArpTemplates ? 1 : 0);
         EXPECT_EQ(w->windowTitle(), QString::fromLatin1(k.title));
         EXPECT_EQ(w->TGrid->Style, k.style);
         EXPECT_EQ(w->TGrid->RowHeight, k.rowHeight);
@@ -76,8 +79,10 @@ TEST_F(TemplatesWindow, TheFourTemplatesItemsOpenTheirWindowsOnceEach)
         w->close();
         rig.settle();
         EXPECT_FALSE(w->isVisible());
+        const int changesShown = rig.synth().counters.paramChanges;
         EXPECT_EQ(open(k.kind), w);
         EXPECT_FALSE(w->AutoSend);
+        EXPECT_EQ(rig.synth().counters.paramChanges, changesShown);
     }
 }
 
