@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCheckBox>
 #include <QFile>
 
 #include "templates/TemplatesWindowRig.h"
@@ -37,7 +38,8 @@ void applyTemplates(benchmark::State& st, std::int64_t kind)
         w->TGrid->ListIndex(row);
         row = (row + 1) % 100;
         w->Send_it();
-        if (++applied % 32 == 0) {
+        // Now and then what was sent is let through, outside the timing.
+        if (++applied % 512 == 0) {
             st.PauseTiming();
             r.rig.settle();
             st.ResumeTiming();
@@ -50,10 +52,10 @@ void BM_ApplyTimbreTemplate(benchmark::State& st) { applyTemplates(st, vx::kTimb
 void BM_ApplyArpTemplate(benchmark::State& st) { applyTemplates(st, vx::kArpTemplates); }
 void BM_ApplyFxTemplate(benchmark::State& st) { applyTemplates(st, vx::kFxTemplates); }
 void BM_ApplyVocoderTemplate(benchmark::State& st) { applyTemplates(st, vx::kVocoderTemplates); }
-BENCHMARK(BM_ApplyTimbreTemplate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ApplyArpTemplate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ApplyFxTemplate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ApplyVocoderTemplate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApplyTimbreTemplate)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_ApplyArpTemplate)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_ApplyFxTemplate)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_ApplyVocoderTemplate)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
 void BM_ReadThousandTemplates(benchmark::State& st)
 {
