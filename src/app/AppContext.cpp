@@ -6,6 +6,7 @@
 #include "midi/ControllerNames.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "params/ModelSelect.h"
+#include "templates/TemplateFiles.h"
 
 namespace vx {
 
@@ -85,6 +86,7 @@ void AppContext::Open()
     ModelSelect::Adjust_for_ARC(m_state.VX.ParV, m_state.synth.VX_ARC);
     m_state.editor.EVL_EDIT.INITIALIZE([this]() -> const Block& { return m_resources.thevorta(); });
     m_state.synth.GlobalObj = Block(176, 0);
+    PreLoad_Templates(m_state.templates, m_store);
     startMidi();
 }
 
@@ -156,6 +158,7 @@ void AppContext::runQuitSteps()
     runStep([&] { return m_parts->PreSave_Lib(); });
     runStep([&] { return ReadWrite_INI('W'); });
     runStep([&] { return m_parts->PreSave_PHANTOM(); });
+    runStep([&] { return PreSave_Templates(m_state.templates, m_store); });
 }
 
 bool AppContext::PreSave_App()

@@ -8,12 +8,14 @@
 // queue; the ARC model in force; wheel step 1; the Loading window; velocity
 // 100, octave 36, live editing on; main settings then preferences read; the
 // oscillator-type range of the model; the edit program from the factory data;
-// a 176-byte global block of zeros; the MIDI engine started, which first reads
+// a 176-byte global block of zeros; the template collections read (a refused
+// file kept aside); the MIDI engine started, which first reads
 // the MIDI settings of the model in force. The main window opens after Open.
 //
 // Quit (QuitApp): asked once; on Yes the open windows are closed, the MIDI
 // settings are written and MIDI is closed, then the bank mirror, the
-// library, the main settings and the phantom banks are saved, in that order.
+// library, the main settings, the phantom banks and the template
+// collections whose window was opened are saved, in that order.
 // Every save step runs even when an earlier one failed; failures reach the
 // user through the save reporter. A polite end from outside runs the same
 // steps without the question (quitWithoutQuestion).

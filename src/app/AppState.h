@@ -21,6 +21,7 @@
 #include "lists/DragCarrier.h"
 #include "lists/List_Module.h"
 #include "phantom/PhantomClass.h"
+#include "templates/Templates_Module.h"
 
 // The parts, each a struct of its own so that a room can take only the part
 // it uses (a back end takes `MidiSettings&`, a window its `WindowFlags&`):
@@ -41,6 +42,7 @@
 //   state.snapshots QSnapShots     the snapshot list (for the run only)
 //   state.VX        VX_Module      the parameter model
 //   state.Copy      Copy_Module    the editor's clipboards
+//   state.templates Templates_Module the template collections and clipboards
 
 namespace vx {
 
@@ -197,6 +199,10 @@ struct AppState {
     // The editor's clipboards: COPY_Timbre (one timbre, empty until copied)
     // and CopyCls (program sections). Both start empty at every start.
     Copy_Module Copy;
+
+    // The four template collections, read from their preference files at
+    // start-up, with their clipboards and the style of the next grid.
+    Templates_Module templates;
 };
 
 // The route of the program dumps sent from this state: its channel, and its

@@ -25,6 +25,7 @@
 #include "midisetup/MidiWindows.h"
 #include "phantom/PhantomWindow.h"
 #include "phantom/WritePhantomPanel.h"
+#include "templates/Templates_Win.h"
 
 namespace vx {
 
@@ -364,6 +365,41 @@ void registerPatchMaker(WindowRegistry& registry, const AppWindowParts& parts, C
     opensWindow(registry, FeatureWindow::PatchMaker, patchMaker);
 }
 
+// The four templates windows, one per kind, each opened by its Templates item.
+void registerTemplates(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art)
+{
+    AppState& state = *parts.state;
+    WindowRegistry* r = &registry;
+    TemplatesServices services;
+    services.templates = &state.templates;
+    services.editor = &state.editor;
+    services.bank = &state.bank;
+    services.synth = &state.synth;
+    services.engine = &state.engine;
+    services.session = &state.session;
+    services.model = &state.VX;
+    services.sender = &parts.engine->sysexSender();
+    services.display = &parts.engine->display();
+    services.art = &art;
+    services.popups = parts.popups;
+    services.files = parts.files;
+    services.playKey = [r](const QString& key) { r->playKey(key); };
+    TemplatesWindows& templates = registry.keep(std::make_unique<TemplatesWindows>(services));
+    const std::pair<FeatureWindow, std::int64_t> openers[] = {
+        {FeatureWindow::TimbreTemplates, kTimbreTemplates},
+        {FeatureWindow::ArpTemplates, kArpTemplates},
+        {FeatureWindow::FxTemplates, kFxTemplates},
+        {FeatureWindow::VocoderTemplates, kVocoderTemplates},
+    };
+    for (const auto& [feature, kind] : openers) {
+        registry.lendApplicationShortcuts(templates.slot(kind));
+        registry.setOpener(feature, [&templates, kind = kind] {
+            templates.show(kind);
+            return true;
+        });
+    }
+}
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
@@ -382,6 +418,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     registerGenetics(registry, parts, painter, art);
     registerPhantomBanks(registry, parts, art, painter, write);
     registerPatchMaker(registry, parts, art);
+    registerTemplates(registry, parts, art);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

@@ -27,8 +27,9 @@
 //   global parameters, Write Program, preferences, key picker,
 //   rename dialog, the library (its commands, lists and the
 //   Add To Librarian dialog), the computer-keyboard notes,
-//   the virtual piano and the snapshots, the phantom banks
-//   (with the Write Program dialog's phantom panel)        (registerWindows)
+//   the virtual piano, the snapshots, the phantom banks
+//   (with the Write Program dialog's phantom panel) and the
+//   four templates windows                                 (registerWindows)
 
 #include <QUrl>
 
@@ -89,7 +90,8 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 // ("Snapshots", the snapshot list's watcher), the Morpher window
 // ("Morpher"), the Program Genetics window ("Program Genetics"),
 // the Phantom Banks window ("Phantom Banks", with the Write Program dialog's
-// phantom panel) and the Patch Maker window ("Patch Maker").
+// phantom panel), the Patch Maker window ("Patch Maker") and the
+// templates windows of the four kinds (the editor's Templates items).
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

@@ -7,6 +7,7 @@
 
 #include "library/LibraryFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/ProgramRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -38,46 +39,23 @@ void fillEveryCategory(Library_Class& lib)
             lib.AddItem(record(static_cast<int>(c * 2 + k), 0), c);
 }
 
-bool writeBytesTo(const QString& path, const Block& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
-}
-
-Block fileBytes(const QString& path)
-{
-    return readWholeFile(path).value_or(Block{});
-}
-
-// One run of the program: start, the work, quit answered Yes.
-template <typename Work>
-void run(Outside& outside, Work&& work)
-{
-    auto app = outside.makeApp();
-    ASSERT_TRUE(app->Open());
-    work(*app);
-    outside.messages.yesNoAnswers = {true};
-    ASSERT_FALSE(app->QuitApp());
-}
-
 TEST(LibraryRuns, TheLibraryOfOneRunIsTheLibraryOfTheNextAndAnEmptiedOneStaysEmpty)
 {
     Outside outside;
     Block image;
-    run(outside, [&](VortaluxApp& app) {
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) {
         EXPECT_FALSE(app.state().lists.PLIB.hasData());
         fillEveryCategory(app.state().lists.PLIB);
         image = app.state().lists.PLIB.file_LibCollect();
     });
-    EXPECT_EQ(fileBytes(outside.settingsFile(kLibraryFile)), image);
+    EXPECT_EQ(sim::fileBytes(outside.settingsFile(kLibraryFile)), image);
 
-    run(outside, [&](VortaluxApp& app) {
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) {
         Library_Class& lib = app.state().lists.PLIB;
         EXPECT_EQ(lib.file_LibCollect(), image) << "loaded byte for byte";
         lib.ClearAll();
     });
-    run(outside, [&](VortaluxApp& app) {
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) {
         EXPECT_FALSE(app.state().lists.PLIB.hasData()) << "the emptied library stayed empty";
     });
     EXPECT_TRUE(outside.failures.paths.empty());
@@ -103,24 +81,24 @@ TEST(LibraryRuns, ADamagedLibraryFileIsKeptAsideAtStartUpAndNamed)
         SCOPED_TRACE(c.what);
         Outside outside;
         QDir().mkpath(outside.settingsFolder());
-        ASSERT_TRUE(writeBytesTo(outside.settingsFile(kLibraryFile), c.bytes));
-        run(outside, [&](VortaluxApp& app) {
+        ASSERT_TRUE(sim::writeFileBytes(outside.settingsFile(kLibraryFile), c.bytes));
+        sim::runProgramOnce(outside, [&](VortaluxApp& app) {
             EXPECT_FALSE(app.state().lists.PLIB.hasData()) << "nothing of it was taken";
             ASSERT_EQ(outside.messages.messages.size(), 1u);
             const std::string& notice = outside.messages.messages[0];
             EXPECT_NE(notice.find("\"vx_QvzLib.ini\""), std::string::npos) << notice;
             EXPECT_NE(notice.find("vx_QvzLib.ini.unreadable"), std::string::npos) << notice;
         });
-        EXPECT_EQ(fileBytes(outside.settingsFile("vx_QvzLib.ini.unreadable")), c.bytes) << "kept as it was";
-        EXPECT_EQ(fileBytes(outside.settingsFile(kLibraryFile)), Library_Class().file_LibCollect());
+        EXPECT_EQ(sim::fileBytes(outside.settingsFile("vx_QvzLib.ini.unreadable")), c.bytes) << "kept as it was";
+        EXPECT_EQ(sim::fileBytes(outside.settingsFile(kLibraryFile)), Library_Class().file_LibCollect());
     }
 }
 
 TEST(LibraryRuns, AFailingSaveAtQuitKeepsTheOldFileAndNamesIt)
 {
     Outside outside;
-    run(outside, [&](VortaluxApp& app) { app.state().lists.PLIB.AddItem(record(1, 0), 0); });
-    const Block old = fileBytes(outside.settingsFile(kLibraryFile));
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) { app.state().lists.PLIB.AddItem(record(1, 0), 0); });
+    const Block old = sim::fileBytes(outside.settingsFile(kLibraryFile));
     ASSERT_FALSE(old.empty());
 
     auto app = outside.makeApp();
@@ -132,7 +110,7 @@ TEST(LibraryRuns, AFailingSaveAtQuitKeepsTheOldFileAndNamesIt)
         fakes::FileSizeLimit diskFull(old.size() + 100);
         EXPECT_FALSE(app->QuitApp());
     }
-    EXPECT_EQ(fileBytes(outside.settingsFile(kLibraryFile)), old);
+    EXPECT_EQ(sim::fileBytes(outside.settingsFile(kLibraryFile)), old);
     const std::string path = outside.settingsFile(kLibraryFile).toStdString();
     EXPECT_NE(std::find(outside.failures.paths.begin(), outside.failures.paths.end(), path),
               outside.failures.paths.end());
