@@ -243,6 +243,8 @@ private:
     // Moves the arrows, boxes, add button and library list to their working places.
     void placeOpenedControls();
     void paintCategoryLabels(QPainter& g);
+    // The height of the menu bar above the content (0 without one).
+    int barHeight() const;
     // Edits library row `row` (invalid: nothing): to the edit buffer, then the editor.
     void editLibraryRow(bool firstPage);
     // Hides the window and shows the editor.
