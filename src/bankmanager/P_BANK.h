@@ -156,6 +156,10 @@ public:
     void ChangeCategory(std::int64_t n);
     // The view-mode menu at a screen position.
     void CatArr_MouseDown(const QPoint& global);
+    // The View menu: the row height of every bank list and of the library list.
+    bool ViewExpanded();
+    bool ViewNamesandCategory();
+    bool ViewNameOnly();
     // Sends the program picked in the bank list to the edit buffer, or makes
     // it current ("Use Loaded Data" off).
     void PrgGrid_Action(std::int64_t n);
