@@ -2,6 +2,7 @@
 #include "bankmanager/P_BANK.h"
 
 #include "app/AppState.h"
+#include "bankmanager/BankLista_cont.h"
 #include "controls/LedChecks.h"
 #include "files/FileManager.h"
 #include "midi/BankReceive.h"
@@ -48,16 +49,9 @@ void P_BANK::ButALL_Changed()
 
 void P_BANK::ChangeCategory(std::int64_t n)
 {
-    if (n < 0 || n >= kCategoryButtons)
-        return;
-    CatButClass* pressed = m_CatBut[static_cast<std::size_t>(n)];
-    pressed->Set(!pressed->Value);
-    for (CatButClass* other : m_CatBut)
-        if (other != pressed && other->Value)
-            other->Set(false);
     // Turned dark, the list goes on showing the category until another
     // button is pressed.
-    if (pressed->Value) {
+    if (BankLista_cont::toggleCategoryButton(m_CatBut, n)) {
         m_PrgGrid->Populate_Cat(n);
         m_PrgGrid->setProgramListindex(currentProgram());
     }
@@ -65,12 +59,7 @@ void P_BANK::ChangeCategory(std::int64_t n)
 
 void P_BANK::selectVXCategory(std::int64_t category)
 {
-    for (int n = 0; n < kCategoryButtons; ++n) {
-        CatButClass* button = m_CatBut[static_cast<std::size_t>(n)];
-        const bool lit = n == category;
-        if (button->Value != lit)
-            button->Set(lit);
-    }
+    BankLista_cont::lightCategoryButton(m_CatBut, category);
 }
 
 void P_BANK::RefreshMe()
@@ -85,14 +74,7 @@ void P_BANK::setProgramListindex(std::int64_t program)
 
 void P_BANK::CatArr_MouseDown(const QPoint& global)
 {
-    const auto& popMenu = m_services.bankList.popMenu;
-    if (!popMenu)
-        return;
-    const std::vector<std::string> items(std::begin(List_Module::kViewMenuItems), std::end(List_Module::kViewMenuItems));
-    const std::int64_t chosen = popMenu(items, global.x(), global.y());
-    if (chosen < 0 || chosen >= static_cast<std::int64_t>(items.size()))
-        return;
-    m_services.bankList.viewModes->Change_List_View_Mode(List_Module::kViewMenuModes[chosen]);
+    BankLista_cont::chooseViewMode(m_services.bankList, global);
 }
 
 bool P_BANK::ViewExpanded()

@@ -231,10 +231,10 @@ struct PickedRow {
 
 class BankManagerSelected : public ::testing::TestWithParam<PickedRow> {};
 
-TEST_P(BankManagerSelected, InitializeActsOnTheSelectedProgramElseTheCurrentOne)
+// Distinct bank programs, program 3 current, and the row of the case picked
+// (or none).
+P_BANK& openPicking(BankManagerRig& r, const PickedRow& c)
 {
-    const PickedRow& c = GetParam();
-    BankManagerRig r;
     P_BANK& w = r.open();
     for (int n = 0; n < 300; ++n)
         r.state().bank.EVL_PROG[static_cast<std::size_t>(n)].SetData(SimSynth::makeRecord(100 + n));
@@ -243,6 +243,14 @@ TEST_P(BankManagerSelected, InitializeActsOnTheSelectedProgramElseTheCurrentOne)
         w.PrgGrid()->setProgramListindex(c.program);
     else
         w.PrgGrid()->clearSelection();
+    return w;
+}
+
+TEST_P(BankManagerSelected, InitializeActsOnTheSelectedProgramElseTheCurrentOne)
+{
+    const PickedRow& c = GetParam();
+    BankManagerRig r;
+    P_BANK& w = openPicking(r, c);
     const std::vector<Block> before = bankRecords(r.state(), 0, 299);
     EXPECT_TRUE(w.Bank_Initialize());
     ASSERT_TRUE(sim::processUntil([&] { return !r.synth().storedOrder.empty(); }));
@@ -263,14 +271,7 @@ TEST_P(BankManagerSelected, RenameActsOnTheSelectedProgramElseTheCurrentOne)
 {
     const PickedRow& c = GetParam();
     BankManagerRig r;
-    P_BANK& w = r.open();
-    for (int n = 0; n < 300; ++n)
-        r.state().bank.EVL_PROG[static_cast<std::size_t>(n)].SetData(SimSynth::makeRecord(100 + n));
-    r.state().editor.CUR_PRG = 3;
-    if (c.picked)
-        w.PrgGrid()->setProgramListindex(c.program);
-    else
-        w.PrgGrid()->clearSelection();
+    P_BANK& w = openPicking(r, c);
     const std::string oldName = r.state().bank.EVL_PROG[static_cast<std::size_t>(c.program)].Name();
     EXPECT_TRUE(w.Bank_Rename());
     renwin* dialog = sim::WindowRig::openWindow<renwin>();
