@@ -297,3 +297,47 @@ TEST(BankManagerLibrary, TopOffspringIsFiledOnlyOnceTheGeneticsWindowHasBeenOpen
 
 } // namespace
 } // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(BankManagerLibrary, BankProgramsDraggedOntoTheLibraryListJoinTheShownCategory)
+{
+    BankManagerRig r;
+    fillBank(r.state(), [](int n) { return n % 8; });
+    r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8600), 3);
+    P_BANK& w = r.open();
+    r.state().lists.PLIB.Current_Cat = 3;
+    w.DISPLAY_CATS();
+    selectRows(*w.PrgGrid(), {40, 41});
+    const std::optional<DragPayload> payload = w.PrgGrid()->dragRow(40);
+    ASSERT_TRUE(payload.has_value());
+    EXPECT_TRUE(w.LibGrid()->dropPayload(payload));
+    ASSERT_EQ(r.state().lists.PLIB.getCatSize(3), 3);
+    for (int i = 0; i < 2; ++i) {
+        Block expected = r.state().bank.EVL_PROG[static_cast<std::size_t>(40 + i)].GetData();
+        expected[12] = 3;
+        EXPECT_EQ(recordIn(r.state(), 3, 1 + i), expected) << i;
+    }
+    EXPECT_EQ(w.LibGrid()->rowCount(), 3);
+}
+
+TEST(BankManagerLibrary, AProgramChosenOnThePanelLightsItsCategoryWhileTheWindowIsHidden)
+{
+    BankManagerRig r;
+    P_BANK& w = r.open();
+    // The synthesizer's copy, which its answer brings, is of the same category.
+    r.state().bank.EVL_PROG[77].SetData(SimSynth::makeRecord(7700));
+    r.state().bank.EVL_PROG[77].SetCat(4);
+    r.synth().programs[77] = r.state().bank.EVL_PROG[77];
+    w.hide();
+    r.synth().selectProgramOnPanel(77);
+    ASSERT_TRUE(sim::processUntil([&] { return r.state().editor.CUR_PRG == 77; }));
+    r.rig.settle();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.CatBut(4)->Value);
+    EXPECT_EQ(w.PrgGrid()->get_ITEM(w.PrgGrid()->ListIndex()), 77);
+}
+
+} // namespace
+} // namespace vx
