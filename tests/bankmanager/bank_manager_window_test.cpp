@@ -168,6 +168,17 @@ TEST(BankManagerWindow, TheCloseBoxAndQuitOnlyHideIt)
     EXPECT_TRUE(again.CatBut(3)->Value);
 }
 
+TEST(BankManagerWindow, OnlyQuittingClosesIt)
+{
+    BankManagerRig r;
+    P_BANK& w = r.open();
+    r.state().session.QUITED = true;
+    EXPECT_TRUE(w.close());
+    r.rig.settle();
+    EXPECT_EQ(bankManager(), nullptr);
+    EXPECT_FALSE(r.state().windows.Win_Lib);
+}
+
 TEST(BankManagerWindow, EscapeAndHomePlayNothingAndKeepItOpen)
 {
     BankManagerRig r;
