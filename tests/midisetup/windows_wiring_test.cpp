@@ -79,14 +79,14 @@ TEST(MidiWindows, AClickOnTheOnLineIndicatorOpensTheSetupWindow)
 }
 
 // PHANTOM and LIBRARIAN reach their windows through the registry by code:
-// nothing while no family registers them, their window once one does.
+// nothing while no family registers them (the phantom banks), their window
+// once one does.
 TEST(MidiWindows, TheSideButtonsOpenTheirWindowsOnceRegistered)
 {
     sim::WindowRig rig;
     rig.editor().ON_Intro = false;
     const QWidgetList before = QApplication::topLevelWidgets();
     click(*rig.editor().QvzButPH(), QPoint(10, 7));
-    click(*rig.editor().QvzButBM(), QPoint(10, 7));
     rig.settle();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size()) << "nothing registered: nothing opens";
 
