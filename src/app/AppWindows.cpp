@@ -8,6 +8,8 @@
 #include "controls/KeyPicker.h"
 #include "controls/ProgramRenameHost.h"
 #include "app/Resources.h"
+#include "bankmanager/BankLista_cont.h"
+#include "bankmanager/P_BANK.h"
 #include "editor/EditX.h"
 #include "generators/GeneticsWindow.h"
 #include "generators/MorpherWindow.h"
@@ -18,7 +20,10 @@
 #include "library/LibraryWindows.h"
 #include "library/SnapshotsWindow.h"
 #include "library/WriteProgram.h"
+#include "lists/BankWrites.h"
 #include "lists/RowPainter.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/DUMP_Class.h"
 #include "midi/Engine.h"
 #include "midi/VX_MIDI_Module.h"
 #include "midisetup/DebugWin.h"
@@ -306,6 +311,72 @@ void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, Row
     opensWindow(registry, FeatureWindow::ProgramGenetics, genetics);
 }
 
+// The bank manager (code 501, "Vortalux Bank Manager / Librarian"): the
+// bank mirror beside the library, kept while hidden. The engine refreshes
+// its bank list while it exists.
+void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter, ControlArt& art)
+{
+    AppState& state = *parts.state;
+    Engine& engine = *parts.engine;
+    WindowRegistry* r = &registry;
+    FactorySource factory;
+    if (Resources* resources = parts.resources)
+        factory = [resources]() -> const Block& { return resources->thevorta(); };
+    BankWriteServices writes;
+    writes.app = &state;
+    writes.library = &state.lists.PLIB;
+    writes.carrier = &state.lists.DRAG_P;
+    writes.queue = registry.transfers().queue.get();
+    writes.sender = &engine.sysexSender();
+    writes.display = &engine.display();
+    writes.messages = parts.messages;
+    writes.question = parts.messages;
+    writes.factory = factory;
+    BankWrites& bankWrites = registry.keep(std::make_unique<BankWrites>(writes));
+    BankRenameOpener& renamer = registry.keep(std::make_unique<BankRenameOpener>(
+        state, [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; }));
+
+    BankManagerServices services;
+    services.app = &state;
+    services.bankList.app = &state;
+    services.bankList.writes = &bankWrites;
+    services.bankList.viewModes = &state.lists.listViews;
+    services.bankList.painter = &painter;
+    services.bankList.popMenu = [&engine](const std::vector<std::string>& items, std::int64_t x, std::int64_t y) {
+        return engine.programs().PopMenu(items, x, y);
+    };
+    services.bankList.renamer = &renamer;
+    services.library = registry.kept<LibraryWindows>();
+    services.art = &art;
+    services.pictures = parts.pictures;
+    services.selector = &engine.programs();
+    services.display = &engine.display();
+    services.sender = &engine.sysexSender();
+    services.files = parts.files;
+    services.queue = registry.transfers().queue.get();
+    services.receive = registry.transfers().receiveWindows.get();
+    services.requests = &engine.requests();
+    services.messages = parts.messages;
+    services.factory = factory;
+    services.showEditor = [r] { r->showWindow(FeatureWindow::Editor); };
+    services.showFirstPage = [&engine] { engine.senders().SendCommandMessage(0, 1000, 0, 0); };
+    services.playKey = [r](const QString& key) { r->playKey(key); };
+    services.topOffspring = [r, &state]() -> std::optional<std::vector<VX_Program>> {
+        GeneticsWindows* genetics = r->kept<GeneticsWindows>();
+        SndGen_Win* window = genetics ? genetics->window() : nullptr;
+        if (state.windows.Win_GENE == 0 || !window || !window->Prg_TOP)
+            return std::nullopt;
+        const auto programs = window->Prg_TOP->programs();
+        return std::vector<VX_Program>(programs.begin(), programs.end());
+    };
+    services.showBankManager = [r] { r->showWindow(FeatureWindow::BankManager); };
+    // Kept after what it uses, so it goes first.
+    BankManagerWindows& windows =
+        registry.keep(std::make_unique<BankManagerWindows>(services, registry.flag(&WindowFlags::Win_Lib)));
+    registry.setView(&EngineViews::bankManagerList, static_cast<ProgramListView*>(&windows));
+    opensWindow(registry, FeatureWindow::BankManager, windows);
+}
+
 // The phantom banks window, and the Write Program dialog's phantom panel
 // over the same store; the window takes the store back when the dialog goes.
 void registerPhantomBanks(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art, RowPainter& painter,
@@ -416,6 +487,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     registerSnapshots(registry, parts, painter);
     registerMorpher(registry, parts, painter, art);
     registerGenetics(registry, parts, painter, art);
+    registerBankManager(registry, parts, painter, art);
     registerPhantomBanks(registry, parts, art, painter, write);
     registerPatchMaker(registry, parts, art);
     registerTemplates(registry, parts, art);

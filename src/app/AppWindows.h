@@ -27,9 +27,9 @@
 //   global parameters, Write Program, preferences, key picker,
 //   rename dialog, the library (its commands, lists and the
 //   Add To Librarian dialog), the computer-keyboard notes,
-//   the virtual piano, the snapshots, the phantom banks
-//   (with the Write Program dialog's phantom panel) and the
-//   four templates windows                                 (registerWindows)
+//   the virtual piano, the snapshots, the generators, the
+//   bank manager, the phantom banks (with the Write Program
+//   dialog's phantom panel) and the four templates windows (registerWindows)
 
 #include <QUrl>
 

@@ -78,7 +78,11 @@ BankLista_cont::BankLista_cont(BankPaneServices services, QWidget* parent)
 
 QString BankLista_cont::categoryLabel(int n) const
 {
-    const bool arc = m_services.list.app->synth.VX_ARC;
+    return categoryLabelFor(n, m_services.list.app->synth.VX_ARC);
+}
+
+QString BankLista_cont::categoryLabelFor(int n, bool arc)
+{
     // The ARC model's fifth name is too wide for its button.
     if (arc && n == 4)
         return QStringLiteral("BELL/DY");
@@ -89,12 +93,7 @@ void BankLista_cont::ChangeCategory(std::int64_t n)
 {
     if (n < 0 || n >= kCategoryButtons)
         return;
-    CatButClass* pressed = CatBut[static_cast<std::size_t>(n)];
-    pressed->Set(!pressed->Value);
-    for (CatButClass* other : CatBut)
-        if (other != pressed && other->Value)
-            other->Set(false);
-    if (pressed->Value)
+    if (toggleCategoryButton(CatBut, n))
         PgGrid->Populate_Cat(n);
     else
         PgGrid->Populate_All();
@@ -102,14 +101,30 @@ void BankLista_cont::ChangeCategory(std::int64_t n)
     PgGrid->setProgramListindex(m_services.list.app->editor.CUR_PRG);
 }
 
+bool BankLista_cont::toggleCategoryButton(std::span<CatButClass* const> buttons, std::int64_t n)
+{
+    if (n < 0 || n >= static_cast<std::int64_t>(buttons.size()))
+        return false;
+    CatButClass* pressed = buttons[static_cast<std::size_t>(n)];
+    pressed->Set(!pressed->Value);
+    for (CatButClass* other : buttons)
+        if (other != pressed && other->Value)
+            other->Set(false);
+    return pressed->Value;
+}
+
+void BankLista_cont::lightCategoryButton(std::span<CatButClass* const> buttons, std::int64_t category)
+{
+    for (std::size_t n = 0; n < buttons.size(); ++n) {
+        const bool lit = static_cast<std::int64_t>(n) == category;
+        if (buttons[n]->Value != lit)
+            buttons[n]->Set(lit);
+    }
+}
+
 void BankLista_cont::selectVXCategory(std::int64_t category)
 {
-    for (int n = 0; n < kCategoryButtons; ++n) {
-        CatButClass* button = CatBut[static_cast<std::size_t>(n)];
-        const bool lit = n == category;
-        if (button->Value != lit)
-            button->Set(lit);
-    }
+    lightCategoryButton(CatBut, category);
 }
 
 void BankLista_cont::PRE_LOAD_APP()
@@ -134,14 +149,18 @@ void BankLista_cont::setProgramListindex(std::int64_t program)
 
 void BankLista_cont::CatArr_MouseDown(const QPoint& global)
 {
-    const auto& popMenu = m_services.list.popMenu;
-    if (!popMenu)
+    chooseViewMode(m_services.list, global);
+}
+
+void BankLista_cont::chooseViewMode(const BankListServices& list, const QPoint& global)
+{
+    if (!list.popMenu || !list.viewModes)
         return;
     const std::vector<std::string> items(std::begin(List_Module::kViewMenuItems), std::end(List_Module::kViewMenuItems));
-    const std::int64_t chosen = popMenu(items, global.x(), global.y());
+    const std::int64_t chosen = list.popMenu(items, global.x(), global.y());
     if (chosen < 0 || chosen >= static_cast<std::int64_t>(items.size()))
         return;
-    m_services.list.viewModes->Change_List_View_Mode(List_Module::kViewMenuModes[chosen]);
+    list.viewModes->Change_List_View_Mode(List_Module::kViewMenuModes[chosen]);
 }
 
 bool BankLista_cont::eventFilter(QObject* watched, QEvent* event)

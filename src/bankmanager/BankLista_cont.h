@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,15 @@ public:
     // The label over button n for the selected model, its font, and the
     // box it is drawn in (pane pixels).
     QString categoryLabel(int n) const;
+    // The same label for a model (arc: the Vortalux ARC).
+    static QString categoryLabelFor(int n, bool arc);
+    // What the bank manager's bank pane shares with this one: button n of
+    // the category buttons turned to the opposite state and every other one
+    // dark (true when n is now lit); button `category` lit alone (outside
+    // the buttons: all dark); the view-mode pop-up at a screen position.
+    static bool toggleCategoryButton(std::span<CatButClass* const> buttons, std::int64_t n);
+    static void lightCategoryButton(std::span<CatButClass* const> buttons, std::int64_t category);
+    static void chooseViewMode(const BankListServices& list, const QPoint& global);
     static QFont labelFont();
     QRect labelRect(int n) const;
 

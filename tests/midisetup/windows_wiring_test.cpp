@@ -78,17 +78,12 @@ TEST(MidiWindows, AClickOnTheOnLineIndicatorOpensTheSetupWindow)
     EXPECT_EQ(rig.state().windows.Win_MIDI_IO, 1);
 }
 
-// PHANTOM and LIBRARIAN reach their windows through the registry by code:
-// nothing while no family registers them, their window once one does.
-TEST(MidiWindows, TheSideButtonsOpenTheirWindowsOnceRegistered)
+// PHANTOM and LIBRARIAN reach their windows through the registry's opener
+// for each, whatever family holds it.
+TEST(MidiWindows, TheSideButtonsOpenTheirWindowsThroughTheRegistry)
 {
     sim::WindowRig rig;
     rig.editor().ON_Intro = false;
-    const QWidgetList before = QApplication::topLevelWidgets();
-    click(*rig.editor().QvzButBM(), QPoint(10, 7));
-    rig.settle();
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size()) << "nothing registered: nothing opens";
-
     std::vector<FeatureWindow> shown;
     for (const FeatureWindow w : {FeatureWindow::PhantomBanks, FeatureWindow::BankManager})
         rig.registry().setOpener(w, [&shown, w] {
