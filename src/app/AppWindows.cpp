@@ -8,6 +8,8 @@
 #include "controls/KeyPicker.h"
 #include "controls/ProgramRenameHost.h"
 #include "app/Resources.h"
+#include "bankmanager/BankLista_cont.h"
+#include "bankmanager/P_BANK.h"
 #include "editor/EditX.h"
 #include "generators/GeneticsWindow.h"
 #include "generators/MorpherWindow.h"
@@ -17,7 +19,10 @@
 #include "library/LibraryWindows.h"
 #include "library/SnapshotsWindow.h"
 #include "library/WriteProgram.h"
+#include "lists/BankWrites.h"
 #include "lists/RowPainter.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/DUMP_Class.h"
 #include "midi/Engine.h"
 #include "midi/VX_MIDI_Module.h"
 #include "midisetup/DebugWin.h"
@@ -296,6 +301,77 @@ void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, Row
     opensWindow(registry, FeatureWindow::ProgramGenetics, genetics);
 }
 
+// The bank manager (code 501, "Vortalux Bank Manager / Librarian"): the
+// bank mirror beside the library, kept while hidden. The engine refreshes
+// its bank list while it exists.
+void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter, ControlArt& art)
+{
+    AppState& state = *parts.state;
+    Engine& engine = *parts.engine;
+    WindowRegistry* r = &registry;
+    struct BankManagerFamily {
+        std::unique_ptr<BankWrites> writes;
+        std::unique_ptr<BankRenameOpener> renamer;
+        std::unique_ptr<BankManagerWindows> windows;
+    };
+    auto family = std::make_unique<BankManagerFamily>();
+    FactorySource factory;
+    if (Resources* resources = parts.resources)
+        factory = [resources]() -> const Block& { return resources->thevorta(); };
+    BankWriteServices writes;
+    writes.app = &state;
+    writes.library = &state.lists.PLIB;
+    writes.carrier = &state.lists.DRAG_P;
+    writes.queue = registry.transfers().queue.get();
+    writes.sender = &engine.sysexSender();
+    writes.display = &engine.display();
+    writes.messages = parts.messages;
+    writes.question = parts.messages;
+    writes.factory = factory;
+    family->writes = std::make_unique<BankWrites>(writes);
+    family->renamer = std::make_unique<BankRenameOpener>(
+        state, [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; });
+
+    BankManagerServices services;
+    services.app = &state;
+    services.bankList.app = &state;
+    services.bankList.writes = family->writes.get();
+    services.bankList.viewModes = &state.lists.listViews;
+    services.bankList.painter = &painter;
+    services.bankList.popMenu = [&engine](const std::vector<std::string>& items, std::int64_t x, std::int64_t y) {
+        return engine.programs().PopMenu(items, x, y);
+    };
+    services.bankList.renamer = family->renamer.get();
+    services.library = registry.kept<LibraryWindows>();
+    services.art = &art;
+    services.pictures = parts.pictures;
+    services.selector = &engine.programs();
+    services.display = &engine.display();
+    services.sender = &engine.sysexSender();
+    services.files = parts.files;
+    services.queue = registry.transfers().queue.get();
+    services.receive = registry.transfers().receiveWindows.get();
+    services.requests = &engine.requests();
+    services.messages = parts.messages;
+    services.factory = factory;
+    services.showEditor = [r] { r->showWindow(FeatureWindow::Editor); };
+    services.showFirstPage = [&engine] { engine.senders().SendCommandMessage(0, 1000, 0, 0); };
+    services.playKey = [r](const QString& key) { r->playKey(key); };
+    services.topOffspring = [r, &state]() -> std::optional<std::vector<VX_Program>> {
+        GeneticsWindows* genetics = r->kept<GeneticsWindows>();
+        SndGen_Win* window = genetics ? genetics->window() : nullptr;
+        if (state.windows.Win_GENE == 0 || !window || !window->Prg_TOP)
+            return std::nullopt;
+        const auto programs = window->Prg_TOP->programs();
+        return std::vector<VX_Program>(programs.begin(), programs.end());
+    };
+    services.showBankManager = [r] { r->showWindow(FeatureWindow::BankManager); };
+    family->windows = std::make_unique<BankManagerWindows>(services, registry.flag(&WindowFlags::Win_Lib));
+    BankManagerFamily& kept = registry.keep(std::move(family));
+    registry.setView(&EngineViews::bankManagerList, static_cast<ProgramListView*>(kept.windows.get()));
+    opensWindow(registry, FeatureWindow::BankManager, *kept.windows);
+}
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
@@ -312,6 +388,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     registerSnapshots(registry, parts, painter);
     registerMorpher(registry, parts, painter);
     registerGenetics(registry, parts, painter);
+    registerBankManager(registry, parts, painter, art);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

@@ -27,7 +27,8 @@
 //   global parameters, Write Program, preferences, key picker,
 //   rename dialog, the library (its commands, lists and the
 //   Add To Librarian dialog), the computer-keyboard notes,
-//   the virtual piano and the snapshots                    (registerWindows)
+//   the virtual piano, the snapshots, the generators and
+//   the bank manager                                       (registerWindows)
 
 #include <QUrl>
 
