@@ -8,7 +8,9 @@
 #include "controls/KeyPicker.h"
 #include "controls/ProgramRenameHost.h"
 #include "app/Resources.h"
+#include "bankmanager/BankCategoryBoxes.h"
 #include "bankmanager/BankLista_cont.h"
+#include "bankmanager/BankMenuCommands.h"
 #include "bankmanager/P_BANK.h"
 #include "editor/EditX.h"
 #include "generators/GeneticsWindow.h"
@@ -366,8 +368,10 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
         return std::vector<VX_Program>(programs.begin(), programs.end());
     };
     services.showBankManager = [r] { r->showWindow(FeatureWindow::BankManager); };
+    services.makeCatBox = makeCategoryBox;
     family->windows = std::make_unique<BankManagerWindows>(services, registry.flag(&WindowFlags::Win_Lib));
     BankManagerFamily& kept = registry.keep(std::move(family));
+    kept.windows->onMade = bankManagerFittings(registry, parts.popups, parts.openUrl, parts.helpPage);
     registry.setView(&EngineViews::bankManagerList, static_cast<ProgramListView*>(kept.windows.get()));
     opensWindow(registry, FeatureWindow::BankManager, *kept.windows);
 }
