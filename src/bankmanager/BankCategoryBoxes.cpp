@@ -23,14 +23,6 @@ namespace vx {
 
 namespace {
 
-std::optional<DragPayload> programPayloadOf(const QMimeData& data)
-{
-    const QByteArray bytes = data.data(QString::fromLatin1(kProgramDragMime));
-    if (bytes.isEmpty())
-        return std::nullopt;
-    return DragPayload::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 // Answers one box's events; a child of the box, so it goes with it.
 class CategoryBoxAnswers final : public QObject {
 public:
@@ -95,7 +87,7 @@ private:
         ListBox_ProgLib_Class* list = libraryList();
         if (!list)
             return false;
-        const std::optional<DragPayload> payload = programPayloadOf(data);
+        const std::optional<DragPayload> payload = ProgramListBox::payloadOf(&data);
         LibraryCommands& commands = list->commands();
         if (!payload || !commands.carrier().carries(*payload))
             return false;
