@@ -78,7 +78,11 @@ BankLista_cont::BankLista_cont(BankPaneServices services, QWidget* parent)
 
 QString BankLista_cont::categoryLabel(int n) const
 {
-    const bool arc = m_services.list.app->synth.VX_ARC;
+    return categoryLabelFor(n, m_services.list.app->synth.VX_ARC);
+}
+
+QString BankLista_cont::categoryLabelFor(int n, bool arc)
+{
     // The ARC model's fifth name is too wide for its button.
     if (arc && n == 4)
         return QStringLiteral("BELL/DY");

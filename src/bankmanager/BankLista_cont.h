@@ -85,6 +85,8 @@ public:
     // The label over button n for the selected model, its font, and the
     // box it is drawn in (pane pixels).
     QString categoryLabel(int n) const;
+    // The same label for a model (arc: the Vortalux ARC).
+    static QString categoryLabelFor(int n, bool arc);
     static QFont labelFont();
     QRect labelRect(int n) const;
 

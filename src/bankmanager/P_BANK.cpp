@@ -1,5 +1,6 @@
 #include "bankmanager/P_BANK.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include "app/AppState.h"
 #include "app/Pictures.h"
 #include "app/UiFonts.h"
+#include "bankmanager/BankLista_cont.h"
 #include "controls/FixedLayout.h"
 #include "controls/LedChecks.h"
 #include "controls/PictureButtons.h"
@@ -54,7 +56,17 @@ constexpr std::array<QPoint, P_BANK::kCategoryBoxes> kCatBoxPlaces{
 constexpr int kCatBoxPitch = 34;
 constexpr QRgb kBuiltBackground = 0x0F0F0F;
 constexpr QRgb kOpenedBackground = 0x282828;
-constexpr int kCategoryLabelPoints = 8;
+
+// The boxes were drawn for a narrower font: a caption that would touch the
+// button's edges is drawn a pixel or two smaller.
+void fitCaption(QvzBut& button)
+{
+    constexpr int kMargin = 6;
+    constexpr int kSmallest = 9;
+    while (button.FontSize > kSmallest
+           && QFontMetrics(button.captionFont()).horizontalAdvance(button.Caption) > button.width() - kMargin)
+        --button.FontSize;
+}
 
 void setBackground(QWidget& widget, QRgb colour)
 {
@@ -131,6 +143,7 @@ QvzBut* P_BANK::makeBankButton(const QString& caption, const QRect& place)
     connect(button, &QvzBut::OpenMe, button, [button, caption] {
         button->SetMe(QString(), QvzBut::kNoCommand, QvzBut::kStyleSlices18);
         button->SetCaption(caption);
+        fitCaption(*button);
     });
     return button;
 }
@@ -304,6 +317,10 @@ void P_BANK::Event_Open()
 {
     m_opened = true;
     setBackground(*this, kOpenedBackground);
+    // The library's file item names what it loads once the window is up.
+    if (QWidget* bar = menuWidget())
+        if (auto* item = bar->findChild<QAction*>(QStringLiteral("Librarian_LoadFile")))
+            item->setText(QStringLiteral("Load Vortalux File"));
     m_but_Lib_AddCur->setToolTip(QStringLiteral("Add current program to Library"));
     m_but_Lib_NEW->setToolTip(QStringLiteral("New Library"));
     m_but_Lib_LOAD->setToolTip(QStringLiteral("Load Library File"));
@@ -366,19 +383,14 @@ void P_BANK::paintEvent(QPaintEvent* event)
 
 QString P_BANK::categoryButtonLabel(int k) const
 {
-    const bool arc = m_services.app->synth.VX_ARC;
-    // The ARC model's fifth name is too wide for its button.
-    if (arc && k == 4)
-        return QStringLiteral("BELL/DY");
-    return QString::fromLatin1(Cat_Label(k, arc).c_str());
+    return BankLista_cont::categoryLabelFor(k, m_services.app->synth.VX_ARC);
 }
 
 void P_BANK::paintCategoryLabels(QPainter& g)
 {
-    // Centred over each button, their baseline 4 pixels above it. The
-    // buttons stand 34 pixels apart: a wider font runs the longer names
-    // ("PAD/AIRY", "BELL/DY") into each other.
-    QFont font = narrowFont(kCategoryLabelPoints * 4 / 3);
+    // Centred over each button, their baseline 4 pixels above it, in the
+    // editor pane's narrow font.
+    const QFont font = BankLista_cont::labelFont();
     g.setFont(font);
     g.setPen(Qt::black);
     const QFontMetrics metrics(font);

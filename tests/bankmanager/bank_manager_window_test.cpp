@@ -201,3 +201,35 @@ TEST(BankManagerWindow, TheListsFollowTheWindowHeight)
 
 } // namespace
 } // namespace vx
+
+namespace vx {
+namespace {
+
+class BankManagerPictures : public ::testing::TestWithParam<bool> {};
+
+TEST_P(BankManagerPictures, AtDefaultAndMinimumSize)
+{
+    const bool arc = GetParam();
+    sim::WindowRig::Options options;
+    options.arc = arc;
+    bankmanagertest::BankManagerRig r(options);
+    for (int i = 0; i < 6; ++i)
+        r.state().lists.PLIB.AddItem(SimSynth::makeRecord(700 + i), 0);
+    P_BANK& w = r.open();
+    w.DISPLAY_CATS();
+    r.rig.settle();
+    const QString name = arc ? QStringLiteral("bank-manager-arc") : QStringLiteral("bank-manager-vortalux");
+    EXPECT_TRUE(sim::saveWindowPictures(w, name));
+    w.resize(P_BANK::kMinWidth, P_BANK::kMinHeight);
+    r.rig.settle();
+    EXPECT_EQ(w.size(), QSize(P_BANK::kMinWidth, P_BANK::kMinHeight));
+    EXPECT_TRUE(sim::saveWindowPictures(w, name + QStringLiteral("-minimum")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, BankManagerPictures, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Arc" : "Vortalux");
+                         });
+
+} // namespace
+} // namespace vx

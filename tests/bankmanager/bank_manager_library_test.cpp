@@ -1,0 +1,299 @@
+// The library pane of the bank manager over the simulated synthesizer: the
+// arrows between bank and library with their questions, the library
+// buttons, Auto Audition, ADD CURRENT PROGRAM and the top offspring.
+#include <QItemSelectionModel>
+#include <QLabel>
+
+#include "BankManagerRig.h"
+#include "controls/LedChecks.h"
+#include "controls/PictureButtons.h"
+#include "generators/GeneticsWindow.h"
+#include "library/Library_Class.h"
+#include "lists/LibraryCommands.h"
+#include "lists/List_Program_Class.h"
+
+namespace vx {
+namespace {
+
+using bankmanagertest::BankManagerRig;
+using bankmanagertest::clickMiddle;
+
+// Selects exactly the rows of a list (no audition: the program's own selection).
+void selectRows(QAbstractItemView& list, std::initializer_list<int> rows)
+{
+    list.clearSelection();
+    for (int row : rows)
+        list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select);
+}
+
+// Bank programs with distinct records, program n of category categoryOf(n).
+template <class CategoryOf>
+void fillBank(AppState& app, CategoryOf categoryOf)
+{
+    for (int n = 0; n < 300; ++n) {
+        VX_Program& p = app.bank.EVL_PROG[static_cast<std::size_t>(n)];
+        p.SetData(SimSynth::makeRecord(500 + n));
+        p.SetCat(categoryOf(n));
+    }
+}
+
+Block recordIn(const AppState& app, std::int64_t c, std::int64_t i)
+{
+    return app.lists.PLIB.getItem(i, c);
+}
+
+TEST(BankManagerLibrary, OneBankProgramGoesToItsOwnCategoryWhichTheLibraryThenShows)
+{
+    BankManagerRig r;
+    fillBank(r.state(), [](int n) { return n == 17 ? 5 : 1; });
+    P_BANK& w = r.open();
+    r.state().lists.PLIB.Current_Cat = 2;
+    w.DISPLAY_CATS();
+    w.PrgGrid()->setProgramListindex(17);
+    clickMiddle(*w.but_ARROW_toLib());
+    EXPECT_TRUE(r.messages().yesNoCancelAsked.empty());
+    EXPECT_EQ(r.state().lists.PLIB.Current_Cat, 5);
+    ASSERT_EQ(r.state().lists.PLIB.getCatSize(5), 1);
+    EXPECT_EQ(recordIn(r.state(), 5, 0), r.state().bank.EVL_PROG[17].GetData());
+    EXPECT_EQ(w.LibGrid()->rowCount(), 1);
+    EXPECT_EQ(w.CurCLab()->text(), "MOTION");
+}
+
+struct SortCase {
+    const char* name;
+    int answer;
+    // Library sizes of categories 1, 3, 6 (the programs' own) and 2 (the shown one) afterwards.
+    int own1, own3, own6, shown2;
+};
+
+class BankManagerToLibrary : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(BankManagerToLibrary, SeveralBankProgramsAskWhetherToSortThem)
+{
+    const SortCase& c = GetParam();
+    BankManagerRig r;
+    fillBank(r.state(), [](int n) { return n == 10 ? 1 : n == 11 ? 3 : n == 12 ? 6 : 0; });
+    P_BANK& w = r.open();
+    r.state().lists.PLIB.Current_Cat = 2;
+    w.DISPLAY_CATS();
+    selectRows(*w.PrgGrid(), {10, 11, 12});
+    r.messages().yesNoCancelAnswers = {c.answer};
+    clickMiddle(*w.but_ARROW_toLib());
+    ASSERT_EQ(r.messages().yesNoCancelAsked.size(), 1u);
+    EXPECT_EQ(r.messages().yesNoCancelAsked.front(), "Sort programs into corresponding library categories?");
+    const Library_Class& lib = r.state().lists.PLIB;
+    EXPECT_EQ(lib.getCatSize(1), c.own1);
+    EXPECT_EQ(lib.getCatSize(3), c.own3);
+    EXPECT_EQ(lib.getCatSize(6), c.own6);
+    EXPECT_EQ(lib.getCatSize(2), c.shown2);
+    // The shown category stays, its rows refreshed.
+    EXPECT_EQ(lib.Current_Cat, 2);
+    EXPECT_EQ(w.LibGrid()->rowCount(), c.shown2);
+    for (int i = 0; i < c.shown2; ++i) {
+        Block expected = r.state().bank.EVL_PROG[static_cast<std::size_t>(10 + i)].GetData();
+        expected[12] = 2;
+        EXPECT_EQ(recordIn(r.state(), 2, i), expected) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BankManagerToLibrary,
+                         ::testing::Values(SortCase{"Yes", MessageBoxes::kYes, 1, 1, 1, 0},
+                                           SortCase{"No", MessageBoxes::kNo, 0, 0, 0, 3},
+                                           SortCase{"Cancel", MessageBoxes::kCancel, 0, 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+TEST(BankManagerLibrary, TheArrowToTheLibraryNeedsASelectedBankRow)
+{
+    BankManagerRig r;
+    P_BANK& w = r.open();
+    w.PrgGrid()->clearSelection();
+    clickMiddle(*w.but_ARROW_toLib());
+    EXPECT_FALSE(r.state().lists.PLIB.hasData());
+    EXPECT_TRUE(r.messages().yesNoCancelAsked.empty());
+}
+
+TEST(BankManagerLibrary, TheArrowToTheBankWritesFromTheSelectedBankRowNeverPastProgram300)
+{
+    BankManagerRig r;
+    fillBank(r.state(), [](int) { return 0; });
+    for (int i = 0; i < 10; ++i)
+        r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8000 + i), 4);
+    P_BANK& w = r.open();
+    r.state().lists.PLIB.Current_Cat = 4;
+    w.DISPLAY_CATS();
+    ASSERT_EQ(w.LibGrid()->rowCount(), 10);
+    w.PrgGrid()->setProgramListindex(295);
+    selectRows(*w.LibGrid(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    r.messages().yesNoAnswers = {true};
+    clickMiddle(*w.but_ARROW_toBank());
+    ASSERT_EQ(r.messages().yesNoAsked.size(), 1u);
+    EXPECT_EQ(r.messages().yesNoAsked.front().rfind("Write to/Replace Programs: 296", 0), 0u)
+        << r.messages().yesNoAsked.front();
+    EXPECT_NE(r.messages().yesNoAsked.front().find("300"), std::string::npos);
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 5u; }));
+    r.rig.settle();
+    EXPECT_EQ(r.synth().storedOrder, (std::vector<int>{295, 296, 297, 298, 299}));
+    for (int i = 0; i < 5; ++i) {
+        const std::size_t n = static_cast<std::size_t>(295 + i);
+        EXPECT_EQ(r.state().bank.EVL_PROG[n].GetData(), recordIn(r.state(), 4, i)) << i;
+        EXPECT_EQ(r.synth().programs[n].GetData(), recordIn(r.state(), 4, i)) << i;
+    }
+}
+
+TEST(BankManagerLibrary, NoToTheWriteQuestionWritesNothing)
+{
+    BankManagerRig r;
+    r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8100), 0);
+    P_BANK& w = r.open();
+    w.DISPLAY_CATS();
+    const Block before = r.state().bank.EVL_PROG[20].GetData();
+    w.PrgGrid()->setProgramListindex(20);
+    selectRows(*w.LibGrid(), {0});
+    r.messages().yesNoAnswers = {false};
+    clickMiddle(*w.but_ARROW_toBank());
+    r.rig.settle();
+    ASSERT_EQ(r.messages().yesNoAsked.size(), 1u);
+    EXPECT_EQ(r.messages().yesNoAsked.front().rfind("Write to/Replace Program: 021", 0), 0u);
+    EXPECT_EQ(r.state().bank.EVL_PROG[20].GetData(), before);
+    EXPECT_TRUE(r.synth().storedOrder.empty());
+}
+
+TEST(BankManagerLibrary, AutoAuditionSendsEachPickedLibraryRow)
+{
+    BankManagerRig r;
+    r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8200), 0);
+    r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8201), 0);
+    P_BANK& w = r.open();
+    w.DISPLAY_CATS();
+    const int before = r.synth().counters.editDumps;
+    // Off: picking rows sends nothing.
+    w.LibGrid()->setCurrentIndex(w.LibGrid()->model()->index(1, 0));
+    r.rig.settle();
+    EXPECT_EQ(r.synth().counters.editDumps, before);
+    clickMiddle(*w.AutoLAA());
+    EXPECT_TRUE(w.AutoLAA()->Value);
+    w.LibGrid()->setCurrentIndex(w.LibGrid()->model()->index(0, 0));
+    r.rig.settle();
+    EXPECT_EQ(r.synth().counters.editDumps, before + 1);
+    EXPECT_EQ(r.synth().editBuffer.GetData(), recordIn(r.state(), 0, 0));
+}
+
+TEST(BankManagerLibrary, AddCurrentProgramFilesTheSynthesizersEditBuffer)
+{
+    BankManagerRig r;
+    r.synth().editBuffer.SetData(SimSynth::makeRecord(4242));
+    r.synth().editBuffer.SetCat(7);
+    P_BANK& w = r.open();
+    clickMiddle(*w.but_Lib_AddCur());
+    ASSERT_TRUE(sim::processUntil([&] { return r.state().lists.PLIB.getCatSize(7) == 1; }));
+    EXPECT_EQ(recordIn(r.state(), 7, 0), r.synth().editBuffer.GetData());
+    EXPECT_EQ(r.state().lists.PLIB.Current_Cat, 7);
+    EXPECT_EQ(w.LibGrid()->rowCount(), 1);
+}
+
+TEST(BankManagerLibrary, EditSendsTheSelectedLibraryProgramAndHandsOverToTheEditor)
+{
+    BankManagerRig r;
+    r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8300), 0);
+    P_BANK& w = r.open();
+    w.DISPLAY_CATS();
+    // Nothing selected: nothing happens.
+    w.LibGrid()->clearSelection();
+    clickMiddle(*w.PushEdL());
+    EXPECT_TRUE(w.isVisible());
+    w.LibGrid()->selectRow(0);
+    clickMiddle(*w.PushEdL());
+    r.rig.settle();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(r.rig.editor().isVisible());
+    EXPECT_EQ(r.synth().editBuffer.GetData(), recordIn(r.state(), 0, 0));
+    EXPECT_EQ(r.state().editor.EVL_EDIT.GetData(), recordIn(r.state(), 0, 0));
+}
+
+struct LibraryFileCase {
+    const char* name;
+    QvzBut* (*button)(const P_BANK&);
+    bool save;
+    const char* title;
+    bool offersSysex;   // besides library files
+};
+
+class BankManagerLibraryFiles : public ::testing::TestWithParam<LibraryFileCase> {};
+
+TEST_P(BankManagerLibraryFiles, EachButtonOpensItsDialog)
+{
+    const LibraryFileCase& c = GetParam();
+    BankManagerRig r;
+    r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8400), 0);
+    P_BANK& w = r.open();
+    clickMiddle(*c.button(w));
+    ASSERT_EQ(r.dialogs().asked.size(), 1u);
+    EXPECT_EQ(r.dialogs().asked.front().save, c.save);
+    EXPECT_EQ(r.dialogs().asked.front().title, c.title);
+    EXPECT_EQ(r.dialogs().asked.front().filter.find(".syx") != std::string::npos, c.offersSysex)
+        << r.dialogs().asked.front().filter;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BankManagerLibraryFiles,
+    ::testing::Values(
+        LibraryFileCase{"Load", [](const P_BANK& p) { return p.but_Lib_LOAD(); }, false, "Load Vortalux Programs", false},
+        LibraryFileCase{"Save", [](const P_BANK& p) { return p.but_Lib_SAVE(); }, true, "Save Vortalux Program Library", false},
+        LibraryFileCase{"Import", [](const P_BANK& p) { return p.but_Lib_IMPORT(); }, false, "Load Vortalux Programs", true}),
+    [](const ::testing::TestParamInfo<LibraryFileCase>& info) { return std::string(info.param.name); });
+
+TEST(BankManagerLibrary, ALibrarySavedByTheButtonLoadsBack)
+{
+    BankManagerRig r;
+    r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8500), 3);
+    r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8501), 6);
+    P_BANK& w = r.open();
+    const QString path = r.rig.outside.tmp.path() + QStringLiteral("/lib.vxlib");
+    r.dialogs().answerWith(path);
+    clickMiddle(*w.but_Lib_SAVE());
+    // NEW asks to save first; No empties the library.
+    r.messages().yesNoCancelAnswers = {MessageBoxes::kNo};
+    clickMiddle(*w.but_Lib_NEW());
+    EXPECT_FALSE(r.state().lists.PLIB.hasData());
+    EXPECT_EQ(w.LibGrid()->rowCount(), 0);
+    r.dialogs().answerWith(path);
+    clickMiddle(*w.but_Lib_LOAD());
+    EXPECT_EQ(r.state().lists.PLIB.getCatSize(3), 1);
+    EXPECT_EQ(r.state().lists.PLIB.getCatSize(6), 1);
+}
+
+TEST(BankManagerLibrary, TopOffspringIsFiledOnlyOnceTheGeneticsWindowHasBeenOpened)
+{
+    BankManagerRig r;
+    P_BANK& w = r.open();
+    r.state().lists.PLIB.Current_Cat = 12;
+    w.Librarian_AddTopOffspring();
+    ASSERT_EQ(r.messages().messages.size(), 1u);
+    EXPECT_EQ(r.messages().messages.back(), "Nothing to paste!");
+
+    ASSERT_TRUE(r.rig.choose("OptionsProgramGenetics"));
+    SndGen_Win* genetics = sim::WindowRig::openWindow<SndGen_Win>();
+    ASSERT_NE(genetics, nullptr);
+    // Empty top offspring: still nothing to paste.
+    w.Librarian_AddTopOffspring();
+    ASSERT_EQ(r.messages().messages.size(), 2u);
+    VX_Program a;
+    a.SetData(SimSynth::makeRecord(9100));
+    VX_Program b;
+    b.SetData(SimSynth::makeRecord(9101));
+    genetics->Prg_TOP->addProgram(a, false);
+    genetics->Prg_TOP->addProgram(b, false);
+    // Closing only hides the genetics window: its top offspring stay.
+    genetics->close();
+    w.hide();
+    w.Librarian_AddTopOffspring();
+    r.rig.settle();
+    EXPECT_EQ(r.messages().messages.size(), 2u);
+    ASSERT_EQ(r.state().lists.PLIB.getCatSize(12), 2);
+    EXPECT_EQ(recordIn(r.state(), 12, 0).size(), 316u);
+    EXPECT_EQ(w.LibGrid()->rowCount(), 2);
+    EXPECT_TRUE(w.isVisible());
+}
+
+} // namespace
+} // namespace vx
