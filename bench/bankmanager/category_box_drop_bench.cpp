@@ -39,12 +39,17 @@ void BM_BankDragDroppedOnCategoryBox(benchmark::State& st)
     vx::Library_Class& library = rig.state().lists.PLIB;
     vx::ListBox_Prog_Class* list = window->PrgGrid();
     const int rows = static_cast<int>(st.range(0));
+    list->selectionModel()->clearSelection();
     for (int p = 0; p < rows; ++p)
-        list->selectionModel()->select(list->model()->index(20 + p, 0), QItemSelectionModel::Select);
+        list->selectionModel()->select(list->model()->index(p, 0), QItemSelectionModel::Select);
     rig.settle();
+    // The library list shows the box's category: every drop rebuilds its rows (the costlier case).
+    library.Current_Cat = 3;
+    window->DISPLAY_CATS();
+    st.counters["dragged"] = static_cast<double>(list->get_Selected().size());
     const QPoint at(40, 10);
     for (auto _ : st) {
-        const auto payload = list->dragRow(20);
+        const auto payload = list->dragRow(0);
         QMimeData mime;
         const std::string bytes = payload ? payload->encode() : std::string();
         mime.setData(QString::fromLatin1(vx::kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
@@ -63,6 +68,6 @@ void BM_BankDragDroppedOnCategoryBox(benchmark::State& st)
     }
     st.counters["filed"] = static_cast<double>(library.getCatSize(3));
 }
-BENCHMARK(BM_BankDragDroppedOnCategoryBox)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BankDragDroppedOnCategoryBox)->Arg(1)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
