@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "BankManagerRig.h"
+#include "OpenBankManager.h"
 #include "app/Resources.h"
 #include "midi/TransmitWindow.h"
 #include "menus/BankMenuItems.h"
@@ -17,14 +17,7 @@
 namespace vx {
 namespace {
 
-using bankmanagertest::BankManagerRig;
-
-struct BankMenu : ::testing::Test {
-    BankManagerRig r;
-    P_BANK* w = nullptr;
-
-    void SetUp() override { w = &r.open(); }
-
+struct BankMenu : bankmanagertest::OpenBankManager {
     MenuBar& bar()
     {
         auto* b = qobject_cast<MenuBar*>(w->menuBar());
@@ -37,7 +30,6 @@ struct BankMenu : ::testing::Test {
         EXPECT_NE(a, nullptr) << name;
         return *a;
     }
-    Library_Class& lib() { return r.state().lists.PLIB; }
     std::int64_t libraryTotal()
     {
         std::int64_t n = 0;

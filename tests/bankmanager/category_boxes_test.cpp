@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMimeData>
 
-#include "BankManagerRig.h"
+#include "OpenBankManager.h"
 #include "bankmanager/BankCategoryBoxes.h"
 #include "library/CatBox_Class.h"
 #include "lists/DragCarrier.h"
@@ -14,15 +14,7 @@
 namespace vx {
 namespace {
 
-using bankmanagertest::BankManagerRig;
-
-struct CategoryBoxes : ::testing::Test {
-    BankManagerRig r;
-    P_BANK* w = nullptr;
-
-    void SetUp() override { w = &r.open(); }
-
-    Library_Class& lib() { return r.state().lists.PLIB; }
+struct CategoryBoxes : bankmanagertest::OpenBankManager {
     CatBox_Class& box(int i)
     {
         auto* b = qobject_cast<CatBox_Class*>(w->CatBox(i));
