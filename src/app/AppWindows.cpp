@@ -311,12 +311,6 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     AppState& state = *parts.state;
     Engine& engine = *parts.engine;
     WindowRegistry* r = &registry;
-    struct BankManagerFamily {
-        std::unique_ptr<BankWrites> writes;
-        std::unique_ptr<BankRenameOpener> renamer;
-        std::unique_ptr<BankManagerWindows> windows;
-    };
-    auto family = std::make_unique<BankManagerFamily>();
     FactorySource factory;
     if (Resources* resources = parts.resources)
         factory = [resources]() -> const Block& { return resources->thevorta(); };
@@ -330,20 +324,20 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     writes.messages = parts.messages;
     writes.question = parts.messages;
     writes.factory = factory;
-    family->writes = std::make_unique<BankWrites>(writes);
-    family->renamer = std::make_unique<BankRenameOpener>(
-        state, [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; });
+    BankWrites& bankWrites = registry.keep(std::make_unique<BankWrites>(writes));
+    BankRenameOpener& renamer = registry.keep(std::make_unique<BankRenameOpener>(
+        state, [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; }));
 
     BankManagerServices services;
     services.app = &state;
     services.bankList.app = &state;
-    services.bankList.writes = family->writes.get();
+    services.bankList.writes = &bankWrites;
     services.bankList.viewModes = &state.lists.listViews;
     services.bankList.painter = &painter;
     services.bankList.popMenu = [&engine](const std::vector<std::string>& items, std::int64_t x, std::int64_t y) {
         return engine.programs().PopMenu(items, x, y);
     };
-    services.bankList.renamer = family->renamer.get();
+    services.bankList.renamer = &renamer;
     services.library = registry.kept<LibraryWindows>();
     services.art = &art;
     services.pictures = parts.pictures;
@@ -369,11 +363,12 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     };
     services.showBankManager = [r] { r->showWindow(FeatureWindow::BankManager); };
     services.makeCatBox = makeCategoryBox;
-    family->windows = std::make_unique<BankManagerWindows>(services, registry.flag(&WindowFlags::Win_Lib));
-    BankManagerFamily& kept = registry.keep(std::move(family));
-    kept.windows->onMade = bankManagerFittings(registry, parts.popups, parts.openUrl, parts.helpPage);
-    registry.setView(&EngineViews::bankManagerList, static_cast<ProgramListView*>(kept.windows.get()));
-    opensWindow(registry, FeatureWindow::BankManager, *kept.windows);
+    // Kept after what it uses, so it goes first.
+    BankManagerWindows& windows =
+        registry.keep(std::make_unique<BankManagerWindows>(services, registry.flag(&WindowFlags::Win_Lib)));
+    windows.onMade = bankManagerFittings(registry, parts.popups, parts.openUrl, parts.helpPage);
+    registry.setView(&EngineViews::bankManagerList, static_cast<ProgramListView*>(&windows));
+    opensWindow(registry, FeatureWindow::BankManager, windows);
 }
 
 } // namespace

@@ -128,10 +128,11 @@ void P_BANK::installMenuBar(QMenuBar* bar)
 {
     if (!bar)
         return;
-    const QSize area = m_content->size();
-    setMenuBar(bar);
     // The content keeps its size: the window grows by the bar.
-    resize(area.width(), area.height() + bar->sizeHint().height());
+    const QSize area(width(), height() - barHeight());
+    setMenuBar(bar);
+    resize(area.width(), area.height() + barHeight());
+    ResizeMe();
 }
 
 QvzBut* P_BANK::makeBankButton(const QString& caption, const QRect& place)
@@ -413,10 +414,17 @@ void P_BANK::resizeEvent(QResizeEvent* event)
 void P_BANK::ResizeMe()
 {
     // The central area follows the window at once, not at the next layout pass.
-    const int bar = menuWidget() && !menuWidget()->isHidden() ? menuWidget()->sizeHint().height() : 0;
+    const int bar = barHeight();
     m_content->setGeometry(0, bar, width(), height() - bar);
     m_PrgGrid->resize(m_PrgGrid->width(), std::max(0, m_content->height() - m_PrgGrid->y() - kListBottomGap));
     m_LibGrid->setHeight();
+}
+
+int P_BANK::barHeight() const
+{
+    // Not yet shown, the bar is hidden but will be shown with the window.
+    const QWidget* bar = menuWidget();
+    return bar && (!bar->isHidden() || !isVisible()) ? bar->sizeHint().height() : 0;
 }
 
 void P_BANK::keyPressEvent(QKeyEvent* event)

@@ -156,6 +156,10 @@ public:
     void ChangeCategory(std::int64_t n);
     // The view-mode menu at a screen position.
     void CatArr_MouseDown(const QPoint& global);
+    // The View menu: the row height of every bank list and of the library list.
+    bool ViewExpanded();
+    bool ViewNamesandCategory();
+    bool ViewNameOnly();
     // Sends the program picked in the bank list to the edit buffer, or makes
     // it current ("Use Loaded Data" off).
     void PrgGrid_Action(std::int64_t n);
@@ -243,6 +247,8 @@ private:
     // Moves the arrows, boxes, add button and library list to their working places.
     void placeOpenedControls();
     void paintCategoryLabels(QPainter& g);
+    // The height of the menu bar above the content (0 without one).
+    int barHeight() const;
     // Edits library row `row` (invalid: nothing): to the edit buffer, then the editor.
     void editLibraryRow(bool firstPage);
     // Hides the window and shows the editor.

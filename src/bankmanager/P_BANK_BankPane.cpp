@@ -18,6 +18,10 @@ inline constexpr const char* kUserBankName = "Vortalux User Bank";
 constexpr std::int64_t kUserBankIndex = 2;
 constexpr std::int64_t kUserBankFirst = 200;
 constexpr std::int64_t kUserBankLast = 299;
+// The view modes of the program lists.
+constexpr std::int64_t kViewExpanded = 0;
+constexpr std::int64_t kViewNamesOnly = 1;
+constexpr std::int64_t kViewNamesAndCategories = 2;
 
 } // namespace
 
@@ -89,6 +93,24 @@ void P_BANK::CatArr_MouseDown(const QPoint& global)
     if (chosen < 0 || chosen >= static_cast<std::int64_t>(items.size()))
         return;
     m_services.bankList.viewModes->Change_List_View_Mode(List_Module::kViewMenuModes[chosen]);
+}
+
+bool P_BANK::ViewExpanded()
+{
+    m_services.bankList.viewModes->Change_List_View_Mode(kViewExpanded);
+    return true;
+}
+
+bool P_BANK::ViewNamesandCategory()
+{
+    m_services.bankList.viewModes->Change_List_View_Mode(kViewNamesAndCategories);
+    return true;
+}
+
+bool P_BANK::ViewNameOnly()
+{
+    m_services.bankList.viewModes->Change_List_View_Mode(kViewNamesOnly);
+    return true;
 }
 
 std::int64_t P_BANK::commandProgram() const

@@ -377,3 +377,48 @@ TEST(BankManagerBank, TheViewArrowSetsTheModeOfEveryBankList)
 
 } // namespace
 } // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(BankManagerViews, AWindowOpenedLaterTakesTheModeChosenInTheEditorPane)
+{
+    bankmanagertest::BankManagerRig r;
+    r.rig.outside.popups.answers = {0};
+    bankmanagertest::clickAt(*r.rig.editor().bankPane().CatArr, QPoint(3, 3));
+    ASSERT_EQ(r.rig.editor().bankPane().PgGrid->rowHeight(), 20);
+    P_BANK& w = r.open();
+    EXPECT_EQ(w.PrgGrid()->rowHeight(), 20);
+    EXPECT_EQ(w.LibGrid()->rowHeight(), 20);
+}
+
+struct ViewCommand {
+    const char* name;
+    bool (P_BANK::*command)();
+    std::int64_t rowHeight;
+};
+
+class BankManagerViewMenu : public ::testing::TestWithParam<ViewCommand> {};
+
+TEST_P(BankManagerViewMenu, SetsTheRowsOfEveryBankListAndTheLibraryList)
+{
+    bankmanagertest::BankManagerRig r;
+    P_BANK& w = r.open();
+    // From another mode than the one chosen.
+    w.ViewNamesandCategory();
+    if (GetParam().rowHeight == 32)
+        w.ViewNameOnly();
+    (w.*GetParam().command)();
+    EXPECT_EQ(w.PrgGrid()->rowHeight(), GetParam().rowHeight);
+    EXPECT_EQ(w.LibGrid()->rowHeight(), GetParam().rowHeight);
+    EXPECT_EQ(r.rig.editor().bankPane().PgGrid->rowHeight(), GetParam().rowHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BankManagerViewMenu,
+                         ::testing::Values(ViewCommand{"Expanded", &P_BANK::ViewExpanded, 48},
+                                           ViewCommand{"NamesAndCategory", &P_BANK::ViewNamesandCategory, 32},
+                                           ViewCommand{"NameOnly", &P_BANK::ViewNameOnly, 20}),
+                         [](const ::testing::TestParamInfo<ViewCommand>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vx

@@ -233,3 +233,30 @@ INSTANTIATE_TEST_SUITE_P(Models, BankManagerPictures, ::testing::Values(false, t
 
 } // namespace
 } // namespace vx
+
+namespace vx {
+namespace {
+
+constexpr std::array kLibrarianItemsForTest{
+    MenuItemDef{"LibrarianMenu", "Librarian", "", ""},
+    MenuItemDef{"Librarian_LoadFile", "Load File", "", "LibrarianMenu"},
+};
+
+TEST(BankManagerWindow, AnInstalledMenuBarSitsAboveTheControlsAndItsFileItemIsRenamedOnOpening)
+{
+    bankmanagertest::BankManagerRig r;
+    BankManagerWindows* holder = r.rig.registry().kept<BankManagerWindows>();
+    ASSERT_NE(holder, nullptr);
+    holder->onMade = [](P_BANK& w) { w.installMenuBar(new MenuBar(kLibrarianItemsForTest)); };
+    P_BANK& w = r.open();
+    auto* bar = qobject_cast<MenuBar*>(w.menuWidget());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->item("Librarian_LoadFile")->text(), "Load Vortalux File");
+    // The controls keep their places below the bar.
+    EXPECT_EQ(w.content()->size(), QSize(P_BANK::kWidth, P_BANK::kHeight));
+    EXPECT_GE(w.content()->y(), bar->height());
+    EXPECT_EQ(w.PrgGrid()->height(), P_BANK::kHeight - 138 - 20);
+}
+
+} // namespace
+} // namespace vx
