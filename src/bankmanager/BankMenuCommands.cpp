@@ -50,6 +50,9 @@ BankMenuCommands::BankMenuCommands(P_BANK& window, BankMenuServices services, QO
         {"Librarian_LoadSingleProgram", &P_BANK::Librarian_LoadSingleProgram},
         {"Librarian_LoadFromUserBank", &P_BANK::Librarian_LoadFromUserBank},
         {"Librarian_AddTopOffspring", &P_BANK::Librarian_AddTopOffspring},
+        {"ViewExpanded", &P_BANK::ViewExpanded},
+        {"ViewNamesandCategory", &P_BANK::ViewNamesandCategory},
+        {"ViewNameOnly", &P_BANK::ViewNameOnly},
         {"MIDI_GlobalSettings", &P_BANK::MIDI_GlobalSettings},
         {"MIDITransmitAllProgramData", &P_BANK::MIDITransmitAllProgramData},
     };

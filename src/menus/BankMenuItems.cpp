@@ -73,6 +73,13 @@ constexpr std::array kMenuBank{
     MenuItemDef{"Librarian_LoadFromUserBank", "Load From User Bank Data", "", "LibrarianMenu"},
     MenuItemDef{"Librarian_AddTopOffspring", "Add From Top Offspring", "", "LibrarianMenu"},
 
+    // The row height of the window's bank list and library list, as its view
+    // button's menu sets it.
+    MenuItemDef{"ViewMenu", "&View", "", ""},
+    MenuItemDef{"ViewExpanded", "Expanded", "", "ViewMenu"},
+    MenuItemDef{"ViewNamesandCategory", "Names and Categories", "", "ViewMenu"},
+    MenuItemDef{"ViewNameOnly", "Names Only", "", "ViewMenu"},
+
     MenuItemDef{"MIDIMenu", "&MIDI", "", ""},
     MenuItemDef{"MIDI_MidiSetup", "MIDI Setup", "Cmd+M", "MIDIMenu"},
     MenuItemDef{"MIDI_GlobalSettings", "Global Settings", "Cmd+G", "MIDIMenu"},

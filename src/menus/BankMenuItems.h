@@ -1,6 +1,6 @@
 #pragma once
 // The bank manager window's bar "Menu_Bank" as data (MenuItemDef rows, built
-// by MenuBar): eight menus from "&File" to "&Help", one submenu "Load
+// by MenuBar): nine menus from "&File" to "&Help", one submenu "Load
 // Factory Preset Bank" under "&File".
 
 #include <span>

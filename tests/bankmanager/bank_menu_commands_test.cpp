@@ -80,7 +80,7 @@ TEST_F(BankMenu, EveryCommandIsEnabledExactlyWhileTheWindowHandlesIt)
         EXPECT_EQ(action->isEnabled(), !disabled.count(name)) << name;
         enabled += action->isEnabled() ? 1 : 0;
     }
-    EXPECT_EQ(enabled, 42);
+    EXPECT_EQ(enabled, 45);
     EXPECT_EQ(item(MenuBankNames::kLibrarianLoadFile).text().toStdString(), "Load Vortalux File");
     // The window grew by the bar: its content keeps its full size.
     EXPECT_EQ(w->content()->size(), QSize(P_BANK::kWidth, P_BANK::kHeight));
@@ -226,6 +226,18 @@ TEST_F(BankMenu, HelpAboutAndQuit)
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(r.rig.editor().isVisible());
     EXPECT_EQ(bankmanagertest::bankManager(), w) << "kept while hidden";
+}
+
+TEST_F(BankMenu, TheViewItemsSetTheRowsOfBothLists)
+{
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"ViewNameOnly", 20}, {"ViewNamesandCategory", 32}, {"ViewExpanded", 48}};
+    for (const auto& [name, height] : cases) {
+        item(name).trigger();
+        r.rig.settle();
+        EXPECT_EQ(w->PrgGrid()->rowHeight(), height) << name;
+        EXPECT_EQ(w->LibGrid()->rowHeight(), height) << name;
+    }
 }
 
 TEST_F(BankMenu, EditProgramFromBankHandsOverToTheEditor)

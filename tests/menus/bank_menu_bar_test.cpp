@@ -93,6 +93,10 @@ TEST(BankMenuBar, EveryItemStandsInMenuOrderWithItsTextAndShortcut)
         "LibrarianMenu/UntitledMenu0=",
         "LibrarianMenu/Librarian_LoadFromUserBank=Load From User Bank Data",
         "LibrarianMenu/Librarian_AddTopOffspring=Add From Top Offspring",
+        "ViewMenu=&View",
+        "ViewMenu/ViewExpanded=Expanded",
+        "ViewMenu/ViewNamesandCategory=Names and Categories",
+        "ViewMenu/ViewNameOnly=Names Only",
         "MIDIMenu=&MIDI",
         "MIDIMenu/MIDI_MidiSetup=MIDI Setup [Ctrl+M]",
         "MIDIMenu/MIDI_GlobalSettings=Global Settings [Ctrl+G]",
@@ -118,8 +122,8 @@ TEST(BankMenuBar, EveryItemStandsInMenuOrderWithItsTextAndShortcut)
         "HelpMenu/Help_OSUpdate=OS Updater",
     };
     EXPECT_EQ(lines, expected);
-    // 45 commands: every captioned item but the submenu holder.
-    EXPECT_EQ(bar.commands().size(), 45u);
+    // 48 commands: every captioned item but the submenu holder.
+    EXPECT_EQ(bar.commands().size(), 48u);
     EXPECT_EQ(bar.item("Help_About")->menuRole(), QAction::ApplicationSpecificRole);
     // Commands holding nothing are plain items, so choosing them runs them.
     for (const char* name : {"Bank_Copy", "Librarian_ClearCategory", "Librarian_Rename"})
