@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QMimeData>
-#include <QPalette>
 #include <QPointer>
 
 #include <string>
@@ -18,6 +17,7 @@
 #include "lists/LibraryCommands.h"
 #include "lists/LibraryListPlans.h"
 #include "lists/ListBox_ProgLib_Class.h"
+#include "params/ModelSelect.h"
 
 namespace vx {
 
@@ -37,7 +37,8 @@ public:
         e.GetCaption = [this] { return name(); };
         e.getNumOfItems = [this] { return LibraryListPlans::fun_getCatSizeString(m_app.lists.PLIB.getCatSize(m_category)); };
         e.getCurCat = [this] { return m_app.lists.PLIB.Current_Cat; };
-        e.getBackColor = [this] { return m_window ? m_window->palette().color(QPalette::Window) : QColor(); };
+        // The colour the window paints behind its controls: the count sits on the window itself.
+        e.getBackColor = [this] { return QColor::fromRgb(ModelSelect::VX_color_alt(m_app.synth.VX_ORG)); };
         e.PopUp_Name = [this](int x, int y) { popUp(x, y); };
         e.Notify = [this](const std::string& text) {
             if (m_window && m_window->NotifyT())

@@ -243,7 +243,13 @@ TEST_F(CategoryBoxes, NamesFollowTheModelAndNoBoxIsMarkedForTheHigherCategories)
     r.state().synth.VX_ARC = false;
     EXPECT_EQ(box(3).events().GetCaption(), "BRASS");
     r.state().synth.VX_ARC = true;
-    EXPECT_EQ(box(3).events().getBackColor(), w->palette().color(QPalette::Window));
+    // The count sits on the colour the window paints: the model's second accent colour.
+    EXPECT_EQ(box(3).events().getBackColor(), QColor::fromRgb(0xEAEAEA));
+    r.state().synth.VX_ORG = true;
+    r.state().synth.VX_ARC = false;
+    EXPECT_EQ(box(3).events().getBackColor(), QColor::fromRgb(0xAAAAAA));
+    r.state().synth.VX_ORG = false;
+    r.state().synth.VX_ARC = true;
     lib().Current_Cat = 12;
     for (int i = 0; i < 9; ++i)
         EXPECT_NE(box(i).events().getCurCat(), box(i).index());
