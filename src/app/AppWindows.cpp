@@ -271,7 +271,7 @@ ProgramCopyListServices copyListServices(WindowRegistry& registry, const AppWind
 
 // What both generator windows reach of the program.
 void fillGeneratorServices(GeneratorServices& services, WindowRegistry& registry, const AppWindowParts& parts,
-                           RowPainter& painter)
+                           RowPainter& painter, ControlArt& art)
 {
     AppState& state = *parts.state;
     WindowRegistry* r = &registry;
@@ -283,20 +283,25 @@ void fillGeneratorServices(GeneratorServices& services, WindowRegistry& registry
     services.sender = &parts.engine->sysexSender();
     services.display = &parts.engine->display();
     services.playKey = [r](const QString& key) { r->playKey(key); };
+    services.params = &state.VX;
+    services.windows = &registry;
+    services.requests = &parts.engine->requests();
+    services.art = &art;
+    services.pictures = parts.pictures;
 }
 
-void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter, ControlArt& art)
 {
     MorpherServices services;
-    fillGeneratorServices(services, registry, parts, painter);
+    fillGeneratorServices(services, registry, parts, painter, art);
     MorpherWindows& morpher = registry.keep(std::make_unique<MorpherWindows>(services));
     opensWindow(registry, FeatureWindow::Morpher, morpher);
 }
 
-void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter, ControlArt& art)
 {
     GeneticsServices services;
-    fillGeneratorServices(services, registry, parts, painter);
+    fillGeneratorServices(services, registry, parts, painter, art);
     services.flags = &parts.state->windows;
     services.messages = parts.messages;
     GeneticsWindows& genetics = registry.keep(std::make_unique<GeneticsWindows>(services));
@@ -385,8 +390,8 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     registerLibrary(registry, parts, painter, rename.host);
     registerKeyboard(registry, parts, art);
     registerSnapshots(registry, parts, painter);
-    registerMorpher(registry, parts, painter);
-    registerGenetics(registry, parts, painter);
+    registerMorpher(registry, parts, painter, art);
+    registerGenetics(registry, parts, painter, art);
     registerBankManager(registry, parts, painter, art);
 }
 

@@ -5,17 +5,100 @@
 #include <QPainter>
 
 #include "app/AppState.h"
+#include "app/FeatureWindows.h"
 #include "app/GonotGuard.h"
+#include "controls/QvzBut.h"
+#include "library/CatLabel.h"
+#include "menus/GeneratorMenuItems.h"
+#include "midi/Dump_req_Module.h"
 #include "params/ModelSelect.h"
 
 namespace vx {
 
-GeneratorWindow::GeneratorWindow(const GeneratorServices& services, const QString& title, QWidget* parent)
+// The content area under the menu bar: its painting and its sizing are the
+// window's, so a window's controls stand in one coordinate space whatever
+// height the bar takes on this platform.
+class GeneratorPane : public QWidget {
+public:
+    explicit GeneratorPane(GeneratorWindow& window) : QWidget(&window), m_window(window) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        m_window.paintPane(g);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        m_window.layOutPane();
+    }
+
+private:
+    GeneratorWindow& m_window;
+};
+
+GeneratorWindow::GeneratorWindow(const GeneratorServices& services, const QString& title,
+                                 std::span<const MenuItemDef> menu, QWidget* parent)
     : QWidget(parent), m_common(services)
 {
     setWindowTitle(title);
     setMinimumSize(64, 64);
+    m_bar = new MenuBar(menu, this);
+    m_pane = new GeneratorPane(*this);
+    m_pane->setFocusPolicy(Qt::NoFocus);
+
+    using namespace GeneratorMenuNames;
+    m_handlers.add(kPhantomBanks, [this] { return FilePhantomProgramBanks_Action(); });
+    m_handlers.add(kBankManager, [this] { return FileBankManagerLibrarian_Action(); });
+    m_handlers.add(kClose, [this] { return FileQuit_Action(); });
+    m_handlers.add(kWrite, [this] { return EditWrite_Action(); });
+    m_handlers.add(kAddToLibrary, [this] { return EditAddtoLibrary_Action(); });
+    m_bar->setHandlers({&m_handlers});
     resize(kWidth, kHeight);
+    placeBarAndPane();
+}
+
+QWidget* GeneratorWindow::pane() const
+{
+    return m_pane;
+}
+
+void GeneratorWindow::showFeature(FeatureWindow window)
+{
+    if (m_common.windows)
+        m_common.windows->showWindow(window);
+}
+
+bool GeneratorWindow::FileBankManagerLibrarian_Action()
+{
+    showFeature(FeatureWindow::BankManager);
+    return true;
+}
+
+bool GeneratorWindow::FilePhantomProgramBanks_Action()
+{
+    showFeature(FeatureWindow::PhantomBanks);
+    return true;
+}
+
+bool GeneratorWindow::FileQuit_Action()
+{
+    hide();
+    return true;
+}
+
+bool GeneratorWindow::EditAddtoLibrary_Action()
+{
+    showFeature(FeatureWindow::AddToLibrary);
+    return true;
+}
+
+bool GeneratorWindow::EditWrite_Action()
+{
+    if (m_common.requests)
+        m_common.requests->req_DUMP_toWRITE();
+    return true;
 }
 
 void GeneratorWindow::sendToEdit(const VX_Program& program, bool show)
@@ -27,6 +110,83 @@ void GeneratorWindow::sendToEdit(const VX_Program& program, bool show)
     // A copy: showing it must not reach into what is being sent.
     const VX_Program copy = program;
     copy.Send_To_Edit(show, route, m_common.editor->EVL_EDIT, *m_common.display);
+}
+
+QvzBut* GeneratorWindow::makeFaceButton(const QString& caption, const QRect& place, std::function<void()> clicked)
+{
+    auto* button = new QvzBut(*m_common.art, m_pane);
+    button->SetMe(caption, QvzBut::kNoCommand, QvzBut::kStyleSlices18);
+    button->setGeometry(place);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QvzBut::Changed, this, std::move(clicked));
+    return button;
+}
+
+std::vector<QvzBut*> GeneratorWindow::makeSourceButtons(int count, const int (&lefts)[4], const int (&tops)[3],
+                                                        QSize size, std::function<void(std::int64_t)> fill)
+{
+    // The bottom row is not in index order: ALL stands first. With three
+    // buttons there they share the row's whole width, so "PHANTOM" fits.
+    static constexpr int kBottomColumnOf[] = {1, 2, 0, 3}; // sources 8, 9, 10, 11
+    const int bottomCount = std::max(1, count - 8);
+    const int rowWidth = lefts[3] + size.width() - lefts[0];
+    const int gap = lefts[1] - lefts[0] - size.width();
+    const int bottomWidth = (rowWidth - gap * (bottomCount - 1)) / bottomCount;
+    std::vector<QvzBut*> buttons;
+    for (int i = 0; i < count; ++i) {
+        QRect place;
+        if (i < 8) {
+            place = QRect(QPoint(lefts[i % 4], tops[i / 4]), size);
+        } else if (bottomCount == 4) {
+            place = QRect(QPoint(lefts[kBottomColumnOf[i - 8]], tops[2]), size);
+        } else {
+            const int column = kBottomColumnOf[i - 8];
+            place = QRect(lefts[0] + column * (bottomWidth + gap), tops[2], bottomWidth, size.height());
+        }
+        QvzBut* button = makeFaceButton(sourceCaption(i), place, [fill, i] { fill(i); });
+        button->ControlIndex = i;
+        buttons.push_back(button);
+    }
+    return buttons;
+}
+
+QString GeneratorWindow::sourceCaption(std::int64_t source) const
+{
+    switch (source) {
+    case kSourcePhantom:
+        return QStringLiteral("PHANTOM");
+    case kSourceArpOn:
+        return QStringLiteral("ARP ON");
+    case kSourceAll:
+        return QStringLiteral("ALL");
+    case kSourceKids:
+        return QStringLiteral("THE KIDS");
+    default:
+        return QString::fromStdString(Cat_Label_short(source, arc()));
+    }
+}
+
+void GeneratorWindow::fillFromSource(List_Program_Class& list, std::int64_t source, const List_Program_Class* kids)
+{
+    switch (source) {
+    case kSourcePhantom:
+        list.Populate_PHAN();
+        break;
+    case kSourceArpOn:
+        list.Populate_Arp();
+        break;
+    case kSourceAll:
+        list.Populate_ALL();
+        break;
+    case kSourceKids:
+        if (kids)
+            list.Populate_KIDS(*kids);
+        break;
+    default:
+        if (source >= 0 && source < kSourcePhantom)
+            list.Populate_Cat(source);
+        break;
+    }
 }
 
 bool GeneratorWindow::liveEdit() const
@@ -41,7 +201,25 @@ bool GeneratorWindow::arc() const
 
 void GeneratorWindow::paintBackground(QPainter& g)
 {
-    g.fillRect(rect(), QColor::fromRgb(ModelSelect::VX_color_alt(!arc())));
+    g.fillRect(m_pane->rect(), QColor::fromRgb(ModelSelect::VX_color_alt(!arc())));
+}
+
+void GeneratorWindow::paintPane(QPainter& g)
+{
+    paintBackground(g);
+}
+
+void GeneratorWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeBarAndPane();
+}
+
+void GeneratorWindow::placeBarAndPane()
+{
+    const int barHeight = std::min(height(), m_bar->sizeHint().height());
+    m_bar->setGeometry(0, 0, width(), barHeight);
+    m_pane->setGeometry(0, barHeight, width(), height() - barHeight);
 }
 
 void GeneratorWindow::keyPressEvent(QKeyEvent* event)

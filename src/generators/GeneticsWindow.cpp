@@ -5,12 +5,18 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <QMouseEvent>
+
 #include "app/AppState.h"
 #include "app/Dialogs.h"
+#include "app/Pictures.h"
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
+#include "controls/QvzBut.h"
 #include "generators/Breeding.h"
 #include "generators/GenFiltersView.h"
+#include "lists/List_Module.h"
+#include "menus/GeneratorMenuItems.h"
 
 namespace vx {
 
@@ -21,10 +27,38 @@ constexpr int kGeneticsGridLeft = 605;
 constexpr int kGeneticsGridTop = 28;
 constexpr int kGeneticsBottomMargin = 20;
 
+// The small arrow left of a pair of lists that opens their view-mode pop-up.
+class GeneticsViewArrow : public QWidget {
+public:
+    GeneticsViewArrow(QImage arrow, QImage arrow2x, std::function<void()> pressed, QWidget* parent)
+        : QWidget(parent), m_arrow(std::move(arrow)), m_arrow2x(std::move(arrow2x)), m_pressed(std::move(pressed))
+    {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        const bool sharp = g.device()->devicePixelRatioF() > 1.0 && !m_arrow2x.isNull();
+        g.drawImage(QRectF(0, 0, 12, 12), sharp ? m_arrow2x : m_arrow);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && m_pressed)
+            m_pressed();
+    }
+
+private:
+    QImage m_arrow;
+    QImage m_arrow2x;
+    std::function<void()> m_pressed;
+};
+
 } // namespace
 
 SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
-    : GeneratorWindow(services, QStringLiteral("Program Genetics"), parent)
+    : GeneratorWindow(services, QStringLiteral("Program Genetics"), MenuSndMItems(), parent)
     , seedSource(&GenRandom::freshSeed)
     , m_services(std::move(services))
 {
@@ -34,44 +68,71 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
     }
     ranges.Initialize_MinMax(arc());
 
+    QWidget* area = pane();
     static const char* const kModes[] = {"MIX", "MORPH", "MUTATE", "RANDOM"};
     static const int kLefts[] = {6, 112, 217, 323};
     for (int i = 0; i < 4; ++i) {
         ButGen[static_cast<std::size_t>(i)] =
-            makeButton(this, QString::fromLatin1(kModes[i]), QRect(kLefts[i], 2, 102, 20), 11);
+            makeButton(area, QString::fromLatin1(kModes[i]), QRect(kLefts[i], 2, 102, 20), 11);
         ButGen[static_cast<std::size_t>(i)]->setFocusPolicy(Qt::NoFocus);
         connect(ButGen[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { Generate(i); });
     }
-    AutoA = new QCheckBox(QStringLiteral("Auto Audition"), this);
+    AutoA = new QCheckBox(QStringLiteral("Auto Audition"), area);
     AutoA->setFont(systemFont(11));
     AutoA->setChecked(true);
     AutoA->setFocusPolicy(Qt::NoFocus);
     AutoA->setToolTip(QStringLiteral("Sends selected program to Vortalux edit buffer for auditioning"));
     AutoA->setGeometry(442, 2, 150, 20);
 
-    makeLabel(this, QStringLiteral("Mommy"), QRect(6, 97, 110, 16), 12, 0x000000);
-    makeLabel(this, QStringLiteral("Daddy"), QRect(308, 97, 110, 16), 12, 0x000000);
-    MomText = makeLabel(this, QStringLiteral("-"), QRect(122, 97, 146, 16), 12, 0x000000);
-    DadText = makeLabel(this, QStringLiteral("-"), QRect(421, 97, 146, 16), 12, 0x000000);
-    makeLabel(this, QStringLiteral("Top Offspring"), QRect(6, 272, 200, 16), 12, 0x000000);
-    makeLabel(this, QStringLiteral("The Kids"), QRect(311, 272, 200, 16), 12, 0x000000);
+    // The captions of the left column stand clear of the view-mode arrows.
+    makeLabel(area, QStringLiteral("Mommy"), QRect(24, 97, 96, 16), 12, 0x000000);
+    makeLabel(area, QStringLiteral("Daddy"), QRect(316, 97, 100, 16), 12, 0x000000);
+    MomText = makeLabel(area, QStringLiteral("-"), QRect(122, 97, 146, 16), 12, 0x000000);
+    DadText = makeLabel(area, QStringLiteral("-"), QRect(421, 97, 146, 16), 12, 0x000000);
+    makeLabel(area, QStringLiteral("Top Offspring"), QRect(24, 272, 200, 16), 12, 0x000000);
+    makeLabel(area, QStringLiteral("The Kids"), QRect(319, 272, 200, 16), 12, 0x000000);
 
-    Prg_M = new List_Program_Class(m_services.lists, this);
-    Prg_D = new List_Program_Class(m_services.lists, this);
-    Prg_TOP = new List_Program_Class(m_services.lists, this);
-    Prg_KIDS = new List_Program_Class(m_services.lists, this);
+    Prg_M = new List_Program_Class(m_services.lists, area);
+    Prg_D = new List_Program_Class(m_services.lists, area);
+    Prg_TOP = new List_Program_Class(m_services.lists, area);
+    Prg_KIDS = new List_Program_Class(m_services.lists, area);
     Prg_KIDS->disable_Paste = true;
     for (List_Program_Class* list : {Prg_M, Prg_D, Prg_TOP, Prg_KIDS})
         list->Change_View(1);
     Prg_M->setGeometry(6, 117, 265, 148);
     Prg_D->setGeometry(308, 117, 265, 148);
 
-    BevelButton3 = makeButton(this, QStringLiteral("<"), QRect(274, kGeneticsLowerTop, 32, 99), 12);
+    BevelButton3 = makeButton(area, QStringLiteral("<"), QRect(280, kGeneticsLowerTop, 18, 99), 12);
     BevelButton3->setFocusPolicy(Qt::NoFocus);
     BevelButton3->setToolTip(QStringLiteral("Add Selected Kid to Top Offspring"));
     connect(BevelButton3, &QPushButton::clicked, this, &SndGen_Win::BevelButton3_Action);
 
-    GFT = new GenFiltersView(filters, this);
+    GFT = new GenFiltersView(filters, area);
+
+    static constexpr int kSourceTops[] = {28, 50, 72};
+    static constexpr int kSourceLeftsM[] = {6, 73, 140, 207};
+    static constexpr int kSourceLeftsD[] = {308, 375, 442, 509};
+    BUT_M = makeSourceButtons(12, kSourceLeftsM, kSourceTops, QSize(64, 18),
+                              [this](std::int64_t i) { fillFromSource(*Prg_M, i, Prg_KIDS); });
+    BUT_D = makeSourceButtons(12, kSourceLeftsD, kSourceTops, QSize(64, 18),
+                              [this](std::int64_t i) { fillFromSource(*Prg_D, i, Prg_KIDS); });
+    BUT_ADD = makeFaceButton(QStringLiteral("ADD TO LIB"), QRect(724, 4, 92, 16), [this] { EditAddtoLibrary_Action(); });
+    BUT_WRITE = makeFaceButton(QStringLiteral("WRITE"), QRect(819, 4, 92, 16), [this] { EditWrite_Action(); });
+
+    Pictures* pictures = m_services.pictures;
+    const QImage arrow = pictures ? pictures->SmallArr() : QImage();
+    const QImage arrow2x = pictures ? pictures->picture2x(PictureId::SmallArr) : QImage();
+    CatArr = new GeneticsViewArrow(arrow, arrow2x, [this] { viewModePopUp(0); }, area);
+    CatArr->setGeometry(6, 101, 12, 12);
+    CatArr1 = new GeneticsViewArrow(arrow, arrow2x, [this] { viewModePopUp(1); }, area);
+    CatArr1->setGeometry(6, 274, 12, 12);
+
+    for (std::size_t i = 0; i < std::size(GeneratorMenuNames::kGenerate); ++i)
+        menuHandlers().add(GeneratorMenuNames::kGenerate[i], [this, i] {
+            Generate(static_cast<std::int64_t>(i));
+            return true;
+        });
+    menuBar()->updateEnabled();
 
     connect(Prg_M, &List_Program_Class::SET_PROGRAM, this,
             [this](const VX_Program& p) { chooseParent(MOM_PRG, *MomText, p); });
@@ -80,7 +141,7 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
     connect(Prg_KIDS, &List_Program_Class::SET_PROGRAM, this, [this](const VX_Program& p) { audition(p); });
     connect(Prg_TOP, &List_Program_Class::SET_PROGRAM, this, [this](const VX_Program& p) { audition(p); });
     filters.Changed = [this](const GenFilters&) { GFT_Changed(); };
-    layOut();
+    layOutPane();
 
     // Prepared quietly: nothing reaches the synthesizer until the user chooses.
     if (m_services.flags)
@@ -151,25 +212,28 @@ void SndGen_Win::BevelButton3_Action()
     }
 }
 
-void SndGen_Win::layOut()
+void SndGen_Win::viewModePopUp(int pair)
 {
-    const int lower = std::max(10, height() - kGeneticsLowerTop - kGeneticsBottomMargin);
+    const std::vector<std::string> items(std::begin(List_Module::kViewMenuItems), std::end(List_Module::kViewMenuItems));
+    const std::int64_t chosen = popUpTexts(m_services.lists.popups, items, MenuPlace::mouse());
+    if (chosen < 0 || chosen >= static_cast<std::int64_t>(items.size()))
+        return;
+    const std::int64_t mode = List_Module::kViewMenuModes[chosen];
+    for (List_Program_Class* list : pair == 0 ? std::array{Prg_M, Prg_D} : std::array{Prg_TOP, Prg_KIDS})
+        list->Change_View(mode);
+}
+
+void SndGen_Win::layOutPane()
+{
+    if (!Prg_TOP)
+        return;
+    const int h = pane()->height();
+    const int w = pane()->width();
+    const int lower = std::max(10, h - kGeneticsLowerTop - kGeneticsBottomMargin);
     Prg_TOP->setGeometry(6, kGeneticsLowerTop, 262, lower);
     Prg_KIDS->setGeometry(311, kGeneticsLowerTop, 262, lower);
-    GFT->setGeometry(kGeneticsGridLeft, kGeneticsGridTop, std::max(10, width() - kGeneticsGridLeft - 6),
-                     std::max(10, height() - kGeneticsGridTop - kGeneticsBottomMargin));
-}
-
-void SndGen_Win::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layOut();
-}
-
-void SndGen_Win::paintEvent(QPaintEvent*)
-{
-    QPainter g(this);
-    paintBackground(g);
+    GFT->setGeometry(kGeneticsGridLeft, kGeneticsGridTop, std::max(10, w - kGeneticsGridLeft - 6),
+                     std::max(10, h - kGeneticsGridTop - kGeneticsBottomMargin));
 }
 
 } // namespace vx

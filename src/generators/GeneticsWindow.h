@@ -1,9 +1,13 @@
 #pragma once
 // The Program Genetics window ("Program Genetics"): parent 1 ("Mommy") and
-// parent 2 ("Daddy") chosen in two program lists, four ways of breeding 100
+// parent 2 ("Daddy") chosen in two program lists, each filled by its twelve
+// source buttons (a category, the phantom bank, the programs with the
+// arpeggiator on, all programs, the children), four ways of breeding 100
 // children from them (MIX, MORPH, MUTATE, RANDOM), the children ("The Kids")
 // and the children the user keeps ("Top Offspring", filled by "<"), and the
-// exclusion grid of the parameters every child keeps from parent 1.
+// exclusion grid of the parameters every child keeps from parent 1. ADD TO
+// LIB and WRITE act on the edit program, so on what was auditioned last; the
+// two arrows at the lists' left choose the row height of a pair of lists.
 //
 // With Auto Audition ticked, a program chosen in any of the four lists is
 // sent to the synthesizer's edit buffer as the edit program. A change of the
@@ -19,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "generators/GenFilters.h"
 #include "generators/GeneratorWindow.h"
@@ -35,6 +40,7 @@ namespace vx {
 struct WindowFlags;
 class GenFiltersView;
 class MessageBoxes;
+class QvzBut;
 
 struct GeneticsServices : GeneratorServices {
     WindowFlags* flags = nullptr;      // Win_GENE: the top offspring may be taken
@@ -65,21 +71,29 @@ public:
     List_Program_Class* Prg_TOP = nullptr;
     List_Program_Class* Prg_KIDS = nullptr;
     GenFiltersView* GFT = nullptr;
+    QvzBut* BUT_ADD = nullptr;
+    QvzBut* BUT_WRITE = nullptr;
+    // The sources of the parent lists by index (0-11, see GeneratorWindow).
+    std::vector<QvzBut*> BUT_M;
+    std::vector<QvzBut*> BUT_D;
+    // The view-mode arrows of the parent lists and of the lower two lists.
+    QWidget* CatArr = nullptr;
+    QWidget* CatArr1 = nullptr;
 
     // Breeds 100 children (mode 0-3); below 0 nothing happens.
     void Generate(std::int64_t mode);
     // "<": appends the selected children to the top offspring.
     void BevelButton3_Action();
+    // The view-mode pop-up of a pair of lists (0 the parents, 1 the lower two).
+    void viewModePopUp(int pair);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void layOutPane() override;
 
 private:
     void chooseParent(VX_Program& parent, QLabel& label, const VX_Program& program);
     void audition(const VX_Program& program);
     void GFT_Changed();
-    void layOut();
 
     GeneticsServices m_services;
     bool m_quiet = false;

@@ -5,24 +5,56 @@
 #include <QSlider>
 
 #include "app/AppState.h"
+#include "app/Dialogs.h"
+#include "app/Pictures.h"
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
+#include "controls/QvzBut.h"
 #include "generators/GenFiltersView.h"
 #include "generators/MorphFun.h"
+#include "generators/PadClass.h"
+#include "menus/GeneratorMenuItems.h"
+#include "params/Codes.h"
+#include "params/ParamTable.h"
+#include "params/VX_Module.h"
 
 namespace vx {
 
 namespace {
 
-// The default preset: bank programs 051 and 094, 41 % of the way.
+// The default preset: bank programs 051 and 094, 41 % of the way, the pad
+// on the destination and intensity of timbre A's first virtual patch.
 constexpr std::int64_t kPresetA = 50;
 constexpr std::int64_t kPresetB = 93;
 constexpr std::int64_t kPresetStep = 41;
+constexpr std::int64_t kPresetPadX = 94;
+constexpr std::int64_t kPresetPadY = 95;
 
 constexpr QRect kGraph{10, 10, 607, 130};
-constexpr int kListsTop = 226;
+constexpr QRect kPadPlace{236, 274, 170, 170};
+constexpr int kListsTop = 284;
 constexpr int kListGap = 10;
 constexpr int kGridLeft = 630;
+constexpr int kListALeft = 10;
+constexpr int kListAWidth = 214;
+constexpr int kListBLeft = 413;
+constexpr int kListBWidth = 214;
+constexpr QRgb kMorpherFrame = 0x606060;
+
+// The parameters the pad can play: every program parameter but the name's
+// characters and the category.
+constexpr std::int64_t kFirstPadParam = kCategoryParam + 1;
+
+QString padAxisCaption(std::int64_t param)
+{
+    if (param < 0 || param >= kProgramParamCount)
+        return {};
+    const ParamDescriptor& d = kProgramParams[static_cast<std::size_t>(param)];
+    return QString::fromLatin1(GrpNameS[static_cast<std::size_t>(d.Group)].data(),
+                               static_cast<qsizetype>(GrpNameS[static_cast<std::size_t>(d.Group)].size()))
+           + QStringLiteral(": ")
+           + QString::fromLatin1(d.Caption.data(), static_cast<qsizetype>(d.Caption.size()));
+}
 
 } // namespace
 
@@ -51,7 +83,7 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
 }
 
 Morpher_Win::Morpher_Win(MorpherServices services, QWidget* parent)
-    : GeneratorWindow(services, QStringLiteral("Morpher"), parent), m_services(std::move(services))
+    : GeneratorWindow(services, QStringLiteral("Morpher"), MenuMorpItems(), parent), m_services(std::move(services))
 {
     // A and B hold the initial program until the user chooses.
     if (m_services.lists.factory) {
@@ -60,20 +92,48 @@ Morpher_Win::Morpher_Win(MorpherServices services, QWidget* parent)
     }
     ranges.Initialize_MinMax(arc());
 
-    Morph_Screen = new MorphScreenClass(this);
+    QWidget* area = pane();
+    Morph_Screen = new MorphScreenClass(area);
     Morph_Screen->setGeometry(kGraph);
-    MorphLabel = makeLabel(this, QString(), QRect(10, 148, 607, 18), 12, 0x000000);
-    SCR = new QSlider(Qt::Horizontal, this);
+    MorphLabel = makeLabel(area, QString(), QRect(10, 148, 607, 18), 12, 0x000000);
+    SCR = new QSlider(Qt::Horizontal, area);
     SCR->setRange(0, 100);
     SCR->setFocusPolicy(Qt::NoFocus);
     SCR->setGeometry(10, 172, 560, 20);
-    SlidText = makeLabel(this, QStringLiteral("0 %"), QRect(575, 174, 42, 16), 12, 0x000000, Qt::AlignRight | Qt::AlignTop);
-    makeLabel(this, QStringLiteral("A"), QRect(10, 204, 200, 16), 12, 0x000000);
-    makeLabel(this, QStringLiteral("B"), QRect(325, 204, 200, 16), 12, 0x000000);
+    SlidText = makeLabel(area, QStringLiteral("0 %"), QRect(575, 174, 42, 16), 12, 0x000000, Qt::AlignRight | Qt::AlignTop);
+    makeLabel(area, QStringLiteral("A"), QRect(kListALeft, kListsTop - 18, 200, 16), 12, 0x000000);
+    makeLabel(area, QStringLiteral("B"), QRect(kListBLeft, kListsTop - 18, 200, 16), 12, 0x000000);
 
-    Prg_A = new List_Program_Class(m_services.lists, this);
-    Prg_B = new List_Program_Class(m_services.lists, this);
-    GFT = new GenFiltersView(filters, this);
+    Prg_A = new List_Program_Class(m_services.lists, area);
+    Prg_B = new List_Program_Class(m_services.lists, area);
+    GFT = new GenFiltersView(filters, area);
+
+    // The sources of the two lists: four columns of 52 under the slider on
+    // either side of the pad's column.
+    static constexpr int kSourceTops[] = {200, 220, 240};
+    static constexpr int kSourceLeftsA[] = {10, 64, 118, 172};
+    static constexpr int kSourceLeftsB[] = {413, 467, 521, 575};
+    BUT_A = makeSourceButtons(11, kSourceLeftsA, kSourceTops, QSize(52, 18),
+                              [this](std::int64_t i) { fillFromSource(*Prg_A, i, nullptr); });
+    BUT_B = makeSourceButtons(11, kSourceLeftsB, kSourceTops, QSize(52, 18),
+                              [this](std::int64_t i) { fillFromSource(*Prg_B, i, nullptr); });
+    BUT_ADD = makeFaceButton(QStringLiteral("ADD TO LIB"), QRect(236, 200, 83, 18),
+                             [this] { EditAddtoLibrary_Action(); });
+    BUT_WRITE = makeFaceButton(QStringLiteral("WRITE"), QRect(323, 200, 83, 18), [this] { EditWrite_Action(); });
+    Pad_X_assign = makeFaceButton(QString(), QRect(251, 220, 155, 18), [this] { Pad_Pop(0); });
+    Pad_Y_assign = makeFaceButton(QString(), QRect(251, 240, 155, 18), [this] { Pad_Pop(1); });
+
+    PadClass::Services pad;
+    pad.maxOf = [this](std::int64_t p) { return p >= 0 && p < kProgramParamCount ? ranges.p_Max[static_cast<std::size_t>(p)] : 0; };
+    pad.setParam = [this](std::int64_t p, std::int64_t v) {
+        if (m_services.params)
+            m_services.params->pushParam(p, v);
+    };
+    pad.assigned = [this](int axis, std::int64_t p) { padAssigned(axis, p); };
+    Pictures* pictures = m_services.pictures;
+    PadC = new PadClass(std::move(pad), pictures ? pictures->morphpic() : QImage(),
+                        pictures ? pictures->picture2x(PictureId::morphpic) : QImage(), area);
+    PadC->move(kPadPlace.topLeft());
 
     connect(Prg_A, &List_Program_Class::SET_PROGRAM, this,
             [this](const VX_Program& p) { choose(MOM_VX, p, 0); });
@@ -81,11 +141,11 @@ Morpher_Win::Morpher_Win(MorpherServices services, QWidget* parent)
             [this](const VX_Program& p) { choose(DAD_VX, p, 1); });
     connect(SCR, &QSlider::valueChanged, this, &Morpher_Win::sliderMoved);
     filters.Changed = [this](const GenFilters&) { SetMomDad(0); };
-    layOut();
+    layOutPane();
 
     // Prepared quietly: nothing reaches the synthesizer until the user chooses.
     m_quiet = true;
-    SetPreset(kPresetA, kPresetB, kPresetStep);
+    SetPreset(kPresetA, kPresetB, kPresetStep, kPresetPadX, kPresetPadY);
     m_quiet = false;
 }
 
@@ -94,7 +154,7 @@ Morpher_Win::~Morpher_Win()
     filters.Changed = nullptr;
 }
 
-void Morpher_Win::SetPreset(std::int64_t a, std::int64_t b, std::int64_t c)
+void Morpher_Win::SetPreset(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d, std::int64_t e)
 {
     Prg_A->Populate_ALL();
     Prg_B->Populate_ALL();
@@ -113,6 +173,35 @@ void Morpher_Win::SetPreset(std::int64_t a, std::int64_t b, std::int64_t c)
     } else {
         SCR->setValue(static_cast<int>(c));
     }
+    PadC->SetPadX(d);
+    PadC->SetPadY(e);
+}
+
+void Morpher_Win::padAssigned(int axis, std::int64_t param)
+{
+    QvzBut* button = axis == 0 ? Pad_X_assign : Pad_Y_assign;
+    button->SetCaption(padAxisCaption(param));
+}
+
+void Morpher_Win::Pad_Pop(int axis)
+{
+    std::vector<MenuEntry> entries;
+    std::int64_t group = -1;
+    for (std::int64_t p = kFirstPadParam; p < kProgramParamCount; ++p) {
+        const std::int64_t g = kProgramParams[static_cast<std::size_t>(p)].Group;
+        if (group >= 0 && g != group)
+            entries.push_back(MenuEntry{{}, 0, true});
+        group = g;
+        entries.push_back(MenuEntry{padAxisCaption(p).toStdString(), p});
+    }
+    const std::int64_t chosen = m_services.lists.popups ? m_services.lists.popups->popUp(entries, MenuPlace::mouse())
+                                                        : kMenuNoChoice;
+    if (chosen < kFirstPadParam || chosen >= kProgramParamCount)
+        return;
+    if (axis == 0)
+        PadC->SetPadX(chosen);
+    else
+        PadC->SetPadY(chosen);
 }
 
 void Morpher_Win::choose(VX_Program& target, const VX_Program& program, std::int64_t flag)
@@ -181,27 +270,30 @@ void Morpher_Win::SetGraph()
     Morph_Screen->setColumns(std::move(columns));
 }
 
-void Morpher_Win::layOut()
+void Morpher_Win::layOutPane()
 {
-    const int listsHeight = std::max(10, height() - kListsTop - kListGap);
-    Prg_A->setGeometry(10, kListsTop, 305, listsHeight);
-    Prg_B->setGeometry(325, kListsTop, 292, listsHeight);
-    GFT->setGeometry(kGridLeft, 10, std::max(10, width() - kGridLeft - 10), std::max(10, height() - 20));
+    if (!Prg_A)
+        return;
+    const int h = pane()->height();
+    const int w = pane()->width();
+    const int listsHeight = std::max(10, h - kListsTop - kListGap);
+    Prg_A->setGeometry(kListALeft, kListsTop, kListAWidth, listsHeight);
+    Prg_B->setGeometry(kListBLeft, kListsTop, kListBWidth, listsHeight);
+    GFT->setGeometry(kGridLeft, 10, std::max(10, w - kGridLeft - 10), std::max(10, h - 20));
 }
 
-void Morpher_Win::resizeEvent(QResizeEvent* event)
+void Morpher_Win::paintPane(QPainter& g)
 {
-    QWidget::resizeEvent(event);
-    layOut();
-}
-
-void Morpher_Win::paintEvent(QPaintEvent*)
-{
-    QPainter g(this);
     paintBackground(g);
-    g.setPen(QColor(0x60, 0x60, 0x60));
+    g.setPen(Qt::black);
+    g.setFont(systemFont(12));
+    g.drawText(QPoint(Pad_X_assign->x() - 15, Pad_X_assign->y() + 13), QStringLiteral("X:"));
+    g.drawText(QPoint(Pad_Y_assign->x() - 15, Pad_Y_assign->y() + 13), QStringLiteral("Y:"));
+    g.setPen(QColor::fromRgb(kMorpherFrame));
     g.drawRect(kGraph.adjusted(-4, -4, 3, 3));
     g.drawRect(kGraph.adjusted(-2, -2, 1, 1));
+    g.drawRect(kPadPlace.adjusted(-4, -4, 3, 3));
+    g.drawRect(kPadPlace.adjusted(-2, -2, 1, 1));
 }
 
 } // namespace vx

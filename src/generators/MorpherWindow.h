@@ -1,7 +1,10 @@
 #pragma once
-// The Morpher window ("Morpher"): two program lists A and B, the morph slider
-// that walks the 101 steps from A to B, a graph of the included parameters
-// (A, B and the step under the slider) and the exclusion grid.
+// The Morpher window ("Morpher"): two program lists A and B with the
+// buttons that fill them (a category, the phantom bank, the programs with
+// the arpeggiator on, all programs), the morph slider that walks the 101
+// steps from A to B, a graph of the included parameters (A, B and the step
+// under the slider), the XY pad that plays two assignable parameters, ADD
+// TO LIB and WRITE for the edit program, and the exclusion grid.
 //
 // Choosing a program in a list makes it A (or B), auditions it and computes
 // the steps again; the slider then stands at A's end (or B's) and that step is
@@ -31,6 +34,8 @@ class QSlider;
 namespace vx {
 
 class GenFiltersView;
+class PadClass;
+class QvzBut;
 
 using MorpherServices = GeneratorServices;
 
@@ -66,7 +71,7 @@ public:
     GenFilters filters;
     GeneratorRanges ranges;
 
-    // Controls.
+    // Controls, in the pane's coordinates.
     MorphScreenClass* Morph_Screen = nullptr;
     QLabel* MorphLabel = nullptr;
     QSlider* SCR = nullptr;
@@ -74,24 +79,37 @@ public:
     List_Program_Class* Prg_A = nullptr;
     List_Program_Class* Prg_B = nullptr;
     GenFiltersView* GFT = nullptr;
+    PadClass* PadC = nullptr;
+    QvzBut* Pad_X_assign = nullptr;
+    QvzBut* Pad_Y_assign = nullptr;
+    QvzBut* BUT_ADD = nullptr;
+    QvzBut* BUT_WRITE = nullptr;
+    // The sources of list A and list B by index: 0-7 a category, 8 the
+    // phantom bank, 9 arpeggiator on, 10 all bank programs.
+    std::vector<QvzBut*> BUT_A;
+    std::vector<QvzBut*> BUT_B;
 
-    // Chooses rows a and b (bank programs after the lists are refilled) and
-    // the slider's step c. Quiet while the window opens.
-    void SetPreset(std::int64_t a, std::int64_t b, std::int64_t c);
+    // Chooses rows a and b (bank programs after the lists are refilled), the
+    // slider's step c and the pad's parameters d (X) and e (Y). Quiet while
+    // the window opens.
+    void SetPreset(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d, std::int64_t e);
     // Recomputes the steps and puts the slider at A's end (0) or B's (else).
     void SetMomDad(std::int64_t flag);
     // Sends the step under the slider when it is not the step last sent.
     void qSv_Change();
     void SetGraph();
+    // The pop-up of the parameters the pad can play, at the mouse: the
+    // chosen parameter goes to the X axis (0) or the Y axis (1).
+    void Pad_Pop(int axis);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void paintPane(QPainter& g) override;
+    void layOutPane() override;
 
 private:
     void choose(VX_Program& target, const VX_Program& program, std::int64_t flag);
     void sliderMoved(int value);
-    void layOut();
+    void padAssigned(int axis, std::int64_t param);
 
     MorpherServices m_services;
     bool m_quiet = false;
