@@ -8,7 +8,9 @@
 #include "controls/KeyPicker.h"
 #include "controls/ProgramRenameHost.h"
 #include "app/Resources.h"
+#include "bankmanager/BankCategoryBoxes.h"
 #include "bankmanager/BankLista_cont.h"
+#include "bankmanager/BankMenuCommands.h"
 #include "bankmanager/P_BANK.h"
 #include "editor/EditX.h"
 #include "generators/GeneticsWindow.h"
@@ -370,9 +372,11 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
         return std::vector<VX_Program>(programs.begin(), programs.end());
     };
     services.showBankManager = [r] { r->showWindow(FeatureWindow::BankManager); };
+    services.makeCatBox = makeCategoryBox;
     // Kept after what it uses, so it goes first.
     BankManagerWindows& windows =
         registry.keep(std::make_unique<BankManagerWindows>(services, registry.flag(&WindowFlags::Win_Lib)));
+    windows.onMade = bankManagerFittings(registry, parts.popups, parts.openUrl, parts.helpPage);
     registry.setView(&EngineViews::bankManagerList, static_cast<ProgramListView*>(&windows));
     opensWindow(registry, FeatureWindow::BankManager, windows);
 }
