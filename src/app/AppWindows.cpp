@@ -410,7 +410,11 @@ void registerPhantomBanks(WindowRegistry& registry, const AppWindowParts& parts,
     panel.arc = &state.synth.VX_ARC;
     panel.painter = &painter;
     write.setPhantomPanel([panel](QWidget* parent) -> WritePanel* { return new WritePhantomContainer(panel, parent); });
-    write.slot().onClosed([&phantom] { phantom.rebind(); });
+    // Looked up at each close: at quit the dialog may go after the phantom window.
+    write.slot().onClosed([r] {
+        if (PhantomWindows* phantom = r->kept<PhantomWindows>())
+            phantom->rebind();
+    });
 }
 
 // The patch maker: it assembles the edit program from the bank mirror, and

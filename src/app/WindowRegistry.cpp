@@ -18,8 +18,13 @@ WindowRegistry::~WindowRegistry()
     for (auto it = m_viewResets.rbegin(); it != m_viewResets.rend(); ++it)
         (*it)();
     m_viewResets.clear();
-    while (!m_kept.empty())
+    // Each holder leaves the list before it is destroyed, so what it calls on
+    // its way out (a slot's close handler) no longer finds it.
+    while (!m_kept.empty()) {
+        std::unique_ptr<KeptBase> last = std::move(m_kept.back());
         m_kept.pop_back();
+        last.reset();
+    }
     unwireTransfers();
 }
 

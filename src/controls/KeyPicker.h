@@ -38,7 +38,7 @@ public:
     // The key at (x, y): 0-127, or beyond (128, 129) near the right end, or
     // -1 off the keyboard; sets CurK and CurX.
     std::int64_t PianoZone(std::int64_t x, std::int64_t y);
-    void reDraw(bool erase = false) { update(); }
+    void reDraw(bool /*erase*/ = false) { update(); }
 
     std::int64_t xqx = -1;          // x of the last taken press; -1 after a release
     std::array<bool, 128> KON{};    // pressed keys
