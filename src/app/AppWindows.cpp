@@ -269,6 +269,13 @@ ProgramCopyListServices copyListServices(WindowRegistry& registry, const AppWind
     lists.painter = &painter;
     lists.popups = parts.popups;
     lists.openRename = [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
+    // The PHANTOM source: the phantom banks window comes up and the list takes
+    // the programs it shows.
+    lists.phantomPrograms = [r, &state] {
+        r->showWindow(FeatureWindow::PhantomBanks);
+        const auto& shown = state.lists.PhC.PHAN_P;
+        return std::vector<VX_Program>(shown.begin(), shown.begin() + PhantomClass::kSlots);
+    };
     if (Resources* resources = parts.resources)
         lists.factory = [resources]() -> const Block& { return resources->thevorta(); };
     return lists;

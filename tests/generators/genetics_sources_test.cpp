@@ -14,6 +14,8 @@
 #include "library/AddToWin.h"
 #include "library/CatLabel.h"
 #include "library/WriteProgram.h"
+#include "phantom/PhantomClass.h"
+#include "phantom/PhantomWindow.h"
 #include "support/SimEventLoop.h"
 
 namespace vx {
@@ -118,12 +120,28 @@ TEST_F(GeneticsSourcesTest, TheKidsWaitForAGenerationThenFillTheParentList)
     EXPECT_EQ(w.MOM_PRG.Data, w.Prg_KIDS->PROG(0)->Data);
 }
 
+TEST_F(GeneticsSourcesTest, PhantomShowsThePhantomBanksAndTakesTheProgramsOfTheBankShown)
+{
+    SndGen_Win& w = open();
+    clickWidget(*w.BUT_D[GeneratorWindow::kSourcePhantom]);
+    rig.settle();
+    PhantomWindows* phantom = rig.registry().kept<PhantomWindows>();
+    ASSERT_NE(phantom, nullptr);
+    ASSERT_NE(phantom->window(), nullptr) << "the phantom banks window came up";
+    const PhantomClass& store = rig.state().lists.PhC;
+    ASSERT_GE(store.phan_BANK, 0) << "it shows a bank";
+    ASSERT_EQ(w.Prg_D->PRG_COUNT(), PhantomClass::kSlots);
+    for (std::int64_t s = 0; s < PhantomClass::kSlots; ++s)
+        EXPECT_EQ(*w.Prg_D->PROG(s)->Data, store.get_prgData(store.phan_BANK, s)) << "slot " << s;
+}
+
 TEST_F(GeneticsSourcesTest, AnEmptySourceEmptiesTheListButKeepsTheParent)
 {
     SndGen_Win& w = open();
     const VX_Program mom = w.MOM_PRG;
     const QString label = w.MomText->text();
-    // No phantom bank is shown in this program run.
+    // A collection without banks: the phantom window shows none.
+    rig.state().lists.PhC.uCount = -1;
     clickWidget(*w.BUT_M[GeneratorWindow::kSourcePhantom]);
     rig.settle();
     EXPECT_EQ(w.Prg_M->PRG_COUNT(), 0);
