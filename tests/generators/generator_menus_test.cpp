@@ -12,11 +12,13 @@
 
 #include "GeneratorUserRig.h"
 #include "appwiring/GeneratorWindowFixture.h"
+#include "bankmanager/P_BANK.h"
 #include "generators/GeneticsWindow.h"
 #include "generators/MorpherWindow.h"
 #include "library/AddToWin.h"
 #include "library/WriteProgram.h"
 #include "menus/GeneratorMenuItems.h"
+#include "phantom/PhantomWindow.h"
 #include "support/SimEventLoop.h"
 
 namespace vx {
@@ -110,14 +112,16 @@ TEST_F(MorpherMenuTest, AddToLibraryAndWriteActOnTheEditProgram)
     rig.settle();
 }
 
-TEST_F(MorpherMenuTest, WindowsNotInThisProgramYetAreSimplyNotShown)
+TEST_F(MorpherMenuTest, TheFileMenuOpensTheBankManagerAndThePhantomBanks)
 {
     Morpher_Win& w = openFromMenu();
-    for (const char* name : {"FileBankManagerLibrarian", "FilePhantomProgramBanks"}) {
-        EXPECT_TRUE(w.menuBar()->choose(name)) << name;
-        rig.settle();
-        EXPECT_EQ(window(), &w) << name;
-    }
+    EXPECT_TRUE(w.menuBar()->choose("FileBankManagerLibrarian"));
+    rig.settle();
+    EXPECT_NE(sim::WindowRig::openWindow<P_BANK>(), nullptr);
+    EXPECT_TRUE(w.menuBar()->choose("FilePhantomProgramBanks"));
+    rig.settle();
+    EXPECT_NE(sim::WindowRig::openWindow<PhanSnd>(), nullptr);
+    EXPECT_EQ(window(), &w) << "the morpher stays open";
     EXPECT_EQ(rig.synth().heardMessages.size(), heardBefore);
 }
 
