@@ -195,7 +195,11 @@ void registerLibrary(WindowRegistry& registry, const AppWindowParts& parts, RowP
     AppState& state = *parts.state;
     AddToWinServices addTo;
     addTo.synth = &state.synth;
-    addTo.windows = &registry;
+    addTo.referBankManager = [r = &registry] {
+        BankManagerWindows* bank = r->kept<BankManagerWindows>();
+        if (!bank || !bank->window())
+            r->showWindow(FeatureWindow::BankManager);
+    };
     addTo.popups = parts.popups;
     LibraryListServices lists;
     lists.app = &state;

@@ -8,7 +8,6 @@
 #include <QRegularExpressionValidator>
 
 #include "app/AppState.h"
-#include "app/FeatureWindows.h"
 #include "app/T48FunctionsModule.h"
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
@@ -121,9 +120,8 @@ void AddToWin::PushButton2_Action()
     ATL.SetNameText(EText->text().toStdString());
     ATL.SetCat(categX);
     if (TypeX == 0 && ATL.hasWholeRecord()) {
-        // The library shows in the bank manager: it opens with the program filed.
-        if (m_services.windows)
-            m_services.windows->showWindow(FeatureWindow::BankManager);
+        if (m_services.referBankManager)
+            m_services.referBankManager();
         if (m_services.library)
             m_services.library->fun_Add_Program(*ATL.Data, categX);
     }

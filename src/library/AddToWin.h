@@ -26,7 +26,6 @@ class QPushButton;
 
 namespace vx {
 
-class FeatureWindows;
 class LibraryCommands;
 class PopupMenus;
 struct SynthState;
@@ -34,7 +33,9 @@ struct SynthState;
 struct AddToWinServices {
     const SynthState* synth = nullptr;    // the model the category names follow
     LibraryCommands* library = nullptr;   // files the program
-    FeatureWindows* windows = nullptr;    // opens the bank manager
+    // Makes the bank manager, whose library shows what was filed, when it was
+    // never made (that shows it); one the user has hidden stays hidden.
+    std::function<void()> referBankManager;
     PopupMenus* popups = nullptr;         // the category menu; none: it shows nothing
 };
 

@@ -8,6 +8,7 @@
 #include "controls/LedChecks.h"
 #include "controls/PictureButtons.h"
 #include "generators/GeneticsWindow.h"
+#include "library/AddToWin.h"
 #include "library/Library_Class.h"
 #include "lists/LibraryCommands.h"
 #include "lists/List_Program_Class.h"
@@ -337,6 +338,36 @@ TEST(BankManagerLibrary, AProgramChosenOnThePanelLightsItsCategoryWhileTheWindow
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.CatBut(4)->Value);
     EXPECT_EQ(w.PrgGrid()->get_ITEM(w.PrgGrid()->ListIndex()), 77);
+}
+
+// Edit > Add to Library files into the library the bank manager shows: a
+// bank manager never opened comes up with it; one the user hid stays hidden.
+TEST(BankManagerAddToLibrary, NeverOpenedItOpensAndHiddenItStaysHidden)
+{
+    BankManagerRig r;
+    const auto addTheEditProgram = [&r] {
+        ASSERT_TRUE(r.rig.choose("EditAddtoLibrary"));
+        AddToWin* dialog = sim::WindowRig::openWindow<AddToWin>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->PushButton2->click();
+        r.rig.settle();
+    };
+    const Library_Class& lib = r.state().lists.PLIB;
+
+    addTheEditProgram();
+    P_BANK* w = bankmanagertest::bankManager();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible()) << "never opened: it opens";
+    const std::int64_t filed = lib.getCatSize(lib.Current_Cat);
+    EXPECT_EQ(filed, 1);
+
+    w->close();
+    r.rig.settle();
+    ASSERT_EQ(bankmanagertest::bankManager(), w) << "closing only hides it";
+    ASSERT_FALSE(w->isVisible());
+    addTheEditProgram();
+    EXPECT_FALSE(w->isVisible()) << "hidden: it stays hidden";
+    EXPECT_EQ(lib.getCatSize(lib.Current_Cat), filed + 1) << "and the program is filed all the same";
 }
 
 } // namespace
