@@ -50,6 +50,38 @@ void opensWindow(WindowRegistry& registry, FeatureWindow feature, Holder& holder
     });
 }
 
+// The one note player, for a window's note keys.
+std::function<void(const QString&)> registryNotePlayer(WindowRegistry& registry)
+{
+    return [r = &registry](const QString& key) { r->playKey(key); };
+}
+
+// All notes off on every channel: what the space bar does, through the one note player.
+std::function<void()> registrySilencer(WindowRegistry& registry)
+{
+    return [r = &registry] { r->playKey(QStringLiteral(" ")); };
+}
+
+// Brings a feature's window to the front (the editor, the Add To Librarian dialog ...).
+std::function<void()> registryShows(WindowRegistry& registry, FeatureWindow feature)
+{
+    return [r = &registry, feature] { r->showWindow(feature); };
+}
+
+// The rename dialog, once its family has set the hook.
+std::function<renwin*()> registryRenameOpener(WindowRegistry& registry)
+{
+    return [r = &registry]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
+}
+
+// The factory's initial program; none without the factory data.
+FactorySource factoryInitialProgram(const AppWindowParts& parts)
+{
+    if (Resources* resources = parts.resources)
+        return [resources]() -> const Block& { return resources->thevorta(); };
+    return {};
+}
+
 } // namespace
 
 MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts& parts)
@@ -207,9 +239,7 @@ void registerLibrary(WindowRegistry& registry, const AppWindowParts& parts, RowP
     lists.painter = &painter;
     lists.pictures = parts.pictures;
     lists.popups = parts.popups;
-    lists.openRename = [&registry]() -> renwin* {
-        return registry.hooks().openRename ? registry.hooks().openRename() : nullptr;
-    };
+    lists.openRename = registryRenameOpener(registry);
     LibraryWindows& library = registry.keep(
         std::make_unique<LibraryWindows>(state, registry.views().messages, addTo, lists, parts.mainWindow));
     registry.lendApplicationShortcuts(library.addTo.slot());
@@ -237,7 +267,6 @@ void registerLibrary(WindowRegistry& registry, const AppWindowParts& parts, RowP
 void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
 {
     AppState& state = *parts.state;
-    WindowRegistry* r = &registry;
     SnapshotsServices services;
     services.snapshots = &state.snapshots;
     services.bank = &state.bank;
@@ -250,11 +279,10 @@ void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, Ro
     services.files = parts.files;
     services.painter = &painter;
     services.pictures = parts.pictures;
-    services.openRename = [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
-    // All notes off on every channel: what the space bar does, through the one note player.
-    services.silence = [r] { r->playKey(QStringLiteral(" ")); };
-    services.showEditor = [r] { r->showWindow(FeatureWindow::Editor); };
-    services.playKey = [r](const QString& key) { r->playKey(key); };
+    services.openRename = registryRenameOpener(registry);
+    services.silence = registrySilencer(registry);
+    services.showEditor = registryShows(registry, FeatureWindow::Editor);
+    services.playKey = registryNotePlayer(registry);
     SnapshotsWindows& snapshots =
         registry.keep(std::make_unique<SnapshotsWindows>(services, registry.flag(&WindowFlags::Win_Open_SN)));
     opensWindow(registry, FeatureWindow::Snapshots, snapshots);
@@ -272,7 +300,7 @@ ProgramCopyListServices copyListServices(WindowRegistry& registry, const AppWind
     lists.lists = &state.lists;
     lists.painter = &painter;
     lists.popups = parts.popups;
-    lists.openRename = [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
+    lists.openRename = registryRenameOpener(registry);
     // The PHANTOM source: the phantom banks window comes up and the list takes
     // the programs it shows.
     lists.phantomPrograms = [r, &state] {
@@ -280,8 +308,7 @@ ProgramCopyListServices copyListServices(WindowRegistry& registry, const AppWind
         const auto& shown = state.lists.PhC.PHAN_P;
         return std::vector<VX_Program>(shown.begin(), shown.begin() + PhantomClass::kSlots);
     };
-    if (Resources* resources = parts.resources)
-        lists.factory = [resources]() -> const Block& { return resources->thevorta(); };
+    lists.factory = factoryInitialProgram(parts);
     return lists;
 }
 
@@ -290,7 +317,6 @@ void fillGeneratorServices(GeneratorServices& services, WindowRegistry& registry
                            RowPainter& painter, ControlArt& art)
 {
     AppState& state = *parts.state;
-    WindowRegistry* r = &registry;
     services.lists = copyListServices(registry, parts, painter);
     services.editor = &state.editor;
     services.synth = &state.synth;
@@ -298,7 +324,7 @@ void fillGeneratorServices(GeneratorServices& services, WindowRegistry& registry
     services.session = &state.session;
     services.sender = &parts.engine->sysexSender();
     services.display = &parts.engine->display();
-    services.playKey = [r](const QString& key) { r->playKey(key); };
+    services.playKey = registryNotePlayer(registry);
     services.params = &state.VX;
     services.windows = &registry;
     services.requests = &parts.engine->requests();
@@ -332,9 +358,7 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     AppState& state = *parts.state;
     Engine& engine = *parts.engine;
     WindowRegistry* r = &registry;
-    FactorySource factory;
-    if (Resources* resources = parts.resources)
-        factory = [resources]() -> const Block& { return resources->thevorta(); };
+    const FactorySource factory = factoryInitialProgram(parts);
     BankWriteServices writes;
     writes.app = &state;
     writes.library = &state.lists.PLIB;
@@ -347,7 +371,7 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     writes.factory = factory;
     BankWrites& bankWrites = registry.keep(std::make_unique<BankWrites>(writes));
     BankRenameOpener& renamer = registry.keep(std::make_unique<BankRenameOpener>(
-        state, [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; }));
+        state, registryRenameOpener(registry)));
 
     BankManagerServices services;
     services.app = &state;
@@ -371,17 +395,10 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     services.requests = &engine.requests();
     services.messages = parts.messages;
     services.factory = factory;
-    services.showEditor = [r] { r->showWindow(FeatureWindow::Editor); };
+    services.showEditor = registryShows(registry, FeatureWindow::Editor);
     services.showFirstPage = [&engine] { engine.senders().SendCommandMessage(0, 1000, 0, 0); };
-    services.playKey = [r](const QString& key) { r->playKey(key); };
-    services.topOffspring = [r, &state]() -> std::optional<std::vector<VX_Program>> {
-        GeneticsWindows* genetics = r->kept<GeneticsWindows>();
-        SndGen_Win* window = genetics ? genetics->window() : nullptr;
-        if (state.windows.Win_GENE == 0 || !window || !window->Prg_TOP)
-            return std::nullopt;
-        const auto programs = window->Prg_TOP->programs();
-        return std::vector<VX_Program>(programs.begin(), programs.end());
-    };
+    services.playKey = registryNotePlayer(registry);
+    services.topOffspring = [r] { return keptTopOffspring(r->kept<GeneticsWindows>()); };
     services.showBankManager = [r] { r->showWindow(FeatureWindow::BankManager); };
     services.makeCatBox = makeCategoryBox;
     // Kept after what it uses, so it goes first.
@@ -408,10 +425,8 @@ void registerPhantomBanks(WindowRegistry& registry, const AppWindowParts& parts,
     services.painter = &painter;
     services.pictures = parts.pictures;
     services.messages = parts.messages;
-    // All notes off on every channel: what the space bar does, through the one note player.
-    services.silence = [r] { r->playKey(QStringLiteral(" ")); };
-    services.playKey = [r](const QString& key) { r->playKey(key); };
-    services.showEditor = [r] { r->showWindow(FeatureWindow::Editor); };
+    services.silence = registrySilencer(registry);
+    services.playKey = registryNotePlayer(registry);
     PhantomWindows& phantom = registry.keep(std::make_unique<PhantomWindows>(services));
     opensWindow(registry, FeatureWindow::PhantomBanks, phantom);
 
@@ -434,7 +449,6 @@ void registerPatchMaker(WindowRegistry& registry, const AppWindowParts& parts, C
 {
     AppState& state = *parts.state;
     Engine* engine = parts.engine;
-    WindowRegistry* r = &registry;
     PatchMakerServices services;
     services.model = &state.VX;
     services.editor = &state.editor;
@@ -449,8 +463,8 @@ void registerPatchMaker(WindowRegistry& registry, const AppWindowParts& parts, C
         engine->senders().sendWithoutTwin(index, value);
     };
     services.requestWrite = [engine] { engine->requests().req_DUMP_toWRITE(); };
-    services.addToLibrary = [r] { r->showWindow(FeatureWindow::AddToLibrary); };
-    services.playKey = [r](const QString& key) { r->playKey(key); };
+    services.addToLibrary = registryShows(registry, FeatureWindow::AddToLibrary);
+    services.playKey = registryNotePlayer(registry);
     PatchMakerWindows& patchMaker = registry.keep(std::make_unique<PatchMakerWindows>(services));
     opensWindow(registry, FeatureWindow::PatchMaker, patchMaker);
 }
@@ -459,7 +473,6 @@ void registerPatchMaker(WindowRegistry& registry, const AppWindowParts& parts, C
 void registerTemplates(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art)
 {
     AppState& state = *parts.state;
-    WindowRegistry* r = &registry;
     TemplatesServices services;
     services.templates = &state.templates;
     services.editor = &state.editor;
@@ -473,7 +486,7 @@ void registerTemplates(WindowRegistry& registry, const AppWindowParts& parts, Co
     services.art = &art;
     services.popups = parts.popups;
     services.files = parts.files;
-    services.playKey = [r](const QString& key) { r->playKey(key); };
+    services.playKey = registryNotePlayer(registry);
     TemplatesWindows& templates = registry.keep(std::make_unique<TemplatesWindows>(services));
     const std::pair<FeatureWindow, std::int64_t> openers[] = {
         {FeatureWindow::TimbreTemplates, kTimbreTemplates},
@@ -525,8 +538,8 @@ void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)
         if (r->hooks().closeKeyPicker)
             r->hooks().closeKeyPicker();
     };
-    services.openRename = [r]() -> renwin* { return r->hooks().openRename ? r->hooks().openRename() : nullptr; };
-    services.playKey = [r](const QString& key) { r->playKey(key); };
+    services.openRename = registryRenameOpener(registry);
+    services.playKey = registryNotePlayer(registry);
 }
 
 } // namespace vx

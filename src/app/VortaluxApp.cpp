@@ -379,20 +379,11 @@ void VortaluxApp::createPhantomBanks()
     // A slot sent to the editor is shown there on its program page, in front.
     m_phantomLink->showEditor = [this] {
         m_context.engine().senders().SendCommandMessage(0, CommandCode::kFirstPage);
-        if (m_editor) {
-            m_editor->show();
-            m_editor->raise();
-            m_editor->activateWindow();
-        }
+        m_registry->showWindow(FeatureWindow::Editor);
     };
     // The genetics' kept children, only while its window is open.
-    m_phantomLink->keptChildren = [this]() -> std::optional<std::vector<VX_Program>> {
-        auto* genetics = m_registry ? m_registry->kept<GeneticsWindows>() : nullptr;
-        SndGen_Win* window = genetics ? genetics->window() : nullptr;
-        if (!window || !window->Prg_TOP)
-            return std::nullopt;
-        const std::span<const VX_Program> kept = window->Prg_TOP->programs();
-        return std::vector<VX_Program>(kept.begin(), kept.end());
+    m_phantomLink->keptChildren = [this] {
+        return keptTopOffspring(m_registry ? m_registry->kept<GeneticsWindows>() : nullptr);
     };
     m_registry->setView(&EngineViews::phantom, static_cast<PhantomStore*>(m_phantomLink.get()));
     PhantomClass& phantom = state().lists.PhC;

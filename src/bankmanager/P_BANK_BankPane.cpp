@@ -19,10 +19,6 @@ inline constexpr const char* kUserBankName = "Vortalux User Bank";
 constexpr std::int64_t kUserBankIndex = 2;
 constexpr std::int64_t kUserBankFirst = 200;
 constexpr std::int64_t kUserBankLast = 299;
-// The view modes of the program lists.
-constexpr std::int64_t kViewExpanded = 0;
-constexpr std::int64_t kViewNamesOnly = 1;
-constexpr std::int64_t kViewNamesAndCategories = 2;
 
 } // namespace
 
@@ -79,19 +75,19 @@ void P_BANK::CatArr_MouseDown(const QPoint& global)
 
 bool P_BANK::ViewExpanded()
 {
-    m_services.bankList.viewModes->Change_List_View_Mode(kViewExpanded);
+    m_services.bankList.viewModes->Change_List_View_Mode(List_Module::kViewExpanded);
     return true;
 }
 
 bool P_BANK::ViewNamesandCategory()
 {
-    m_services.bankList.viewModes->Change_List_View_Mode(kViewNamesAndCategories);
+    m_services.bankList.viewModes->Change_List_View_Mode(List_Module::kViewNamesAndCategories);
     return true;
 }
 
 bool P_BANK::ViewNameOnly()
 {
-    m_services.bankList.viewModes->Change_List_View_Mode(kViewNamesOnly);
+    m_services.bankList.viewModes->Change_List_View_Mode(List_Module::kViewNamesOnly);
     return true;
 }
 

@@ -236,4 +236,13 @@ void SndGen_Win::layOutPane()
                      std::max(10, h - kGeneticsGridTop - kGeneticsBottomMargin));
 }
 
+std::optional<std::vector<VX_Program>> keptTopOffspring(const GeneticsWindows* genetics)
+{
+    const SndGen_Win* window = genetics ? genetics->window() : nullptr;
+    if (!window || !window->Prg_TOP)
+        return std::nullopt;
+    const std::span<const VX_Program> kept = window->Prg_TOP->programs();
+    return std::vector<VX_Program>(kept.begin(), kept.end());
+}
+
 } // namespace vx

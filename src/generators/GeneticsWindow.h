@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "generators/GenFilters.h"
@@ -100,5 +101,9 @@ private:
 };
 
 using GeneticsWindows = GeneratorWindows<SndGen_Win, GeneticsServices>;
+
+// The genetics window's top offspring while it is open (the bank manager's
+// and the phantom banks' copy of them); none when it is not.
+std::optional<std::vector<VX_Program>> keptTopOffspring(const GeneticsWindows* genetics);
 
 } // namespace vx

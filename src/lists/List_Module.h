@@ -28,6 +28,11 @@ inline constexpr std::int64_t kExpandedHeight = 48;
 inline constexpr std::int64_t kNamesOnlyHeight = 20;
 inline constexpr std::int64_t kNamesAndCategoriesHeight = 32;
 
+// The view modes: 0 expanded, 1 names only, 2 names and categories.
+inline constexpr std::int64_t kViewExpanded = 0;
+inline constexpr std::int64_t kViewNamesOnly = 1;
+inline constexpr std::int64_t kViewNamesAndCategories = 2;
+
 // The row height of a view mode: 48, 20, else 32.
 std::int64_t rowHeightOf(std::int64_t mode);
 // The painter a row height calls for: 48 expanded, 20 names only, else names and categories.
@@ -35,7 +40,7 @@ RowLayout layoutOf(std::int64_t rowHeight);
 
 // The items of the view pop-up menus, in their order, and the modes they choose.
 inline constexpr const char* kViewMenuItems[] = {"Names only ", "Names and Categories", "Expanded"};
-inline constexpr std::int64_t kViewMenuModes[] = {1, 2, 0};
+inline constexpr std::int64_t kViewMenuModes[] = {kViewNamesOnly, kViewNamesAndCategories, kViewExpanded};
 
 // Names bank programs first..last (each clamped to 0-299): "005  NAME";
 // two neighbours joined by " and "; a longer range (or last below first) by

@@ -115,9 +115,8 @@ Phantom_control::Phantom_control(PhantomWindowServices services, QWidget* parent
     connect(But_Edit, &QvzBut::Changed, this, [this, &store] {
         if (!store.assert_BP())
             return;
+        // The store sends the slot and brings the editor forward.
         store.Send_and_edit();
-        if (m_services.showEditor)
-            m_services.showEditor();
     });
 
     // Opens on the phantom banks, which binds the store to the lists.

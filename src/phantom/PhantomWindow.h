@@ -50,8 +50,6 @@ struct PhantomWindowServices {
     MessageBoxes* messages = nullptr;    // the drop's question; null: drops write nothing
     // All Notes Off on the 16 channels, after an audition from the send column.
     std::function<void()> silence;
-    // The editor window in front (after EDIT has sent it a slot).
-    std::function<void()> showEditor;
     // The computer-keyboard notes.
     std::function<void(const QString&)> playKey;
 };
