@@ -264,7 +264,7 @@ void registerLibrary(WindowRegistry& registry, const AppWindowParts& parts, RowP
     };
 }
 
-void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
+void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts)
 {
     AppState& state = *parts.state;
     SnapshotsServices services;
@@ -277,8 +277,8 @@ void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts, Ro
     services.display = &parts.engine->display();
     services.popups = parts.popups;
     services.files = parts.files;
-    services.painter = &painter;
     services.pictures = parts.pictures;
+    services.session = &state.session;
     services.openRename = registryRenameOpener(registry);
     services.silence = registrySilencer(registry);
     services.showEditor = registryShows(registry, FeatureWindow::Editor);
@@ -516,7 +516,7 @@ void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
     RenameFamily& rename = registerRename(registry, parts);
     registerLibrary(registry, parts, painter, rename.host);
     registerKeyboard(registry, parts, art);
-    registerSnapshots(registry, parts, painter);
+    registerSnapshots(registry, parts);
     registerMorpher(registry, parts, painter, art);
     registerGenetics(registry, parts, painter, art);
     registerBankManager(registry, parts, painter, art);

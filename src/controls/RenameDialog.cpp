@@ -6,10 +6,9 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 #include "app/UiFonts.h"
+#include "controls/NameFields.h"
 #include "library/CatLabel.h"
 #include "program/VX_Program.h"
 
@@ -55,9 +54,7 @@ renwin::renwin(RenameHost& host, QWidget* parent)
     EText = new QLineEdit(this);
     EText->setGeometry(42, 14, 209, 23);
     EText->setFont(systemFont(12));
-    EText->setMaxLength(kNameLength);
-    // Program names are printable ASCII; anything else is refused as typed.
-    EText->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), EText));
+    keepProgramNameField(*EText);
 
     Categ1 = new QLabel(QStringLiteral("Program Category:"), this);
     Categ1->setGeometry(40, 40, 111, 20);

@@ -4,13 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 #include "app/AppState.h"
 #include "app/T48FunctionsModule.h"
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
+#include "controls/NameFields.h"
 #include "controls/RenameDialog.h"
 #include "library/CatLabel.h"
 #include "lists/LibraryCommands.h"
@@ -38,9 +37,7 @@ AddToWin::AddToWin(AddToWinServices services, QWidget* parent) : QDialog(parent)
     EText = new QLineEdit(this);
     EText->setGeometry(42, 29, 209, 23);
     EText->setFont(systemFont(12));
-    EText->setMaxLength(static_cast<int>(kProgramNameLength));
-    // Program names are printable ASCII; anything else is refused as typed.
-    EText->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), EText));
+    keepProgramNameField(*EText);
 
     Categ1 = new QLabel(QStringLiteral("Program Category:"), this);
     Categ1->setGeometry(40, 55, 111, 20);
@@ -139,9 +136,10 @@ bool AddToWin::eventFilter(QObject* watched, QEvent* event)
 
 void AddToWin::keyPressEvent(QKeyEvent* event)
 {
-    // Escape closes nothing here; Return still presses OK.
+    // Escape is Cancel: nothing is filed. Return presses OK.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        PushButton1_Action();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -9,7 +9,8 @@
 // A small floating window, above the editor, that blocks nothing: the user
 // may go on working while it is open, and a new request while it is open
 // prepares it again with the newly given program. Return presses OK; Escape
-// does nothing. Names take printable ASCII only and at most 12 characters.
+// cancels, as the close of every other dialog does. Names take printable
+// ASCII only and at most 12 characters.
 
 #include <QDialog>
 

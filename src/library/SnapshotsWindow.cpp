@@ -1,261 +1,24 @@
 #include "library/SnapshotsWindow.h"
 
-#include <QAbstractListModel>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "app/AppState.h"
 #include "app/Dialogs.h"
 #include "app/Pictures.h"
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
-#include "controls/PaintBlit.h"
 #include "controls/RenameDialog.h"
 #include "files/FileManager.h"
 #include "library/CatLabel.h"
-#include "lists/ProgramListBox.h"
-#include "lists/RowPainter.h"
+#include "library/SnapshotCellDelegate.h"
+#include "library/SnapshotRows.h"
 
 namespace vx {
-
-// The rows of the list: as many as the window has been told of, each
-// reading its snapshot at paint time.
-class SnapshotRowModel final : public QAbstractListModel {
-public:
-    SnapshotRowModel(QSnapShots& snapshots, QObject* parent)
-        : QAbstractListModel(parent), m_snapshots(snapshots), m_rows(static_cast<int>(snapshots.SnapPrgCount()))
-    {
-    }
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_rows; }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        const VX_Program* p = index.isValid() ? m_snapshots.snapshot(index.row()) : nullptr;
-        if (!p)
-            return {};
-        if (role == Qt::DisplayRole)
-            return latin1Text(p->Name());
-        if (role == Qt::EditRole)
-            return latin1Text(p->trimName());
-        return {};
-    }
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override
-    {
-        if (role != Qt::EditRole || !index.isValid())
-            return false;
-        // The list tells the window of the change, which repaints the row.
-        return m_snapshots.rename(index.row(), value.toString().toLatin1().toStdString());
-    }
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        Qt::ItemFlags f = QAbstractListModel::flags(index);
-        if (m_snapshots.usable(index.row()))
-            f |= Qt::ItemIsEditable;
-        return f;
-    }
-    void added(int index)
-    {
-        if (index < m_rows)
-            return;
-        beginInsertRows({}, m_rows, index);
-        m_rows = index + 1;
-        endInsertRows();
-    }
-    void changed(int index)
-    {
-        if (index >= 0 && index < m_rows)
-            emit dataChanged(this->index(index), this->index(index));
-    }
-    void cleared()
-    {
-        beginResetModel();
-        m_rows = 0;
-        endResetModel();
-    }
-
-private:
-    QSnapShots& m_snapshots;
-    int m_rows = 0;
-};
-
-namespace {
-
-constexpr QRgb kSendCellBack = 0x101010;
-
-class SnapshotRowDelegate final : public QStyledItemDelegate {
-public:
-    SnapshotRowDelegate(SnapshotGrid& grid, const SnapshotsServices& services)
-        : QStyledItemDelegate(&grid), m_grid(grid), m_services(services)
-    {
-    }
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const VX_Program* p = m_services.snapshots->snapshot(index.row());
-        if (!p)
-            return;
-        const QRect row = option.rect;
-        const QRect program(row.left(), row.top(), row.width() - SnapshotGrid::kSendWidth, row.height());
-        m_services.painter->paintLibraryCell(*painter, program, SnapshotGrid::kRowHeight, *p, index.row(),
-                                             option.state.testFlag(QStyle::State_Selected), m_services.synth->VX_ARC);
-        const QRect send(program.right() + 1, row.top(), SnapshotGrid::kSendWidth, row.height());
-        painter->fillRect(send, QColor::fromRgb(kSendCellBack));
-        painter->fillRect(QRect(send.left(), send.bottom(), send.width(), 1), QColor::fromRgb(kRowSeparator));
-        const QImage& big = m_services.pictures->picture2x(PictureId::SendPh_up);
-        const QImage& icon =
-            paintRatio(*painter) > 1 && !big.isNull() ? big : m_services.pictures->picture(PictureId::SendPh_up);
-        const QSize size = icon.deviceIndependentSize().toSize();
-        drawPicture(*painter, send.left() + (send.width() - size.width()) / 2,
-                    send.top() + (send.height() - size.height()) / 2, icon);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
-    {
-        return {option.rect.width(), SnapshotGrid::kRowHeight};
-    }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* edit = new QLineEdit(parent);
-        edit->setFont(systemFont(12));
-        edit->setMaxLength(static_cast<int>(kProgramNameLength));
-        // Program names hold printable ASCII only.
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")), edit));
-        return edit;
-    }
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem&, const QModelIndex& index) const override
-    {
-        editor->setGeometry(m_grid.nameBox(index.row()));
-    }
-
-private:
-    SnapshotGrid& m_grid;
-    const SnapshotsServices& m_services;
-};
-
-} // namespace
-
-// ---- SnapshotGrid ------------------------------------------------------------
-
-SnapshotGrid::SnapshotGrid(const SnapshotsServices& services, QWidget* parent) : QListView(parent)
-{
-    m_model = new SnapshotRowModel(*services.snapshots, this);
-    setModel(m_model);
-    setItemDelegate(new SnapshotRowDelegate(*this, services));
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFrameShape(QFrame::NoFrame);
-    setAttribute(Qt::WA_MacShowFocusRect, false);
-    // Below the last row the list is black.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    setPalette(pal);
-}
-
-int SnapshotGrid::rowAt(const QPoint& at) const
-{
-    return indexAt(at).row();
-}
-
-SnapshotGrid::Zone SnapshotGrid::zoneAt(const QPoint& at) const
-{
-    const int row = rowAt(at);
-    if (row < 0)
-        return Zone::None;
-    if (sendBox(row).contains(at))
-        return Zone::Send;
-    const QRect rect = visualRect(m_model->index(row));
-    // The category is drawn on the row's second line.
-    if (at.x() >= kCategoryLeft && at.y() >= rect.top() + rect.height() / 2)
-        return Zone::Category;
-    return Zone::Name;
-}
-
-int SnapshotGrid::selectedRow() const
-{
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    int first = -1;
-    for (const QModelIndex& index : rows)
-        if (first < 0 || index.row() < first)
-            first = index.row();
-    return first;
-}
-
-void SnapshotGrid::selectRow(int row)
-{
-    if (row < 0 || row >= m_model->rowCount({}))
-        selectionModel()->clearSelection();
-    else
-        selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::ClearAndSelect);
-}
-
-QRect SnapshotGrid::nameBox(int row) const
-{
-    const QRect rect = visualRect(m_model->index(row));
-    return {kNameLeft - 4, rect.top() + 1, 12 * 9 + 12, rect.height() / 2};
-}
-
-QRect SnapshotGrid::sendBox(int row) const
-{
-    const QRect rect = visualRect(m_model->index(row));
-    return {rect.right() + 1 - kSendWidth, rect.top(), kSendWidth, rect.height()};
-}
-
-void SnapshotGrid::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    const int row = rowAt(at);
-    const bool contextual = event->button() == Qt::RightButton;
-    if (contextual) {
-        // A right-click outside the selection selects the clicked row first,
-        // so the menu's labels and its commands name the same snapshot.
-        if (row >= 0)
-            selectRow(row);
-        event->accept();
-        emit rowPressed(row, at, true);
-        return;
-    }
-    emit rowPressed(row, at, false);
-    QListView::mousePressEvent(event);
-}
-
-void SnapshotGrid::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    const int row = rowAt(event->position().toPoint());
-    if (row >= 0 && event->button() == Qt::LeftButton) {
-        selectRow(row);
-        emit rowDoubleClicked(row);
-        event->accept();
-        return;
-    }
-    QListView::mouseDoubleClickEvent(event);
-}
-
-void SnapshotGrid::keyPressEvent(QKeyEvent* event)
-{
-    // Arrows and paging move the selection; every other key is the window's
-    // (a typed key may be a note to play).
-    if (ProgramListBox::movesSelection(*event))
-        QListView::keyPressEvent(event);
-    else
-        event->ignore();
-}
-
-void SnapshotGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    QListView::selectionChanged(selected, deselected);
-    const int row = selectedRow();
-    if (row >= 0)
-        emit selectedRowChanged(row);
-}
-
-// ---- SNAP ----------------------------------------------------------------------
 
 namespace {
 
@@ -289,7 +52,6 @@ SNAP::SNAP(SnapshotsServices services, QWidget* parent)
     setMinimumHeight(kMinHeight);
     setMaximumHeight(32000);
     resize(kWidth, kHeight);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 
     PushFile = makeButton(this, QStringLiteral("File"), kFilePlace, 11);
     PushFile->setFlat(false);
@@ -300,7 +62,7 @@ SNAP::SNAP(SnapshotsServices services, QWidget* parent)
     for (QPushButton* b : {PushFile, PushEdit, PushSend})
         b->setFocusPolicy(Qt::NoFocus);
 
-    SnGrid = new SnapshotGrid(m_services, this);
+    SnGrid = new SnapshotGrid(*m_services.snapshots, m_services.synth->VX_ARC, *m_services.pictures, this);
     SnGrid->setGeometry(kGridPlace);
 
     TimerStat.setSingleShot(true);
@@ -311,11 +73,7 @@ SNAP::SNAP(SnapshotsServices services, QWidget* parent)
     connect(PushSend, &QPushButton::clicked, this, &SNAP::SendOne);
     connect(SnGrid, &SnapshotGrid::rowPressed, this, &SNAP::SnGrid_CellClick);
     connect(SnGrid, &SnapshotGrid::selectedRowChanged, this, [this](int row) { CurSnap = row; });
-    connect(SnGrid, &SnapshotGrid::rowDoubleClicked, this, [this](int row) {
-        CurSnap = row;
-        if (usable(row))
-            SnGrid->edit(SnGrid->rows().index(row));
-    });
+    connect(SnGrid, &SnapshotGrid::rowDoubleClicked, this, &SNAP::SnGrid_DoubleClick);
 }
 
 bool SNAP::usable(std::int64_t index) const
@@ -340,6 +98,9 @@ void SNAP::snapshotsCleared()
 
 void SNAP::paintEvent(QPaintEvent*)
 {
+    // Black in the light appearance; the window's own background in the dark one.
+    if (SnapshotCellDelegate::darkAppearance(palette()))
+        return;
     QPainter g(this);
     g.fillRect(rect(), Qt::black);
 }
@@ -364,6 +125,16 @@ void SNAP::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void SNAP::closeEvent(QCloseEvent* event)
+{
+    if (m_services.session && m_services.session->QUITED) {
+        event->accept();
+        return;
+    }
+    hide();
+    event->ignore();
+}
+
 void SNAP::TimerStat_Action()
 {
     Stat->setText(QString());
@@ -380,23 +151,23 @@ void SNAP::sendToEdit(std::int64_t index)
     snapshot.Send_To_Edit(m_services.editor->LIVEEDIT, route, m_services.editor->EVL_EDIT, *m_services.display);
 }
 
-void SNAP::SnGrid_CellClick(int row, QPoint at, bool contextual)
+void SNAP::SnGrid_CellClick(int row, int column, bool contextual)
 {
     if (m_services.editor->GONOT)
         return;
     if (row >= 0)
         CurSnap = row;
     if (contextual) {
-        contextMenu(at);
+        contextMenu();
         return;
     }
     if (row < 0 || !usable(CurSnap))
         return;
-    switch (SnGrid->zoneAt(at)) {
-    case SnapshotGrid::Zone::Category:
+    switch (column) {
+    case SnapshotRows::Category:
         chooseCategory(CurSnap);
         break;
-    case SnapshotGrid::Zone::Send: {
+    case SnapshotRows::Send: {
         TimerStat.start();
         const VX_Program* p = m_services.snapshots->snapshot(CurSnap);
         Stat->setText(QStringLiteral("Sent: ") + latin1Text(p->Name()));
@@ -436,9 +207,8 @@ std::vector<std::string> SNAP::contextTexts() const
     return {"Copy" + named, paste, "Rename" + named};
 }
 
-void SNAP::contextMenu(QPoint at)
+void SNAP::contextMenu()
 {
-    (void)at;
     std::vector<std::string> texts = contextTexts();
     for (std::string& text : texts)
         text = latin1ToUtf8(text);
@@ -494,6 +264,24 @@ void SNAP::mnuRename()
         return;
     VX_Program snapshot = *m_services.snapshots->snapshot(CurSnap);
     dialog->Set_Rename(snapshot, 0, CurSnap, QStringLiteral("SN"));
+}
+
+void SNAP::SnGrid_DoubleClick(int row)
+{
+    CurSnap = row;
+    if (!usable(CurSnap))
+        return;
+    lastrow = row;
+    SnGrid->editName(row, latin1Text(m_services.snapshots->snapshot(row)->trimName()),
+                     [this](const QString& text) { RenameOne(text); });
+}
+
+void SNAP::RenameOne(const QString& text)
+{
+    // The snapshot takes the text padded with blanks to 12 characters.
+    const int row = SnGrid->selectedRow();
+    if (row >= 0 && usable(row))
+        m_services.snapshots->rename(row, text.toLatin1().toStdString());
 }
 
 void SNAP::PushFile_Action()
@@ -552,6 +340,7 @@ SnapshotsWindows::SnapshotsWindows(SnapshotsServices services, OpenFlag open)
     , m_services(std::move(services))
     , m_slot([this] { return new SNAP(m_services); }, std::move(open))
 {
+    m_slot.hidingKeepsOpen();
     m_services.snapshots->watch(this);
 }
 

@@ -7,10 +7,12 @@
 // list to a program-library file, loads one into it and clears it (File).
 // Keys typed while it is in front play notes.
 //
-// The rows are a view of the snapshot list: row i is snapshot i, drawn by
-// the program row painter; the window keeps no program of its own. Its
-// holder (SnapshotsWindows) watches the list and adds the row of every new
-// snapshot while the window is open; a window opened later lists them all.
+// The rows are a view of the snapshot list (SnapshotGrid): row i is
+// snapshot i; the window keeps no program of its own. It is made once, on
+// first use; the user's close only hides it, with its rows, selection and
+// status as they are, and it is shown again so. Its holder
+// (SnapshotsWindows) watches the list and adds the row of every new
+// snapshot to the window, hidden or not; a window made later lists them all.
 //
 // The current snapshot (CurSnap) is the one a click, a selection, a double
 // click or the Send button last named; -1 (none) when the window opens.
@@ -18,9 +20,6 @@
 // whole 316-byte record) does nothing. Clicks while the echo guard is set
 // are ignored.
 
-#include <QListView>
-#include <QPointer>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +30,7 @@
 
 #include "app/WindowSlot.h"
 #include "library/QSnapShots.h"
+#include "library/SnapshotGrid.h"
 
 class QLabel;
 class QPushButton;
@@ -40,12 +40,12 @@ namespace vx {
 struct BankState;
 struct EditorState;
 struct EngineState;
+struct SessionState;
 struct SynthState;
 class File_Manager;
 class Pictures;
 class PopupMenus;
 class ProgramDisplay;
-class RowPainter;
 class SysexSender;
 class renwin;
 
@@ -59,58 +59,12 @@ struct SnapshotsServices {
     ProgramDisplay* display = nullptr;
     PopupMenus* popups = nullptr;     // the File, category and context menus
     File_Manager* files = nullptr;    // Save Programs, Load Programs
-    RowPainter* painter = nullptr;
     Pictures* pictures = nullptr;     // the send icon
+    const SessionState* session = nullptr; // quitting: the window closes instead of hiding
     std::function<renwin*()> openRename;
     std::function<void()> silence;    // All Notes Off on the 16 channels
     std::function<void()> showEditor;
     std::function<void(const QString&)> playKey;
-};
-
-class SnapshotRowModel;
-
-// The list of the window: one row per snapshot, no widget per row.
-class SnapshotGrid : public QListView {
-    Q_OBJECT
-public:
-    static constexpr int kRowHeight = 32;   // the names-and-categories rows
-    static constexpr int kSendWidth = 55;   // the Send cell at the right
-    static constexpr int kNameLeft = 50;    // where the name is drawn and edited
-    static constexpr int kCategoryLeft = 100;
-
-    // What a point of a row stands on.
-    enum class Zone { None, Name, Category, Send };
-
-    SnapshotGrid(const SnapshotsServices& services, QWidget* parent);
-
-    SnapshotRowModel& rows() { return *m_model; }
-    // The row at a point of the viewport (-1 below the last row) and what it stands on.
-    int rowAt(const QPoint& at) const;
-    Zone zoneAt(const QPoint& at) const;
-    // The first selected row, -1 for none.
-    int selectedRow() const;
-    void selectRow(int row);
-    // The box of row `row`'s name, where the in-place editor opens.
-    QRect nameBox(int row) const;
-    QRect sendBox(int row) const;
-
-    // Typed text never searches the rows.
-    void keyboardSearch(const QString&) override {}
-
-signals:
-    // A press on a row (-1: below the last one) at a point of the viewport.
-    void rowPressed(int row, QPoint at, bool contextual);
-    void rowDoubleClicked(int row);
-    void selectedRowChanged(int row);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
-
-private:
-    SnapshotRowModel* m_model = nullptr;
 };
 
 class SNAP : public QWidget {
@@ -123,6 +77,8 @@ public:
     explicit SNAP(SnapshotsServices services, QWidget* parent = nullptr);
 
     std::int64_t CurSnap = -1;
+    // The row whose name was last opened for typing.
+    std::int64_t lastrow = 0;
 
     // The holder's news of the list.
     void snapshotAdded(std::int64_t index);
@@ -136,8 +92,12 @@ public:
     void mnuCopy();
     void mnuPaste();
     void mnuRename();
-    // A click on a row's cell, as the list reports it (row -1: below the rows).
-    void SnGrid_CellClick(int row, QPoint at, bool contextual);
+    // A typed name for the selected row's snapshot (each change in the name cell).
+    void RenameOne(const QString& text);
+    // A click on a cell, as the list reports it (row -1: below the rows).
+    void SnGrid_CellClick(int row, int column, bool contextual);
+    // A double click on a row: its name opens for typing.
+    void SnGrid_DoubleClick(int row);
     void TimerStat_Action();
     // The context menu's texts: Copy, Paste, Rename.
     std::vector<std::string> contextTexts() const;
@@ -153,21 +113,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The user's close hides the window; it closes only when the program quits.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool usable(std::int64_t index) const;
     // Sends snapshot `index` to the edit buffer; it becomes the edit program and is shown.
     void sendToEdit(std::int64_t index);
-    void contextMenu(QPoint at);
+    void contextMenu();
     void chooseCategory(std::int64_t index);
     void ResizeMe();
 
     SnapshotsServices m_services;
 };
 
-// The snapshots window's family: the window (made on first use) and the
-// list's watcher, which keeps an open window's rows in step and sounds the
-// alert once for the snapshots one command adds.
+// The snapshots window's family: the window (made on first use, then kept,
+// shown or hidden, until the program quits) and the list's watcher, which
+// keeps the window's rows in step and sounds the alert once for the
+// snapshots one command adds.
 class SnapshotsWindows final : public SnapshotWatcher {
 public:
     SnapshotsWindows(SnapshotsServices services, OpenFlag open);

@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "app/AppState.h"
 #include "app/UiFonts.h"
+#include "controls/NameFields.h"
 #include "library/CatLabel.h"
 #include "lists/List_BoxClass.h"
 #include "lists/List_Module.h"
@@ -55,8 +55,7 @@ WriteProgContainer::WriteProgContainer(WriteProgramServices services, QWidget* p
     sper->setGeometry(100, 0, 288, 24);
     sper->setFont(bold(helveticaFont(14)));
     sper->setToolTip(QStringLiteral("Enter new patch name here"));
-    // Program names hold printable ASCII only.
-    sper->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")), sper));
+    keepProgramNameField(*sper);
     sper->setStyleSheet(QStringLiteral("QLineEdit { color: #F5F5F5; background: #0C0C0C; border: 1px solid #5A5A5A; }"));
     Categ11 = label(this, QStringLiteral("Program Category:"), {20, 29, 115, 22}, helveticaFont(12), 0xF4F4F4);
     Categ = label(this, QStringLiteral("Category"), {155, 29, 155, 22}, bold(helveticaFont(12)), 0xFF9200);

@@ -2,14 +2,10 @@
 
 #include <QDragMoveEvent>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -17,6 +13,7 @@
 
 #include "app/Pictures.h"
 #include "app/UiFonts.h"
+#include "controls/NameFields.h"
 #include "controls/PaintBlit.h"
 
 namespace vx {
@@ -27,7 +24,6 @@ constexpr QRgb kPhantomEvenRow = 0x353535;
 constexpr QRgb kPhantomOddRow = 0x242424;
 constexpr QRgb kPhantomSelected = 0x0093D9;
 constexpr std::array<QRgb, 3> kPhantomColumnText{0xEEC139, 0xFFFFFF, 0x6098D7};
-constexpr const char* kPhantomEditorFilled = "phantomEditorFilled";
 
 // The store's cell texts are UTF-8.
 QString phantomCellText(const std::string& text)
@@ -122,40 +118,6 @@ void PhantomTreeRows::addToSelection(std::int64_t row)
         item->setSelected(true);
 }
 
-// ---- in-place name editing ------------------------------------------------------
-
-void editPhantomName(QAbstractItemView& view, const QModelIndex& index, int maxLength,
-                     std::function<void(const QString&)> edited)
-{
-    if (!index.isValid())
-        return;
-    view.openPersistentEditor(index);
-    auto* edit = qobject_cast<QLineEdit*>(view.indexWidget(index));
-    if (!edit) {
-        view.closePersistentEditor(index);
-        return;
-    }
-    // Names hold printable ASCII only, with no line ends.
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")), edit));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    edit->setFocus(Qt::MouseFocusReason);
-    edit->selectAll();
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edited = std::move(edited)](const QString& text) {
-        if (edited)
-            edited(text);
-    });
-    // The editor goes once its own signal has returned.
-    QPointer<QAbstractItemView> list(&view);
-    const QPersistentModelIndex cell(index);
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [list, cell] {
-        QTimer::singleShot(0, list, [list, cell] {
-            if (list && cell.isValid())
-                list->closePersistentEditor(cell);
-        });
-    });
-}
-
 // ---- the bank list --------------------------------------------------------------------
 
 PhantomBankListClass::PhantomBankListClass(RowPainter& painter, QWidget* parent) : List_BoxClass(painter, 2, parent)
@@ -172,7 +134,10 @@ void PhantomBankListClass::mouseDoubleClickEvent(QMouseEvent* event)
     if (row < 0)
         return;
     Lastrow = row;
-    editPhantomName(*this, model()->index(row, 1), 0, [this](const QString& text) {
+    // Bank names are not program names: no bound on their length.
+    const QTreeWidgetItem* shown = topLevelItem(row);
+    InPlaceNameEditor::open(*this, model()->index(row, 1), shown ? shown->text(1) : QString(), 0,
+                            [this](const QString& text) {
         if (QTreeWidgetItem* item = topLevelItem(static_cast<int>(Lastrow))) {
             const QSignalBlocker quiet(this);
             item->setText(1, text);
@@ -238,23 +203,6 @@ public:
     {
         return {option.rect.width(), PhantomProgListClass::kRowHeight};
     }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* edit = new QLineEdit(parent);
-        edit->setFont(helveticaFont(11));
-        return edit;
-    }
-    // The editor takes the name once, when it opens: the row rewritten after
-    // each keystroke (the name padded to 12) must not replace what is typed.
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        auto* edit = qobject_cast<QLineEdit*>(editor);
-        if (!edit || edit->property(kPhantomEditorFilled).toBool())
-            return;
-        edit->setText(index.data(Qt::EditRole).toString().trimmed());
-        edit->setProperty(kPhantomEditorFilled, true);
-    }
-    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         editor->setGeometry(m_list.cellBox(index.row(), PhantomProgListClass::Column::Name));
@@ -478,8 +426,9 @@ void PhantomProgListClass::mouseDoubleClickEvent(QMouseEvent* event)
     if (row < 0 || (m_hooks.canRename && !m_hooks.canRename(row)))
         return;
     Lastrow = row;
-    editPhantomName(*this, m_model->index(static_cast<int>(row)), static_cast<int>(kProgramNameLength),
-                    [this](const QString& text) {
+    const QModelIndex name = m_model->index(static_cast<int>(row));
+    InPlaceNameEditor::open(*this, name, name.data(Qt::EditRole).toString().trimmed(),
+                            static_cast<int>(kProgramNameLength), [this](const QString& text) {
                         setCell(Lastrow, 1, phantomCellBytes(text));
                         if (m_hooks.renamed)
                             m_hooks.renamed(Lastrow);

@@ -7,7 +7,8 @@
 //   on blue with black text. A click in the send column auditions the row,
 //   one in the category column chooses its category, one in the name column
 //   makes it the store's current slot. A double-click edits the name in place
-//   and every keystroke renames the slot. Rows are dragged out and the
+//   (at most the 12 characters a program name holds) and every keystroke
+//   renames the slot. Rows are dragged out and the
 //   program's own drags are taken in.
 // - PhantomBankListClass, a list of bank names on the LCD rows (the phantom
 //   banks, the factory lists, the Write Program dialog's banks): one row
@@ -29,7 +30,6 @@
 #include "lists/ProgramListBox.h"
 #include "phantom/PhantomClass.h"
 
-class QLineEdit;
 class QTreeWidget;
 
 namespace vx {
@@ -55,12 +55,6 @@ public:
 private:
     QTreeWidget& m_tree;
 };
-
-// Opens the in-place editor of a name cell: printable ASCII only, at most
-// maxLength characters (0: no bound); `edited` runs with each change the
-// user makes; the editor closes when it loses the focus or Return is pressed.
-void editPhantomName(QAbstractItemView& view, const QModelIndex& index, int maxLength,
-                     std::function<void(const QString&)> edited);
 
 class PhantomBankListClass final : public List_BoxClass {
     Q_OBJECT

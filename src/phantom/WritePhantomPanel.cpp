@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QRegularExpressionValidator>
 
 #include "app/UiFonts.h"
 #include "controls/FixedLayout.h"
+#include "controls/NameFields.h"
 #include "library/CatLabel.h"
 #include "lists/List_BoxClass.h"
 #include "phantom/PhantomClass.h"
@@ -24,8 +24,7 @@ WritePhantomContainer::WritePhantomContainer(WritePhantomServices services, QWid
     nameFont.setBold(true);
     sper->setFont(nameFont);
     sper->setToolTip(QStringLiteral("Enter new patch name here"));
-    // Program names hold printable ASCII only.
-    sper->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")), sper));
+    keepProgramNameField(*sper);
     sper->setStyleSheet(QStringLiteral("QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #5A5A5A; }"));
     Categ11 = makeLabel(this, QStringLiteral("Program Category:"), {20, 29, 115, 22}, 12, 0xF0F0F0);
     Categ = makeLabel(this, QStringLiteral("Category"), {155, 29, 155, 22}, 12, 0xFF9200);

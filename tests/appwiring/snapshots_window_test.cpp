@@ -5,10 +5,14 @@
 #include "support/WindowRig.h"
 
 #include "app/IntroCon.h"
+#include "controls/NameFields.h"
 #include "controls/RenameDialog.h"
+#include "library/CatLabel.h"
+#include "library/SnapshotRows.h"
 #include "library/SnapshotsWindow.h"
 #include "midi/Engine.h"
 #include "midi/ModuleNew.h"
+#include "support/NameTyping.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,15 +84,10 @@ protected:
             rig.choose("SnapShotAddSnapshot");
         }
     }
-    QPoint rowPoint(SNAP& w, int row, int x)
+    static QPoint cellPoint(SNAP& w, int row, int column) { return w.SnGrid->cellBox(row, column).center(); }
+    static void click(SNAP& w, int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
-        const QRect r = w.SnGrid->visualRect(w.SnGrid->model()->index(row, 0));
-        return {x, r.top() + r.height() / 4};
-    }
-    QPoint categoryPoint(SNAP& w, int row)
-    {
-        const QRect r = w.SnGrid->visualRect(w.SnGrid->model()->index(row, 0));
-        return {SnapshotGrid::kCategoryLeft + 20, r.bottom() - 4};
+        clickWith(*w.SnGrid->viewport(), cellPoint(w, row, column), button);
     }
     fakes::FakePopupMenus& popups() { return rig.outside.popups; }
 
@@ -128,10 +128,10 @@ TEST_F(SnapshotsWindowTest, TheMenuAndTheSnapshotCommandTakeTheEditProgramAsEdit
     EXPECT_EQ(state().snapshots.snapshot(0)->VX_Decode()[kParam], edited);
     EXPECT_EQ(state().snapshots.snapshot(2)->VX_Decode()[kParam], before);
 
-    // Closed and opened again, it lists every snapshot.
+    // Closed (it only hides) and opened again, it lists every snapshot.
     w.close();
     rig.settle();
-    EXPECT_EQ(state().windows.Win_Open_SN, 0);
+    EXPECT_EQ(state().windows.Win_Open_SN, 1);
     rig.choose("SnapShotAddSnapshot");
     EXPECT_EQ(open().SnGrid->model()->rowCount(), 4);
 }
@@ -149,7 +149,7 @@ TEST_F(SnapshotsWindowTest, AuditioningASnapshotSendsItAndChangesNothingElse)
     rig.synth().editBuffer = state().bank.EVL_PROG[200];
     const std::size_t channelBefore = rig.synth().heardChannelMessages.size();
 
-    clickWith(*w.SnGrid->viewport(), w.SnGrid->sendBox(1).center());
+    click(w, 1, SnapshotRows::Send);
     rig.settle();
 
     // A click in the list silences every channel (All Notes Off), as the space bar does.
@@ -174,7 +174,7 @@ TEST_F(SnapshotsWindowTest, AuditioningASnapshotSendsItAndChangesNothingElse)
     ASSERT_TRUE(sim::processUntil([&] { return w.Stat->text().isEmpty(); }, 3000));
 
     // The Send button sends the selected row's snapshot.
-    clickWith(*w.SnGrid->viewport(), rowPoint(w, 2, 60));
+    click(w, 2, SnapshotRows::Program);
     w.PushSend->click();
     rig.settle();
     EXPECT_EQ(rig.synth().editBuffer.GetData(), snapshots[2].GetData());
@@ -187,11 +187,11 @@ TEST_F(SnapshotsWindowTest, ARightClickActsOnTheRowItNames)
 {
     snapBankPrograms(10, 14);
     SNAP& w = open();
-    clickWith(*w.SnGrid->viewport(), rowPoint(w, 1, 60));
+    click(w, 1, SnapshotRows::Program);
     ASSERT_EQ(w.SnGrid->selectedRow(), 1);
 
     popups().answers = {0}; // Copy
-    clickWith(*w.SnGrid->viewport(), rowPoint(w, 3, 60), Qt::RightButton);
+    click(w, 3, SnapshotRows::Program, Qt::RightButton);
     ASSERT_FALSE(popups().lastEntries.empty());
     const VX_Program& fourth = *state().snapshots.snapshot(3);
     EXPECT_EQ(popups().lastEntries[0].caption, "Copy 004 " + fourth.Name());
@@ -202,7 +202,7 @@ TEST_F(SnapshotsWindowTest, ARightClickActsOnTheRowItNames)
 
     // Paste adds it as a new last snapshot, a copy of its own.
     popups().answers = {1};
-    clickWith(*w.SnGrid->viewport(), rowPoint(w, 0, 60), Qt::RightButton);
+    click(w, 0, SnapshotRows::Program, Qt::RightButton);
     EXPECT_EQ(popups().lastEntries[1].caption, "Paste " + fourth.Name());
     ASSERT_EQ(state().snapshots.SnapPrgCount(), 6);
     EXPECT_EQ(w.SnGrid->model()->rowCount(), 6);
@@ -212,7 +212,7 @@ TEST_F(SnapshotsWindowTest, ARightClickActsOnTheRowItNames)
 
     // Rename through the dialog writes the name and the category.
     popups().answers = {2};
-    clickWith(*w.SnGrid->viewport(), rowPoint(w, 2, 60), Qt::RightButton);
+    click(w, 2, SnapshotRows::Program, Qt::RightButton);
     renwin* dialog = sim::WindowRig::openWindow<renwin>();
     ASSERT_NE(dialog, nullptr);
     dialog->EText->setText(QStringLiteral("NEW NAME"));
@@ -228,11 +228,13 @@ TEST_F(SnapshotsWindowTest, AClickOnTheCategoryChangesIt)
     snapBankPrograms(0, 1);
     SNAP& w = open();
     popups().answers = {6};
-    clickWith(*w.SnGrid->viewport(), categoryPoint(w, 1));
+    click(w, 1, SnapshotRows::Category);
     EXPECT_EQ(state().snapshots.snapshot(1)->category(), 6);
     EXPECT_EQ(state().snapshots.snapshot(0)->category(), state().bank.EVL_PROG[0].category());
+    EXPECT_EQ(w.SnGrid->model()->index(1, SnapshotRows::Category).data().toString(),
+              QString::fromStdString(Cat_Label(6, state().synth.VX_ARC)));
     // Dismissed: nothing changes.
-    clickWith(*w.SnGrid->viewport(), categoryPoint(w, 1));
+    click(w, 1, SnapshotRows::Category);
     EXPECT_EQ(state().snapshots.snapshot(1)->category(), 6);
 }
 
@@ -280,7 +282,7 @@ TEST_F(SnapshotsWindowTest, EditSendsTheSnapshotAndShowsTheEditor)
 {
     snapBankPrograms(7, 8);
     SNAP& w = open();
-    clickWith(*w.SnGrid->viewport(), rowPoint(w, 0, 60));
+    click(w, 0, SnapshotRows::Program);
     w.PushEdit->click();
     rig.settle();
     EXPECT_EQ(state().editor.EVL_EDIT.GetData(), state().snapshots.snapshot(0)->GetData());
@@ -289,22 +291,142 @@ TEST_F(SnapshotsWindowTest, EditSendsTheSnapshotAndShowsTheEditor)
     EXPECT_TRUE(rig.editor().isVisible());
 }
 
-TEST_F(SnapshotsWindowTest, ADoubleClickRenamesTheSnapshotInPlace)
+void doubleClickWith(QWidget& widget, QPoint at)
+{
+    const QPointF local(at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, local, widget.mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &twice);
+}
+
+// True when some pixel of the box is within a few steps of the colour.
+bool holdsColour(const QImage& image, const QRect& box, QRgb colour)
+{
+    const QColor wanted = QColor::fromRgb(colour);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - wanted.red()) <= 24 && std::abs(c.green() - wanted.green()) <= 24
+                && std::abs(c.blue() - wanted.blue()) <= 24)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(SnapshotsWindowTest, TheListShowsNumberProgramCategoryAndSendUnderTheirHeadings)
+{
+    snapBankPrograms(5, 7);
+    SNAP& w = open();
+    SnapshotGrid& grid = *w.SnGrid;
+    const QAbstractItemModel& rows = *grid.model();
+    QStringList headings;
+    for (int column = 0; column < rows.columnCount(); ++column)
+        headings << rows.headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(headings, QStringList({"No.", "Program", "Category", "Send"}));
+    EXPECT_TRUE(grid.header()->isVisible());
+    EXPECT_FALSE(grid.header()->sectionsClickable()) << "a click on a heading sorts nothing";
+    EXPECT_EQ(grid.geometry(), QRect(8, 27, 371, w.height() - 27 - 14)) << "it follows the window's height";
+    EXPECT_EQ(grid.columnWidth(SnapshotRows::Number), 38);
+    EXPECT_EQ(grid.columnWidth(SnapshotRows::Program), 160);
+    EXPECT_EQ(grid.columnWidth(SnapshotRows::Send), 55);
+    int widths = 0;
+    for (int column = 0; column < rows.columnCount(); ++column)
+        widths += grid.columnWidth(column);
+    EXPECT_EQ(widths, grid.viewport()->width()) << "Category takes the rest";
+    EXPECT_EQ(grid.font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(grid.font().pixelSize(), 12);
+    for (int row = 0; row < 3; ++row) {
+        const VX_Program& p = *state().snapshots.snapshot(row);
+        EXPECT_EQ(grid.cellBox(row, SnapshotRows::Number).height(), 22);
+        EXPECT_EQ(rows.index(row, SnapshotRows::Number).data().toString(), QString::number(row + 1));
+        EXPECT_EQ(rows.index(row, SnapshotRows::Program).data().toString(), QString::fromLatin1(p.Name()));
+        EXPECT_EQ(rows.index(row, SnapshotRows::Category).data().toString(),
+                  QString::fromLatin1(p.Category(state().synth.VX_ARC)));
+        EXPECT_TRUE(rows.index(row, SnapshotRows::Send).data().toString().isEmpty());
+    }
+
+    // As drawn: the rows alternate their greys, the empty ones below too;
+    // numbers amber, names white, categories blue, a send picture per snapshot.
+    const QImage drawn = grid.viewport()->grab().toImage();
+    const auto fillOf = [&](const QImage& image, int row) {
+        const QRect first = grid.cellBox(0, SnapshotRows::Number);
+        return image.pixel(first.right() - 3, first.center().y() + row * 22) & 0xFFFFFF;
+    };
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(fillOf(drawn, row), row % 2 == 0 ? 0x353535u : 0x242424u) << "row " << row;
+    EXPECT_TRUE(holdsColour(drawn, grid.cellBox(0, SnapshotRows::Number), 0xEEC139));
+    EXPECT_TRUE(holdsColour(drawn, grid.cellBox(0, SnapshotRows::Program), 0xFFFFFF));
+    EXPECT_TRUE(holdsColour(drawn, grid.cellBox(0, SnapshotRows::Category), 0x6098D7));
+    const QRect send = grid.cellBox(2, SnapshotRows::Send);
+    EXPECT_NE(drawn.pixel(send.left() + 10, send.top() + 8) & 0xFFFFFF, 0x353535u) << "the send picture";
+
+    // The selected row: black texts on the list's highlight.
+    click(w, 1, SnapshotRows::Number);
+    ASSERT_EQ(grid.selectedRow(), 1);
+    const QImage selected = grid.viewport()->grab().toImage();
+    const QRect number = grid.cellBox(1, SnapshotRows::Number);
+    EXPECT_TRUE(holdsColour(selected, QRect(number.right() - 3, number.center().y(), 1, 1),
+                            grid.palette().color(QPalette::Highlight).rgb()));
+    EXPECT_TRUE(holdsColour(selected, grid.cellBox(1, SnapshotRows::Program), 0x000000));
+    EXPECT_FALSE(holdsColour(selected, grid.cellBox(1, SnapshotRows::Program), 0xFFFFFF));
+}
+
+TEST_F(SnapshotsWindowTest, ClosingHidesItAndItComesBackAsItWas)
+{
+    snapBankPrograms(3, 6);
+    SNAP& w = open();
+    click(w, 2, SnapshotRows::Program);
+    w.PushSend->click();
+    const QString status = w.Stat->text();
+    ASSERT_EQ(status, QStringLiteral("Sent: ") + QString::fromLatin1(state().snapshots.snapshot(2)->Name()));
+
+    // The window's close box.
+    ASSERT_FALSE(w.close()) << "the close is refused: the window hides";
+    rig.settle();
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(state().windows.Win_Open_SN, 1);
+
+    // Taken while it is hidden, a snapshot gets its row all the same.
+    rig.choose("SnapShotAddSnapshot");
+    EXPECT_EQ(w.SnGrid->model()->rowCount(), 5);
+
+    SNAP& again = open();
+    EXPECT_EQ(&again, &w);
+    EXPECT_EQ(again.SnGrid->selectedRow(), 2);
+    EXPECT_EQ(again.CurSnap, 2);
+    EXPECT_EQ(again.Stat->text(), status);
+    EXPECT_EQ(again.SnGrid->model()->rowCount(), 5);
+}
+
+TEST_F(SnapshotsWindowTest, ADoubleClickRenamesTheSnapshotInPlaceUpToTwelveCharacters)
 {
     snapBankPrograms(0, 2);
     SNAP& w = open();
-    const QPointF at(rowPoint(w, 1, 60));
-    QMouseEvent twice(QEvent::MouseButtonDblClick, at, w.SnGrid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w.SnGrid->viewport(), &twice);
-    auto* field = w.SnGrid->findChild<QLineEdit*>();
+    doubleClickWith(*w.SnGrid->viewport(), cellPoint(w, 1, SnapshotRows::Program));
+    InPlaceNameEditor* field = w.SnGrid->nameEditor(1);
     ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->geometry(), w.SnGrid->cellBox(1, SnapshotRows::Program));
     EXPECT_EQ(field->text().toStdString(), state().snapshots.snapshot(1)->trimName());
-    field->setText(QStringLiteral("Fifteen chars!"));
+    EXPECT_EQ(field->selectedText(), field->text()) << "typing replaces the name";
+    EXPECT_EQ(w.lastrow, 1);
+    rig.synth().heardChannelMessages.clear();
+
+    // Thirteen keys: the thirteenth is refused, and plays no note either.
+    sim::typeText(*field, QStringLiteral("Fifteen chars"));
+    EXPECT_EQ(field->text(), QStringLiteral("Fifteen char"));
+    EXPECT_EQ(state().snapshots.snapshot(1)->Name(), "Fifteen char") << "each key renames at once";
+    // Nothing but printable ASCII.
+    field->backspace();
+    sim::typeText(*field, QString(QChar(0xE9)));
+    EXPECT_EQ(field->text(), QStringLiteral("Fifteen cha"));
+    EXPECT_TRUE(rig.synth().heardChannelMessages.empty());
+    EXPECT_TRUE(sim::textReadable(*field)) << "the typed text shows on the field";
+    EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("snapshots-renaming")));
+
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(field, &enter);
-    rig.settle();
-    EXPECT_EQ(state().snapshots.snapshot(1)->Name(), "Fifteen char");
+    ASSERT_TRUE(sim::processUntil([&] { return w.SnGrid->nameEditor(1) == nullptr; }));
+    EXPECT_EQ(w.SnGrid->model()->index(1, SnapshotRows::Program).data().toString(), QStringLiteral("Fifteen cha "));
     EXPECT_EQ(state().snapshots.snapshot(0)->GetData(), state().bank.EVL_PROG[0].GetData());
 }
 
@@ -313,8 +435,8 @@ TEST_F(SnapshotsWindowTest, Picture)
 {
     snapBankPrograms(40, 51);
     SNAP& w = open();
-    clickWith(*w.SnGrid->viewport(), rowPoint(w, 2, 60));
-    clickWith(*w.SnGrid->viewport(), w.SnGrid->sendBox(2).center());
+    click(w, 2, SnapshotRows::Program);
+    click(w, 2, SnapshotRows::Send);
     sim::drainEvents();
     EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("snapshots")));
     const QFontMetrics metrics(w.Stat->font());

@@ -6,9 +6,16 @@
 
 #include "BankListRig.h"
 #include "ListsTestData.h"
+#include "bankmanager/P_BANK.h"
+#include "app/IntroCon.h"
+#include "library/AddToWin.h"
+#include "library/Library_Class.h"
 #include "library/WriteProgram.h"
 #include "lists/List_BoxClass.h"
+#include "phantom/WritePhantomPanel.h"
 #include "support/FakeDialogs.h"
+#include "support/NameTyping.h"
+#include "support/WindowRig.h"
 
 using namespace vx;
 using namespace vx::liststest;
@@ -183,3 +190,81 @@ TEST(ProgramClipboardRequest, TheSynthesizersEditBufferBecomesTheOnlyEntry)
     EXPECT_EQ(r.rig->app.lists.PLIB.COPY[0].GetData(), r.rig->synth.editBuffer.GetData());
     EXPECT_EQ(r.window->window(), nullptr) << "only the copy was pending";
 }
+
+namespace {
+
+// The program's store dialogs, opened from the editor's Edit menu.
+class StoreDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(rig.online);
+        rig.editor().Intro_Panel().HideMe();
+        rig.settle();
+    }
+    std::int64_t libraryPrograms() const
+    {
+        std::int64_t count = 0;
+        for (std::int64_t c = 0; c < Library_Class::kCategories; ++c)
+            count += rig.app->state().lists.PLIB.getCatSize(c);
+        return count;
+    }
+
+    sim::WindowRig rig;
+};
+
+TEST_F(StoreDialogs, TheWriteProgramNameFieldsRefuseTheThirteenthCharacter)
+{
+    ASSERT_TRUE(rig.choose("EditWriteProgram"));
+    auto* write = dynamic_cast<WriteProgramWindows*>(rig.views().writeProgram);
+    ASSERT_NE(write, nullptr);
+    ASSERT_TRUE(sim::processUntil([&] { return write->window() != nullptr; }));
+    writesnd& dialog = *write->window();
+    auto* phantom = dynamic_cast<WritePhantomContainer*>(dialog.WritePhan);
+    ASSERT_NE(phantom, nullptr);
+    const std::pair<QPushButton*, QLineEdit*> modes[] = {{dialog.But_BANKS, dialog.WriteProg->sper},
+                                                         {dialog.But_PHANTOM, phantom->sper}};
+    for (const auto& [mode, field] : modes) {
+        mode->click();
+        QLineEdit& name = *field;
+        ASSERT_TRUE(name.isVisible()) << mode->text().toStdString();
+        name.selectAll();
+        sim::typeText(name, QStringLiteral("ABCDEFGHIJKLM"));
+        EXPECT_EQ(name.text(), QStringLiteral("ABCDEFGHIJKL")) << mode->text().toStdString();
+        name.backspace();
+        sim::typeText(name, QString(QChar(0xE9)));
+        EXPECT_EQ(name.text(), QStringLiteral("ABCDEFGHIJK")) << "printable ASCII only";
+    }
+    dialog.scl->click();
+}
+
+TEST_F(StoreDialogs, EscapeInAddToLibrarianFilesNothingAndReturnFiles)
+{
+    const std::int64_t before = libraryPrograms();
+    const Block edit = rig.state().editor.EVL_EDIT.GetData();
+    ASSERT_TRUE(rig.choose("EditAddtoLibrary"));
+    AddToWin* dialog = sim::WindowRig::openWindow<AddToWin>();
+    ASSERT_NE(dialog, nullptr);
+    sim::typeText(*dialog->EText, QStringLiteral("ESCAPED"));
+    sim::pressKey(*dialog->EText, Qt::Key_Escape);
+    ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<AddToWin>() == nullptr; }));
+    EXPECT_EQ(libraryPrograms(), before) << "nothing filed";
+    EXPECT_EQ(sim::WindowRig::openWindow<P_BANK>(), nullptr) << "the library is not shown";
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), edit);
+
+    // Return is OK: the name typed is filed.
+    ASSERT_TRUE(rig.choose("EditAddtoLibrary"));
+    dialog = sim::WindowRig::openWindow<AddToWin>();
+    ASSERT_NE(dialog, nullptr);
+    sim::typeText(*dialog->EText, QStringLiteral("RETURNED"));
+    sim::pressKey(*dialog->EText, Qt::Key_Return);
+    ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<AddToWin>() == nullptr; }));
+    const Library_Class& library = rig.state().lists.PLIB;
+    ASSERT_EQ(libraryPrograms(), before + 1);
+    const std::int64_t last = library.getCatSize(library.Current_Cat) - 1;
+    VX_Program filed;
+    filed.SetData(library.getItem(last, library.Current_Cat));
+    EXPECT_EQ(filed.Name(), "RETURNED    ");
+}
+
+} // namespace

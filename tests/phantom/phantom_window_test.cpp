@@ -18,6 +18,7 @@
 #include "library/WriteProgram.h"
 #include "lists/DragCarrier.h"
 #include "phantom/WritePhantomPanel.h"
+#include "support/NameTyping.h"
 
 namespace vx::phantomwin {
 namespace {
@@ -388,6 +389,13 @@ TEST_F(PhantomWindowTest, TypingInTheEditedNameRenamesTheSlotAndTheBank)
     rig.settle();
     EXPECT_EQ(VX_Program(store().get_prgData(bank, 3)).Name(), "NU          ");
     EXPECT_EQ(list.cell(3, 1), "NU          ");
+    // Up to the 12 characters of a program name: the 13th is refused. The
+    // typed text shows on the editor's own field, whatever the row colours.
+    sim::typeText(*edit, QStringLiteral("ABCDEFGHIJK"));
+    EXPECT_EQ(edit->text(), QStringLiteral("NUABCDEFGHIJ"));
+    EXPECT_EQ(VX_Program(store().get_prgData(bank, 3)).Name(), "NUABCDEFGHIJ");
+    EXPECT_TRUE(sim::textReadable(*edit));
+    EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("phantom-banks-renaming")));
 
     PhantomBankListClass& banks = *w.PCON->Combo_Bank;
     QTreeWidgetItem* row = banks.topLevelItem(static_cast<int>(bank));
@@ -399,6 +407,7 @@ TEST_F(PhantomWindowTest, TypingInTheEditedNameRenamesTheSlotAndTheBank)
     typeInto(*bankEdit, {QStringLiteral("B"), QStringLiteral("K")});
     rig.settle();
     EXPECT_EQ(store().BANK_NAME[static_cast<std::size_t>(bank)], "BK");
+    EXPECT_TRUE(sim::textReadable(*bankEdit));
 }
 
 TEST_F(PhantomWindowTest, Pictures)
