@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/Pictures.h"
+#include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "library/SnapshotRows.h"
 
@@ -57,10 +58,9 @@ void SnapshotCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
     // Every row is a snapshot's (the rows below the last are the list's own).
     if (index.column() == SnapshotRows::Send) {
-        const QImage& big = m_pictures.picture2x(PictureId::SendPh_up);
-        const QImage& icon = paintRatio(g) > 1 && !big.isNull() ? big : m_pictures.picture(PictureId::SendPh_up);
         g.save();
         g.setClipRect(cell, Qt::IntersectClip);
+        const QImage& icon = ControlArt(m_pictures).picture(PictureId::SendPh_up, paintRatio(g));
         drawPicture(g, cell.left() + 2, cell.top() + 2, icon);
         g.restore();
         return;
