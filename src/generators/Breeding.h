@@ -7,11 +7,13 @@
 //             is parent 2, child 99 a step beyond, before clamping)
 //   2 MUTATE  drawn like MIX: each included parameter is one parent's value
 //   3 RANDOM  each included parameter a random value of its range
-// Every bred value is kept inside its range; a CTRL parameter inside the range
-// its own child's oscillator type allows (parameters are bred in index order,
-// so the type is settled first). Parameters the grid excludes, and the
-// category, keep parent 1's value in every child (an excluded CTRL whose
-// oscillator's type was bred into another type is held to that type's range).
+// Every bred value is kept inside its range for the model the ranges were
+// made for; a CTRL parameter inside the range its own child's oscillator type
+// allows (parameters are bred in index order, so the type is settled first),
+// a name character inside printable ASCII. Parameters the grid excludes, and
+// the category, keep parent 1's value in every child, held to the same
+// ranges: parents taken from the other model's bank still give children this
+// model accepts.
 //
 // The random draws come from a GenRandom the caller hands in: a program run
 // seeds it freshly, a test with a fixed seed gets the same children each time.

@@ -2,7 +2,10 @@
 // The value ranges the sound generators keep every parameter in.
 //
 // Most parameters have the fixed range of the parameter table (the oscillator
-// types reaching the selected model's last type). The two control parameters
+// types reaching the selected model's last type), except the name's
+// characters: the generators only make printable ASCII (blank to '~'), so a
+// generated name never shows boxes in a list or on the display. The two
+// control parameters
 // of an oscillator (CTRL 1, CTRL 2) mean something different for every
 // oscillator type, so their range is not a property of the parameter but of
 // the program: it is taken from the oscillator type that same program holds.
@@ -12,8 +15,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "params/ParamTable.h"
+#include "program/VX_Program.h"
 
 namespace vx {
 
@@ -37,8 +42,13 @@ public:
     // Every range from the parameter table for the given model.
     explicit GeneratorRanges(bool arc = false) { Initialize_MinMax(arc); }
 
+    // The printable characters a generated name is made of.
+    static constexpr std::int64_t kNameCharMin = 0x20;
+    static constexpr std::int64_t kNameCharMax = 0x7E;
+
     // Resets entries 0-233 to the parameter table's ranges, the oscillator
-    // types to the model's last type.
+    // types to the model's last type and the name's characters to the
+    // printable ones.
     void Initialize_MinMax(bool arc);
 
     bool arc() const { return m_arc; }
@@ -53,12 +63,19 @@ public:
     ValueRange rangeIn(std::int64_t i, std::span<const std::int64_t> values) const;
 
     // The value a parameter the user excluded keeps in a generated program
-    // `values` whose first program held `first`: the first program's value,
-    // unless it is a CTRL parameter whose oscillator type was generated into
-    // another type; then that value held to the new type's range, so the
-    // program stays valid for its own oscillators.
+    // `values` whose first program held `first`: the first program's value
+    // held to the range it has in `values`. A first program of the other
+    // model (an oscillator type beyond this model's last), a name with
+    // control bytes, or a CTRL whose oscillator was generated into another
+    // type thus still give a program this model accepts.
     std::int64_t keptValue(std::int64_t i, std::span<const std::int64_t> first,
                            std::span<const std::int64_t> values) const;
+
+    // The values with what this model cannot hold brought inside its ranges:
+    // oscillator types beyond its last type, then the CTRL values of the
+    // oscillators whose type that changed. Everything else is kept, so a
+    // program of this model comes back unchanged.
+    std::vector<std::int64_t> heldToModel(std::span<const std::int64_t> values) const;
 
     std::array<std::int64_t, kProgramParamCount> p_Min{};
     std::array<std::int64_t, kProgramParamCount> p_Max{};
@@ -66,5 +83,10 @@ public:
 private:
     bool m_arc = false;
 };
+
+// The program with what the ranges' model cannot hold brought inside them
+// (GeneratorRanges::heldToModel), every other byte of its record kept; the
+// program unchanged when it needs nothing, or holds no whole record.
+VX_Program heldToModel(const VX_Program& program, const GeneratorRanges& ranges);
 
 } // namespace vx

@@ -7,6 +7,8 @@
 #include "app/AppState.h"
 #include "app/FeatureWindows.h"
 #include "app/GonotGuard.h"
+#include "controls/ControlArt.h"
+#include "controls/PaintBlit.h"
 #include "controls/QvzBut.h"
 #include "library/CatLabel.h"
 #include "menus/GeneratorMenuItems.h"
@@ -25,6 +27,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        m_window.followModel();
         QPainter g(this);
         m_window.paintPane(g);
     }
@@ -43,7 +46,6 @@ GeneratorWindow::GeneratorWindow(const GeneratorServices& services, const QStrin
     : QWidget(parent), m_common(services)
 {
     setWindowTitle(title);
-    setMinimumSize(64, 64);
     m_bar = new MenuBar(menu, this);
     m_pane = new GeneratorPane(*this);
     m_pane->setFocusPolicy(Qt::NoFocus);
@@ -55,7 +57,11 @@ GeneratorWindow::GeneratorWindow(const GeneratorServices& services, const QStrin
     m_handlers.add(kWrite, [this] { return EditWrite_Action(); });
     m_handlers.add(kAddToLibrary, [this] { return EditAddtoLibrary_Action(); });
     m_bar->setHandlers({&m_handlers});
-    resize(kWidth, kHeight);
+    ranges.Initialize_MinMax(arc());
+    // The sizes are the content's: the bar stands above it.
+    const int barHeight = m_bar->sizeHint().height();
+    setMinimumSize(64, 64 + barHeight);
+    resize(kWidth, kHeight + barHeight);
     placeBarAndPane();
 }
 
@@ -106,9 +112,11 @@ void GeneratorWindow::sendToEdit(const VX_Program& program, bool show)
     if (!m_common.sender || !m_common.display || !m_common.editor || !m_common.synth || !m_common.engine)
         return;
     DumpRoute route{m_common.synth->MIDI_CH, m_common.engine->MIDIOutXBuffer, *m_common.sender};
+    followModel();
     GonotGuard guard(m_common.editor->GONOT);
-    // A copy: showing it must not reach into what is being sent.
-    const VX_Program copy = program;
+    // A copy: showing it must not reach into what is being sent. A program
+    // taken while the other model was selected may hold what this one cannot.
+    const VX_Program copy = heldToModel(program, ranges);
     copy.Send_To_Edit(show, route, m_common.editor->EVL_EDIT, *m_common.display);
 }
 
@@ -146,6 +154,7 @@ std::vector<QvzBut*> GeneratorWindow::makeSourceButtons(int count, const int (&l
         QvzBut* button = makeFaceButton(sourceCaption(i), place, [fill, i] { fill(i); });
         button->ControlIndex = i;
         buttons.push_back(button);
+        m_sources.push_back(button);
     }
     return buttons;
 }
@@ -199,9 +208,35 @@ bool GeneratorWindow::arc() const
     return m_common.synth && m_common.synth->VX_ARC;
 }
 
+bool GeneratorWindow::followModel()
+{
+    if (ranges.arc() == arc())
+        return false;
+    ranges.Initialize_MinMax(arc());
+    for (QvzBut* source : m_sources)
+        source->SetCaption(sourceCaption(source->ControlIndex));
+    modelChanged();
+    m_pane->update();
+    return true;
+}
+
 void GeneratorWindow::paintBackground(QPainter& g)
 {
-    g.fillRect(m_pane->rect(), QColor::fromRgb(ModelSelect::VX_color_alt(!arc())));
+    const QRect area = m_pane->rect();
+    if (!m_common.art) {
+        g.fillRect(area, QColor::fromRgb(ModelSelect::VX_color_alt(!arc())));
+        return;
+    }
+    // The model's picture from its top row on, as behind the editor's panels:
+    // the pane is the window's whole content.
+    const QImage& back = m_common.art->background(arc(), paintRatio(g));
+    const qreal r = back.devicePixelRatio();
+    const QPainter::CompositionMode mode = g.compositionMode();
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const ModelSelect::BackgroundTile& t : ModelSelect::backgroundTiles(
+             static_cast<int>(back.width() / r), static_cast<int>(back.height() / r), 0, area.width(), area.height()))
+        drawPicturePart(g, t.dstX, t.dstY, back, QRectF(t.srcX, t.srcY, t.width, t.height));
+    g.setCompositionMode(mode);
 }
 
 void GeneratorWindow::paintPane(QPainter& g)
@@ -220,6 +255,19 @@ void GeneratorWindow::placeBarAndPane()
     const int barHeight = std::min(height(), m_bar->sizeHint().height());
     m_bar->setGeometry(0, 0, width(), barHeight);
     m_pane->setGeometry(0, barHeight, width(), height() - barHeight);
+}
+
+void GeneratorWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    followModel();
+}
+
+void GeneratorWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        followModel();
 }
 
 void GeneratorWindow::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,13 @@
 // program quits, the menu bar with its File and Edit commands above the
 // pane that holds the window's controls, and the holder that keeps the one
 // window.
+//
+// The windows work in the model selected now. The user may switch the model
+// in the editor while a generator window is open or hidden; the window
+// notices before it breeds, morphs, plays the pad or sends anything, and
+// whenever it is shown, activated or painted: its ranges are made again for
+// the new model, its source captions and background follow, and a program it
+// sends is first held to what that model accepts.
 
 #include <QWidget>
 
@@ -15,6 +22,7 @@
 
 #include "app/FeatureWindows.h"
 #include "app/WindowSlot.h"
+#include "generators/GeneratorRanges.h"
 #include "menus/MenuBar.h"
 #include "lists/List_Program_Class.h"
 #include "program/VX_Program.h"
@@ -53,6 +61,7 @@ class QvzBut;
 
 class GeneratorWindow : public QWidget {
 public:
+    // The content below the menu bar; the window is taller by the bar.
     static constexpr int kWidth = 1000;
     static constexpr int kHeight = 600;
 
@@ -67,6 +76,10 @@ public:
                     QWidget* parent);
 
     MenuBar* menuBar() const { return m_bar; }
+
+    // The ranges every generated value is kept in, for the model they were
+    // last made for (followModel makes them again when it changed).
+    GeneratorRanges ranges;
     // The area below the menu bar that holds the window's controls, in whose
     // coordinates they are placed.
     QWidget* pane() const;
@@ -90,6 +103,12 @@ protected:
     virtual void paintPane(QPainter& g);
     // Places the pane's controls for its current size.
     virtual void layOutPane() {}
+    // Makes the ranges again, captions the sources and repaints when the
+    // selected model is not the one the ranges were made for; then runs
+    // modelChanged. True when the model had changed.
+    bool followModel();
+    // What a window redoes for a new model once its ranges are made again.
+    virtual void modelChanged() {}
 
     // An owner-drawn button on the pane with the 18-pixel slice face; a click
     // runs `clicked`.
@@ -107,9 +126,9 @@ protected:
     // selects its first row, which raises its choice.
     static void fillFromSource(List_Program_Class& list, std::int64_t source, const List_Program_Class* kids);
 
-    // Sends the program to the synthesizer's edit buffer; with show it
-    // becomes the edit program and is shown, its controls sending nothing
-    // meanwhile.
+    // Sends the program, held to what the selected model accepts, to the
+    // synthesizer's edit buffer; with show it becomes the edit program and
+    // is shown, its controls sending nothing meanwhile.
     void sendToEdit(const VX_Program& program, bool show);
     // The show flag of a program picked in a list.
     bool liveEdit() const;
@@ -117,6 +136,8 @@ protected:
     // The model's background over the whole pane.
     void paintBackground(QPainter& g);
 
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -131,6 +152,8 @@ private:
     MenuHandlers m_handlers;
     MenuBar* m_bar = nullptr;
     GeneratorPane* m_pane = nullptr;
+    // Every source button made, captioned by its ControlIndex.
+    std::vector<QvzBut*> m_sources;
 };
 
 // The family of one generator window: made on first use, kept while hidden.

@@ -55,6 +55,27 @@ private:
     std::function<void()> m_pressed;
 };
 
+// Refuses every drag over the list it watches: the children are bred, never
+// dropped in, so the pointer shows no drop and nothing lands there.
+class GeneticsNoDrops : public QObject {
+public:
+    explicit GeneticsNoDrops(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
 } // namespace
 
 SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
@@ -66,7 +87,6 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
         MOM_PRG.INITIALIZE(m_services.lists.factory);
         DAD_PRG.INITIALIZE(m_services.lists.factory);
     }
-    ranges.Initialize_MinMax(arc());
 
     QWidget* area = pane();
     static const char* const kModes[] = {"MIX", "MORPH", "MUTATE", "RANDOM"};
@@ -97,6 +117,8 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
     Prg_TOP = new List_Program_Class(m_services.lists, area);
     Prg_KIDS = new List_Program_Class(m_services.lists, area);
     Prg_KIDS->disable_Paste = true;
+    Prg_KIDS->setAcceptDrops(false);
+    Prg_KIDS->viewport()->installEventFilter(new GeneticsNoDrops(Prg_KIDS));
     for (List_Program_Class* list : {Prg_M, Prg_D, Prg_TOP, Prg_KIDS})
         list->Change_View(1);
     Prg_M->setGeometry(6, 117, 265, 148);
@@ -180,6 +202,7 @@ void SndGen_Win::Generate(std::int64_t mode)
             m_services.messages->message("Please select Parent 1 and 2!");
         return;
     }
+    followModel();
     GenRandom random(seedSource ? seedSource() : GenRandom::freshSeed());
     const std::vector<VX_Program> kids =
         breedChildren(static_cast<int>(mode), MOM_PRG, DAD_PRG, filters.keptParams(), ranges, random);

@@ -3,9 +3,10 @@
 // parent 2 ("Daddy") chosen in two program lists, each filled by its twelve
 // source buttons (a category, the phantom bank, the programs with the
 // arpeggiator on, all programs, the children), four ways of breeding 100
-// children from them (MIX, MORPH, MUTATE, RANDOM), the children ("The Kids")
-// and the children the user keeps ("Top Offspring", filled by "<"), and the
-// exclusion grid of the parameters every child keeps from parent 1. ADD TO
+// children from them (MIX, MORPH, MUTATE, RANDOM), the children ("The Kids",
+// which takes no dropped programs) and the children the user keeps ("Top
+// Offspring", filled by "<" and by drops), and the exclusion grid of the
+// parameters every child keeps from parent 1. ADD TO
 // LIB and WRITE act on the edit program, so on what was auditioned last; the
 // two arrows at the lists' left choose the row height of a pair of lists.
 //
@@ -28,7 +29,6 @@
 
 #include "generators/GenFilters.h"
 #include "generators/GeneratorWindow.h"
-#include "generators/GeneratorRanges.h"
 #include "lists/List_Program_Class.h"
 #include "program/VX_Program.h"
 
@@ -58,7 +58,6 @@ public:
     VX_Program MOM_PRG;
     VX_Program DAD_PRG;
     GenFilters filters;
-    GeneratorRanges ranges;
     // Where each generation's random draws start; a new seed every run unless replaced.
     std::function<std::uint64_t()> seedSource;
 

@@ -6,10 +6,10 @@
 //     A + (B - A) * (s / 100.0)
 // computed in double precision and truncated toward zero, then kept inside
 // its range for the step itself (a CTRL parameter inside the range of the
-// oscillator type the step holds). Every other parameter keeps A's value: the
-// category and the excluded parameters (an excluded CTRL whose oscillator's
-// type was morphed into another type is held to that type's range). Step 0 is therefore A
-// and step 100 B, each clamped to its ranges.
+// oscillator type the step holds, a name character inside printable ASCII).
+// Every other parameter keeps A's value held to the same ranges: the category
+// and the excluded parameters. Step 0 is therefore A and step 100 B, each
+// clamped to the ranges of the model they were made for.
 
 #include <array>
 #include <cstdint>

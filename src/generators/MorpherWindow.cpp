@@ -90,7 +90,6 @@ Morpher_Win::Morpher_Win(MorpherServices services, QWidget* parent)
         MOM_VX.INITIALIZE(m_services.lists.factory);
         DAD_VX.INITIALIZE(m_services.lists.factory);
     }
-    ranges.Initialize_MinMax(arc());
 
     QWidget* area = pane();
     Morph_Screen = new MorphScreenClass(area);
@@ -124,7 +123,12 @@ Morpher_Win::Morpher_Win(MorpherServices services, QWidget* parent)
     Pad_Y_assign = makeFaceButton(QString(), QRect(251, 240, 155, 18), [this] { Pad_Pop(1); });
 
     PadClass::Services pad;
-    pad.maxOf = [this](std::int64_t p) { return p >= 0 && p < kProgramParamCount ? ranges.p_Max[static_cast<std::size_t>(p)] : 0; };
+    // The pad spans the range the parameter has in the edit program now, for
+    // the model selected now (a CTRL's range follows its oscillator's type).
+    pad.maxOf = [this](std::int64_t p) {
+        followModel();
+        return m_services.params ? ranges.rangeIn(p, m_services.params->shownValues()).Max : ranges.tableRange(p).Max;
+    };
     pad.setParam = [this](std::int64_t p, std::int64_t v) {
         if (m_services.params)
             m_services.params->pushParam(p, v);
@@ -214,6 +218,7 @@ void Morpher_Win::choose(VX_Program& target, const VX_Program& program, std::int
 
 void Morpher_Win::SetMomDad(std::int64_t flag)
 {
+    followModel();
     MorphLabel->setText(latin1Text(MOM_VX.trimName()) + QStringLiteral(" to -> ") + latin1Text(DAD_VX.trimName()));
     Morphers = MorphFun(MOM_VX, DAD_VX, filters.keptParams(), ranges);
     SlidTag = -1;
@@ -233,8 +238,16 @@ void Morpher_Win::sliderMoved(int value)
     SetGraph();
 }
 
+void Morpher_Win::modelChanged()
+{
+    Morphers = MorphFun(MOM_VX, DAD_VX, filters.keptParams(), ranges);
+    SlidTag = -1;
+    SetGraph();
+}
+
 void Morpher_Win::qSv_Change()
 {
+    followModel();
     const std::int64_t step = SCR->value();
     if (step == SlidTag || step < 0 || static_cast<std::size_t>(step) >= Morphers.size() || m_quiet)
         return;

@@ -24,7 +24,6 @@
 
 #include "generators/GenFilters.h"
 #include "generators/GeneratorWindow.h"
-#include "generators/GeneratorRanges.h"
 #include "lists/List_Program_Class.h"
 #include "program/VX_Program.h"
 
@@ -69,7 +68,6 @@ public:
     std::int64_t SlidTag = -1;              // the step last sent; -1: none
     std::vector<VX_Program> Morphers;       // steps 0-100
     GenFilters filters;
-    GeneratorRanges ranges;
 
     // Controls, in the pane's coordinates.
     MorphScreenClass* Morph_Screen = nullptr;
@@ -105,6 +103,9 @@ public:
 protected:
     void paintPane(QPainter& g) override;
     void layOutPane() override;
+    // The steps are made again for the new model where the slider stands;
+    // nothing is sent until the slider moves.
+    void modelChanged() override;
 
 private:
     void choose(VX_Program& target, const VX_Program& program, std::int64_t flag);

@@ -10,11 +10,16 @@
 #include "app/IntroCon.h"
 #include "generators/GenFiltersView.h"
 #include "generators/GeneticsWindow.h"
+#include "lists/DragCarrier.h"
+#include "lists/ProgramListBox.h"
+#include "menus/MenuItems.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -154,6 +159,49 @@ TEST_F(GeneticsWindowTest, ClosingHidesItWithItsChildren)
     EXPECT_EQ(rig.state().windows.Win_GENE, 1);
 }
 
+// A drag of a list's selected programs, started on `row`, ending over another
+// list as the platform delivers it: enter, move, drop. True when the list
+// took the drag's enter.
+bool dragOnto(List_Program_Class& from, int row, List_Program_Class& onto)
+{
+    const std::optional<DragPayload> payload = from.dragRow(row);
+    if (!payload)
+        return false;
+    QMimeData mime;
+    const std::string bytes = payload->encode();
+    mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QPoint at = onto.viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(onto.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(onto.viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(onto.viewport(), &drop);
+    return enter.isAccepted();
+}
+
+TEST_F(GeneticsWindowTest, TheKidsTakeNoDroppedProgramsWhileTopOffspringDoes)
+{
+    SndGen_Win& w = open();
+    w.AutoA->setChecked(false);
+    w.ButGen[1]->click();
+    ASSERT_EQ(w.Prg_KIDS->PRG_COUNT(), 100);
+    const std::vector<VX_Program> kids(w.Prg_KIDS->programs().begin(), w.Prg_KIDS->programs().end());
+    // A drag carries the selected rows.
+    w.Prg_M->selectionModel()->select(w.Prg_M->model()->index(4, 0), QItemSelectionModel::ClearAndSelect);
+
+    EXPECT_FALSE(dragOnto(*w.Prg_M, 4, *w.Prg_KIDS));
+    EXPECT_EQ(std::vector<VX_Program>(w.Prg_KIDS->programs().begin(), w.Prg_KIDS->programs().end()), kids);
+
+    // The same drag onto the kept children is taken and appended.
+    EXPECT_TRUE(dragOnto(*w.Prg_M, 4, *w.Prg_TOP));
+    ASSERT_EQ(w.Prg_TOP->PRG_COUNT(), 1);
+    EXPECT_EQ(w.Prg_TOP->PROG(0)->Data, w.Prg_M->PROG(4)->Data);
+}
+
+// The pane is the window's 1000 x 600 content under the menu bar, painted
+// with the model's background picture where no control stands; pictures of
+// both models.
 TEST_F(GeneticsWindowTest, Picture)
 {
     SndGen_Win& w = open();
@@ -163,7 +211,17 @@ TEST_F(GeneticsWindowTest, Picture)
     select(*w.Prg_KIDS, 2);
     w.BevelButton3->click();
     rig.settle();
+    EXPECT_EQ(w.pane()->size(), QSize(1000, 600));
+    EXPECT_EQ(w.height(), 600 + w.menuBar()->height());
+    const QPoint empty(590, 400);
+    EXPECT_EQ(w.pane()->grab().toImage().pixel(empty),
+              QImage(QString::fromStdString((wiringtest::resourcesFolder() / "arcBack.png").string())).pixel(empty));
     EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("genetics")));
+
+    ASSERT_TRUE(rig.menuBar().choose(MenuEditNames::kModelVortalux));
+    EXPECT_EQ(w.pane()->grab().toImage().pixel(empty),
+              QImage(QString::fromStdString((wiringtest::resourcesFolder() / "vxBack.png").string())).pixel(empty));
+    EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("genetics-vortalux")));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "generators/GenFiltersView.h"
 #include "generators/MorphFun.h"
 #include "generators/MorpherWindow.h"
+#include "menus/MenuItems.h"
 
 #include <gtest/gtest.h>
 
@@ -131,13 +132,25 @@ TEST_F(MorpherWindowTest, ClosingHidesItWithItsChoices)
     EXPECT_EQ(again.Prg_A->get_Selected(), std::vector<std::int64_t>{50});
 }
 
+// The pane is the window's 1000 x 600 content under the menu bar, painted
+// with the model's background picture where no control stands; pictures of
+// both models.
 TEST_F(MorpherWindowTest, Picture)
 {
     Morpher_Win& w = open();
     w.filters.setGroupExcluded(7, true);
     w.GFT->refresh();
     moveSlider(w, 41);
+    EXPECT_EQ(w.pane()->size(), QSize(1000, 600));
+    EXPECT_EQ(w.height(), 600 + w.menuBar()->height());
+    const QPoint empty(620, 262);
+    EXPECT_EQ(w.pane()->grab().toImage().pixel(empty),
+              QImage(QString::fromStdString((wiringtest::resourcesFolder() / "arcBack.png").string())).pixel(empty));
     EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("morpher")));
+    ASSERT_TRUE(rig.menuBar().choose(MenuEditNames::kModelVortalux));
+    EXPECT_EQ(w.pane()->grab().toImage().pixel(empty),
+              QImage(QString::fromStdString((wiringtest::resourcesFolder() / "vxBack.png").string())).pixel(empty));
+    EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("morpher-vortalux")));
     const QFontMetrics metrics(w.MorphLabel->font());
     EXPECT_LE(metrics.horizontalAdvance(w.MorphLabel->text()), w.MorphLabel->contentsRect().width());
 }

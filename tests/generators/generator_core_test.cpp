@@ -21,13 +21,12 @@ namespace {
 
 using Values = std::vector<std::int64_t>;
 
-// Every parameter at its table minimum (oscillator types 0).
+// Every parameter at the lowest value the generators give it (oscillator
+// types 0, a name of blanks).
 Values lowest()
 {
-    Values v(kProgramParamCount);
-    for (int i = 0; i < kProgramParamCount; ++i)
-        v[static_cast<std::size_t>(i)] = kProgramParams[static_cast<std::size_t>(i)].Min;
-    return v;
+    const GeneratorRanges ranges(false);
+    return Values(ranges.p_Min.begin(), ranges.p_Min.end());
 }
 
 VX_Program programOf(const Values& v)
@@ -50,15 +49,16 @@ Values randomValues(GenRandom& random, const GeneratorRanges& ranges)
 
 // ---- ranges ---------------------------------------------------------------
 
-TEST(GeneratorRanges, StartFromTheParameterTableWithTheModelsLastOscillatorType)
+TEST(GeneratorRanges, StartFromTheParameterTableWithTheModelsLastOscillatorTypeAndPrintableNames)
 {
     for (const bool arc : {false, true}) {
         const GeneratorRanges r(arc);
         for (int i = 0; i < kProgramParamCount; ++i) {
             const auto& d = kProgramParams[static_cast<std::size_t>(i)];
             const bool type = std::find(kOscTypeParams.begin(), kOscTypeParams.end(), i) != kOscTypeParams.end();
-            EXPECT_EQ(r.p_Min[static_cast<std::size_t>(i)], d.Min) << i;
-            EXPECT_EQ(r.p_Max[static_cast<std::size_t>(i)], type ? oscTypeMax(arc) : d.Max) << i;
+            const bool name = i < kCategoryParam;
+            EXPECT_EQ(r.p_Min[static_cast<std::size_t>(i)], name ? 0x20 : d.Min) << i;
+            EXPECT_EQ(r.p_Max[static_cast<std::size_t>(i)], type ? oscTypeMax(arc) : name ? 0x7E : d.Max) << i;
         }
     }
 }
@@ -488,6 +488,110 @@ TEST(MorphFun, AnExcludedControlIsHeldToTheTypeItsOscillatorWasMorphedInto)
     EXPECT_EQ(steps[0].VX_Decode()[31], 110);
     EXPECT_EQ(steps[49].VX_Decode()[31], 110); // type 1 (waveform, 0..127)
     EXPECT_EQ(steps[100].VX_Decode()[31], 0);  // OFF holds only 0
+}
+
+} // namespace
+} // namespace vx
+
+namespace vx {
+namespace {
+
+// A program of the other model as a user may hold it: every parameter inside
+// the table range of the ARC, the oscillator types beyond the first model's
+// last, and a name of control bytes and DEL.
+Values otherModelProgram(GenRandom& random)
+{
+    Values v = randomValues(random, GeneratorRanges(true));
+    for (const int t : kOscTypeParams)
+        v[static_cast<std::size_t>(t)] = random.draw(oscTypeMax(false) + 1, oscTypeMax(true));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kCategoryParam); ++i)
+        v[i] = random.draw(0, 1) == 0 ? random.draw(0, 0x1F) : 0x7F;
+    return v;
+}
+
+// True when the values are a program the ranges' model accepts, name included.
+::testing::AssertionResult accepted(const Values& v, const GeneratorRanges& ranges)
+{
+    if (v.size() != static_cast<std::size_t>(kProgramParamCount))
+        return ::testing::AssertionFailure() << "no whole program";
+    for (int i = 0; i < kProgramParamCount; ++i) {
+        const ValueRange r = ranges.rangeIn(i, v);
+        const std::int64_t x = v[static_cast<std::size_t>(i)];
+        if (x < r.Min || x > r.Max)
+            return ::testing::AssertionFailure() << "parameter " << i << " is " << x << ", range " << r.Min << ".." << r.Max;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every generated program, whatever model its parents came from and whatever
+// the grid keeps of parent 1, holds what the selected model accepts: its
+// oscillator types, its CTRL values for those types, its name in printable
+// ASCII. A table over the four breeding modes and the morph, many seeds and
+// both models.
+TEST(Generators, EveryProgramMadeIsAcceptedByTheSelectedModelWithAPrintableName)
+{
+    enum Operation { kMix, kMorph, kMutate, kRandom, kMorphSteps };
+    const Operation operations[] = {kMix, kMorph, kMutate, kRandom, kMorphSteps};
+    for (const bool arc : {false, true}) {
+        const GeneratorRanges ranges(arc);
+        for (const Operation op : operations) {
+            for (std::uint64_t seed = 0; seed < 10; ++seed) {
+                GenRandom random(seed * 7 + 1);
+                const Values p1 = otherModelProgram(random);
+                const Values p2 = otherModelProgram(random);
+                GenFilters grid;
+                // Now and then the name's first character and the first
+                // oscillator's type kept from parent 1.
+                if (seed % 3 == 0) {
+                    grid.setExcluded(grid.rowOf(0), true);
+                    grid.setExcluded(grid.rowOf(28), true);
+                }
+                std::vector<VX_Program> made =
+                    op == kMorphSteps
+                        ? MorphFun(programOf(p1), programOf(p2), grid.keptParams(), ranges)
+                        : breedChildren(op, programOf(p1), programOf(p2), grid.keptParams(), ranges, random);
+                ASSERT_EQ(made.size(), op == kMorphSteps ? 101u : 100u);
+                for (std::size_t n = 0; n < made.size(); ++n) {
+                    const Values v = made[n].VX_Decode();
+                    ASSERT_TRUE(accepted(v, ranges)) << "arc " << arc << " operation " << op << " seed " << seed << " program " << n;
+                    for (std::size_t c = 0; c < static_cast<std::size_t>(kCategoryParam); ++c) {
+                        ASSERT_GE(v[c], 0x20) << "operation " << op << " seed " << seed << " program " << n;
+                        ASSERT_LE(v[c], 0x7E) << "operation " << op << " seed " << seed << " program " << n;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(GeneratorRanges, AProgramOfTheOtherModelIsHeldToThisOneAndAProgramOfThisOneIsKept)
+{
+    GenRandom random(41);
+    Values arcValues = randomValues(random, GeneratorRanges(true));
+    arcValues[28] = 130; // beyond the first model's last type
+    arcValues[31] = 50;  // what that type's control holds on the ARC
+    arcValues[33] = 9;   // a type both models have, its signed detune
+    arcValues[36] = -30;
+    VX_Program arcProgram = programOf(arcValues);
+    (*arcProgram.Data)[33] = 0x5A;  // a byte of no parameter
+
+    const VX_Program held = heldToModel(arcProgram, GeneratorRanges(false));
+    const Values v = held.VX_Decode();
+    EXPECT_EQ(v[28], 127);
+    EXPECT_EQ(v[31], GeneratorRanges(false).rangeIn(31, v).clamp(50));
+    EXPECT_EQ(v[32], GeneratorRanges(false).rangeIn(32, v).clamp(arcValues[32]));
+    EXPECT_EQ(v[33], 9);
+    EXPECT_EQ(v[36], -30);
+    EXPECT_EQ((*held.Data)[33], 0x5A);
+    for (int i = 0; i < kProgramParamCount; ++i) {
+        if (i < 28 || i > 32)
+            EXPECT_EQ(v[static_cast<std::size_t>(i)], arcValues[static_cast<std::size_t>(i)]) << i;
+    }
+    // A program the model accepts comes back byte for byte; so does one that
+    // holds no whole record.
+    EXPECT_EQ(heldToModel(arcProgram, GeneratorRanges(true)), arcProgram);
+    EXPECT_EQ(heldToModel(held, GeneratorRanges(false)), held);
+    EXPECT_EQ(heldToModel(VX_Program(), GeneratorRanges(false)), VX_Program());
 }
 
 } // namespace
