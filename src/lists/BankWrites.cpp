@@ -65,7 +65,8 @@ bool BankWrites::drop(const BankDrop& decision)
         const VX_Program dropped = carrier.DRAG.front();
         carrier.reset();
         const std::int64_t location[] = {decision.first};
-        return queueAndStart(location, std::span<const VX_Program>(&dropped, 1), true);
+        // The list keeps showing the row written, as after a drop of several.
+        return queueAndStart(location, std::span<const VX_Program>(&dropped, 1), false);
     }
     case BankDrop::Kind::AskWriteSeveral: {
         if (!ask(decision.question))

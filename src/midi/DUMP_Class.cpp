@@ -318,7 +318,7 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
     // A bank of 100 is named by its first programs and its last.
     constexpr std::size_t kNamed = 10;
     auto line = [&](std::int64_t n) {
-        return Declaration_Module::FormatPrg(n) + " " + trimName(m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].Name());
+        return Declaration_Module::FormatPrg(n) + " " + m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].shownName();
     };
     std::string text = "The synthesizer did not confirm ";
     text += locations.size() == 1 ? "this program:\n" : "these programs:\n";
@@ -327,9 +327,11 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
         text += "\n" + line(locations[i]);
     if (shown < locations.size())
         text += "\n... " + std::to_string(locations.size() - shown - 1) + " more, up to\n" + line(locations.back());
-    text += "\n\nThe bank list keeps ";
-    text += locations.size() == 1 ? "it" : "them";
-    text += ": check the MIDI connection and send the bank with TRANSMIT.";
+    const bool one = locations.size() == 1;
+    text += one ? "\n\nThe bank list keeps it. " : "\n\nThe bank list keeps them. ";
+    text += "Check the MIDI connection, then send ";
+    text += one ? "it" : "them";
+    text += " again (TRANSMIT, or Transmit All Program Data).";
     return text;
 }
 

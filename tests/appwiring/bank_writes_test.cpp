@@ -291,7 +291,7 @@ struct WriteRig {
     // "NNN NAME" as the user is told of program n.
     std::string named(int n)
     {
-        return Declaration_Module::FormatPrg(n) + " " + state().bank.EVL_PROG[static_cast<std::size_t>(n)].trimName();
+        return Declaration_Module::FormatPrg(n) + " " + state().bank.EVL_PROG[static_cast<std::size_t>(n)].shownName();
     }
 
     // Everything the synthesizer sent has arrived and been handled.

@@ -402,6 +402,32 @@ TEST_F(DumpQueue, AfterADeadlineNoAcknowledgementIsTakenUntilTheSynthesizerAnswe
     EXPECT_TRUE(queue.deadlineTimer().isActive());
 }
 
+TEST_F(DumpQueue, AWindowRunPastItsDeadlineClosesItsWindowAndNamesTheBankShortly)
+{
+    fakes::FakeMessageBoxes messages;
+    queue.setMessages(&messages);
+    queue.Transmit_Bank(2);
+    queue.StartMe(false);
+    queue.Deadline_Action();
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_FALSE(queue.isWriting());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const std::string& told = messages.messages.front();
+    EXPECT_EQ(told.rfind("The synthesizer did not confirm these programs:\n\n201 ", 0), 0u) << told;
+    EXPECT_NE(told.find("\n210 "), std::string::npos) << told;
+    EXPECT_EQ(told.find("\n211 "), std::string::npos) << told;
+    EXPECT_NE(told.find("\n... 89 more, up to\n300 "), std::string::npos) << told;
+
+    // The user closed the window of a run: it ends without a word.
+    messages.messages.clear();
+    queue.synthAnswered();
+    queue.Transmit_Bank(0);
+    queue.StartMe(false);
+    window.closeWindow();
+    queue.Deadline_Action();
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(DumpQueue, BadItemsAreRefusedAndChangeNothing)
 {
     VX_Program none;
