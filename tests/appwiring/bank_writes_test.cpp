@@ -46,6 +46,43 @@ constexpr int kPastedAt = 100;
 
 using Bank = std::array<Block, 300>;
 
+QPoint rowCentre(ListBox_Prog_Class& list, int row)
+{
+    const QModelIndex index = list.model()->index(row, 0);
+    list.scrollTo(index);
+    return list.visualRect(index).center();
+}
+
+// A press and release of the button over the row.
+void pressRow(ListBox_Prog_Class& list, int row, Qt::MouseButton button,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPoint at = rowCentre(list, row);
+    QMouseEvent down(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), button, button, modifiers);
+    QCoreApplication::sendEvent(list.viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, list.viewport()->mapToGlobal(at), button, Qt::NoButton, modifiers);
+    QCoreApplication::sendEvent(list.viewport(), &up);
+}
+
+// The payload as a drag of the program's own carries it.
+void putPayload(QMimeData& mime, const DragPayload& payload)
+{
+    const std::string bytes = payload.encode();
+    mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+// A drag over the row and its drop there.
+void dropOnRow(ListBox_Prog_Class& list, const QMimeData& mime, int row)
+{
+    const QPoint at = rowCentre(list, row);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &drop);
+}
+
 struct BankSession {
     Outside outside;
     std::unique_ptr<VortaluxApp> app;
@@ -72,20 +109,9 @@ struct BankSession {
     Block mirror(std::size_t n) { return state().bank.EVL_PROG[n].GetData(); }
     void settle() { sim::processUntil([&] { return !outside.service.hasPendingInput(); }); sim::drainEvents(); }
 
-    QPoint rowCentre(int row)
-    {
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        return list->visualRect(index).center();
-    }
     void press(int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        const QPoint at = rowCentre(row);
-        QMouseEvent down(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), button, button, modifiers);
-        QCoreApplication::sendEvent(list->viewport(), &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), button, Qt::NoButton,
-                       modifiers);
-        QCoreApplication::sendEvent(list->viewport(), &up);
+        pressRow(*list, row, button, modifiers);
     }
     // A click on a row, then one with Shift on the last row of the range; the
     // user's next move comes after what the clicks sent has been answered.
@@ -121,8 +147,7 @@ struct BankSession {
         const auto payload = list->dragRow(from);
         ASSERT_TRUE(payload);
         QMimeData mime;
-        const std::string bytes = payload->encode();
-        mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
+        putPayload(mime, *payload);
         dropMime(mime, onto);
         std::swap(expected[static_cast<std::size_t>(from)], expected[static_cast<std::size_t>(onto)]);
     }
@@ -139,21 +164,11 @@ struct BankSession {
         const auto payload = state().lists.DRAG_P.startDrag(DragTags::kLibrary, dragged, 0, 0);
         ASSERT_TRUE(payload);
         QMimeData mime;
-        const std::string bytes = payload->encode();
-        mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
+        putPayload(mime, *payload);
         outside.messages.yesNoAnswers = {true};
         dropMime(mime, at);
     }
-    void dropMime(const QMimeData& mime, int row)
-    {
-        const QPoint at = rowCentre(row);
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &drop);
-    }
+    void dropMime(const QMimeData& mime, int row) { dropOnRow(*list, mime, row); }
     void initialize(int first, int last)
     {
         pick(first, last);
@@ -300,20 +315,9 @@ struct WriteRig {
         EXPECT_TRUE(sim::processUntil([&] { return !rig.outside.service.hasPendingInput(); }));
         sim::drainEvents();
     }
-    QPoint rowCentre(int row)
-    {
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        return list->visualRect(index).center();
-    }
     void press(int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        const QPoint at = rowCentre(row);
-        QMouseEvent down(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), button, button, modifiers);
-        QCoreApplication::sendEvent(list->viewport(), &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), button, Qt::NoButton,
-                       modifiers);
-        QCoreApplication::sendEvent(list->viewport(), &up);
+        pressRow(*list, row, button, modifiers);
     }
     void pick(int first, int last = -1)
     {
@@ -344,15 +348,8 @@ struct WriteRig {
     void dropAt(int row, const DragPayload& payload)
     {
         QMimeData mime;
-        const std::string bytes = payload.encode();
-        mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
-        const QPoint at = rowCentre(row);
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &drop);
+        putPayload(mime, payload);
+        dropOnRow(*list, mime, row);
     }
     // The dump waiting for its acknowledgement has waited as long as it may.
     void passDeadline()
