@@ -400,6 +400,7 @@ bool VortaluxApp::PreSave_PHANTOM()
 void VortaluxApp::createTransmitQueue()
 {
     m_registry->wireTransfers(m_context.engine(), *m_services.modalRunner);
+    m_registry->transfers().queue->setMessages(m_services.messages);
 }
 
 void VortaluxApp::InitPics()

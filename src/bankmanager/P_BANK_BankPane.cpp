@@ -5,6 +5,7 @@
 #include "bankmanager/BankLista_cont.h"
 #include "controls/LedChecks.h"
 #include "files/FileManager.h"
+#include "lists/BankWrites.h"
 #include "midi/BankReceive.h"
 #include "midi/DUMP_Class.h"
 #include "program/ProgramServices.h"
@@ -121,13 +122,14 @@ bool P_BANK::Bank_Rename()
 bool P_BANK::Bank_Initialize()
 {
     const std::int64_t n = commandProgram();
-    if (n < 0 || n >= kBankProgramCount || !m_services.sender || !m_services.display)
+    if (n < 0 || n >= kBankProgramCount || !m_services.bankList.writes)
         return true;
     VX_Program fresh;
     if (!fresh.INITIALIZE(m_services.factory))
         return true;
-    AppState& app = *m_services.app;
-    fresh.Send_To_Rom(n, true, dumpRoute(app, *m_services.sender), app.bank.EVL_PROG, *m_services.display);
+    // Through the queue as every bank write: after any write still waiting.
+    const std::int64_t location[] = {n};
+    m_services.bankList.writes->write(location, std::span<const VX_Program>(&fresh, 1));
     return true;
 }
 

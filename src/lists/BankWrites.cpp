@@ -41,7 +41,6 @@ bool BankWrites::queueAndStart(std::span<const std::int64_t> locations, std::spa
 bool BankWrites::drop(const BankDrop& decision)
 {
     drag_Class_Prg& carrier = *m_services.carrier;
-    AppState& app = *m_services.app;
     switch (decision.kind) {
     case BankDrop::Kind::Nothing:
         return false;
@@ -61,17 +60,13 @@ bool BankWrites::drop(const BankDrop& decision)
         return queueAndStart(locations, records, false);
     }
     case BankDrop::Kind::WriteOne: {
+        // Through the queue like several: its acknowledgement is never taken
+        // for another write's, and a reply asked for earlier never lands over it.
         const VX_Program dropped = carrier.DRAG.front();
         carrier.reset();
-        // While other writes wait for acknowledgements it takes its turn after them.
-        if (m_services.queue && m_services.queue->isWriting()) {
-            const std::int64_t location[] = {decision.first};
-            return queueAndStart(location, std::span<const VX_Program>(&dropped, 1), true);
-        }
-        if (!dropped.Send_To_Rom(decision.first, false, dumpRoute(app, *m_services.sender), app.bank.EVL_PROG, *m_services.display))
-            return false;
-        m_services.display->UpdateBanks(true);
-        return true;
+        const std::int64_t location[] = {decision.first};
+        // The list keeps showing the row written, as after a drop of several.
+        return queueAndStart(location, std::span<const VX_Program>(&dropped, 1), false);
     }
     case BankDrop::Kind::AskWriteSeveral: {
         if (!ask(decision.question))

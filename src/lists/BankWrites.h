@@ -1,11 +1,11 @@
 #pragma once
 // The writes into the bank that the bank lists start: program drops, copy,
-// paste and initialise. A write of several programs asks first and goes
-// through the transmit queue, which puts every record into the bank mirror
-// at once and sends them to the synthesizer one per acknowledgement, after
-// any write still waiting for its acknowledgements; a single dropped program
-// is written and sent at once, or queued likewise while other writes wait.
-// Nothing waits for the synthesizer.
+// paste and initialise. A write of several programs asks first; every write,
+// of one program or several, goes through the transmit queue, which puts
+// every record into the bank mirror at once and sends them to the
+// synthesizer one per acknowledgement, after any write still waiting for its
+// acknowledgements (off-line it sends nothing). Nothing waits for the
+// synthesizer.
 
 #include <cstdint>
 #include <span>

@@ -346,9 +346,29 @@ void ListBox_Prog_Class::dragOverRow(std::int64_t row)
 
 bool ListBox_Prog_Class::dropPayload(const std::optional<DragPayload>& payload)
 {
-    const BankDrop decision = decideBankDrop(*m_services.writes->services().carrier, payload, DRAG_TYPE,
-                                             get_ITEM(ListIndex()), m_services.writes->bank());
+    std::int64_t target = get_ITEM(ListIndex());
+    // Programs from another list go where the user let them go; below the
+    // last row there is no such row, and the user is asked to choose one.
+    if (m_dropRow && payload && payload->tag != DRAG_TYPE) {
+        target = get_ITEM(*m_dropRow);
+        if (target >= 0 && *m_dropRow != ListIndex()) {
+            // Shown first, so the list shows where the write goes; not a pick.
+            const bool wasBlocked = std::exchange(blocked, true);
+            selectionModel()->setCurrentIndex(m_model->index(static_cast<int>(*m_dropRow)),
+                                              QItemSelectionModel::ClearAndSelect);
+            blocked = wasBlocked;
+        }
+    }
+    const BankDrop decision = decideBankDrop(*m_services.writes->services().carrier, payload, DRAG_TYPE, target,
+                                             m_services.writes->bank());
     return m_services.writes->drop(decision);
+}
+
+void ListBox_Prog_Class::dropEvent(QDropEvent* event)
+{
+    m_dropRow = indexAt(event->position().toPoint()).row();
+    ProgramListBox::dropEvent(event);
+    m_dropRow.reset();
 }
 
 QPixmap ListBox_Prog_Class::dragPicture() const

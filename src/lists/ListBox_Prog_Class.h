@@ -92,7 +92,8 @@ public:
     std::optional<DragPayload> dragRow(std::int64_t row);
     // The drag passes over `row` of this list.
     void dragOverRow(std::int64_t row);
-    // A drop of the decoded payload (none: foreign) onto this list.
+    // A drop of the decoded payload (none: foreign) onto this list: at the
+    // row under the pointer during a drop event, else at the selected row.
     bool dropPayload(const std::optional<DragPayload>& payload) override;
 
     // The programs a drag picture names (160 x 48, first and last dragged name).
@@ -108,6 +109,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    // A drop writes from the row under the pointer, not from the selected one.
+    void dropEvent(QDropEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -123,6 +126,8 @@ private:
     std::int64_t m_rowHeight = List_Module::kExpandedHeight;
     bool blocked = false;
     QPoint m_pressPos;
+    // During a drop event: the row under the pointer (-1 below the last row).
+    std::optional<std::int64_t> m_dropRow;
 };
 
 } // namespace vx

@@ -1,7 +1,9 @@
 #include "midi/DUMP_Class.h"
 
 #include "app/AppState.h"
+#include "app/Dialogs.h"
 #include "midi/EngineViews.h"
+#include "midi/SysexMessages.h"
 #include "program/ProgramServices.h"
 
 #include <utility>
@@ -17,6 +19,7 @@ public:
     void ExecuteMe() override { m_queue.ExecuteMe(); }
     bool holdsWrite(std::int64_t n) const override { return m_queue.holdsWrite(n); }
     bool holdPick(std::int64_t n) override { return m_queue.holdPick(n); }
+    void synthAnswered() override { m_queue.synthAnswered(); }
 
 private:
     DUMP_Class& m_queue;
@@ -32,6 +35,8 @@ DUMP_Class::DUMP_Class(AppState& app, SysexSender& sender, ProgramDisplay& displ
     , m_selector(selector)
     , m_engineQueue(std::make_unique<EngineQueue>(*this))
 {
+    m_deadline.setSingleShot(true);
+    QObject::connect(&m_deadline, &QTimer::timeout, [this] { Deadline_Action(); });
 }
 
 DUMP_Class::~DUMP_Class() = default;
@@ -80,7 +85,21 @@ bool DUMP_Class::sendLocation(std::int64_t location)
     if (location < 0 || location > kLastLocation)
         return false;
     const VX_Program& stored = m_app.bank.EVL_PROG[static_cast<std::size_t>(location)];
+    // Armed first: a dump that could not leave is waited for no longer than one that did.
+    m_deadline.start(deadlineMs());
     return stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), m_app.bank.EVL_PROG, m_display);
+}
+
+int DUMP_Class::wireMs(std::size_t bytes)
+{
+    constexpr std::size_t kBitsPerSecond = 31250;
+    constexpr std::size_t kBitsPerByte = 10;
+    return static_cast<int>((bytes * kBitsPerByte * 1000 + kBitsPerSecond - 1) / kBitsPerSecond);
+}
+
+int DUMP_Class::deadlineMs() const
+{
+    return wireMs(sysex::kProgramDumpSize) + m_graceMs;
 }
 
 bool DUMP_Class::abandoned(const Run& run) const
@@ -104,8 +123,9 @@ void DUMP_Class::StartMe(bool copy)
     while (!m_runs.empty() && abandoned(m_runs.front()))
         m_runs.pop_front();
     auto carryOn = [&] {
-        // The first run in line begins when nothing of it was sent yet.
-        if (!m_runs.empty() && m_runs.front().sent == 0)
+        // The first run in line begins when nothing of it was sent yet (and
+        // no late acknowledgement is still being waited out).
+        if (!m_runs.empty() && m_runs.front().sent == 0 && !m_resyncing)
             beginNext();
         else if (m_runs.empty() && wasWriting)
             lineEnded(false);
@@ -133,6 +153,13 @@ void DUMP_Class::StartMe(bool copy)
         // the run has nothing to show and closes.
         if (forWindow && m_window)
             m_window->closeWindow();
+        carryOn();
+        return;
+    }
+    if (!forWindow && !m_sender.connected()) {
+        // Off-line: the lists and the mirror hold the write; TRANSMIT sends it later.
+        for (const std::int64_t n : locations)
+            m_unconfirmed.set(static_cast<std::size_t>(n));
         carryOn();
         return;
     }
@@ -173,6 +200,8 @@ void DUMP_Class::endFirst()
 
 void DUMP_Class::lineEnded(bool selectLast)
 {
+    if (!m_resyncing)
+        m_deadline.stop();
     updateActive();
     if (m_pick >= 0)
         m_selector.Select_Program(std::exchange(m_pick, -1), false, true);
@@ -182,9 +211,14 @@ void DUMP_Class::lineEnded(bool selectLast)
 
 void DUMP_Class::ExecuteMe()
 {
-    if (m_runs.empty())
+    // After a deadline an acknowledgement may be the late one of the dump
+    // that timed out: none is taken until the synthesizer has answered.
+    if (m_runs.empty() || m_resyncing)
         return;
+    m_deadline.stop();
     Run& run = m_runs.front();
+    if (run.sent > 0)
+        m_unconfirmed.reset(static_cast<std::size_t>(run.locations[run.sent - 1]));
     if (abandoned(run)) {
         // The window was closed: the run stops here for good.
         m_runs.pop_front();
@@ -208,6 +242,8 @@ void DUMP_Class::ExecuteMe()
 
 bool DUMP_Class::holdsWrite(std::int64_t n) const
 {
+    if (n >= 0 && n < kBankProgramCount && m_unconfirmed.test(static_cast<std::size_t>(n)))
+        return true;
     for (std::size_t r = 0; r < m_runs.size(); ++r) {
         const Run& run = m_runs[r];
         // In the run being sent, the locations before the one awaiting its
@@ -226,6 +262,77 @@ bool DUMP_Class::holdPick(std::int64_t n)
         return false;
     m_pick = n;
     return true;
+}
+
+void DUMP_Class::Deadline_Action()
+{
+    m_deadline.stop();
+    if (m_resyncing) {
+        // No answer to the question either: the line carries on; each run
+        // in it has a deadline of its own.
+        m_resyncing = false;
+        if (!m_runs.empty())
+            beginNext();
+        updateActive();
+        return;
+    }
+    if (m_runs.empty() || m_runs.front().sent == 0)
+        return;
+    const Run run = std::move(m_runs.front());
+    m_runs.pop_front();
+    // The user closed the window of this run: it ends without a word.
+    const bool tell = !abandoned(run);
+    const std::vector<std::int64_t> missed(run.locations.begin() + static_cast<std::ptrdiff_t>(run.sent - 1),
+                                           run.locations.end());
+    for (const std::int64_t n : missed)
+        m_unconfirmed.set(static_cast<std::size_t>(n));
+    if (run.window) {
+        if (tell && m_window)
+            m_window->closeWindow();
+        m_display.UpdateBanks(false);
+    }
+    m_resyncing = true;
+    m_deadline.start(wireMs(sysex::identityRequest().size()) + m_graceMs);
+    m_sender.Send_sysex(sysex::identityRequest());
+    if (m_runs.empty())
+        lineEnded(false);
+    updateActive();
+    // Last: the message may run a nested event loop, and the queue is settled.
+    if (tell && m_messages)
+        m_messages->message(unconfirmedText(missed));
+}
+
+void DUMP_Class::synthAnswered()
+{
+    if (!m_resyncing)
+        return;
+    m_resyncing = false;
+    m_deadline.stop();
+    if (!m_runs.empty() && m_runs.front().sent == 0)
+        beginNext();
+    updateActive();
+}
+
+std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locations) const
+{
+    // A bank of 100 is named by its first programs and its last.
+    constexpr std::size_t kNamed = 10;
+    auto line = [&](std::int64_t n) {
+        return Declaration_Module::FormatPrg(n) + " " + m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].shownName();
+    };
+    std::string text = "The synthesizer did not confirm ";
+    text += locations.size() == 1 ? "this program:\n" : "these programs:\n";
+    const std::size_t shown = locations.size() <= kNamed + 2 ? locations.size() : kNamed;
+    for (std::size_t i = 0; i < shown; ++i)
+        text += "\n" + line(locations[i]);
+    if (shown < locations.size())
+        text += "\n... " + std::to_string(locations.size() - shown - 1) + " more, up to\n" + line(locations.back());
+    const bool one = locations.size() == 1;
+    text += one ? "\n\nThe bank list keeps it. " : "\n\nThe bank list keeps them. ";
+    text += "Check the MIDI connection, then send ";
+    text += one ? "it" : "them";
+    text += " again (TRANSMIT, or Transmit All Program Data).";
+    return text;
 }
 
 void DUMP_Class::Show_Transmit(std::int64_t first, std::int64_t last, bool copy)

@@ -34,8 +34,25 @@
 // always carry what the bank mirror holds at the target location when they
 // leave, so a location written twice reaches the synthesizer as the lists
 // show it. Slots a caller did not fill in this run are skipped (never a stale
-// slot of an earlier run). Nothing times out: an unanswered dump leaves the
-// line waiting.
+// slot of an earlier run).
+//
+// Off-line (no port to the synthesizer open) a direct run only writes the
+// bank mirror and refreshes the lists: nothing is queued, so nothing waits
+// and a pick acts at once; TRANSMIT sends the bank later.
+//
+// Every dump waits for its acknowledgement at most its time on the wire plus
+// a grace (deadlineMs). When that passes, the run stops: a window-driven one
+// closes its window, the pick held for the line is carried out when nothing
+// else is in line, and the user is told which programs the synthesizer did
+// not confirm. The lists keep those programs: a dump of one that arrives
+// later is the synthesizer's old program and is not taken (holdsWrite), until
+// a later write of it is acknowledged.
+//   Resyncing     after a deadline an acknowledgement cannot be told from a
+//                 late one, so the queue asks the synthesizer who it is and
+//                 takes no acknowledgement until that answer (synthAnswered):
+//                 the synthesizer answers in order, so anything late came
+//                 before it. Runs started meanwhile wait in line. With no
+//                 answer within its own deadline the line carries on.
 //
 // While any run is in line, a location still to be acknowledged is ahead of
 // the synthesizer: a program dump of it that arrives meanwhile was sent
@@ -44,7 +61,10 @@
 
 #include "program/VX_Program.h"
 
+#include <QTimer>
+
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -54,6 +74,7 @@
 namespace vx {
 
 struct AppState;
+class MessageBoxes;
 class SysexSender;
 class ProgramDisplay;
 class TransmitQueue;
@@ -94,6 +115,24 @@ public:
     TransmitQueue& engineQueue() { return *m_engineQueue; }
 
     void setTransmitWindow(TransmitWindowView* window) { m_window = window; }
+    // Where the user is told of programs the synthesizer did not confirm.
+    void setMessages(MessageBoxes* messages) { m_messages = messages; }
+
+    // How long a dump of `bytes` bytes is on the wire at 31250 baud, 10 bits
+    // a byte, in whole milliseconds rounded up.
+    static int wireMs(std::size_t bytes);
+    static constexpr int kGraceMs = 2000;
+    // The time past its time on the wire a dump waits for its acknowledgement.
+    void setGraceMs(int ms) { m_graceMs = ms < 0 ? 0 : ms; }
+    // How long one program dump waits for its acknowledgement.
+    int deadlineMs() const;
+    // Runs while a dump (or, resyncing, the question after a deadline) waits
+    // for its answer.
+    const QTimer& deadlineTimer() const { return m_deadline; }
+    // The deadline passed (the timer's action; a test may call it in its place).
+    void Deadline_Action();
+    // The synthesizer answered who it is: after a deadline, the line goes on.
+    void synthAnswered();
 
     // Queues a copy of the program for a location (0-299) in a slot
     // (0-1000), which becomes the last slot. Refused (false, nothing
@@ -111,7 +150,8 @@ public:
     // True while a run is in line (sending or waiting).
     bool isWriting() const { return !m_runs.empty(); }
     // True when a run in line still has to write location n, or waits for the
-    // acknowledgement of its dump.
+    // acknowledgement of its dump, or when the synthesizer never confirmed the
+    // last write of it.
     bool holdsWrite(std::int64_t n) const;
     // While a run is in line: keeps n as the program to select and request
     // once the line has emptied (a later pick replaces it) and answers true.
@@ -152,12 +192,15 @@ private:
     void lineEnded(bool selectLast);
     void updateActive();
     bool sendLocation(std::int64_t location);
+    // The text naming the programs the synthesizer did not confirm.
+    std::string unconfirmedText(const std::vector<std::int64_t>& locations) const;
 
     AppState& m_app;
     SysexSender& m_sender;
     ProgramDisplay& m_display;
     ProgramSelector& m_selector;
     TransmitWindowView* m_window = nullptr;
+    MessageBoxes* m_messages = nullptr;
     std::unique_ptr<TransmitQueue> m_engineQueue;
 
     // The run being queued.
@@ -171,6 +214,12 @@ private:
 
     std::deque<Run> m_runs;        // the line: the first one is being sent
     std::int64_t m_pick = -1;      // program picked while runs were in line
+
+    QTimer m_deadline;
+    int m_graceMs = kGraceMs;
+    bool m_resyncing = false;      // after a deadline: no acknowledgement is taken until the synthesizer answers
+    // Locations the lists hold but the synthesizer did not confirm.
+    std::bitset<static_cast<std::size_t>(kBankProgramCount)> m_unconfirmed;
 };
 
 // "Sending 201 NAME": the status line for a released location.

@@ -31,6 +31,8 @@ void Program_Module::MIDIExclRec(std::span<const std::uint8_t> message)
     GonotGuard guard(m_state.editor.GONOT);
     if (sysex::isIdentityReply(message)) {
         m_midi.DeviceInq(message);
+        if (m_views.transmit)
+            m_views.transmit->synthAnswered();
         return;
     }
     const auto function = sysex::functionByte(message);

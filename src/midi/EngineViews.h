@@ -143,6 +143,8 @@ public:
     // While writes are under way, keeps n to be selected and requested when
     // they have ended (the last pick wins) and answers true; false otherwise.
     virtual bool holdPick(std::int64_t n) = 0;
+    // The synthesizer answered the device inquiry.
+    virtual void synthAnswered() {}
 };
 
 // The "Write Program" dialog.

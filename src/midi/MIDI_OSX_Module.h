@@ -67,6 +67,7 @@ public:
     bool sendCC(int status, int data1, int data2) override { return MSBMIDIActionOutCC(status, data1, data2); }
     bool sendPR(int status, int data1) override { return MSBMIDIActionOutPR(status, data1); }
     bool isOffline() const override { return m_offline; }
+    bool outputOpen() const override { return !m_offline && m_currentDest != kNoEndpoint; }
 
     void Initialize_MIDI_OSX();
     void KillMIDI_OSX();

@@ -147,7 +147,8 @@ void MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE()
         m_keyboardOutput = std::move(m_output);
     m_output = m_kit.newOutput();
     m_output->open(static_cast<int>(number));
-    if (m_output->lastError() == 0)
+    m_outputOpen = m_output->lastError() == 0;
+    if (m_outputOpen)
         m_ports.MIDI_OUT_STRING = m_lists.MIDIPORT_OUT_NAME[static_cast<std::size_t>(number + 1)];
 }
 
@@ -166,6 +167,7 @@ void MIDI_PC_Module::MIDI_KBD_PC_DEACTIVATE()
 
 void MIDI_PC_Module::MIDI_OUT_PC_DEACTIVATE()
 {
+    m_outputOpen = false;
     if (m_output)
         m_output->close();
 }

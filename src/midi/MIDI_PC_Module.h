@@ -56,6 +56,7 @@ public:
     bool sendCC(int status, int data1, int data2) override;
     bool sendPR(int status, int data1) override;
     bool isOffline() const override { return false; }
+    bool outputOpen() const override { return m_outputOpen; }
 
     void Initialize_MIDI_PC();
     void KillMIDI_PC();
@@ -91,6 +92,7 @@ private:
     // object, goes first when the module ends.
     std::unique_ptr<DeviceKitClient> m_client;
     std::unique_ptr<DeviceKitOutput> m_output;
+    bool m_outputOpen = false;  // m_output opened without an error and not closed since
     // An output object replaced by a later activation while the keyboard
     // port stays connected to it: kept (closed) until the keyboard port is
     // replaced, so the kit never forwards to a destroyed object.

@@ -78,6 +78,8 @@ public:
     // True once start-up found the platform's MIDI service missing: the
     // program runs off-line, with no ports.
     virtual bool isOffline() const = 0;
+    // True while an output port is open: what is sent can reach the synthesizer.
+    virtual bool outputOpen() const { return !isOffline(); }
 };
 
 } // namespace vx

@@ -88,6 +88,11 @@ void VX_MIDI_Module::Send_PR(std::int64_t status, std::int64_t d1)
         logSent({static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(d1)});
 }
 
+bool VX_MIDI_Module::connected() const
+{
+    return m_backend && m_backend->outputOpen();
+}
+
 void VX_MIDI_Module::Send_sysex(const std::vector<std::uint8_t>& message)
 {
     Send_sysex(std::span<const std::uint8_t>(message));

@@ -59,6 +59,7 @@ public:
     // A complete exclusive message.
     void Send_sysex(const std::vector<std::uint8_t>& message) override;
     void Send_sysex(std::span<const std::uint8_t> message);
+    bool connected() const override;
 
     // Clears the on-line flag and arms the 500 ms check.
     void OnLine_test();

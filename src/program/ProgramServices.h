@@ -14,6 +14,8 @@ class SysexSender {
 public:
     virtual ~SysexSender() = default;
     virtual void Send_sysex(const std::vector<std::uint8_t>& message) = 0;
+    // True while a port to the synthesizer is open: what is sent can reach it.
+    virtual bool connected() const { return true; }
 };
 
 // Where a program dump goes out: the MIDI channel (only its low four bits

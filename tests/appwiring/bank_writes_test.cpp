@@ -3,6 +3,8 @@
 // main() builds it over a simulated synthesizer that holds its
 // acknowledgements back until the test lets them go. Whatever the second
 // write is, the synthesizer ends holding exactly what the bank lists show.
+// Then writes that always end: off-line, and on-line with an acknowledgement
+// lost, late, or no answer at all.
 
 #include "support/WindowRig.h"
 
@@ -12,6 +14,7 @@
 #include "lists/DragCarrier.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "midi/DUMP_Class.h"
+#include "program/VX_Program.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,43 @@ constexpr int kPastedAt = 100;
 
 using Bank = std::array<Block, 300>;
 
+QPoint rowCentre(ListBox_Prog_Class& list, int row)
+{
+    const QModelIndex index = list.model()->index(row, 0);
+    list.scrollTo(index);
+    return list.visualRect(index).center();
+}
+
+// A press and release of the button over the row.
+void pressRow(ListBox_Prog_Class& list, int row, Qt::MouseButton button,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPoint at = rowCentre(list, row);
+    QMouseEvent down(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), button, button, modifiers);
+    QCoreApplication::sendEvent(list.viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, list.viewport()->mapToGlobal(at), button, Qt::NoButton, modifiers);
+    QCoreApplication::sendEvent(list.viewport(), &up);
+}
+
+// The payload as a drag of the program's own carries it.
+void putPayload(QMimeData& mime, const DragPayload& payload)
+{
+    const std::string bytes = payload.encode();
+    mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+// A drag over the row and its drop there.
+void dropOnRow(ListBox_Prog_Class& list, const QMimeData& mime, int row)
+{
+    const QPoint at = rowCentre(list, row);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &drop);
+}
+
 struct BankSession {
     Outside outside;
     std::unique_ptr<VortaluxApp> app;
@@ -69,20 +109,9 @@ struct BankSession {
     Block mirror(std::size_t n) { return state().bank.EVL_PROG[n].GetData(); }
     void settle() { sim::processUntil([&] { return !outside.service.hasPendingInput(); }); sim::drainEvents(); }
 
-    QPoint rowCentre(int row)
-    {
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        return list->visualRect(index).center();
-    }
     void press(int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        const QPoint at = rowCentre(row);
-        QMouseEvent down(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), button, button, modifiers);
-        QCoreApplication::sendEvent(list->viewport(), &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), button, Qt::NoButton,
-                       modifiers);
-        QCoreApplication::sendEvent(list->viewport(), &up);
+        pressRow(*list, row, button, modifiers);
     }
     // A click on a row, then one with Shift on the last row of the range; the
     // user's next move comes after what the clicks sent has been answered.
@@ -118,8 +147,7 @@ struct BankSession {
         const auto payload = list->dragRow(from);
         ASSERT_TRUE(payload);
         QMimeData mime;
-        const std::string bytes = payload->encode();
-        mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
+        putPayload(mime, *payload);
         dropMime(mime, onto);
         std::swap(expected[static_cast<std::size_t>(from)], expected[static_cast<std::size_t>(onto)]);
     }
@@ -136,21 +164,11 @@ struct BankSession {
         const auto payload = state().lists.DRAG_P.startDrag(DragTags::kLibrary, dragged, 0, 0);
         ASSERT_TRUE(payload);
         QMimeData mime;
-        const std::string bytes = payload->encode();
-        mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
+        putPayload(mime, *payload);
         outside.messages.yesNoAnswers = {true};
         dropMime(mime, at);
     }
-    void dropMime(const QMimeData& mime, int row)
-    {
-        const QPoint at = rowCentre(row);
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &drop);
-    }
+    void dropMime(const QMimeData& mime, int row) { dropOnRow(*list, mime, row); }
     void initialize(int first, int last)
     {
         pick(first, last);
@@ -256,6 +274,286 @@ TEST(BankWrites, APasteChosenBeforeThePickIsAnsweredKeepsWhatWasPasted)
         EXPECT_EQ(r.mirror(n), r.expected[n]) << "the lists at " << n;
         EXPECT_EQ(synth.programs[n].GetData(), r.expected[n]) << "the synthesizer at " << n;
     }
+}
+
+// ---- Writes that always end, through the one window rig -------------------
+
+// Long enough never to pass by itself: these tests pass each deadline when
+// the case has reached it.
+constexpr int kGraceNeverReached = 600000;
+
+struct WriteRig {
+    explicit WriteRig(bool online = true) : rig(options(online))
+    {
+        list = rig.editor().bankPane().PgGrid;
+        queue().setGraceMs(kGraceNeverReached);
+        // The synthesizer starts out holding what the lists show.
+        for (std::size_t n = 0; n < 300; ++n)
+            synth().programs[n].SetData(state().bank.EVL_PROG[n].GetData());
+    }
+    static sim::WindowRig::Options options(bool online)
+    {
+        sim::WindowRig::Options o;
+        o.findSynth = online;
+        return o;
+    }
+
+    DUMP_Class& queue() { return *rig.registry().transfers().queue; }
+    AppState& state() { return rig.state(); }
+    SimSynth& synth() { return rig.synth(); }
+    fakes::FakeMessageBoxes& messages() { return rig.outside.messages; }
+    Block mirror(int n) { return state().bank.EVL_PROG[static_cast<std::size_t>(n)].GetData(); }
+    // "NNN NAME" as the user is told of program n.
+    std::string named(int n)
+    {
+        return Declaration_Module::FormatPrg(n) + " " + state().bank.EVL_PROG[static_cast<std::size_t>(n)].shownName();
+    }
+
+    // Everything the synthesizer sent has arrived and been handled.
+    void quiet()
+    {
+        EXPECT_TRUE(sim::processUntil([&] { return !rig.outside.service.hasPendingInput(); }));
+        sim::drainEvents();
+    }
+    void press(int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        pressRow(*list, row, button, modifiers);
+    }
+    void pick(int first, int last = -1)
+    {
+        press(first);
+        if (last > first)
+            press(last, Qt::LeftButton, Qt::ShiftModifier);
+        quiet();
+    }
+    // The context menu over the row, answered with the tag, and Yes to its question.
+    void menu(int row, std::int64_t tag)
+    {
+        rig.outside.popups.answers = {tag};
+        messages().yesNoAnswers = {true};
+        press(row, Qt::RightButton);
+    }
+    // Rows first..last copied, then pasted from row `at` on: what the rows will hold.
+    std::vector<Block> copyAndPaste(int first, int last, int at)
+    {
+        pick(first, last);
+        menu(first, kCopyTag);
+        std::vector<Block> pasted;
+        for (int n = first; n <= last; ++n)
+            pasted.push_back(mirror(n));
+        pick(at);
+        menu(at, kPasteTag);
+        return pasted;
+    }
+    void dropAt(int row, const DragPayload& payload)
+    {
+        QMimeData mime;
+        putPayload(mime, payload);
+        dropOnRow(*list, mime, row);
+    }
+    // The dump waiting for its acknowledgement has waited as long as it may.
+    void passDeadline()
+    {
+        ASSERT_TRUE(queue().deadlineTimer().isActive());
+        EXPECT_EQ(queue().deadlineTimer().interval(), queue().deadlineMs());
+        queue().Deadline_Action();
+    }
+
+    sim::WindowRig rig;
+    ListBox_Prog_Class* list = nullptr;
+};
+
+struct OfflineWrite {
+    const char* name;
+    // Starts the write; answers what the rows written will hold.
+    std::function<std::vector<std::pair<int, Block>>(WriteRig&)> write;
+};
+
+void PrintTo(const OfflineWrite& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
+class OfflineBankWrite : public ::testing::TestWithParam<OfflineWrite> {};
+
+TEST_P(OfflineBankWrite, ChangesTheListsOnlyAndTheNextPickActsAtOnce)
+{
+    WriteRig r(false);
+    ASSERT_FALSE(r.rig.online);
+    const auto written = GetParam().write(r);
+    sim::drainEvents();
+    for (const auto& [n, record] : written)
+        EXPECT_EQ(r.mirror(n), record) << "the lists at " << n;
+    EXPECT_FALSE(r.queue().isWriting()) << "nothing waits for a synthesizer that is not there";
+    EXPECT_FALSE(r.queue().deadlineTimer().isActive());
+
+    r.press(7);
+    EXPECT_EQ(r.list->ListIndex(), 7);
+    EXPECT_EQ(r.state().editor.CUR_PRG, 7) << "the editor follows the pick";
+    EXPECT_EQ(r.state().editor.EVL_EDIT.GetData(), r.mirror(7));
+    EXPECT_EQ(r.synth().counters.programDumps, 0);
+    EXPECT_TRUE(r.messages().messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BankList, OfflineBankWrite,
+    ::testing::Values(
+        OfflineWrite{"PasteOfOne",
+                     [](WriteRig& r) {
+                         const auto pasted = r.copyAndPaste(2, 2, 5);
+                         return std::vector<std::pair<int, Block>>{{5, pasted[0]}};
+                     }},
+        OfflineWrite{"ExchangeDrag",
+                     [](WriteRig& r) {
+                         const Block a = r.mirror(3), b = r.mirror(6);
+                         r.pick(3);
+                         const auto payload = r.list->dragRow(3);
+                         EXPECT_TRUE(payload);
+                         if (payload)
+                             r.dropAt(6, *payload);
+                         return std::vector<std::pair<int, Block>>{{3, b}, {6, a}};
+                     }},
+        OfflineWrite{"InitializeOfSeveral",
+                     [](WriteRig& r) {
+                         r.pick(10, 12);
+                         r.menu(10, kInitializeTag);
+                         const Block initial = factoryRecord(r.rig.app->context().resources().thevorta_arc(), 299);
+                         return std::vector<std::pair<int, Block>>{{10, initial}, {11, initial}, {12, initial}};
+                     }}),
+    [](const ::testing::TestParamInfo<OfflineWrite>& info) { return std::string(info.param.name); });
+
+TEST(BankWriteDeadline, IsTheDumpsTimeOnTheWirePlusTheGrace)
+{
+    EXPECT_EQ(DUMP_Class::wireMs(376), 121) << "376 bytes of 10 bits at 31250 baud: 120.32 ms";
+    WriteRig r;
+    r.queue().setGraceMs(DUMP_Class::kGraceMs);
+    EXPECT_EQ(r.queue().deadlineMs(), 2121);
+}
+
+TEST(BankWriteDeadline, ALostAcknowledgementEndsTheRunAndTheUserIsToldWhatWasNotConfirmed)
+{
+    WriteRig r;
+    ASSERT_TRUE(r.rig.online);
+    r.synth().options.swallowAcknowledgement = 2;
+    const auto pasted = r.copyAndPaste(10, 12, 100);
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 2u; }));
+    r.quiet();
+    r.pick(7);
+    EXPECT_NE(r.state().editor.CUR_PRG, 7) << "held while the write waits";
+    EXPECT_TRUE(r.messages().messages.empty());
+
+    r.passDeadline();
+    ASSERT_EQ(r.messages().messages.size(), 1u);
+    const std::string& told = r.messages().messages.front();
+    EXPECT_NE(told.find("did not confirm"), std::string::npos) << told;
+    EXPECT_NE(told.find(r.named(101)), std::string::npos) << told;
+    EXPECT_NE(told.find(r.named(102)), std::string::npos) << told;
+    EXPECT_EQ(told.find(r.named(100)), std::string::npos) << "100 was confirmed: " << told;
+    EXPECT_EQ(r.state().editor.CUR_PRG, 7) << "the held pick is carried out";
+    r.quiet();
+    EXPECT_EQ(r.synth().storedOrder, (std::vector<int>{100, 101})) << "nothing after the lost acknowledgement";
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(r.mirror(100 + k), pasted[static_cast<std::size_t>(k)]) << "the lists keep the paste";
+
+    // The synthesizer's own program 103 does not replace the one the lists hold.
+    const int requests = r.synth().counters.programRequests;
+    r.pick(102);
+    ASSERT_EQ(r.synth().counters.programRequests, requests + 1);
+    EXPECT_EQ(r.mirror(102), pasted[2]);
+    EXPECT_EQ(r.state().editor.EVL_EDIT.GetData(), pasted[2]);
+
+    // The queue is free: the next write goes out whole.
+    r.synth().options.swallowAcknowledgement = 0;
+    r.copyAndPaste(20, 21, 200);
+    ASSERT_TRUE(sim::processUntil([&] { return !r.queue().isWriting(); }));
+    r.quiet();
+    EXPECT_EQ(r.synth().storedOrder, (std::vector<int>{100, 101, 200, 201}));
+    EXPECT_EQ(r.messages().messages.size(), 1u);
+}
+
+TEST(BankWriteDeadline, ALateAcknowledgementReleasesNothingOfTheNextWrite)
+{
+    WriteRig r;
+    r.synth().options.lateAcknowledgement = 2;
+    r.copyAndPaste(10, 12, 100);
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 2u; }));
+    r.quiet();
+    r.passDeadline();
+    ASSERT_EQ(r.messages().messages.size(), 1u);
+
+    // A second paste while the late acknowledgement is still on its way; the
+    // synthesizer then keeps its acknowledgements until the test lets them go.
+    const auto second = r.copyAndPaste(20, 22, 200);
+    r.synth().options.holdAcknowledgements = true;
+    r.synth().releaseLate();
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 3u; }));
+    r.quiet();
+    EXPECT_EQ(r.synth().storedOrder, (std::vector<int>{100, 101, 200}))
+        << "the late acknowledgement is not taken for the dump of 201";
+    for (int released = 1; r.synth().heldAcknowledgements() > 0 && released < 10; ++released) {
+        r.synth().releaseAcknowledgements(1);
+        r.quiet();
+    }
+    EXPECT_EQ(r.synth().storedOrder, (std::vector<int>{100, 101, 200, 201, 202}));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(r.synth().programs[static_cast<std::size_t>(200 + k)].GetData(), second[static_cast<std::size_t>(k)]);
+    EXPECT_FALSE(r.queue().isWriting());
+    EXPECT_EQ(r.messages().messages.size(), 1u);
+}
+
+TEST(BankWriteDeadline, AnAcknowledgementJustBeforeTheDeadlineCarriesTheRunOn)
+{
+    WriteRig r;
+    r.synth().options.lateAcknowledgement = 2;
+    const auto pasted = r.copyAndPaste(10, 12, 100);
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 2u; }));
+    r.quiet();
+    ASSERT_TRUE(r.queue().deadlineTimer().isActive()) << "the deadline has not passed yet";
+    r.synth().releaseLate();
+    ASSERT_TRUE(sim::processUntil([&] { return !r.queue().isWriting(); }));
+    r.quiet();
+    EXPECT_EQ(r.synth().storedOrder, (std::vector<int>{100, 101, 102}));
+    EXPECT_FALSE(r.queue().deadlineTimer().isActive());
+    EXPECT_TRUE(r.messages().messages.empty());
+    EXPECT_EQ(r.state().editor.CUR_PRG, 102) << "the last program written becomes the current one";
+    EXPECT_EQ(r.synth().programs[102].GetData(), pasted[2]);
+}
+
+TEST(BankWriteDeadline, ASynthesizerThatNeverAnswersIsWaitedForUntilTheDeadlineOnly)
+{
+    WriteRig r;
+    r.queue().setGraceMs(0); // the real timer: only the time on the wire
+    r.synth().options.noReply = true;
+    const auto pasted = r.copyAndPaste(10, 11, 100);
+    ASSERT_TRUE(sim::processUntil([&] { return !r.messages().messages.empty(); }));
+    const std::string& told = r.messages().messages.front();
+    EXPECT_NE(told.find(r.named(100)), std::string::npos) << told;
+    EXPECT_NE(told.find(r.named(101)), std::string::npos) << told;
+    EXPECT_EQ(r.synth().storedOrder, std::vector<int>{100});
+    EXPECT_FALSE(r.queue().isWriting());
+    r.pick(7);
+    EXPECT_EQ(r.state().editor.CUR_PRG, 7);
+    EXPECT_EQ(r.mirror(101), pasted[1]);
+}
+
+TEST(BankWrites, OneProgramDroppedBeforeThePickIsAnsweredKeepsWhatWasDropped)
+{
+    WriteRig r;
+    VX_Program dropped;
+    dropped.SetData(SimSynth::makeRecord(7300));
+    const auto payload = r.state().lists.DRAG_P.startDrag(DragTags::kLibrary, {dropped}, 0, 0);
+    ASSERT_TRUE(payload);
+    // The click asks for program 51; its answer, the program the drop
+    // replaces, arrives after the write has begun.
+    const int requests = r.synth().counters.programRequests;
+    r.press(50);
+    r.dropAt(50, *payload);
+    ASSERT_TRUE(sim::processUntil([&] { return !r.queue().isWriting(); }));
+    r.quiet();
+    ASSERT_EQ(r.synth().counters.programRequests, requests + 1);
+    EXPECT_EQ(r.mirror(50), dropped.GetData());
+    EXPECT_EQ(r.synth().programs[50].GetData(), dropped.GetData());
+    EXPECT_EQ(r.state().editor.EVL_EDIT.GetData(), dropped.GetData());
 }
 
 } // namespace

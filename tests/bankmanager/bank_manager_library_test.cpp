@@ -1,8 +1,10 @@
 // The library pane of the bank manager over the simulated synthesizer: the
 // arrows between bank and library with their questions, the library
 // buttons, Auto Audition, ADD CURRENT PROGRAM and the top offspring.
+#include <QDropEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMimeData>
 
 #include "BankManagerRig.h"
 #include "controls/LedChecks.h"
@@ -10,13 +12,18 @@
 #include "generators/GeneticsWindow.h"
 #include "library/AddToWin.h"
 #include "library/Library_Class.h"
+#include "bankmanager/BankLista_cont.h"
+#include "lists/DragCarrier.h"
 #include "lists/LibraryCommands.h"
+#include "lists/ListBox_Prog_Class.h"
 #include "lists/List_Program_Class.h"
+#include "midi/DUMP_Class.h"
 
 namespace vx {
 namespace {
 
 using bankmanagertest::BankManagerRig;
+using bankmanagertest::clickAt;
 using bankmanagertest::clickMiddle;
 
 // Selects exactly the rows of a list (no audition: the program's own selection).
@@ -368,6 +375,125 @@ TEST(BankManagerAddToLibrary, NeverOpenedItOpensAndHiddenItStaysHidden)
     addTheEditProgram();
     EXPECT_FALSE(w->isVisible()) << "hidden: it stays hidden";
     EXPECT_EQ(lib.getCatSize(lib.Current_Cat), filed + 1) << "and the program is filed all the same";
+}
+
+QPoint rowPoint(ListBox_Prog_Class& list, int row)
+{
+    const QModelIndex index = list.model()->index(row, 0);
+    list.scrollTo(index);
+    return list.visualRect(index).center();
+}
+
+// A drag of the payload over the list's viewport and its drop at the point.
+void dropOnList(ListBox_Prog_Class& list, const DragPayload& payload, QPoint at)
+{
+    QMimeData mime;
+    const std::string bytes = payload.encode();
+    mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &drop);
+}
+
+// Programs of the library list being dragged.
+std::optional<DragPayload> libraryDrag(AppState& app, std::size_t count, int seed)
+{
+    std::vector<VX_Program> dragged(count);
+    for (std::size_t k = 0; k < count; ++k)
+        dragged[k].SetData(SimSynth::makeRecord(seed + static_cast<int>(k)));
+    return app.lists.DRAG_P.startDrag(DragTags::kLibrary, dragged, 0, 0);
+}
+
+TEST(BankManagerLibrary, OffLineTheArrowToTheBankWritesTheListsAndTheNextPickActsAtOnce)
+{
+    sim::WindowRig::Options offline;
+    offline.findSynth = false;
+    BankManagerRig r(offline);
+    for (int i = 0; i < 3; ++i)
+        r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8300 + i), 0);
+    P_BANK& w = r.open();
+    w.DISPLAY_CATS();
+    w.PrgGrid()->setProgramListindex(20);
+    selectRows(*w.LibGrid(), {0, 1, 2});
+    r.messages().yesNoAnswers = {true};
+    clickMiddle(*w.but_ARROW_toBank());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(r.state().bank.EVL_PROG[static_cast<std::size_t>(20 + i)].GetData(), recordIn(r.state(), 0, i));
+    EXPECT_FALSE(r.rig.app->transfers().queue->isWriting());
+
+    clickAt(*w.PrgGrid()->viewport(), rowPoint(*w.PrgGrid(), 30));
+    EXPECT_EQ(r.state().editor.CUR_PRG, 30) << "the pick is not held for a write that cannot be answered";
+    EXPECT_EQ(r.synth().counters.programDumps, 0);
+}
+
+struct DropCase {
+    const char* name;
+    bool bankManager;   // the bank manager's list, else the editor's
+    std::size_t programs;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DropOnABankList : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(DropOnABankList, WritesFromTheRowUnderThePointer)
+{
+    const DropCase& c = GetParam();
+    BankManagerRig r;
+    ListBox_Prog_Class* list = c.bankManager ? r.open().PrgGrid() : r.rig.editor().bankPane().PgGrid;
+    const Block selectedBefore = r.state().bank.EVL_PROG[19].GetData();
+    list->setProgramListindex(19);
+    ASSERT_EQ(list->ListIndex(), 19);
+    const auto payload = libraryDrag(r.state(), c.programs, 7400);
+    ASSERT_TRUE(payload);
+    r.messages().yesNoAnswers = {true};
+    dropOnList(*list, *payload, rowPoint(*list, 24));
+
+    EXPECT_EQ(list->ListIndex(), 24) << "the row the programs went to is selected";
+    EXPECT_EQ(r.messages().yesNoAsked.size(), c.programs == 1 ? 0u : 1u) << "one program is written without a question";
+    EXPECT_EQ(r.state().bank.EVL_PROG[19].GetData(), selectedBefore) << "the row selected before is not written";
+    for (std::size_t k = 0; k < c.programs; ++k)
+        EXPECT_EQ(r.state().bank.EVL_PROG[24 + k].GetData(), SimSynth::makeRecord(7400 + static_cast<int>(k))) << k;
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == c.programs; }));
+    EXPECT_EQ(r.synth().storedOrder.front(), 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(BankLists, DropOnABankList,
+                         ::testing::Values(DropCase{"EditorListOne", false, 1}, DropCase{"EditorListThree", false, 3},
+                                           DropCase{"BankManagerOne", true, 1},
+                                           DropCase{"BankManagerThree", true, 3}),
+                         [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+TEST(BankManagerLibrary, ADropBelowTheLastRowAsksForADestinationAndWritesNothing)
+{
+    BankManagerRig r;
+    fillBank(r.state(), [](int n) { return n < 3 ? 2 : 1; });
+    P_BANK& w = r.open();
+    clickMiddle(*w.CatBut(2));
+    ListBox_Prog_Class& list = *w.PrgGrid();
+    ASSERT_EQ(list.rowCount(), 3);
+    list.setProgramListindex(1);
+    const QPoint below = list.visualRect(list.model()->index(2, 0)).bottomLeft() + QPoint(10, 10);
+    ASSERT_TRUE(list.viewport()->rect().contains(below));
+    std::array<Block, 300> before;
+    for (std::size_t n = 0; n < 300; ++n)
+        before[n] = r.state().bank.EVL_PROG[n].GetData();
+    for (const std::size_t count : {std::size_t(1), std::size_t(3)}) {
+        r.messages().messages.clear();
+        const auto payload = libraryDrag(r.state(), count, 7500);
+        ASSERT_TRUE(payload);
+        dropOnList(list, *payload, below);
+        EXPECT_EQ(r.messages().messages, std::vector<std::string>{kSelectDestinationText}) << count;
+    }
+    for (std::size_t n = 0; n < 300; ++n)
+        EXPECT_EQ(r.state().bank.EVL_PROG[n].GetData(), before[n]) << n;
+    EXPECT_TRUE(r.synth().storedOrder.empty());
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "midi/DUMP_Class.h"
 #include "midi/EngineViews.h"
 #include "program/ProgramServices.h"
+#include "midi/SysexMessages.h"
+#include "support/FakeDialogs.h"
+#include "support/SimEventLoop.h"
 #include "support/SimSynth.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +16,16 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct RecordingSender : SysexSender {
     std::vector<Bytes> sent;
+    bool online = true;
     void Send_sysex(const std::vector<std::uint8_t>& m) override { sent.push_back(m); }
+    bool connected() const override { return online; }
     // Locations of the numbered dumps sent, in order.
     std::vector<int> locations() const
     {
         std::vector<int> out;
         for (const Bytes& m : sent)
-            out.push_back(m[7] + 128 * m[8]);
+            if (m.size() == sysex::kProgramDumpSize)
+                out.push_back(m[7] + 128 * m[8]);
         return out;
     }
 };
@@ -86,6 +92,7 @@ protected:
             queue.ExecuteMe();
     }
 
+    sim::AppFirst appFirst; // the queue's deadline timer
     AppState app;
     RecordingSender sender;
     RecordingDisplay display;
@@ -324,6 +331,101 @@ TEST_F(DumpQueue, LocationsAreHeldUntilTheirDumpIsAcknowledged)
                 held.push_back(n);
         EXPECT_EQ(held, c.held) << "after " << c.acks << " acknowledgements";
     }
+}
+
+TEST_F(DumpQueue, OffLineARunWritesTheMirrorOnlyAndNothingWaits)
+{
+    sender.online = false;
+    ASSERT_TRUE(queue.add_Item(program(1), 20, 0));
+    ASSERT_TRUE(queue.add_Item(program(2), 21, 1));
+    queue.StartMe(true);
+    EXPECT_EQ(*app.bank.EVL_PROG[20].Data, SimSynth::makeRecord(1));
+    EXPECT_EQ(*app.bank.EVL_PROG[21].Data, SimSynth::makeRecord(2));
+    EXPECT_EQ(display.updates, std::vector<bool>{false});
+    EXPECT_TRUE(sender.sent.empty());
+    EXPECT_FALSE(queue.isWriting());
+    EXPECT_FALSE(queue.Active);
+    EXPECT_FALSE(queue.holdPick(7)) << "a pick acts at once";
+    EXPECT_FALSE(queue.deadlineTimer().isActive());
+    EXPECT_TRUE(queue.holdsWrite(20)) << "the synthesizer's own program 21 would replace the one written";
+    EXPECT_FALSE(queue.holdsWrite(22));
+}
+
+TEST_F(DumpQueue, AfterADeadlineNoAcknowledgementIsTakenUntilTheSynthesizerAnswers)
+{
+    fakes::FakeMessageBoxes messages;
+    queue.setMessages(&messages);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(queue.add_Item(program(i), 40 + i, i));
+    queue.StartMe(true);
+    ack();
+    ASSERT_EQ(sender.locations(), (std::vector<int>{40, 41}));
+    EXPECT_TRUE(queue.deadlineTimer().isActive());
+    EXPECT_TRUE(queue.holdPick(9));
+
+    selector.requestExpected = true;
+    queue.Deadline_Action();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages.front().find("042 "), std::string::npos) << messages.messages.front();
+    EXPECT_NE(messages.messages.front().find("043 "), std::string::npos);
+    EXPECT_EQ(messages.messages.front().find("041 "), std::string::npos);
+    EXPECT_EQ(sender.sent.back(), sysex::identityRequest()) << "the queue asks before it goes on";
+    EXPECT_FALSE(queue.isWriting());
+    EXPECT_EQ(selector.selected, std::vector<std::int64_t>{9}) << "the held pick is carried out";
+    EXPECT_TRUE(queue.holdsWrite(41));
+    EXPECT_TRUE(queue.holdsWrite(42));
+    EXPECT_FALSE(queue.holdsWrite(40));
+
+    // A run started meanwhile waits; a late acknowledgement releases nothing.
+    ASSERT_TRUE(queue.add_Item(program(9), 90, 0));
+    queue.StartMe(true);
+    ack();
+    EXPECT_EQ(sender.locations(), (std::vector<int>{40, 41}));
+    queue.synthAnswered();
+    EXPECT_EQ(sender.locations(), (std::vector<int>{40, 41, 90}));
+    selector.selected.clear();
+    selector.requestExpected = false;
+    ack();
+    EXPECT_EQ(selector.selected, std::vector<std::int64_t>{90});
+    EXPECT_FALSE(queue.deadlineTimer().isActive());
+
+    // No answer to the question either: after its own deadline the line goes on.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(queue.add_Item(program(i), 60 + i, i));
+    queue.StartMe(true);
+    queue.Deadline_Action();
+    ASSERT_TRUE(queue.add_Item(program(5), 70, 0));
+    queue.StartMe(true);
+    EXPECT_EQ(sender.locations().back(), 60);
+    queue.Deadline_Action();
+    EXPECT_EQ(sender.locations().back(), 70);
+    EXPECT_TRUE(queue.deadlineTimer().isActive());
+}
+
+TEST_F(DumpQueue, AWindowRunPastItsDeadlineClosesItsWindowAndNamesTheBankShortly)
+{
+    fakes::FakeMessageBoxes messages;
+    queue.setMessages(&messages);
+    queue.Transmit_Bank(2);
+    queue.StartMe(false);
+    queue.Deadline_Action();
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_FALSE(queue.isWriting());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const std::string& told = messages.messages.front();
+    EXPECT_EQ(told.rfind("The synthesizer did not confirm these programs:\n\n201 ", 0), 0u) << told;
+    EXPECT_NE(told.find("\n210 "), std::string::npos) << told;
+    EXPECT_EQ(told.find("\n211 "), std::string::npos) << told;
+    EXPECT_NE(told.find("\n... 89 more, up to\n300 "), std::string::npos) << told;
+
+    // The user closed the window of a run: it ends without a word.
+    messages.messages.clear();
+    queue.synthAnswered();
+    queue.Transmit_Bank(0);
+    queue.StartMe(false);
+    window.closeWindow();
+    queue.Deadline_Action();
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(DumpQueue, BadItemsAreRefusedAndChangeNothing)

@@ -236,9 +236,14 @@ void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)
                 ++counters.programDumps;
                 storedOrder.push_back(n);
                 acted = true;
-                if (options.holdAcknowledgements) {
+                const int due = ++m_acksDue;
+                if (due == options.swallowAcknowledgement) {
+                    // Lost on the way: nothing goes back.
+                } else if (options.holdAcknowledgements) {
                     ++m_heldAcks;
                 } else {
+                    if (due == options.lateAcknowledgement)
+                        m_lateStarted = true;
                     ++counters.acknowledgements;
                     reply(acknowledgement());
                 }
@@ -299,6 +304,10 @@ void SimSynth::reply(std::vector<std::uint8_t> message)
 {
     if (options.noReply || message.empty())
         return;
+    if (m_lateStarted) {
+        m_late.push_back(std::move(message));
+        return;
+    }
     if (m_gathering) {
         m_gathered.insert(m_gathered.end(), message.begin(), message.end());
         return;
@@ -374,6 +383,13 @@ void SimSynth::sendRaw(std::vector<std::uint8_t> bytes)
     MidiPacketList list;
     list.push_back(MidiPacket{0, std::move(bytes)});
     emitPackets(std::move(list));
+}
+
+void SimSynth::releaseLate()
+{
+    m_lateStarted = false;
+    for (auto& message : std::exchange(m_late, {}))
+        reply(std::move(message));
 }
 
 void SimSynth::releaseAcknowledgements(int count)

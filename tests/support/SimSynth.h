@@ -18,7 +18,9 @@
 // Exclusive messages of its own protocol are taken only on its channel.
 //
 // Options shape how it answers: a delay (a QTimer, never a wait), no answer
-// at all, acknowledgements held back until the test releases them, answers
+// at all, acknowledgements held back until the test releases them, one
+// acknowledgement lost, one late (it and every answer after it held until
+// the test releases them, in order, as a slow instrument would), answers
 // cut into packets of a given size, answers gathered into one packet, and
 // unsolicited changes "turned on its panel".
 
@@ -51,6 +53,8 @@ public:
         bool splitAcrossLists = false; // with splitSize: each piece in a packet list of its own
         bool gatherReplies = false;  // all answers to one packet list leave in one packet
         bool holdAcknowledgements = false; // a stored dump's acknowledgement waits for releaseAcknowledgements
+        int swallowAcknowledgement = 0; // n > 0: the n-th acknowledgement (counted from 1) is never sent
+        int lateAcknowledgement = 0;    // n > 0: the n-th acknowledgement, and every answer after it, waits for releaseLate
     };
 
     explicit SimSynth(VirtualMidiService& service, QObject* parent = nullptr);
@@ -120,6 +124,10 @@ public:
     // and their release (the oldest first; all of them for a negative count).
     int heldAcknowledgements() const { return m_heldAcks; }
     void releaseAcknowledgements(int count = -1);
+    // Answers kept back from the late acknowledgement on, and their release
+    // in the order they were made (later answers then leave at once again).
+    std::size_t lateAnswers() const { return m_late.size(); }
+    void releaseLate();
 
     // Builders of what it sends (also handy for tests that inject input).
     std::vector<std::uint8_t> identityReply() const;
@@ -140,6 +148,9 @@ private:
     SysexAssembler m_assembler;
     int m_bank = 0;
     int m_heldAcks = 0;
+    int m_acksDue = 0;       // acknowledgements owed so far, swallowed and held ones counted
+    bool m_lateStarted = false;
+    std::vector<std::vector<std::uint8_t>> m_late;
     int m_nrpnMsb = -1;   // the parameter number selected by control changes 99 and 98
     int m_nrpnLsb = -1;
     bool m_gathering = false;
