@@ -15,7 +15,9 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 #include "app/SettingsStore.h"
 #include "phantom/PhantomBanks.h"
