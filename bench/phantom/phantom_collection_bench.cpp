@@ -4,14 +4,23 @@
 // store), and writing it at quit (image built, written to a temporary file,
 // flushed and renamed over the old one). Both through the program's own
 // store and its settings-folder link. Goal: under 300 ms each.
+//
+// Reading damaged or hostile files as large as a settings file may be
+// (64 MiB): the marker at every bank boundary with name-text lines after
+// it, and one byte that spoils the name text near the end (refused) or at the
+// very start (the reader must walk the whole file). Goal: linear, a 32 MiB
+// file under 0.5 s.
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 #include "app/SettingsStore.h"
+#include "phantom/PhantomBanks.h"
 #include "phantom/PhantomClass.h"
 #include "phantom/PhantomLink.h"
 
@@ -83,5 +92,57 @@ void BM_PhantomSave1001Banks(benchmark::State& state)
         state.SkipWithError("the file does not hold the collection");
 }
 BENCHMARK(BM_PhantomSave1001Banks)->Unit(benchmark::kMillisecond);
+
+// `bytes` of printable name lines ("Bank name 1234" CR LF ...) with the
+// marker written over them at every bank boundary, and one control byte at
+// `spoiled` (a position; past the end: none).
+vx::Block craftedPhantomFile(std::size_t bytes, std::size_t spoiled)
+{
+    const std::string line = "Bank name 1234\r\n";
+    vx::Block file(bytes);
+    for (std::size_t k = 0; k < bytes; ++k)
+        file[k] = static_cast<std::uint8_t>(line[k % line.size()]);
+    const std::string_view marker = vx::PhantomBanks::kMarker;
+    for (std::size_t at = 0; at + marker.size() <= bytes; at += vx::PhantomClass::kBankSize)
+        std::copy(marker.begin(), marker.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+    if (spoiled < bytes)
+        file[spoiled] = 0x01;
+    return file;
+}
+
+// Argument: the file's size in MiB; spoiled near the end, so no place qualifies.
+void BM_PhantomReadCraftedSpoiledAtTheEnd(benchmark::State& state)
+{
+    const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;
+    const vx::Block file = craftedPhantomFile(size, size - 3);
+    for (auto _ : state) {
+        const vx::PhantomBanks::Collection read = vx::PhantomBanks::parseCollection(file);
+        if (read.ok()) {
+            state.SkipWithError("a spoiled file was accepted");
+            return;
+        }
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+}
+BENCHMARK(BM_PhantomReadCraftedSpoiledAtTheEnd)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// Spoiled at the first byte: every later byte is name text, so the reader
+// walks the whole file; its last marker ends more banks than a collection holds.
+void BM_PhantomReadCraftedSpoiledAtTheStart(benchmark::State& state)
+{
+    const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;
+    const vx::Block file = craftedPhantomFile(size, 0);
+    for (auto _ : state) {
+        const vx::PhantomBanks::Collection read = vx::PhantomBanks::parseCollection(file);
+        if (read.refusal != vx::PhantomBanks::Refusal::TooManyBanks) {
+            state.SkipWithError("the crafted file was not refused for its banks");
+            return;
+        }
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+}
+BENCHMARK(BM_PhantomReadCraftedSpoiledAtTheStart)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,21 +17,11 @@ bool markerAt(std::span<const std::uint8_t> file, std::size_t offset)
         && std::memcmp(file.data() + offset, kMarker.data(), kMarker.size()) == 0;
 }
 
-// True when the name part is exactly `count` lines, each ended by CR LF,
-// with no CR or LF inside a name.
-bool phantomNameLinesFit(std::span<const std::uint8_t> names, std::size_t count)
+// Bytes a name line may hold as written: printable ASCII, and the CR LF
+// that ends each line.
+bool phantomNameTextByte(std::uint8_t byte)
 {
-    std::size_t lines = 0;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (names[k] == '\n')
-            return false;
-        if (names[k] != '\r')
-            continue;
-        if (k + 1 >= names.size() || names[k + 1] != '\n' || ++lines > count)
-            return false;
-        ++k;
-    }
-    return lines == count && (names.empty() || names.back() == '\n');
+    return (byte >= 0x20 && byte <= 0x7E) || byte == '\r' || byte == '\n';
 }
 
 std::string defaultBankName(std::size_t index)
@@ -63,51 +53,58 @@ Block collectionImage(std::span<const Block> banks, std::span<const std::string>
 Collection parseCollection(std::span<const std::uint8_t> file)
 {
     Collection result;
-    // The marker counts only where a bank ends. A program named "endofbanks"
-    // in slot 0 of a bank also puts the marker there; the true one is
-    // followed by exactly one CR LF line per bank before it, as written. A
-    // file that fits no place so (names missing) is read at the first place.
-    std::optional<std::size_t> first;
-    std::optional<std::size_t> exact;
-    for (std::size_t k = 0; k * kBankSize + kMarker.size() <= file.size(); ++k) {
-        if (!markerAt(file, k * kBankSize))
-            continue;
-        if (!first)
-            first = k;
-        if (phantomNameLinesFit(file.subspan(k * kBankSize + kMarker.size()), k)) {
-            exact = k;
-            break;
+    // The banks hold any bytes, a program named "endofbanks" included, but
+    // what follows the true marker is name text only. So the marker is the
+    // last one at a bank boundary after which nothing but name text lies:
+    // one backward pass finds where that text begins, and only the
+    // boundaries from there on are tried, each once.
+    std::size_t textStart = file.size();
+    while (textStart > 0 && phantomNameTextByte(file[textStart - 1]))
+        --textStart;
+    std::optional<std::size_t> count;
+    if (file.size() >= kMarker.size()) {
+        for (std::size_t k = (file.size() - kMarker.size()) / kBankSize + 1; k-- > 0;) {
+            if (k * kBankSize < textStart)
+                break;
+            if (markerAt(file, k * kBankSize)) {
+                count = k;
+                break;
+            }
         }
     }
-    if (!first)
-        return result;   // NoMarker
-    const std::size_t count = exact ? *exact : *first;
-    if (count > kMaxBanks) {
+    if (!count) {
+        // A file cut inside its marker ends with the marker's first bytes at a bank boundary.
+        const std::size_t tail = file.size() % kBankSize;
+        const bool cut = file.size() >= kBankSize && tail > 0 && tail < kMarker.size()
+                         && std::memcmp(file.data() + file.size() - tail, kMarker.data(), tail) == 0;
+        result.refusal = cut ? Refusal::MarkerCut : Refusal::NoMarker;
+        return result;
+    }
+    if (*count > kMaxBanks) {
         result.refusal = Refusal::TooManyBanks;
         return result;
     }
-    result.banks.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
+    result.banks.reserve(*count);
+    for (std::size_t i = 0; i < *count; ++i)
         result.banks.push_back(file.subspan(i * kBankSize, kBankSize));
 
-    result.names.resize(count);
-    std::vector<bool> named(count, false);
-    const std::span<const std::uint8_t> names = file.subspan(count * kBankSize + kMarker.size());
+    // Each CR ends a name and the byte after it is skipped. Names keep their
+    // printable bytes only (a lone LF inside a line is dropped); a line left
+    // empty, or none at all, names the bank by its number.
+    result.names.resize(*count);
+    const std::span<const std::uint8_t> names = file.subspan(*count * kBankSize + kMarker.size());
     std::size_t next = 0;
     std::size_t start = 0;
-    for (std::size_t k = 0; k < names.size() && next < count; ++k) {
+    for (std::size_t k = 0; k < names.size() && next < *count; ++k) {
         if (names[k] != '\r')
             continue;
-        if (k > start) {
-            result.names[next].assign(reinterpret_cast<const char*>(names.data() + start), k - start);
-            named[next] = true;
-        }
-        ++next;
+        result.names[next++] = VX_Program::printableName(
+            std::string_view(reinterpret_cast<const char*>(names.data() + start), k - start));
         start = k + 2;   // the LF after the CR, whatever it holds
         k = start - 1;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!named[i])
+    for (std::size_t i = 0; i < *count; ++i) {
+        if (result.names[i].empty())
             result.names[i] = defaultBankName(i);
     }
     result.refusal = Refusal::None;
@@ -122,6 +119,9 @@ std::string refusalMessage(std::string_view fileName, Refusal refusal)
         return {};
     case Refusal::NoMarker:
         reason = "it is not a bank collection, or it is damaged.";
+        break;
+    case Refusal::MarkerCut:
+        reason = "the file is cut short.";
         break;
     case Refusal::TooManyBanks:
         reason = "it holds more than " + std::to_string(kMaxBanks) + " banks.";

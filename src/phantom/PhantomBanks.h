@@ -15,15 +15,17 @@
 //   31600 N + 10    variable   the bank names in bank order, each its bytes
 //                              followed by CR LF
 //
-// There is no count: the marker ends the banks. It is looked for only where
-// a bank could end (offsets that are multiples of 31600), so a program whose
-// name holds "endofbanks" cannot end the collection early. An empty
-// collection is the marker alone, and reads back empty.
+// There is no count and no escape: the marker ends the banks, and the banks
+// may hold the marker's bytes themselves (a program named "endofbanks").
+// The true marker is the last one at a bank boundary (an offset that is a
+// multiple of 31600) after which only name text follows (printable ASCII,
+// CR, LF); a file with no such place is refused whole. An empty collection
+// is the marker alone, and reads back empty.
 //
-// Names: each CR ends a name and the byte after it (the LF) is skipped; an
-// empty line names bank n "BANK n"; bytes after the last CR are no name; a
-// bank without a line is named "BANK n" too; lines beyond the last bank are
-// ignored.
+// Names: each CR ends a name and the byte after it (the LF) is skipped;
+// names keep their printable ASCII only; a line left empty names bank n
+// "BANK n"; bytes after the last CR are no name; a bank without a line is
+// named "BANK n" too; lines beyond the last bank are ignored.
 
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +50,8 @@ Block collectionImage(std::span<const Block> banks, std::span<const std::string>
 
 enum class Refusal {
     None,
-    NoMarker,       // no "endofbanks" where a bank could end
+    NoMarker,       // no "endofbanks" where a bank could end with only name text after it
+    MarkerCut,      // the file ends inside the marker
     TooManyBanks,   // more than 1001 banks
 };
 
@@ -61,7 +64,8 @@ struct Collection {
     bool ok() const { return refusal == Refusal::None; }
 };
 
-// Checks the whole file; the bank views point into `file`.
+// Checks the whole file, in time linear in its size; the bank views point
+// into `file`.
 Collection parseCollection(std::span<const std::uint8_t> file);
 
 // "The bank collection "<name>" was not loaded: <reason>"

@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kBankNotCompleteText = "Program Bank not complete!";
 constexpr const char* kNoBankShownText = "Select a bank first.";
+// The genetics window was never opened: it has no kept children to take.
+constexpr const char* kNothingToPasteText = "Nothing to paste!";
 
 // Bank names are shown and saved as printable ASCII: a CR or LF inside one
 // would split the collection file's name lines.
@@ -133,9 +135,20 @@ void PhantomClass::File_Save_Set()
     saveCollectionAs();
 }
 
+bool PhantomClass::currentCollectionMayGo()
+{
+    if (!m_host || !m_host->messages())
+        return false;
+    const int answer = m_host->messages()->askYesNoCancel("Save Current Collection?");
+    if (answer == MessageBoxes::kCancel)
+        return false;
+    // The collection is replaced only once it is safe: a cancelled or failed save keeps it.
+    return answer != MessageBoxes::kYes || saveCollectionAs();
+}
+
 void PhantomClass::menu_FileLoadBankCollectionFile()
 {
-    if (!ACTIVE || !m_host)
+    if (!ACTIVE || !m_host || !currentCollectionMayGo())
         return;
     std::string name;
     const std::optional<Block> file =
@@ -360,13 +373,7 @@ void PhantomClass::menu_EditClearBank()
 
 void PhantomClass::menu_EditNewCollection()
 {
-    if (!m_host || !m_host->messages())
-        return;
-    const int answer = m_host->messages()->askYesNoCancel("Save Current Collection?");
-    if (answer == MessageBoxes::kCancel)
-        return;
-    // The collection is replaced only once it is safe: a cancelled or failed save keeps it.
-    if (answer == MessageBoxes::kYes && !saveCollectionAs())
+    if (!currentCollectionMayGo())
         return;
     const Block record = initialRecord();
     if (record.size() != kRecordSize)
@@ -733,8 +740,10 @@ void PhantomClass::menu_LoadFromGeneticsTopOffSpring()
     if (!ACTIVE || !m_host)
         return;
     const std::optional<std::vector<VX_Program>> offspring = m_host->topOffspring();
-    if (!offspring)
+    if (!offspring) {
+        tell(kNothingToPasteText);
         return;
+    }
     const Block initial = initialRecord();
     std::int64_t number = 1;
     Block bank;

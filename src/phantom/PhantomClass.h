@@ -143,6 +143,8 @@ public:
     // The collection as a file image.
     Block image() const;
     void File_Save_Set();
+    // Asks "Save Current Collection?" first, as "New Collection" does; a
+    // refused file is named and keeps the collection.
     void menu_FileLoadBankCollectionFile();
     void menu_FileSaveBankCollectionFile() { File_Save_Set(); }
 
@@ -204,6 +206,7 @@ public:
     void Change_FactoryList(std::int64_t type);
     void menu_LoadBankFromFromFile();
     void menu_LoadFromProgramBank(std::int64_t b);
+    // "Nothing to paste!" when the genetics window was never opened.
     void menu_LoadFromGeneticsTopOffSpring();
     void menu_ExportBank(std::int64_t b);
     Block Format_PhProgram_Bank(std::int64_t b) const;
@@ -249,6 +252,9 @@ private:
     // True when a bank or a factory list is shown whole (export, send).
     bool bankShown() const;
     bool saveCollectionAs();
+    // "Save Current Collection?" before the collection is replaced: false
+    // (keep it) for Cancel, a cancelled save dialog or a failed save.
+    bool currentCollectionMayGo();
     void tell(const std::string& text);
     // Replaces the collection by an accepted file's banks and names.
     void takeCollection(const PhantomBanks::Collection& parsed);

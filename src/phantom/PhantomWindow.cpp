@@ -107,8 +107,11 @@ Phantom_control::Phantom_control(PhantomWindowServices services, QWidget* parent
     FacList->renamed = [&store](std::int64_t row) { store.EXE_renamePhantomBank(row); };
     connect(Combo_Bank, &QTreeWidget::itemSelectionChanged, this, [&store] { store.Select_Bank(); });
     connect(FacList, &QTreeWidget::itemSelectionChanged, this, [this, &store] {
-        const int row = FacList->ListIndex();
-        store.Change_FactoryList(row);
+        // A selection made while received data is applied is the program's
+        // own echo, not the user's choice: the list shown stays.
+        if (m_services.gonot && *m_services.gonot)
+            return;
+        store.Change_FactoryList(FacList->ListIndex());
     });
     connect(ButPhantomBanks, &QvzBut::Changed, this, [this] { SwitchPhan(true); });
     connect(But_Factory, &QvzBut::Changed, this, [this] { SwitchPhan(false); });
@@ -238,8 +241,11 @@ PhanSnd::PhanSnd(PhantomWindowServices services, QWidget* parent)
     setMenuBar(m_bar);
     setWindowTitle(QStringLiteral("Phantom Banks"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    resize(kWidth, kHeight);
-    setMinimumSize(kWidth, kMinHeight);
+    // The sizes are the panel's: the menu bar lies above it, so the window
+    // is taller by the bar's height.
+    const int bar = m_bar->sizeHint().height();
+    resize(kWidth, kHeight + bar);
+    setMinimumSize(kWidth, kMinHeight + bar);
     setMaximumSize(32000, 32000);
 
     PCON = new Phantom_control(m_services, this);

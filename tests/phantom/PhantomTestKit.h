@@ -2,6 +2,7 @@
 // Shared by the phantom-bank tests: a list that records what the store puts
 // in it, a host whose files live in memory, and records that tell banks apart.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -83,6 +84,18 @@ inline Block phantomBank(int bank)
         const Block r = phantomRecord(bank, s);
         out.insert(out.end(), r.begin(), r.end());
     }
+    return out;
+}
+
+// A test bank whose slot 0 is named "endofbanks": the collection file's
+// marker bytes at the bank's first byte.
+inline Block phantomBankStartingWithTheMarker(int bank)
+{
+    VX_Program named;
+    named.SetData(phantomRecord(bank, 0));
+    named.SetName("endofbanks");
+    Block out = phantomBank(bank);
+    std::copy(named.Data->begin(), named.Data->end(), out.begin());
     return out;
 }
 

@@ -47,7 +47,7 @@ TEST(PhantomCollectionFile, ReadAndWrittenAgainTheFileIsTheSameByteForByte)
     named.SetName("endofbanks");
     std::copy(named.Data->begin(), named.Data->end(), banks[1].begin());
     std::copy(named.Data->begin(), named.Data->end(), banks[2].begin() + 50 * 316);
-    const std::vector<std::string> names{"First", "endofbanks", "Third \xE9"};
+    const std::vector<std::string> names{"First", "endofbanks", "Third ~"};
     const Block image = PB::collectionImage(banks, names);
 
     const PB::Collection read = PB::parseCollection(image);
@@ -90,7 +90,7 @@ TEST(PhantomCollectionFile, FilesWithoutTheMarkerWhereABankEndsAreRefused)
         {"a bank and no marker", bank, PB::Refusal::NoMarker},
         {"one byte short of a bank before the marker", join({cutBank, markerOnly}), PB::Refusal::NoMarker},
         {"a hundred bytes past a bank before the marker", join({bank, Block(100, 1), markerOnly}), PB::Refusal::NoMarker},
-        {"marker cut short", join({bank, bytesOf("endofbank")}), PB::Refusal::NoMarker},
+        {"marker cut short", join({bank, bytesOf("endofbank")}), PB::Refusal::MarkerCut},
         {"foreign text", bytesOf("[settings]\nendofbanks\n"), PB::Refusal::NoMarker},
         {"1002 banks", join({tooMany, markerOnly}), PB::Refusal::TooManyBanks},
     };
@@ -102,6 +102,51 @@ TEST(PhantomCollectionFile, FilesWithoutTheMarkerWhereABankEndsAreRefused)
         EXPECT_TRUE(read.banks.empty());
     }
     EXPECT_NE(PB::refusalMessage("x.vx_banks", PB::Refusal::TooManyBanks).find("1001"), std::string::npos);
+}
+
+TEST(PhantomCollectionFile, TheMarkerIsTheLastAtABankBoundaryWithOnlyNameTextAfterIt)
+{
+    const Block a = phantomBank(1);
+    const Block b = phantomBankStartingWithTheMarker(2);
+    const Block c = phantomBankStartingWithTheMarker(3);
+    const Block marker = bytesOf("endofbanks");
+    const Block printableBank(31600, 'x');
+    struct Case {
+        const char* what;
+        Block file;
+        std::vector<std::string> names;   // empty: refused
+        PB::Refusal refusal = PB::Refusal::None;
+    };
+    const Case cases[] = {
+        {"the last name line without its line end", join({a, b, c, marker, bytesOf("ONE\r\nTWO\r\nTHREE")}),
+         {"ONE", "TWO", "BANK 3"}},
+        {"no name lines", join({a, b, c, marker}), {"BANK 1", "BANK 2", "BANK 3"}},
+        {"a line too many", join({a, b, c, marker, bytesOf("1\r\n2\r\n3\r\n4\r\n")}), {"1", "2", "3"}},
+        {"names holding a lone LF", join({a, b, c, marker, bytesOf("O\nNE\r\n\n\r\nT\nHREE\r\n")}),
+         {"ONE", "BANK 2", "THREE"}},
+        {"the marker at the first bank's start", join({phantomBankStartingWithTheMarker(4), marker, bytesOf("X\r\n")}),
+         {"X"}},
+        {"banks of name text, the second starting with the marker",
+         join({printableBank, marker, Block(31590, 'x'), marker, bytesOf("P\r\n")}), {"P", "BANK 2"}},
+        {"a control byte among the names", join({a, b, c, marker, bytesOf("ONE\x01\r\n")}), {},
+         PB::Refusal::NoMarker},
+        {"a Latin-1 byte among the names", join({a, b, marker, bytesOf("\xE9t\xE9\r\n")}), {}, PB::Refusal::NoMarker},
+        {"cut inside the marker", join({a, b, c, bytesOf("endofb")}), {}, PB::Refusal::MarkerCut},
+        {"cut inside the marker, names lost", join({a, b, bytesOf("e")}), {}, PB::Refusal::MarkerCut},
+        {"cut inside the last bank", join({a, b, Block(c.begin(), c.begin() + 3000)}), {}, PB::Refusal::NoMarker},
+        {"a binary byte after the last name", join({a, b, marker, bytesOf("ONE\r\nTWO\r\n"), Block(1, 0)}), {},
+         PB::Refusal::NoMarker},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PB::Collection read = PB::parseCollection(c.file);
+        EXPECT_EQ(read.refusal, c.refusal);
+        EXPECT_EQ(read.names, c.names);
+        ASSERT_EQ(read.banks.size(), c.names.size());
+        for (std::size_t i = 0; i < read.banks.size(); ++i)
+            EXPECT_TRUE(std::equal(read.banks[i].begin(), read.banks[i].end(), c.file.begin() + std::ptrdiff_t(i * 31600)));
+    }
+    EXPECT_NE(PB::refusalMessage("x.vx_banks", PB::Refusal::MarkerCut).find("cut short"), std::string::npos);
 }
 
 TEST(PhantomCollectionFile, TheMostBanksAllowedAreRead)

@@ -37,6 +37,17 @@ bool writePhantomFile(const QString& path, const Block& bytes)
            && file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
 }
 
+// The banks and the marker, without name lines.
+Block phantomFileOf(const std::vector<Block>& banks)
+{
+    Block file;
+    for (const Block& bank : banks)
+        file.insert(file.end(), bank.begin(), bank.end());
+    const std::string_view marker = PhantomBanks::kMarker;
+    file.insert(file.end(), marker.begin(), marker.end());
+    return file;
+}
+
 // One run of the program: start, the work, quit answered Yes.
 template <typename Work>
 void runPhantomProgram(Outside& outside, Work&& work)
@@ -83,12 +94,26 @@ TEST(PhantomRuns, ADamagedCollectionFileIsKeptAsideAtStartUpAndNamed)
     Block noMarker = PhantomBanks::collectionImage(std::vector<Block>{phantomBank(3)}, std::vector<std::string>{"X"});
     noMarker.resize(31600 + 5);
     const std::string foreign = "[settings]\nsomething=else\n";
+    // A program named "endofbanks" opens the second bank: these once loaded
+    // as the first bank alone, and the quit wrote that one bank back.
+    const Block twoBanks = phantomFileOf({phantomBank(1), phantomBankStartingWithTheMarker(2)});
+    Block cutInMarker(twoBanks.begin(), twoBanks.begin() + 2 * 31600 + 6);
+    Block controlByteName = twoBanks;
+    const std::string names = "ONE\r\nT\x01WO\r\n";
+    controlByteName.insert(controlByteName.end(), names.begin(), names.end());
+    // The marker at every bank boundary among name lines, one control byte
+    // at the end: once read as an empty collection, and saved so at quit.
+    Block crafted(3 * 31600 + 40, 'n');
+    for (std::size_t at = 0; at < crafted.size(); at += 31600)
+        std::copy(PhantomBanks::kMarker.begin(), PhantomBanks::kMarker.end(), crafted.begin() + std::ptrdiff_t(at));
+    crafted.back() = 0x02;
     struct Case {
         const char* what;
         Block bytes;
     };
-    for (const Case& c : {Case{"marker cut", noMarker}, Case{"foreign", Block(foreign.begin(), foreign.end())},
-                          Case{"empty", Block{}}}) {
+    for (const Case& c : {Case{"markers everywhere, name text spoiled", crafted}, Case{"marker cut", noMarker}, Case{"foreign", Block(foreign.begin(), foreign.end())},
+                          Case{"empty", Block{}}, Case{"cut inside its marker", cutInMarker},
+                          Case{"a control byte in a name", controlByteName}}) {
         SCOPED_TRACE(c.what);
         Outside outside;
         QDir().mkpath(outside.settingsFolder());
@@ -103,6 +128,41 @@ TEST(PhantomRuns, ADamagedCollectionFileIsKeptAsideAtStartUpAndNamed)
         });
         EXPECT_EQ(phantomFileBytes(outside.settingsFile("vxphantombanks.dat.unreadable")), c.bytes)
             << "kept as it was";
+    }
+}
+
+TEST(PhantomRuns, AGoodCollectionLoadsWholeAndTheQuitNeverShrinksIt)
+{
+    const std::vector<Block> banks{phantomBank(1), phantomBankStartingWithTheMarker(2),
+                                   phantomBankStartingWithTheMarker(3)};
+    struct Case {
+        const char* what;
+        std::string nameLines;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"the last name line without its line end", "ONE\r\nTWO\r\nTHREE", {"ONE", "TWO", "BANK 3"}},
+        {"every line ended", "ONE\r\nTWO\r\nTHREE\r\n", {"ONE", "TWO", "THREE"}},
+        {"names holding a lone LF", "O\nNE\r\n\n\r\nTHREE\r\n", {"ONE", "BANK 2", "THREE"}},
+        {"no names", "", {"BANK 1", "BANK 2", "BANK 3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outside outside;
+        QDir().mkpath(outside.settingsFolder());
+        Block file = phantomFileOf(banks);
+        file.insert(file.end(), c.nameLines.begin(), c.nameLines.end());
+        ASSERT_TRUE(writePhantomFile(outside.settingsFile(kCollectionFile), file));
+        runPhantomProgram(outside, [&](VortaluxApp& app) {
+            const PhantomClass& phantom = app.state().lists.PhC;
+            EXPECT_EQ(phantom.DATA, banks);
+            EXPECT_EQ(phantom.BANK_NAME, c.names);
+            EXPECT_TRUE(outside.messages.messages.empty());
+        });
+        const Block written = phantomFileBytes(outside.settingsFile(kCollectionFile));
+        EXPECT_GE(written.size(), file.size()) << "the quit never shrinks a good file";
+        EXPECT_EQ(written, PhantomBanks::collectionImage(banks, c.names));
+        EXPECT_FALSE(QFile::exists(outside.settingsFile("vxphantombanks.dat.unreadable")));
     }
 }
 

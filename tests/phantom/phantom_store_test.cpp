@@ -213,6 +213,9 @@ TEST(PhantomStore, NewCollectionReplacesTheCollectionOnlyWhenItIsSafe)
 TEST(PhantomStore, ALoadedCollectionReplacesTheBanksAndARefusedOneChangesNothing)
 {
     PhantomFixtureParts p(collectionOf({1}));
+    // "Save Current Collection?" is answered No each time.
+    p.host.boxes.yesNoCancelAnswers = {fakes::FakeMessageBoxes::kNo, fakes::FakeMessageBoxes::kNo,
+                                       fakes::FakeMessageBoxes::kNo};
     p.host.openAnswer = collectionOf({5, 6});
     p.store.menu_FileLoadBankCollectionFile();
     ASSERT_EQ(p.store.bankCount(), 2);

@@ -15,8 +15,11 @@
 #include <map>
 #include <set>
 
+#include "app/GonotGuard.h"
 #include "library/WriteProgram.h"
 #include "lists/DragCarrier.h"
+#include "phantom/PhantomBanks.h"
+#include "support/ProgramRuns.h"
 #include "phantom/WritePhantomPanel.h"
 #include "support/NameTyping.h"
 
@@ -142,6 +145,106 @@ TEST_F(PhantomWindowTest, TheLayoutFollowsThePanelsHeight)
         EXPECT_EQ(panel.Combo_Prog->y(), 180);
         EXPECT_EQ(panel.Combo_Prog->height(), rows * 22 + 2) << height;
     }
+}
+
+TEST_F(PhantomWindowTest, ThePanelHasTheWholeSizeWithTheMenuBarAboveIt)
+{
+    PhanSnd& w = open();
+    ASSERT_TRUE(sim::processUntil([&] { return w.PCON->size() == QSize(PhanSnd::kWidth, PhanSnd::kHeight); }))
+        << w.PCON->width() << " x " << w.PCON->height();
+    EXPECT_EQ(w.height(), PhanSnd::kHeight + w.menuBar()->height());
+    EXPECT_GE(w.PCON->y(), w.menuBar()->geometry().bottom()) << "the bar covers none of it";
+    EXPECT_EQ(w.PCON->Combo_Prog->height(), 16 * 22 + 2) << "sixteen whole rows";
+    w.resize(PhanSnd::kWidth, 0);
+    EXPECT_TRUE(sim::processUntil([&] { return w.PCON->height() == PhanSnd::kMinHeight; })) << w.PCON->height();
+}
+
+TEST_F(PhantomWindowTest, LoadBankCollectionFileAsksToSaveTheCurrentCollectionFirst)
+{
+    const QString folder = rig.outside.tmp.path();
+    const std::string other = (folder + QStringLiteral("/other.vx_banks")).toStdString();
+    const std::string savedAs = (folder + QStringLiteral("/saved.vx_banks")).toStdString();
+    const std::string unwritable = (folder + QStringLiteral("/no such folder/saved.vx_banks")).toStdString();
+    Block otherBanks;
+    for (int b = 0; b < 2; ++b)
+        for (int s = 0; s < 100; ++s) {
+            const Block record = SimSynth::makeRecord(500 + 100 * b + s);
+            otherBanks.insert(otherBanks.end(), record.begin(), record.end());
+        }
+    const std::vector<Block> banks{Block(otherBanks.begin(), otherBanks.begin() + 31600),
+                                   Block(otherBanks.begin() + 31600, otherBanks.end())};
+    const Block otherFile = PhantomBanks::collectionImage(banks, std::vector<std::string>{"OTHER A", "OTHER B"});
+    ASSERT_TRUE(sim::writeFileBytes(QString::fromStdString(other), otherFile));
+
+    PhanSnd& w = open();
+    using Boxes = fakes::FakeMessageBoxes;
+    struct Case {
+        const char* what;
+        int answer;
+        std::vector<std::string> paths;   // the save dialog's, then the open dialog's
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"Cancel", Boxes::kCancel, {other}, false},
+        {"Yes, the save dialog cancelled", Boxes::kYes, {"", other}, false},
+        {"Yes, the save failed", Boxes::kYes, {unwritable, other}, false},
+        {"No", Boxes::kNo, {other}, true},
+        {"Yes, saved", Boxes::kYes, {savedAs, other}, true},
+    };
+    Block replacedBySave;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        addBank(c.what, 900);   // the collection differs from the file's
+        const Block before = store().image();
+        if (c.paths.front() == savedAs)
+            replacedBySave = before;
+        rig.outside.messages.yesNoCancelAsked.clear();
+        rig.outside.messages.yesNoCancelAnswers = {c.answer};
+        rig.outside.dialogs.asked.clear();
+        rig.outside.dialogs.answers = {c.paths.begin(), c.paths.end()};
+        EXPECT_TRUE(choose(w, "FileLoadBankCollectionFile"));
+        EXPECT_EQ(rig.outside.messages.yesNoCancelAsked, std::vector<std::string>{"Save Current Collection?"});
+        const bool opened = std::any_of(rig.outside.dialogs.asked.begin(), rig.outside.dialogs.asked.end(),
+                                        [](const auto& asked) { return !asked.save; });
+        EXPECT_EQ(opened, c.loaded) << "the file is chosen only once the collection may go";
+        if (c.loaded) {
+            EXPECT_EQ(store().image(), otherFile);
+            EXPECT_EQ(w.PCON->Combo_Bank->topLevelItemCount(), 2);
+        } else {
+            EXPECT_EQ(store().image(), before) << "the collection is kept";
+        }
+    }
+    EXPECT_EQ(sim::fileBytes(QString::fromStdString(savedAs)), replacedBySave)
+        << "the collection saved was the one replaced";
+    EXPECT_EQ(rig.outside.failures.paths, std::vector<std::string>{unwritable});
+}
+
+TEST_F(PhantomWindowTest, TheFactoryListLeavesAChoiceMadeUnderTheEchoGuardUnshown)
+{
+    PhanSnd& w = open();
+    clickButton(*w.PCON->But_Factory);
+    ASSERT_EQ(store().shownFactoryList(), 0);
+    PhantomBankListClass& list = *w.PCON->FacList;
+    const auto clickRow = [&](int row) {
+        clickAt(*list.viewport(), list.visualItemRect(list.topLevelItem(row)).center());
+    };
+    {
+        GonotGuard guard(rig.state().editor.GONOT);
+        clickRow(2);
+    }
+    EXPECT_EQ(store().shownFactoryList(), 0);
+    clickRow(3);
+    EXPECT_EQ(store().shownFactoryList(), 3);
+}
+
+TEST_F(PhantomWindowTest, GeneticsTopOffspringSaysNothingToPasteBeforeTheGeneticsWindowWasOpened)
+{
+    PhanSnd& w = open();
+    const std::int64_t before = store().bankCount();
+    rig.outside.messages.messages.clear();
+    EXPECT_TRUE(choose(w, "LoadFromGeneticsTopOffSpring"));
+    EXPECT_EQ(rig.outside.messages.messages, std::vector<std::string>{"Nothing to paste!"});
+    EXPECT_EQ(store().bankCount(), before);
 }
 
 TEST_F(PhantomWindowTest, BankCommandsOfTheMenuChangeTheListsShown)
