@@ -13,9 +13,10 @@ class File_Manager;
 class SettingsStore;
 class Templates_Module;
 
-// Reads each kind's preference file into its (empty) collection. A file that
-// exists but is refused is kept aside in the settings folder, so nothing
-// written later replaces it, and the collection starts empty.
+// Reads each kind's preference file into its (empty) collection. A missing
+// or empty file is an empty collection, said nothing of. A file that exists
+// but is refused is kept aside in the settings folder, so nothing written
+// later replaces it, and the collection starts empty.
 void PreLoad_Templates(Templates_Module& templates, SettingsStore& store);
 
 // Writes the collection of every kind whose window was opened this run to its

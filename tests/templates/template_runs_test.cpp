@@ -77,7 +77,6 @@ TEST(TemplateRuns, ADamagedPreferenceFileIsKeptAsideAndNamed)
         {"cut short", cut},
         {"another kind's file", otherKind},
         {"text", Block(text.begin(), text.end())},
-        {"empty", Block()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,6 +94,21 @@ TEST(TemplateRuns, ADamagedPreferenceFileIsKeptAsideAndNamed)
         EXPECT_EQ(sim::fileBytes(file + QStringLiteral(".unreadable")), c.bytes) << "kept as it was";
         EXPECT_EQ(sim::fileBytes(file), collectionOf(kVocoderTemplates, {}));
     }
+}
+
+TEST(TemplateRuns, AnEmptyPreferenceFileIsAnEmptyCollectionWithoutAWord)
+{
+    Outside outside;
+    QDir().mkpath(outside.settingsFolder());
+    const QString file = fileOf(outside, kArpTemplates);
+    ASSERT_TRUE(sim::writeFileBytes(file, Block()));
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) {
+        EXPECT_EQ(app.state().templates.count(kArpTemplates), 0);
+        EXPECT_TRUE(outside.messages.messages.empty());
+        app.windows().showWindow(FeatureWindow::ArpTemplates);
+    });
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".unreadable"))) << "nothing kept aside";
+    EXPECT_EQ(sim::fileBytes(file), collectionOf(kArpTemplates, {}));
 }
 
 TEST(TemplateRuns, AFailingSaveAtQuitKeepsTheOldFileAndNamesIt)
