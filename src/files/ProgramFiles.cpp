@@ -47,7 +47,7 @@ std::optional<std::vector<Block>> readBankFile(std::span<const std::uint8_t> dat
     return QXR_FileL_Module::splitRecords(section);
 }
 
-std::string count(std::size_t n)
+std::string refusalNumber(std::size_t n)
 {
     return std::to_string(n);
 }
@@ -55,8 +55,8 @@ std::string count(std::size_t n)
 // A tagged section of `bytes` where `programs` whole records belong.
 std::string sectionLengthRefusal(std::size_t bytes, std::size_t programs)
 {
-    return "It is damaged: its programs' data is " + count(bytes) + " bytes long, not the "
-           + count(programs * kRecordSize) + " bytes of " + count(programs) + " programs.";
+    return "It is damaged: its programs' data is " + refusalNumber(bytes) + " bytes long, not the "
+           + refusalNumber(programs * kRecordSize) + " bytes of " + refusalNumber(programs) + " programs.";
 }
 
 // Why a bank file of `programs` programs was refused: its tagged section is
@@ -75,8 +75,8 @@ std::string bankFileRefusal(std::span<const std::uint8_t> data, std::size_t prog
     if (dumps->empty())
         return "It holds no Vortalux programs.";
     if (dumps->size() != programs)
-        return "It holds " + count(dumps->size()) + " programs, and " + std::string(kind) + " holds "
-               + count(programs) + ".";
+        return "It holds " + refusalNumber(dumps->size()) + " programs, and " + std::string(kind) + " holds "
+               + refusalNumber(programs) + ".";
     return "It is damaged: one of its programs cannot be read.";
 }
 
@@ -92,7 +92,7 @@ std::string singleProgramRefusal(std::span<const std::uint8_t> data)
         return "It is empty.";
     if (data.size() == kEditDumpSize || data.size() == kNumberedDumpSize)
         return "It is not a Vortalux program: its header, its data or its last byte is wrong.";
-    return "It is " + count(data.size())
+    return "It is " + refusalNumber(data.size())
            + " bytes long, and a program file holds one program: 316 bytes, or a dump of 374 or 376 bytes.";
 }
 

@@ -24,7 +24,7 @@ const FileType& templateFileType(std::int64_t kind)
     }
 }
 
-constexpr std::string_view kUnreadableTemplates = "The file cannot be read.";
+constexpr std::string_view kUnreadableTemplates = "It cannot be read.";
 
 QString kindText(std::string_view text)
 {

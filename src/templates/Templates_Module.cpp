@@ -30,7 +30,7 @@ TemplateFileRead readTemplateFile(const TemplateKind& kind, std::span<const std:
 {
     TemplateFileRead read;
     if (image.empty()) {
-        read.refusal = "The file is empty.";
+        read.refusal = "It is empty.";
         return read;
     }
     // Read as the library reads its files: whole records between the tags,
@@ -41,14 +41,14 @@ TemplateFileRead readTemplateFile(const TemplateKind& kind, std::span<const std:
         // Another kind's file is the likeliest mistake: name it.
         for (const TemplateKind& other : kTemplateKinds)
             if (other.code != kind.code && LibraryFile::findGridRecords(image, other.startTag, other.endTag).found()) {
-                read.refusal = "The file holds " + std::string(other.title) + ", not " + std::string(kind.title) + ".";
+                read.refusal = "It holds " + std::string(other.title) + ", not " + std::string(kind.title) + ".";
                 return read;
             }
-        read.refusal = "The file is not a file of " + std::string(kind.title) + ".";
+        read.refusal = "It is not a file of " + std::string(kind.title) + ".";
         return read;
     }
     if (!at.found()) {
-        read.refusal = "The file is damaged: its templates are cut short, or have bytes missing or added.";
+        read.refusal = "It is damaged: its templates are cut short, or have bytes missing or added.";
         return read;
     }
     const std::size_t n = at.records.size() / kRecordSize;
