@@ -77,7 +77,13 @@ bool Load_Template_As(Templates_Module& templates, std::int64_t kind, File_Manag
                 "template file", QFileInfo(files.FILEMAN_FileName).fileName().toStdString(), read.refusal));
         return false;
     }
-    return !read.records.empty();
+    if (read.records.empty()) {
+        // A collection file without templates: nothing taken, and said so.
+        if (MessageBoxes* messages = files.services().notices)
+            messages->message(std::string(LibraryFile::kNothingImported));
+        return false;
+    }
+    return true;
 }
 
 bool Save_Template_As(const Templates_Module& templates, std::int64_t kind, File_Manager& files,

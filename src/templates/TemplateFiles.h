@@ -25,7 +25,8 @@ void PreLoad_Templates(Templates_Module& templates, SettingsStore& store);
 bool PreSave_Templates(const Templates_Module& templates, const SettingsStore& store);
 
 // Asks for a collection file of the kind and appends its templates. A
-// refused file adds nothing and says why. True when templates were added.
+// refused file adds nothing and says why; one without templates says
+// "Nothing imported.". True when templates were added.
 bool Load_Template_As(Templates_Module& templates, std::int64_t kind, File_Manager& files);
 
 // Asks for a file name and writes the kind's collection there; a failed

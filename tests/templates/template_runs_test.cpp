@@ -7,6 +7,7 @@
 #include "TemplatesWindowRig.h"
 
 #include "app/SettingsStore.h"
+#include "templates/TemplateFiles.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramRuns.h"
 
@@ -109,6 +110,39 @@ TEST(TemplateRuns, AnEmptyPreferenceFileIsAnEmptyCollectionWithoutAWord)
     });
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".unreadable"))) << "nothing kept aside";
     EXPECT_EQ(sim::fileBytes(file), collectionOf(kArpTemplates, {}));
+}
+
+TEST(TemplateRuns, ALoadedFileThatIsRefusedOrHoldsNoTemplatesSaysSo)
+{
+    Outside outside;
+    const Block good = collectionOf(kArpTemplates, {3, 4});
+    Block shifted = good;
+    shifted.insert(shifted.begin() + 200, 0x20);
+    const struct {
+        const char* name;
+        Block bytes;
+        std::string says;
+    } cases[] = {
+        {"shifted.vxarp", shifted,
+         "The template file \"shifted.vxarp\" was not loaded. It is damaged: its templates are cut short, or have "
+         "bytes missing or added. Nothing was taken from it."},
+        {"timbres.vxarp", collectionOf(kTimbreTemplates, {1}),
+         "The template file \"timbres.vxarp\" was not loaded. It holds Timbre Templates, not Arp Templates. "
+         "Nothing was taken from it."},
+        {"none.vxarp", collectionOf(kArpTemplates, {}), "Nothing imported."},
+    };
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QString path = outside.tmp.filePath(QString::fromLatin1(c.name));
+            ASSERT_TRUE(sim::writeFileBytes(path, c.bytes));
+            outside.dialogs.answerWith(path);
+            EXPECT_FALSE(Load_Template_As(app.state().templates, kArpTemplates, *app.fileManager()));
+            ASSERT_FALSE(outside.messages.messages.empty());
+            EXPECT_EQ(outside.messages.messages.back(), c.says);
+            EXPECT_EQ(app.state().templates.count(kArpTemplates), 0);
+        }
+    });
 }
 
 TEST(TemplateRuns, AFailingSaveAtQuitKeepsTheOldFileAndNamesIt)
