@@ -1,10 +1,9 @@
-#include <QApplication>
-
 #include "app/VortaluxApp.h"
+#include "app/VortaluxApplication.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    vx::VortaluxApplication application(argc, argv);
     vx::VortaluxApp program;
     return program.run();
 }

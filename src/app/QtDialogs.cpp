@@ -101,25 +101,37 @@ void addMenuEntries(QMenu& menu, const std::vector<MenuEntry>& entries)
     }
 }
 
+// A message box without a title whose text is shown as written: names and
+// file names may hold "<" or "&", which must never be read as markup.
+class PlainMessageBox final : public QMessageBox {
+public:
+    PlainMessageBox(Icon icon, const QString& text, StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, QString(), QString(), buttons, parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+    }
+};
+
 } // namespace
 
 void QtMessageBoxes::message(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), qt(text), QMessageBox::Ok, m_parent);
+    PlainMessageBox box(QMessageBox::NoIcon, qt(text), QMessageBox::Ok, m_parent);
     box.exec();
 }
 
 bool QtMessageBoxes::askYesNo(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, QString(), qt(text), QMessageBox::Yes | QMessageBox::No, m_parent);
+    PlainMessageBox box(QMessageBox::Question, qt(text), QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 int QtMessageBoxes::askYesNoCancel(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, QString(), qt(text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    PlainMessageBox box(QMessageBox::Question, qt(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                        m_parent);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -134,6 +146,7 @@ int QtMessageBoxes::askYesNoCancel(const std::string& text)
 int QtMessageBoxes::askOkNo(const std::string& text)
 {
     MesQ box(m_parent);
+    box.Label->setTextFormat(Qt::PlainText);
     box.Label->setText(qt(text));
     if (m_runner)
         m_runner->runModal(box);
@@ -182,7 +195,7 @@ void ExecModalRunner::runModal(QDialog& dialog)
 
 void MessageBoxSaveFailureReporter::reportSaveFailure(const std::string& path)
 {
-    QMessageBox box(QMessageBox::Warning, QString(), saveFailureMessage(qt(path)), QMessageBox::Ok, m_parent);
+    PlainMessageBox box(QMessageBox::Warning, saveFailureMessage(qt(path)), QMessageBox::Ok, m_parent);
     box.exec();
 }
 

@@ -191,15 +191,40 @@ bool SettingsStore::lockFolder()
         return true;
     if (!GET_FOLDER())
         return true;
-    auto lock = std::make_unique<QLockFile>(filePath(kLockFileName));
+    const QString path = filePath(kLockFileName);
+    auto lock = std::make_unique<QLockFile>(path);
     // A holder that still runs keeps the folder however long it has held it;
     // only the lock of a process that is gone (or of an earlier boot) is stale.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        m_lock = std::move(lock);
-        return true;
+    if (!lock->tryLock(0)) {
+        if (lock->error() != QLockFile::LockFailedError)
+            return true;
+        // A lock that names no holder was never finished: a power cut or a
+        // kill between making the file and writing it. Nothing runs behind
+        // it, so it is taken over rather than refusing every later start.
+        if (!removeOwnerlessLock(*lock, path) || !lock->tryLock(0))
+            return lock->error() != QLockFile::LockFailedError;
     }
-    return lock->error() != QLockFile::LockFailedError;
+    m_lock = std::move(lock);
+    return true;
+}
+
+bool SettingsStore::removeOwnerlessLock(QLockFile& lock, const QString& path)
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (lock.getLockInfo(&pid, &host, &program))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Not a lock this program wrote: it always writes one it can read.
+        return QFile::remove(path);
+    }
+    file.close();
+    // Removed only while no one holds it: a program that has just made the
+    // file and not yet written its name holds it, and keeps it.
+    return lock.removeStaleLockFile();
 }
 
 void SettingsStore::removeInterruptedSaves() const

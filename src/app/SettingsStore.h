@@ -87,7 +87,8 @@ public:
     // (making the folder when missing): false when another running program
     // holds it, so two programs never overwrite each other's files. The lock
     // is a file in the folder naming its holder; one left by a program that
-    // no longer runs (a crash) is taken over. A folder where no lock file can
+    // no longer runs (a crash), or one whose holder cannot be read (empty,
+    // unreadable, not a lock), is taken over. A folder where no lock file can
     // be made is not refused: its saves fail and say so.
     bool lockFolder();
 
@@ -122,6 +123,9 @@ public:
     static constexpr std::string_view kLockFileName = "vortalux-editor.lock";
 
 private:
+    // Removes the lock file at path when it names no holder; true when it did.
+    static bool removeOwnerlessLock(QLockFile& lock, const QString& path);
+
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
     SaveFailureReporter* m_reporter = nullptr;

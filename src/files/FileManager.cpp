@@ -1,10 +1,13 @@
 #include "files/FileManager.h"
 
+#include <QFileInfo>
+
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
 #include "files/AppDataFile.h"
 #include "files/ProgramFiles.h"
 #include "files/WholeFile.h"
+#include "library/LibraryFile.h"
 
 namespace vx {
 
@@ -24,10 +27,13 @@ constexpr FileFilter kProgramLoadFilter{&VX_FileTypes::kVX_SingleProgram, &VX_Fi
 constexpr FileFilter kProgramLibraryFilter{&VX_FileTypes::kVX_Library, nullptr};
 constexpr FileFilter kLibraryFilter{&VX_FileTypes::kVortaluxLibrary, nullptr};
 
-// A program-library file shorter than this is not looked at.
-constexpr std::size_t kMinSnapFileSize = 200;
-// A dropped file shorter than this is not looked at.
-constexpr std::size_t kMinDroppedFileSize = 10;
+// What the refusals call each kind of file.
+constexpr std::string_view kProgramFileKind = "program file";
+constexpr std::string_view kAllDataFileKind = "all-data file";
+constexpr std::string_view kUserBankFileKind = "user bank file";
+constexpr std::string_view kSnapshotFileKind = "library file";
+
+constexpr std::string_view kUnreadable = "It could not be read: it is missing, not a file, unreadable, or larger than 64 MiB.";
 
 } // namespace
 
@@ -88,8 +94,8 @@ bool File_Manager::Save_All_Data_As(const QString& name)
 
 bool File_Manager::Load_All_Data_As()
 {
-    return loadBankFile(text(kLoadAllData), kAllDataFilter, QXR_FileL_Module::readAllDataFile, kBankLoaderAllData,
-                        299);
+    return loadBankFile(text(kLoadAllData), kAllDataFilter, {QXR_FileL_Module::readAllDataFile,
+                        QXR_FileL_Module::allDataRefusal, kAllDataFileKind}, kBankLoaderAllData, 299);
 }
 
 bool File_Manager::Save_User_Bank_As(std::int64_t first, std::int64_t last, const QString& name)
@@ -102,20 +108,21 @@ bool File_Manager::Save_User_Bank_As(std::int64_t first, std::int64_t last, cons
 
 bool File_Manager::Load_User_Bank_As()
 {
-    return loadBankFile(text(kLoadUserBank), kUserBankFilter, QXR_FileL_Module::readUserBankFile,
-                        kBankLoaderUserBank, 99);
+    return loadBankFile(text(kLoadUserBank), kUserBankFilter, {QXR_FileL_Module::readUserBankFile,
+                        QXR_FileL_Module::userBankRefusal, kUserBankFileKind}, kBankLoaderUserBank, 99);
 }
 
-bool File_Manager::loadBankFile(const QString& title, const FileFilter& filter,
-                                std::optional<std::vector<Block>> (*read)(std::span<const std::uint8_t>),
+bool File_Manager::loadBankFile(const QString& title, const FileFilter& filter, const BankFileReader& reader,
                                 int loaderKind, int lastSlot)
 {
-    const auto data = File_Load_As(title, filter, QString());
+    const auto data = chooseFile(title, filter, reader.kind);
     if (!data)
         return false;
-    const auto records = read(*data);
-    if (!records)
+    const auto records = reader.read(*data);
+    if (!records) {
+        tellRefused(reader.kind, FILEMAN_FileName, reader.refusal(*data));
         return false;
+    }
     stage(*records);
     if (m_services.bankLoader)
         m_services.bankLoader->Show_PST(loaderKind, 0, lastSlot);
@@ -140,10 +147,16 @@ bool File_Manager::Save_Edit_Program()
 
 bool File_Manager::Load_RAM_Program_As()
 {
-    const auto data = File_Load_As(text(kLoadProgram), kProgramLoadFilter, QString());
-    if (!data)
-        return false;
-    return Load_Program_Single_File(*data);
+    const auto data = chooseFile(text(kLoadProgram), kProgramLoadFilter, kProgramFileKind);
+    return data && loadProgramFile(*data, FILEMAN_FileName);
+}
+
+bool File_Manager::loadProgramFile(std::span<const std::uint8_t> data, const QString& path)
+{
+    if (Load_Program_Single_File(data))
+        return true;
+    tellRefused(kProgramFileKind, path, QXR_FileL_Module::singleProgramRefusal(data));
+    return false;
 }
 
 bool File_Manager::Load_Program_Single_File(std::span<const std::uint8_t> data)
@@ -165,12 +178,19 @@ bool File_Manager::Load_Program_Single_File(std::span<const std::uint8_t> data)
 
 bool File_Manager::Load_Snap_Shots()
 {
-    const auto data = File_Load_As(text(kLoadPrograms), kProgramLibraryFilter, QString());
-    if (!data || data->size() < kMinSnapFileSize)
+    const auto data = chooseFile(text(kLoadPrograms), kProgramLibraryFilter, kSnapshotFileKind);
+    if (!data)
         return false;
-    if (!m_services.snapshots)
-        return QXR_FileL_Module::readSnapFile(*data).has_value();
-    return QXR_FileL_Module::Load_Snap_File(*data, *m_services.snapshots);
+    const LibraryFile::Parsed parsed = LibraryFile::parseSnapshots(*data);
+    if (!parsed.ok()) {
+        tell(LibraryFile::refusalMessage(fileNameOf(FILEMAN_FileName), parsed));
+        return false;
+    }
+    if (parsed.recordCount() == 0) {
+        tell(LibraryFile::kNothingImported);
+        return false;
+    }
+    return !m_services.snapshots || QXR_FileL_Module::Load_Snap_File(*data, *m_services.snapshots);
 }
 
 bool File_Manager::Save_Snap_Shots(const QString& name)
@@ -198,17 +218,56 @@ void File_Manager::Import_Vortalux_Lib()
 
 void File_Manager::Drop_File(const QString& path, const QString& kind)
 {
-    if (path.isEmpty())
+    const bool program = kind == QLatin1String("ProgEdit");
+    if (path.isEmpty() || (!program && kind != QLatin1String("AllData")))
         return;
-    const auto data = ZZZZZ::Open_File(path);
-    if (!data || data->size() < kMinDroppedFileSize)
+    const std::string_view fileKind = program ? kProgramFileKind : kAllDataFileKind;
+    const auto data = readable(ZZZZZ::Open_File(path), path, fileKind);
+    if (!data)
         return;
-    if (kind == QLatin1String("ProgEdit")) {
-        Load_Program_Single_File(*data);
-    } else if (kind == QLatin1String("AllData")) {
-        if (QXR_FileL_Module::Load_Synth_All(m_app.bank.EVL_PROG, *data) && m_services.display)
+    if (program) {
+        loadProgramFile(*data, path);
+    } else if (QXR_FileL_Module::Load_Synth_All(m_app.bank.EVL_PROG, *data)) {
+        if (m_services.display)
             m_services.display->UpdateBanks(true);
+    } else {
+        tellRefused(fileKind, path, QXR_FileL_Module::dataSectionRefusal(*data));
     }
+}
+
+std::optional<Block> File_Manager::chooseFile(const QString& title, const FileFilter& filter,
+                                              std::string_view kind)
+{
+    std::optional<Block> data = File_Load_As(title, filter, QString());
+    if (FILEMAN_FileName.isEmpty())
+        return std::nullopt; // cancelled: nothing to say
+    return readable(std::move(data), FILEMAN_FileName, kind);
+}
+
+std::optional<Block> File_Manager::readable(std::optional<Block> data, const QString& path, std::string_view kind)
+{
+    // A path that names no file reads as empty: it is told as unreadable, not as an empty file.
+    if (!data || !QFileInfo(path).isFile()) {
+        tellRefused(kind, path, std::string(kUnreadable));
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::string File_Manager::fileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName().toStdString();
+}
+
+void File_Manager::tell(std::string_view text)
+{
+    if (m_services.notices)
+        m_services.notices->message(std::string(text));
+}
+
+void File_Manager::tellRefused(std::string_view kind, const QString& path, const std::string& reason)
+{
+    tell(LibraryFile::refusedFileMessage(kind, fileNameOf(path), reason));
 }
 
 void File_Manager::stage(const std::vector<Block>& records)

@@ -5,7 +5,8 @@
 //
 // Every load reads the chosen file whole (capped), checks all of it with the
 // readers of ProgramFiles.h and only then changes anything; a refused file
-// changes nothing and sends nothing. Every save writes exactly the path the
+// changes nothing and sends nothing, and the user is told which file was not
+// loaded and why (a cancelled dialog says nothing). Every save writes exactly the path the
 // dialog confirmed, atomically; a failed save keeps the old file and is
 // told to the user through the save-failure reporter, naming the file.
 
@@ -13,6 +14,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "files/FileServices.h"
 #include "files/FileTypes.h"
@@ -95,9 +98,9 @@ public:
     // Loads a single-program file into the edit program and sends it. True
     // when a program was loaded.
     bool Load_RAM_Program_As();
-    // Appends the whole records of a program-library file to the snapshot
-    // list. False when cancelled, shorter than 200 bytes or without a
-    // "VortaluxLibr" section.
+    // Appends the records of a program-library file to the snapshot list,
+    // read as the library reads its files. False when cancelled, refused, or
+    // without records ("Nothing imported.").
     bool Load_Snap_Shots();
     // Writes the snapshot list as a program-library file; an empty list is
     // not saved: "Nothing to save." is shown and no dialog opens.
@@ -106,23 +109,41 @@ public:
     void Import_Vortalux_Lib();
 
     // A raw record, an edit-buffer dump or a program dump becomes the edit
-    // program, is shown and sent to the edit buffer. False for anything else.
+    // program, is shown and sent to the edit buffer. False for anything else
+    // (nothing said: the callers that know the file's name say it).
     bool Load_Program_Single_File(std::span<const std::uint8_t> data);
 
     // Dropped files: kind "ProgEdit" loads a single program into the editor;
     // "AllData" loads a tagged all-data file into the bank mirror and
-    // refreshes the bank views. Anything refused changes nothing.
+    // refreshes the bank views. Anything refused changes nothing and is told.
     void Drop_File(const QString& path, const QString& kind);
 
 private:
+    // A kind of bank file: its reader, why it refuses a file, and its name in messages.
+    struct BankFileReader {
+        std::optional<std::vector<Block>> (*read)(std::span<const std::uint8_t>);
+        std::string (*refusal)(std::span<const std::uint8_t>);
+        std::string_view kind;
+    };
+
     // Puts new programs with the records into OBJ_P from slot 0 on.
     void stage(const std::vector<Block>& records);
-    // A bank file chosen in the open dialog, read whole by `read`, staged and
-    // shown in the Bank Loader as `loaderKind` over slots 0-lastSlot. False
-    // when cancelled or refused (nothing staged then).
-    bool loadBankFile(const QString& title, const FileFilter& filter,
-                      std::optional<std::vector<Block>> (*read)(std::span<const std::uint8_t>), int loaderKind,
+    // A bank file chosen in the open dialog, read whole by the reader, staged
+    // and shown in the Bank Loader as `loaderKind` over slots 0-lastSlot.
+    // False when cancelled or refused (nothing staged then).
+    bool loadBankFile(const QString& title, const FileFilter& filter, const BankFileReader& reader, int loaderKind,
                       int lastSlot);
+    // Load_Program_Single_File, telling the user when the file at path is refused.
+    bool loadProgramFile(std::span<const std::uint8_t> data, const QString& path);
+    // The file chosen in the open dialog, read whole; nothing when cancelled,
+    // or (told) when it could not be read.
+    std::optional<Block> chooseFile(const QString& title, const FileFilter& filter, std::string_view kind);
+    // The data read from path, or nothing after telling that it could not be read.
+    std::optional<Block> readable(std::optional<Block> data, const QString& path, std::string_view kind);
+    static std::string fileNameOf(const QString& path);
+    void tell(std::string_view text);
+    // "The <kind> "<file name>" was not loaded. <reason> Nothing was taken from it."
+    void tellRefused(std::string_view kind, const QString& path, const std::string& reason);
 
     AppState& m_app;
     FileManagerServices m_services;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/TaggedData.h"
+#include "library/LibraryFile.h"
 #include "midi/SysexMessages.h"
 #include "program/QXR_Zip.h"
 
@@ -46,29 +47,80 @@ std::optional<std::vector<Block>> readBankFile(std::span<const std::uint8_t> dat
     return QXR_FileL_Module::splitRecords(section);
 }
 
-// The end tag of a tagged section counts from this byte on (as the tagged
-// readers look for it).
-constexpr std::size_t kEndTagSearchFrom = 14;
-
-bool textAt(std::span<const std::uint8_t> data, std::string_view text, std::size_t at)
+std::string refusalNumber(std::size_t n)
 {
-    return at <= data.size() && text.size() <= data.size() - at
-        && std::equal(text.begin(), text.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
-                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+    return std::to_string(n);
 }
 
-// The offset of the first `text` at or after `from`.
-std::optional<std::size_t> findText(std::span<const std::uint8_t> data, std::string_view text, std::size_t from)
+// A tagged section of `bytes` where `programs` whole records belong.
+std::string sectionLengthRefusal(std::size_t bytes, std::size_t programs)
 {
-    for (std::size_t at = from; at + text.size() <= data.size(); ++at)
-        if (textAt(data, text, at))
-            return at;
-    return std::nullopt;
+    return "It is damaged: its programs' data is " + refusalNumber(bytes) + " bytes long, not the "
+           + refusalNumber(programs * kRecordSize) + " bytes of " + refusalNumber(programs) + " programs.";
+}
+
+// Why a bank file of `programs` programs was refused: its tagged section is
+// looked at first (a section of the wrong length), then its dumps.
+std::string bankFileRefusal(std::span<const std::uint8_t> data, std::size_t programs, std::string_view startTag,
+                            std::string_view endTag, std::string_view kind)
+{
+    if (data.empty())
+        return "It is empty.";
+    const Block section = QXR_FileL_Module::GET_DATA_FROM_FILE(startTag, endTag, data);
+    if (!section.empty())
+        return sectionLengthRefusal(section.size(), programs);
+    const auto dumps = QXR_FileL_Module::programDumpsOf(data);
+    if (!dumps)
+        return "It is damaged: a message in it is cut short or holds a byte that does not belong there.";
+    if (dumps->empty())
+        return "It holds no Vortalux programs.";
+    if (dumps->size() != programs)
+        return "It holds " + refusalNumber(dumps->size()) + " programs, and " + std::string(kind) + " holds "
+               + refusalNumber(programs) + ".";
+    return "It is damaged: one of its programs cannot be read.";
 }
 
 } // namespace
 
 namespace QXR_FileL_Module {
+
+std::string singleProgramRefusal(std::span<const std::uint8_t> data)
+{
+    if (singleProgramRecord(data))
+        return {};
+    if (data.empty())
+        return "It is empty.";
+    if (data.size() == kEditDumpSize || data.size() == kNumberedDumpSize)
+        return "It is not a Vortalux program: its header, its data or its last byte is wrong.";
+    return "It is " + refusalNumber(data.size())
+           + " bytes long, and a program file holds one program: 316 bytes, or a dump of 374 or 376 bytes.";
+}
+
+std::string allDataRefusal(std::span<const std::uint8_t> data)
+{
+    if (readAllDataFile(data))
+        return {};
+    return bankFileRefusal(data, kAllDataPrograms, kDataStartTag, kDataEndTag, "an all-data file");
+}
+
+std::string userBankRefusal(std::span<const std::uint8_t> data)
+{
+    if (readUserBankFile(data))
+        return {};
+    return bankFileRefusal(data, kUserBankPrograms, kBankStartTag, kBankEndTag, "a user bank file");
+}
+
+std::string dataSectionRefusal(std::span<const std::uint8_t> data)
+{
+    if (dataSection(data))
+        return {};
+    if (data.empty())
+        return "It is empty.";
+    const Block section = GET_DATA_FROM_FILE(kDataStartTag, kDataEndTag, data);
+    if (section.empty())
+        return "It is not a Vortalux data file of 300 programs.";
+    return sectionLengthRefusal(section.size(), kAllDataPrograms);
+}
 
 bool isEditDump(std::span<const std::uint8_t> message)
 {
@@ -156,23 +208,10 @@ std::optional<Block> dataSection(std::span<const std::uint8_t> data)
 
 std::optional<std::vector<Block>> readSnapFile(std::span<const std::uint8_t> data)
 {
-    // Records are raw bytes and may hold the end tag's bytes by chance: the
-    // section ends at the first end tag that follows whole records, and only
-    // a file without one is cut at its first end tag.
-    if (const auto start = findText(data, kLibrStartTag, 0)) {
-        const std::size_t first = *start + kLibrStartTag.size();
-        for (std::size_t at = first; at + kLibrEndTag.size() <= data.size(); at += kRecordSize) {
-            if (at >= kEndTagSearchFrom && textAt(data, kLibrEndTag, at)) {
-                if (at == first)
-                    break;
-                return splitRecords(data.subspan(first, at - first));
-            }
-        }
-    }
-    const Block section = GET_DATA_FROM_FILE(kLibrStartTag, kLibrEndTag, data);
-    if (section.empty())
+    const LibraryFile::Parsed parsed = LibraryFile::parseSnapshots(data);
+    if (!parsed.ok())
         return std::nullopt;
-    return splitRecords(section);
+    return splitRecords(parsed.records);
 }
 
 Block snapFileImage(std::span<const VX_Program> programs)

@@ -73,10 +73,19 @@ std::optional<std::vector<Block>> readUserBankFile(std::span<const std::uint8_t>
 // The "VortaluxData" section of a file when it is exactly 94,800 bytes.
 std::optional<Block> dataSection(std::span<const std::uint8_t> data);
 
-// The whole records of a program-library file's "VortaluxLibr" section, in
-// file order (a trailing part shorter than a record is ignored). Nothing when
-// the file has no such section or an empty one; an empty list when the
-// section is shorter than one record.
+// Why a file was refused, one or two sentences for the user ("It is empty.");
+// each empty when its reader takes the file.
+std::string singleProgramRefusal(std::span<const std::uint8_t> data);
+std::string allDataRefusal(std::span<const std::uint8_t> data);
+std::string userBankRefusal(std::span<const std::uint8_t> data);
+// For a dropped all-data file, which is taken in its tagged form only (dataSection).
+std::string dataSectionRefusal(std::span<const std::uint8_t> data);
+
+// The records of a program-library (snapshot) file, in file order, read as
+// the library reads its files (library/LibraryFile.h): they end only at an
+// end tag on their 316-byte grid, so a file with a byte lost or added is
+// refused rather than read with every later program shifted. Nothing when
+// refused; an empty list for the two tags alone.
 std::optional<std::vector<Block>> readSnapFile(std::span<const std::uint8_t> data);
 // "VortaluxLibr>" + the programs' records + "<VortaluxLibr" (316n + 26 bytes).
 Block snapFileImage(std::span<const VX_Program> programs);

@@ -94,49 +94,74 @@ Block image(std::span<const Block> categories, bool arc)
     return out;
 }
 
-Parsed parse(std::span<const std::uint8_t> file)
+GridRecords findGridRecords(std::span<const std::uint8_t> file, std::string_view startTag, std::string_view endTag)
 {
-    Parsed result;
+    GridRecords at;
     const std::string_view text = asText(file);
-    const std::size_t start = text.find(kStartTag);
-    if (start == std::string_view::npos) {
-        result.refusal = Refusal::NotALibrary;
-        return result;
-    }
-    // The end tag is looked for where a record would begin, so record bytes
-    // that happen to spell it cannot end the records early.
-    const std::size_t first = start + kTagSize;
-    std::size_t end = std::string_view::npos;
-    for (std::size_t at = first; at + kTagSize <= text.size(); at += kRecordSize) {
-        if (text.compare(at, kTagSize, kEndTag) == 0) {
-            end = at;
+    at.start = text.find(startTag);
+    if (at.start == std::string_view::npos)
+        return at;
+    const std::size_t first = at.start + startTag.size();
+    for (std::size_t end = first; end + endTag.size() <= text.size(); end += kRecordSize) {
+        if (text.compare(end, endTag.size(), endTag) == 0) {
+            at.end = end;
+            at.records = file.subspan(first, end - first);
             break;
         }
     }
-    if (end == std::string_view::npos) {
+    return at;
+}
+
+namespace {
+
+// The checks every file with the library's tags takes: the records end only
+// at an end tag on their grid, and the header is absent or complete. Leaves
+// the records' bytes unchecked.
+Parsed parseFraming(std::span<const std::uint8_t> file)
+{
+    Parsed result;
+    const GridRecords at = findGridRecords(file, kStartTag, kEndTag);
+    if (at.start == std::string_view::npos) {
+        result.refusal = Refusal::NotALibrary;
+        return result;
+    }
+    if (!at.found()) {
         // A start without its end: the file was cut, or its records were.
         result.refusal = Refusal::CutShort;
         return result;
     }
-    const std::string_view header = text.substr(end + kTagSize);
+    const std::string_view header = asText(file).substr(at.end + kTagSize);
     if (!headerComplete(header)) {
         result.refusal = Refusal::CutShort;
         return result;
     }
-    const std::span<const std::uint8_t> records = file.subspan(first, end - first);
-    for (std::size_t k = 0; k < records.size() / kRecordSize; ++k) {
-        const std::uint8_t category = records[k * kRecordSize + 12];
-        if (category > kLastCategory) {
-            result.refusal = Refusal::BadCategory;
-            result.badRecord = k;
-            result.badCategory = category;
-            return result;
-        }
-    }
     result.refusal = Refusal::None;
-    result.records = records;
+    result.records = at.records;
     result.header = std::string(header);
     return result;
+}
+
+} // namespace
+
+Parsed parse(std::span<const std::uint8_t> file)
+{
+    Parsed result = parseFraming(file);
+    for (std::size_t k = 0; k < result.recordCount(); ++k) {
+        const std::uint8_t category = result.records[k * kRecordSize + 12];
+        if (category > kLastCategory) {
+            Parsed refused;
+            refused.refusal = Refusal::BadCategory;
+            refused.badRecord = k;
+            refused.badCategory = category;
+            return refused;
+        }
+    }
+    return result;
+}
+
+Parsed parseSnapshots(std::span<const std::uint8_t> file)
+{
+    return parseFraming(file);
 }
 
 std::string refusalReason(const Parsed& parsed)
@@ -147,7 +172,7 @@ std::string refusalReason(const Parsed& parsed)
     case Refusal::NotALibrary:
         return "It is not a Vortalux library file.";
     case Refusal::CutShort:
-        return "It is damaged: it ends in the middle of its data.";
+        return "It is damaged: its data is cut short, or has bytes missing or added.";
     case Refusal::BadCategory:
         return "It is damaged: program " + std::to_string(parsed.badRecord + 1) + " has category "
                + std::to_string(parsed.badCategory) + ", and the library has categories 0 to 30 only.";
@@ -157,7 +182,12 @@ std::string refusalReason(const Parsed& parsed)
 
 std::string refusalMessage(std::string_view fileName, const Parsed& parsed)
 {
-    return "The library file \"" + std::string(fileName) + "\" was not loaded. " + refusalReason(parsed)
+    return refusedFileMessage("library file", fileName, refusalReason(parsed));
+}
+
+std::string refusedFileMessage(std::string_view kind, std::string_view fileName, std::string_view reason)
+{
+    return "The " + std::string(kind) + " \"" + std::string(fileName) + "\" was not loaded. " + std::string(reason)
            + " Nothing was taken from it.";
 }
 

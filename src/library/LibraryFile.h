@@ -39,6 +39,8 @@ inline constexpr std::string_view kEndTag = "<VortaluxLibr";
 inline constexpr std::size_t kTagSize = 13;
 inline constexpr std::int64_t kCategories = 31;
 inline constexpr std::uint8_t kLastCategory = 30;
+// Told when a file that was read holds no programs.
+inline constexpr std::string_view kNothingImported = "Nothing imported.";
 
 // "CATEGORY" + n in two digits + the category's name for the model.
 std::string cat_FormatHeader(std::int64_t n, bool arc);
@@ -72,14 +74,35 @@ struct Parsed {
     std::size_t recordCount() const { return records.size() / kRecordSize; }
 };
 
+// Where the whole records of a tagged file lie: after the first start tag,
+// up to the first end tag on the records' 316-byte grid behind it. Record
+// bytes that happen to spell the end tag elsewhere cannot end the records
+// early, and a file with a byte lost or added inside has no end tag on the
+// grid at all, so it is refused rather than read with its records shifted.
+struct GridRecords {
+    std::size_t start = std::string_view::npos; // the start tag's offset; npos: none
+    std::size_t end = std::string_view::npos;   // the end tag's offset; npos: none on the grid
+    std::span<const std::uint8_t> records;      // between the two tags, when both were found
+    bool found() const { return end != std::string_view::npos; }
+};
+GridRecords findGridRecords(std::span<const std::uint8_t> file, std::string_view startTag,
+                            std::string_view endTag);
+
 // Checks the whole file; the view in the result points into `file`.
 Parsed parse(std::span<const std::uint8_t> file);
+// Checks a snapshot list's file as a library file, but takes any category
+// byte: a snapshot is a copy of a program, whatever it held, and is written
+// back as it was.
+Parsed parseSnapshots(std::span<const std::uint8_t> file);
 
 // A sentence saying why the file was refused ("It is not a library file.").
 std::string refusalReason(const Parsed& parsed);
 
-// "The library file "<name>" was not loaded: <reason> Nothing was taken from it."
+// "The library file "<name>" was not loaded. <reason> Nothing was taken from it."
 std::string refusalMessage(std::string_view fileName, const Parsed& parsed);
+// The same message for a refused file of any kind ("program file", "bank file"
+// ...) and any reason: what every refused load tells the user.
+std::string refusedFileMessage(std::string_view kind, std::string_view fileName, std::string_view reason);
 
 // The bytes strictly between the first start tag (searched from byte 0) and
 // the first end tag found from byte 4 on, when that end tag begins after the

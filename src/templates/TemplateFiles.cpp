@@ -1,11 +1,13 @@
 #include "templates/TemplateFiles.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include "app/Dialogs.h"
 #include "app/SettingsStore.h"
 #include "files/FileTypes.h"
 #include "files/FileManager.h"
+#include "library/LibraryFile.h"
 #include "templates/Templates_Module.h"
 
 namespace vx {
@@ -22,6 +24,8 @@ const FileType& templateFileType(std::int64_t kind)
     }
 }
 
+constexpr std::string_view kUnreadableTemplates = "It cannot be read.";
+
 QString kindText(std::string_view text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -35,8 +39,11 @@ void PreLoad_Templates(Templates_Module& templates, SettingsStore& store)
         if (!store.exists(kind.preferenceFile))
             continue;
         const std::optional<Block> image = readWholeFile(store.filePath(kind.preferenceFile));
+        // An empty file holds no templates: an empty collection, nothing to tell.
+        if (image && image->empty())
+            continue;
         const TemplateFileRead read = image ? templates.Load_Template(kind.code, *image)
-                                            : TemplateFileRead{{}, "The file cannot be read."};
+                                            : TemplateFileRead{{}, std::string(kUnreadableTemplates)};
         if (!read.ok())
             store.keepAside(kind.preferenceFile,
                             QStringLiteral("The %1 start empty.").arg(kindText(kind.title).toLower()));
@@ -63,13 +70,20 @@ bool Load_Template_As(Templates_Module& templates, std::int64_t kind, File_Manag
     if (files.FILEMAN_FileName.isEmpty())
         return false; // cancelled
     const TemplateFileRead read =
-        image ? templates.Load_Template(kind, *image) : TemplateFileRead{{}, "The file cannot be read."};
+        image ? templates.Load_Template(kind, *image) : TemplateFileRead{{}, std::string(kUnreadableTemplates)};
     if (!read.ok()) {
         if (MessageBoxes* messages = files.services().notices)
-            messages->message("\"" + files.FILEMAN_FileName.toStdString() + "\" was not loaded. " + read.refusal);
+            messages->message(LibraryFile::refusedFileMessage(
+                "template file", QFileInfo(files.FILEMAN_FileName).fileName().toStdString(), read.refusal));
         return false;
     }
-    return !read.records.empty();
+    if (read.records.empty()) {
+        // A collection file without templates: nothing taken, and said so.
+        if (MessageBoxes* messages = files.services().notices)
+            messages->message(std::string(LibraryFile::kNothingImported));
+        return false;
+    }
+    return true;
 }
 
 bool Save_Template_As(const Templates_Module& templates, std::int64_t kind, File_Manager& files,

@@ -13,9 +13,10 @@ class File_Manager;
 class SettingsStore;
 class Templates_Module;
 
-// Reads each kind's preference file into its (empty) collection. A file that
-// exists but is refused is kept aside in the settings folder, so nothing
-// written later replaces it, and the collection starts empty.
+// Reads each kind's preference file into its (empty) collection. A missing
+// or empty file is an empty collection, said nothing of. A file that exists
+// but is refused is kept aside in the settings folder, so nothing written
+// later replaces it, and the collection starts empty.
 void PreLoad_Templates(Templates_Module& templates, SettingsStore& store);
 
 // Writes the collection of every kind whose window was opened this run to its
@@ -24,7 +25,8 @@ void PreLoad_Templates(Templates_Module& templates, SettingsStore& store);
 bool PreSave_Templates(const Templates_Module& templates, const SettingsStore& store);
 
 // Asks for a collection file of the kind and appends its templates. A
-// refused file adds nothing and says why. True when templates were added.
+// refused file adds nothing and says why; one without templates says
+// "Nothing imported.". True when templates were added.
 bool Load_Template_As(Templates_Module& templates, std::int64_t kind, File_Manager& files);
 
 // Asks for a file name and writes the kind's collection there; a failed

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "library/LibraryFile.h"
+
 namespace vx {
 
 namespace {
 
 constexpr std::size_t kTemplateTagSize = 13;
-
-bool bytesAre(std::span<const std::uint8_t> bytes, std::string_view text)
-{
-    return bytes.size() == text.size() && std::equal(text.begin(), text.end(), bytes.begin(),
-                                                     [](char c, std::uint8_t b) { return std::uint8_t(c) == b; });
-}
 
 } // namespace
 
@@ -33,34 +29,32 @@ const TemplateKind* templateKind(std::int64_t code)
 TemplateFileRead readTemplateFile(const TemplateKind& kind, std::span<const std::uint8_t> image)
 {
     TemplateFileRead read;
-    const std::size_t size = image.size();
-    if (size < 2 * kTemplateTagSize) {
-        read.refusal = "The file is too short to be a template file (" + std::to_string(size) + " bytes).";
+    if (image.empty()) {
+        read.refusal = "It is empty.";
         return read;
     }
-    if (!bytesAre(image.first(kTemplateTagSize), kind.startTag)) {
+    // Read as the library reads its files: whole records between the tags,
+    // the end tag on their grid; bytes before the start tag or after the end
+    // tag are not the collection's and are passed over.
+    const LibraryFile::GridRecords at = LibraryFile::findGridRecords(image, kind.startTag, kind.endTag);
+    if (at.start == std::string_view::npos) {
         // Another kind's file is the likeliest mistake: name it.
         for (const TemplateKind& other : kTemplateKinds)
-            if (other.code != kind.code && bytesAre(image.first(kTemplateTagSize), other.startTag)) {
-                read.refusal = "The file holds " + std::string(other.title) + ", not " + std::string(kind.title) + ".";
+            if (other.code != kind.code && LibraryFile::findGridRecords(image, other.startTag, other.endTag).found()) {
+                read.refusal = "It holds " + std::string(other.title) + ", not " + std::string(kind.title) + ".";
                 return read;
             }
-        read.refusal = "The file does not begin as a file of " + std::string(kind.title) + ".";
+        read.refusal = "It is not a file of " + std::string(kind.title) + ".";
         return read;
     }
-    if ((size - 2 * kTemplateTagSize) % kRecordSize != 0) {
-        read.refusal = "The file's length (" + std::to_string(size)
-                       + " bytes) is not that of whole templates: it is damaged or cut short.";
+    if (!at.found()) {
+        read.refusal = "It is damaged: its templates are cut short, or have bytes missing or added.";
         return read;
     }
-    if (!bytesAre(image.last(kTemplateTagSize), kind.endTag)) {
-        read.refusal = "The file does not end as a file of " + std::string(kind.title) + ": it is damaged.";
-        return read;
-    }
-    const std::size_t n = (size - 2 * kTemplateTagSize) / kRecordSize;
+    const std::size_t n = at.records.size() / kRecordSize;
     read.records.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const auto record = image.subspan(kTemplateTagSize + i * kRecordSize, kRecordSize);
+        const auto record = at.records.subspan(i * kRecordSize, kRecordSize);
         read.records.emplace_back(record.begin(), record.end());
     }
     return read;

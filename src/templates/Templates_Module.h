@@ -8,10 +8,12 @@
 //   0            13        start tag: tag word + ">"   ("VortTimTempl>")
 //   13           316 x n   the records, template 0 first, exactly as stored
 //   13 + 316n    13        end tag: "<" + tag word     ("<VortTimTempl")
-// 26 + 316n bytes in all, nothing after the end tag. A file is read by its
-// length: one whose size is not 26 + 316n, or whose tags are not at its two
-// ends, is refused whole, so an end tag that happens to occur inside a
-// record cannot cut the collection short.
+// 26 + 316n bytes as written. A file is read as the library reads its files:
+// the records end only at an end tag on their 316-byte grid, so an end tag
+// that happens to occur inside a record cannot cut the collection short, and
+// a file with a byte lost or added is refused whole rather than read with its
+// templates shifted. Bytes before the start tag or after the end tag are
+// ignored.
 
 #include <array>
 #include <cstdint>

@@ -366,24 +366,67 @@ TEST(SnapFiles, RoundTripAndWholeRecordsOnly)
     EXPECT_EQ(readSnapFile(image), ft::recordsOf(bank, 0, 2));
     EXPECT_EQ(snapFileImage(std::span<const VX_Program>(bank.data(), 1)).size(), 342u);
 
-    // 2.5 records between the tags: two snapshots.
+    // The two tags alone: a file without programs.
+    ASSERT_TRUE(readSnapFile(snapFileImage({})).has_value());
+    EXPECT_TRUE(readSnapFile(snapFileImage({}))->empty());
+
+    // A record that spells the end tag where no record begins does not end the list.
+    VX_Program odd = bank[1];
+    const std::string_view endTag = "<VortaluxLibr";
+    std::copy(endTag.begin(), endTag.end(), odd.Data->begin() + 200);
+    const std::vector<VX_Program> withTag = {bank[0], odd, bank[2]};
+    const auto read = readSnapFile(snapFileImage(withTag));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->size(), 3u);
+}
+
+// A byte lost or added anywhere before the end tag leaves no end tag on the
+// records' grid: the file is refused, never read with its programs shifted.
+TEST(SnapFiles, DamagedFilesAreRefusedWhole)
+{
+    const auto bank = ft::makeBank(14);
+    const Block image = snapFileImage(std::span<const VX_Program>(bank.data(), 3));
+    const auto without = [&](std::size_t at) {
+        Block b = image;
+        b.erase(b.begin() + static_cast<std::ptrdiff_t>(at));
+        return b;
+    };
+    const auto with = [&](std::size_t at) {
+        Block b = image;
+        b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), 0x2A);
+        return b;
+    };
     Block half;
     ft::appendText(half, "VortaluxLibr>");
     for (int k = 0; k < 2; ++k)
         ft::appendBlock(half, bank[static_cast<std::size_t>(k)].GetData());
     half.insert(half.end(), 158, 0x33);
     ft::appendText(half, "<VortaluxLibr");
-    EXPECT_EQ(readSnapFile(half), ft::recordsOf(bank, 0, 1));
-
-    // Shorter than one record: accepted, nothing in it.
     Block tiny;
     ft::appendText(tiny, "VortaluxLibr>abc<VortaluxLibr");
-    ASSERT_TRUE(readSnapFile(tiny).has_value());
-    EXPECT_TRUE(readSnapFile(tiny)->empty());
+    Block trailing = image;
+    trailing.push_back('\n');
 
-    Block noTags = bank[0].GetData();
-    EXPECT_FALSE(readSnapFile(noTags).has_value());
-    EXPECT_FALSE(readSnapFile(ft::tagged("VortaluxData", ft::recordsOf(bank, 0, 2))).has_value());
+    const struct {
+        const char* what;
+        Block file;
+    } cases[] = {
+        {"a byte lost in the first program", without(13 + 5)},
+        {"a byte lost in the last program", without(13 + 2 * 316 + 300)},
+        {"a byte lost in the end tag", without(image.size() - 3)},
+        {"a byte added after the start tag", with(13)},
+        {"a byte added in the second program", with(13 + 316 + 10)},
+        {"a byte added before the end tag", with(image.size() - 13)},
+        {"a byte added after the end tag", trailing},
+        {"two and a half records", half},
+        {"less than a record", tiny},
+        {"no end tag", Block(image.begin(), image.end() - 13)},
+        {"no tags", bank[0].GetData()},
+        {"another section's tags", ft::tagged("VortaluxData", ft::recordsOf(bank, 0, 2))},
+        {"empty", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(readSnapFile(c.file).has_value()) << c.what;
 }
 
 // --- Suggested file names ----------------------------------------------------

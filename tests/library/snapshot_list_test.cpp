@@ -172,7 +172,7 @@ TEST(SnapshotList, FilesWithoutWholeRecordsAddNothing)
         {"no tags", oneRecord, 0},
         {"tags only", text("VortaluxLibr><VortaluxLibr"), 0},
         {"less than a record", text("VortaluxLibr>abc<VortaluxLibr"), 0},
-        {"a record and a half", halfAfterOne, 1},
+        {"a record and a half: refused whole", halfAfterOne, 0},
     };
     for (const auto& c : cases) {
         QSnapShots snaps;

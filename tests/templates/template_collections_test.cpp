@@ -87,19 +87,23 @@ TEST(TemplateCollections, LoadingAppendsAndADamagedFileAddsNothing)
     timbres.Template_Add(kTimbreTemplates, factoryProgram(1));
     const Block otherKind = timbres.Save_Templates(kTimbreTemplates);
 
+    Block byteLost = good;
+    byteLost.erase(byteLost.begin() + 13 + 316 + 7);
+    Block byteAdded = good;
+    byteAdded.insert(byteAdded.begin() + 13 + 100, 0x41);
     const struct {
         const char* what;
         Block image;
         const char* says;
     } cases[] = {
-        {"empty", {}, "too short"},
-        {"a tag and a half", Block(good.begin(), good.begin() + 20), "too short"},
-        {"last byte cut", cut, "not that of whole templates"},
-        {"a record cut short", shortRecord, "not that of whole templates"},
-        {"a byte after the end tag", junkAfter, "not that of whole templates"},
-        {"a byte before the start tag", junkBefore, "does not begin"},
-        {"end tag damaged", noEnd, "does not end"},
-        {"start tag in other letters", lowerCase, "does not begin"},
+        {"empty", {}, "empty"},
+        {"a tag and a half", Block(good.begin(), good.begin() + 20), "damaged"},
+        {"last byte cut", cut, "damaged"},
+        {"a record cut short", shortRecord, "damaged"},
+        {"a byte lost in the second template", byteLost, "damaged"},
+        {"a byte added in the first template", byteAdded, "damaged"},
+        {"end tag damaged", noEnd, "damaged"},
+        {"start tag in other letters", lowerCase, "not a file of FX Templates"},
         {"another kind's file", otherKind, "holds Timbre Templates"},
     };
     for (const auto& c : cases) {
@@ -110,6 +114,12 @@ TEST(TemplateCollections, LoadingAppendsAndADamagedFileAddsNothing)
         EXPECT_NE(read.refusal.find(c.says), std::string::npos) << c.what << ": " << read.refusal;
         EXPECT_EQ(t.count(kFxTemplates), 2) << c.what;
         EXPECT_EQ(t.Save_Templates(kFxTemplates), good) << c.what;
+    }
+    // Bytes before the start tag or after the end tag are not the collection's.
+    for (const Block& around : {junkBefore, junkAfter}) {
+        Templates_Module t;
+        ASSERT_TRUE(t.Load_Template(kFxTemplates, around).ok());
+        EXPECT_EQ(t.Save_Templates(kFxTemplates), good);
     }
     // A good file loaded twice doubles the collection.
     Templates_Module twice;

@@ -7,6 +7,7 @@
 #include "TemplatesWindowRig.h"
 
 #include "app/SettingsStore.h"
+#include "templates/TemplateFiles.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramRuns.h"
 
@@ -77,7 +78,6 @@ TEST(TemplateRuns, ADamagedPreferenceFileIsKeptAsideAndNamed)
         {"cut short", cut},
         {"another kind's file", otherKind},
         {"text", Block(text.begin(), text.end())},
-        {"empty", Block()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,6 +95,54 @@ TEST(TemplateRuns, ADamagedPreferenceFileIsKeptAsideAndNamed)
         EXPECT_EQ(sim::fileBytes(file + QStringLiteral(".unreadable")), c.bytes) << "kept as it was";
         EXPECT_EQ(sim::fileBytes(file), collectionOf(kVocoderTemplates, {}));
     }
+}
+
+TEST(TemplateRuns, AnEmptyPreferenceFileIsAnEmptyCollectionWithoutAWord)
+{
+    Outside outside;
+    QDir().mkpath(outside.settingsFolder());
+    const QString file = fileOf(outside, kArpTemplates);
+    ASSERT_TRUE(sim::writeFileBytes(file, Block()));
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) {
+        EXPECT_EQ(app.state().templates.count(kArpTemplates), 0);
+        EXPECT_TRUE(outside.messages.messages.empty());
+        app.windows().showWindow(FeatureWindow::ArpTemplates);
+    });
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".unreadable"))) << "nothing kept aside";
+    EXPECT_EQ(sim::fileBytes(file), collectionOf(kArpTemplates, {}));
+}
+
+TEST(TemplateRuns, ALoadedFileThatIsRefusedOrHoldsNoTemplatesSaysSo)
+{
+    Outside outside;
+    const Block good = collectionOf(kArpTemplates, {3, 4});
+    Block shifted = good;
+    shifted.insert(shifted.begin() + 200, 0x20);
+    const struct {
+        const char* name;
+        Block bytes;
+        std::string says;
+    } cases[] = {
+        {"shifted.vxarp", shifted,
+         "The template file \"shifted.vxarp\" was not loaded. It is damaged: its templates are cut short, or have "
+         "bytes missing or added. Nothing was taken from it."},
+        {"timbres.vxarp", collectionOf(kTimbreTemplates, {1}),
+         "The template file \"timbres.vxarp\" was not loaded. It holds Timbre Templates, not Arp Templates. "
+         "Nothing was taken from it."},
+        {"none.vxarp", collectionOf(kArpTemplates, {}), "Nothing imported."},
+    };
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QString path = outside.tmp.filePath(QString::fromLatin1(c.name));
+            ASSERT_TRUE(sim::writeFileBytes(path, c.bytes));
+            outside.dialogs.answerWith(path);
+            EXPECT_FALSE(Load_Template_As(app.state().templates, kArpTemplates, *app.fileManager()));
+            ASSERT_FALSE(outside.messages.messages.empty());
+            EXPECT_EQ(outside.messages.messages.back(), c.says);
+            EXPECT_EQ(app.state().templates.count(kArpTemplates), 0);
+        }
+    });
 }
 
 TEST(TemplateRuns, AFailingSaveAtQuitKeepsTheOldFileAndNamesIt)

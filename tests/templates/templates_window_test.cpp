@@ -250,7 +250,7 @@ TEST_F(TemplatesWindow, SavedFilesLoadBackByteForByteAndADamagedOneIsRefused)
     EXPECT_EQ(templates().count(kArpTemplates), 100);
     ASSERT_FALSE(rig.outside.messages.messages.empty());
     EXPECT_NE(rig.outside.messages.messages.back().find("mine.vxarp"), std::string::npos);
-    EXPECT_NE(rig.outside.messages.messages.back().find("not that of whole templates"), std::string::npos);
+    EXPECT_NE(rig.outside.messages.messages.back().find("It is damaged: its templates are cut short, or have bytes missing or added."), std::string::npos);
 }
 
 TEST_F(TemplatesWindow, NoteKeysPlayAndArrowKeysApplyTheNextTemplate)

@@ -1,0 +1,188 @@
+// The program's shell: its start over a settings folder where a lock was
+// left behind, its event loop going on past a handler that throws, and its
+// message boxes showing texts (file names among them) as written.
+
+#include "support/WindowRig.h"
+
+#include "app/QtDialogs.h"
+#include "app/SettingsStore.h"
+#include "app/VortaluxApplication.h"
+#include "controls/MesQ.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QSysInfo>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+
+namespace vx {
+namespace {
+
+using wiringtest::Outside;
+
+QString lockFileOf(const Outside& outside)
+{
+    return outside.settingsFile(SettingsStore::kLockFileName);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// What a program that runs now (this one) writes in its lock.
+QByteArray lockOfARunningProgram()
+{
+    Outside other;
+    SettingsStore store(other.settingsFolder());
+    EXPECT_TRUE(store.lockFolder());
+    return readBytes(lockFileOf(other));
+}
+
+TEST(ProgramStart, ALockNamingNoRunningHolderIsTakenOverAndOnlyARunningProgramsRefusesTheStart)
+{
+    const struct {
+        const char* what;
+        QByteArray lock;
+        bool starts;
+    } cases[] = {
+        {"empty, as a power cut just after a start leaves it", QByteArray(), true},
+        {"not a lock", QByteArray("\x01\x02 not a lock\n", 15), true},
+        {"a holder that no longer runs",
+         "2147483000\nvortalux-editor\n" + QSysInfo::machineHostName().toUtf8() + "\n", true},
+        {"a running program's", lockOfARunningProgram(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outside outside;
+        ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
+        writeBytes(lockFileOf(outside), c.lock);
+        auto app = outside.makeApp();
+        EXPECT_EQ(app->Open(), c.starts);
+        if (c.starts) {
+            EXPECT_TRUE(outside.messages.messages.empty());
+            // The lock is this program's now.
+            qint64 pid = 0;
+            QString host, program;
+            ASSERT_TRUE(QLockFile(lockFileOf(outside)).getLockInfo(&pid, &host, &program));
+            EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        } else {
+            ASSERT_EQ(outside.messages.messages.size(), 1u);
+            EXPECT_NE(outside.messages.messages[0].find("already running"), std::string::npos);
+            EXPECT_EQ(readBytes(lockFileOf(outside)), c.lock) << "the running program's lock is left as it is";
+        }
+    }
+}
+
+// Handlers that throw: a posted event throws a standard exception, a queued
+// call throws something else; the last event ends the loop.
+class ThrowingHandlers final : public QObject {
+public:
+    static constexpr QEvent::Type kThrow = QEvent::Type(QEvent::User + 1);
+    static constexpr QEvent::Type kEnd = QEvent::Type(QEvent::User + 2);
+    bool reachedTheEnd = false;
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == kThrow)
+            throw std::runtime_error("the handler failed");
+        if (event->type() == kEnd) {
+            reachedTheEnd = true;
+            QCoreApplication::exit(0);
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
+// Runs in a process of its own (the program's application object is the
+// only one there), and ends it: 0 when the loop went on to its end.
+[[noreturn]] void runTheLoopPastThrowingHandlers()
+{
+    static int argc = 1;
+    static char name[] = "vx-loop";
+    static char* argv[] = {name, nullptr};
+    VortaluxApplication application(argc, argv);
+    ThrowingHandlers handlers;
+    QCoreApplication::postEvent(&handlers, new QEvent(ThrowingHandlers::kThrow));
+    QMetaObject::invokeMethod(&handlers, [] { throw 42; }, Qt::QueuedConnection);
+    QCoreApplication::postEvent(&handlers, new QEvent(ThrowingHandlers::kEnd));
+    const int code = application.exec();
+    std::fflush(stderr);
+    std::_Exit(code == 0 && handlers.reachedTheEnd ? 0 : 1);
+}
+
+TEST(ProgramLoop, AnExceptionLeavingAHandlerIsWrittenToStandardErrorAndTheLoopGoesOn)
+{
+    // A fresh process: this one already has an application object.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(runTheLoopPastThrowingHandlers(), ::testing::ExitedWithCode(0),
+                "an exception left the handler .*: the handler failed\n(.|\n)*: not a standard exception\n");
+}
+
+// The visible message box, while its exec() runs.
+QMessageBox* shownBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+TEST(ProgramMessageBoxes, ShowTheirTextsAsWrittenNeverAsMarkup)
+{
+    sim::ensureApp();
+    const std::string name = "<h1>BIG & bold</h1>.vxprg";
+    QtMessageBoxes boxes;
+    MessageBoxSaveFailureReporter failures;
+    const std::function<void()> shows[] = {
+        [&] { boxes.message("The program file \"" + name + "\" was not loaded."); },
+        [&] { boxes.askYesNo("Replace \"" + name + "\"?"); },
+        [&] { boxes.askYesNoCancel("Save \"" + name + "\" first?"); },
+        [&] { failures.reportSaveFailure(name); },
+    };
+    for (const auto& show : shows) {
+        QString shownText;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = shownBox();
+            ASSERT_NE(box, nullptr);
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            format = label->textFormat();
+            shownText = label->text();
+            box->done(0);
+        });
+        show();
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_TRUE(shownText.contains(QString::fromStdString(name))) << shownText.toStdString();
+    }
+
+    // The program's own Cancel/OK/No box.
+    fakes::FakeModalRunner runner;
+    Qt::TextFormat format = Qt::AutoText;
+    runner.show = [&](QDialog& dialog) { format = static_cast<MesQ&>(dialog).Label->textFormat(); };
+    QtMessageBoxes(nullptr, &runner).askOkNo("Write \"" + name + "\"?");
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+} // namespace
+} // namespace vx
