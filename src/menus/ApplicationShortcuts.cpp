@@ -58,10 +58,8 @@ const ApplicationShortcuts::Key* ApplicationShortcuts::keyFor(const QKeyEvent& e
             continue;
         if (key.everywhere)
             return &key;
-        // A text field keeps its own editing keys; a window with a bar its own items.
-        if (widget.testAttribute(Qt::WA_InputMethodEnabled) || hasOwnBar(*widget.window()))
-            return nullptr;
-        return &key;
+        // A window with a bar keeps the key for its own items.
+        return hasOwnBar(*widget.window()) ? nullptr : &key;
     }
     return nullptr;
 }

@@ -11,9 +11,9 @@
 //
 // The keys are taken from the application, before the window they are typed
 // in and before Qt's own shortcuts, so a window never needs them lent and no
-// two windows' shortcuts can make one key ambiguous. A modal dialog or an
-// open pop-up menu keeps every key for itself, and a text field keeps the
-// default bar's keys (its own editing keys).
+// two windows' shortcuts can make one key ambiguous. They are taken from a
+// text field too, as a menu's keys are where the application has a menu of
+// its own. A modal dialog or an open pop-up menu keeps every key for itself.
 
 #include <QKeySequence>
 #include <QObject>
