@@ -24,14 +24,21 @@ using keystest::MouseHand;
 
 constexpr std::int64_t kSplitKey = 15;
 
+// A click on the editor's key-zone strip: the key picker it opened, or null.
+SplitW* openPicker(KeyboardRig& rig)
+{
+    Group_Class& common = rig.editor().ParCommon();
+    if (!common.Zones)
+        return nullptr;
+    KeyboardRig::click(common, QPoint(static_cast<int>(common.Zones->Left + 20), static_cast<int>(common.Zones->Top + 5)));
+    return sim::WindowRig::openWindow<SplitW>();
+}
+
 TEST(KeyPickerWiring, AClickedKeyBecomesTheSplitKeyOnTheSynthesizer)
 {
     KeyboardRig rig;
     ASSERT_TRUE(rig.online);
-    Group_Class& common = rig.editor().ParCommon();
-    ASSERT_TRUE(common.Zones);
-    KeyboardRig::click(common, QPoint(static_cast<int>(common.Zones->Left + 20), static_cast<int>(common.Zones->Top + 5)));
-    SplitW* picker = sim::WindowRig::openWindow<SplitW>();
+    SplitW* picker = openPicker(rig);
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(rig.state().windows.Win_split, 1);
     EXPECT_EQ(picker->ParamX, kSplitKey);
@@ -71,10 +78,7 @@ TEST(KeyPickerWiring, AKeyHeldIsReleasedByTheLeftButtonWhateverOtherButtonCameBe
 {
     KeyboardRig rig;
     ASSERT_TRUE(rig.online);
-    Group_Class& common = rig.editor().ParCommon();
-    ASSERT_TRUE(common.Zones);
-    KeyboardRig::click(common, QPoint(static_cast<int>(common.Zones->Left + 20), static_cast<int>(common.Zones->Top + 5)));
-    SplitW* picker = sim::WindowRig::openWindow<SplitW>();
+    SplitW* picker = openPicker(rig);
     ASSERT_NE(picker, nullptr);
     GrandPiano_Cl& keys = *picker->GrandPiano_Cl1;
     const QImage up = keys.grab().toImage();

@@ -312,28 +312,22 @@ TEST_F(VirtualPiano, EveryNoteOnGetsExactlyOneNoteOffWhateverHappensWhileAKeyIsH
         std::size_t noteOns; // sent before the marker
         std::function<void(MouseHand&)> play;
     };
+    // The two buttons pressed (L, R) and released (l, r) on key 0 in this order.
+    const auto buttonsOnKey0 = [](std::string steps) {
+        return [steps](MouseHand& hand) {
+            for (const char step : steps) {
+                const Qt::MouseButton button = step == 'L' || step == 'l' ? Qt::LeftButton : Qt::RightButton;
+                if (step == 'L' || step == 'R')
+                    hand.press(button, keyPoint(0));
+                else
+                    hand.release(button, keyPoint(0));
+            }
+        };
+    };
     const Order orders[] = {
-        {"left, right, left up, right up", 1,
-         [&](MouseHand& hand) {
-             hand.press(Qt::LeftButton, keyPoint(0));
-             hand.press(Qt::RightButton, keyPoint(0));
-             hand.release(Qt::LeftButton, keyPoint(0));
-             hand.release(Qt::RightButton, keyPoint(0));
-         }},
-        {"left, right, right up, left up", 1,
-         [&](MouseHand& hand) {
-             hand.press(Qt::LeftButton, keyPoint(0));
-             hand.press(Qt::RightButton, keyPoint(0));
-             hand.release(Qt::RightButton, keyPoint(0));
-             hand.release(Qt::LeftButton, keyPoint(0));
-         }},
-        {"right, left, left up, right up", 0,
-         [&](MouseHand& hand) {
-             hand.press(Qt::RightButton, keyPoint(0));
-             hand.press(Qt::LeftButton, keyPoint(0));
-             hand.release(Qt::LeftButton, keyPoint(0));
-             hand.release(Qt::RightButton, keyPoint(0));
-         }},
+        {"left, right, left up, right up", 1, buttonsOnKey0("LRlr")},
+        {"left, right, right up, left up", 1, buttonsOnKey0("LRrl")},
+        {"right, left, left up, right up", 0, buttonsOnKey0("RLlr")},
         {"released outside the keyboard", 1,
          [&](MouseHand& hand) {
              hand.press(Qt::LeftButton, keyPoint(5));
