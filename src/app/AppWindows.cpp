@@ -38,12 +38,10 @@ namespace vx {
 
 namespace {
 
-// The feature opens the holder's window (made if needed, in front), and the
-// default bar's shortcuts reach their commands from it.
+// The feature opens the holder's window (made if needed, in front).
 template <class Holder>
 void opensWindow(WindowRegistry& registry, FeatureWindow feature, Holder& holder)
 {
-    registry.lendApplicationShortcuts(holder.slot());
     registry.setOpener(feature, [&holder] {
         holder.show();
         return true;
@@ -90,7 +88,6 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
         *parts.state, *parts.engine, *parts.pictures, parts.popups, registry.flag(&WindowFlags::Win_MIDI_IO),
         parts.helpPage, parts.openUrl));
     registry.setView(&EngineViews::midiSetup, static_cast<MidiSetupView*>(&midi.setup));
-    registry.lendApplicationShortcuts(midi.setup.slot());
     // The engine logs only while the log window is open.
     registry.setViewWhileOpen(&EngineViews::messageLog, midi.debug.logSlot());
     midi.flash.setKeyHandler([&registry](const QString& key) { registry.playKey(key); });
@@ -242,7 +239,6 @@ void registerLibrary(WindowRegistry& registry, const AppWindowParts& parts, RowP
     lists.openRename = registryRenameOpener(registry);
     LibraryWindows& library = registry.keep(
         std::make_unique<LibraryWindows>(state, registry.views().messages, addTo, lists, parts.mainWindow));
-    registry.lendApplicationShortcuts(library.addTo.slot());
     // The edit buffer asked for to be added to the library is filed here.
     registry.setView(&EngineViews::library, static_cast<LibraryStore*>(&library.commands));
     registry.setOpener(FeatureWindow::AddToLibrary, [&library, &state] {
@@ -487,7 +483,7 @@ void registerTemplates(WindowRegistry& registry, const AppWindowParts& parts, Co
     services.popups = parts.popups;
     services.files = parts.files;
     services.playKey = registryNotePlayer(registry);
-    TemplatesWindows& templates = registry.keep(std::make_unique<TemplatesWindows>(services));
+    TemplatesWindows& templates = registry.keep(std::make_unique<TemplatesWindows>(services, parts.mainWindow));
     const std::pair<FeatureWindow, std::int64_t> openers[] = {
         {FeatureWindow::TimbreTemplates, kTimbreTemplates},
         {FeatureWindow::ArpTemplates, kArpTemplates},
@@ -495,7 +491,6 @@ void registerTemplates(WindowRegistry& registry, const AppWindowParts& parts, Co
         {FeatureWindow::VocoderTemplates, kVocoderTemplates},
     };
     for (const auto& [feature, kind] : openers) {
-        registry.lendApplicationShortcuts(templates.slot(kind));
         registry.setOpener(feature, [&templates, kind = kind] {
             templates.show(kind);
             return true;

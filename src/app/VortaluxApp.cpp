@@ -295,11 +295,6 @@ void VortaluxApp::attachMenus()
     m_registry->setView(&EngineViews::commands, static_cast<CommandHost*>(&m_menus->pop()));
     m_registry->setView(&EngineViews::oscChooser, static_cast<OscTypeChooser*>(&m_menus->chooser()));
     m_editor->setMenuBar(m_menus->bar());
-    // The windows without a bar of their own reach the application's commands by shortcut.
-    m_registry->hooks().applicationShortcuts = [bar = QPointer<MenuBar>(m_menus->bar())](QWidget& window) {
-        if (bar)
-            bar->lendApplicationShortcuts(window);
-    };
     m_editor->onModelTicks = [this](bool vortalux, bool arc) { m_menus->commands().setModelTicks(vortalux, arc); };
     m_editor->onSyncChanged = [this](bool on) { m_menus->commands().syncChanged(on); };
 }

@@ -50,9 +50,6 @@ struct WindowHooks {
     std::function<renwin*()> openRename;
     // A key typed for the computer-keyboard note player.
     std::function<void(const QString& text)> playKey;
-    // Gives a window without a menu bar of its own the shortcuts of the
-    // application's commands (Quit, Preferences ...).
-    std::function<void(QWidget& window)> applicationShortcuts;
 };
 
 // The transmit queue and the two transfer windows: acknowledgements reach
@@ -119,17 +116,6 @@ public:
         slot.onOpened([this, member](QWidget& w) { m_views.*member = static_cast<W*>(&w); });
         slot.onClosed([this, member] { m_views.*member = nullptr; });
     }
-    // The slot's windows have no menu bar of their own: the application's
-    // commands are reached there by their shortcuts.
-    template <class W>
-    void lendApplicationShortcuts(WindowSlot<W>& slot)
-    {
-        slot.onOpened([this](QWidget& w) {
-            if (m_hooks.applicationShortcuts)
-                m_hooks.applicationShortcuts(w);
-        });
-    }
-
     // Commands open windows by name: the opener shows the window (made on
     // first use) and answers true; a window without an opener answers false.
     using Opener = std::function<bool()>;

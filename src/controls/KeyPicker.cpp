@@ -82,7 +82,10 @@ void GrandPiano_Cl::mouseMoveEvent(QMouseEvent* event)
 
 void GrandPiano_Cl::mousePressEvent(QMouseEvent* event)
 {
-    m_pressTaken = false;
+    // Another button pressed while a key is held changes nothing: the key
+    // is released, and drawn up again, at the left button's release.
+    if (m_pressTaken)
+        return;
     if (event->button() != Qt::LeftButton)
         return;
     const std::int64_t x = wholePixel(event->position().x());

@@ -7,7 +7,8 @@
 //
 // GrandPiano_Cl is the keyboard: it reports the key under the pointer
 // (ShowKey), the key pressed (KeyON) and at the release the key released
-// (KeyOFF), and shows the pressed key lit until the release. A press that
+// (KeyOFF), and shows the pressed key lit until the release (another button
+// pressed or released meanwhile changes nothing). A press that
 // finds no key (the right end beyond G10) is not taken and leaves nothing set.
 
 #include <QImage>

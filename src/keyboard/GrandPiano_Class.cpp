@@ -133,7 +133,10 @@ bool GrandPiano_Class::insideForPress(std::int64_t x, std::int64_t y) const
 
 void GrandPiano_Class::mousePressEvent(QMouseEvent* event)
 {
-    m_pressTaken = false;
+    // Another button pressed while a key is held changes nothing: the keys
+    // played end at the left button's release, whatever came between.
+    if (m_pressTaken)
+        return;
     // Only the left button plays: another is a contextual click.
     if (event->button() != Qt::LeftButton || (event->buttons() & ~Qt::LeftButton) != 0)
         return;
@@ -148,8 +151,7 @@ void GrandPiano_Class::mousePressEvent(QMouseEvent* event)
     m_pressTaken = true;
     if (key == LastN)
         return;
-    emit Key_ON(key);
-    PaintKeyDN(key, true);
+    play(key);
 }
 
 void GrandPiano_Class::mouseMoveEvent(QMouseEvent* event)
@@ -165,6 +167,12 @@ void GrandPiano_Class::mouseMoveEvent(QMouseEvent* event)
     const std::int64_t key = PianoZone(x, y);
     if (key == LastN || key < 0 || key > kLastKey)
         return;
+    play(key);
+}
+
+void GrandPiano_Class::play(std::int64_t key)
+{
+    m_played[static_cast<std::size_t>(key)] = true;
     emit Key_ON(key);
     PaintKeyDN(key, true);
 }
@@ -188,7 +196,11 @@ void GrandPiano_Class::release()
 {
     m_pressTaken = false;
     for (std::int64_t n = 0; n <= kLastKey; ++n) {
-        if (KON[static_cast<std::size_t>(n)]) {
+        const auto i = static_cast<std::size_t>(n);
+        // A key this press played ends here even when its light was taken
+        // away meanwhile (its note ended elsewhere).
+        if (KON[i] || m_played[i]) {
+            m_played[i] = false;
             PaintKeyUP(n, false);
             emit Key_OFF(n);
         }

@@ -9,9 +9,11 @@
 // key lit last raises nothing). With DragMe, a drag that reaches another key
 // does the same, so a glissando lights every key it crosses. The release
 // unlights every lit key, lowest first, and raises Key_OFF for each, also
-// for keys the window lit for notes played elsewhere. A press the canvas
-// does not take (another button, outside the keys) is followed by nothing;
-// a canvas hidden while a press is held releases it as the mouse would.
+// for keys the window lit for notes played elsewhere and for keys this press
+// played whose light was taken away meanwhile. A press the canvas does not
+// take (another button, outside the keys) is followed by nothing; another
+// button pressed or released while a key is held changes nothing; a canvas
+// hidden while a press is held releases it as the mouse would.
 //
 // Drawing: every shown key is composed into an off-screen picture of the
 // canvas's present size and density, made again whenever either changes,
@@ -74,10 +76,13 @@ private:
     void ensureBuffer(qreal ratio);
     bool insideForPress(std::int64_t x, std::int64_t y) const;
     void release();
+    // Key_ON, then lit: a key reached by the press or the drag.
+    void play(std::int64_t key);
 
     ControlArt& m_art;
     QImage BUFF;
     bool m_pressTaken = false;
+    std::array<bool, 128> m_played{}; // keys played since the press was taken
 };
 
 } // namespace vx

@@ -81,13 +81,13 @@ void KeyboardNotes::Send_CC(std::int64_t status, std::int64_t d1, std::int64_t d
 void KeyboardNotes::showNoteOn(std::int64_t note)
 {
     if (m_services.windows && m_services.windows->VPiano_Win && m_services.views && m_services.views->piano)
-        m_services.views->piano->NoteON(note);
+        m_services.views->piano->playedNoteON(note);
 }
 
 void KeyboardNotes::showNoteOff(std::int64_t note)
 {
     if (m_services.windows && m_services.windows->VPiano_Win && m_services.views && m_services.views->piano)
-        m_services.views->piano->NoteOFF(note);
+        m_services.views->piano->playedNoteOFF(note);
 }
 
 void KeyboardNotes::showFeedback(const std::string& text)

@@ -76,6 +76,10 @@ void ParameterP::paintEvent(QPaintEvent*)
 
 void ParameterP::mousePressEvent(QMouseEvent* event)
 {
+    // Another button pressed during the drag changes nothing: the drag ends
+    // at the left button's release.
+    if (m_pressTaken)
+        return;
     // The press itself changes nothing: the values come from the drag.
     m_pressTaken = isWheel() && event->button() == Qt::LeftButton;
     if (!m_pressTaken)
@@ -100,6 +104,17 @@ void ParameterP::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_pressTaken = false;
     emit MouseUp();
+}
+
+void ParameterP::hideEvent(QHideEvent* event)
+{
+    // Its window closed during a drag: the release would not come here, so
+    // the drag ends now (the pitch wheel goes back to its centre).
+    if (m_pressTaken) {
+        m_pressTaken = false;
+        emit MouseUp();
+    }
+    QWidget::hideEvent(event);
 }
 
 void ParameterP::wheelEvent(QWheelEvent* event)

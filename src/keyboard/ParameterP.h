@@ -5,7 +5,9 @@
 // with ValueChanged. Kind 30 is the modulation wheel, kind 31 the pitch
 // wheel, which starts at 64 (its owner brings it back there at the mouse's
 // release, announced by MouseUp). Any other kind draws nothing and takes no
-// mouse. No keyboard input, no mouse wheel.
+// mouse. No keyboard input, no mouse wheel. A drag ends (MouseUp) at the left
+// button's release, whatever other button came and went meanwhile, or when
+// the slider is hidden (its window closed) during it.
 //
 // The slider takes the track picture's size; the thumb's travel is the
 // track's height less the thumb's, and the point the mouse holds lies 10
@@ -51,6 +53,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

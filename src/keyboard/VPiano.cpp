@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/UiFonts.h"
@@ -144,15 +145,17 @@ void VPiano::GrandP_Key_OFF(std::int64_t key)
 {
     if (key < 0 || key > kHighestNote)
         return;
-    Sent& sent = m_sent[static_cast<std::size_t>(key)];
+    const auto i = static_cast<std::size_t>(key);
+    Sent& sent = m_sent[i];
+    const bool heard = std::exchange(m_heard[i], false);
     if (sent.sounding) {
         send(kNoteOff + sent.channel, sent.note, 0);
         sent = {};
         return;
     }
-    // A key lit for a note played elsewhere: its note at the present transpose.
+    // A key lit for a note heard from outside: its note at the present transpose.
     const std::int64_t note = key + Transp;
-    if (note <= kHighestNote)
+    if (heard && note <= kHighestNote)
         send(kNoteOff + channel(), note, 0);
 }
 
@@ -237,15 +240,33 @@ void VPiano::showOctave()
 void VPiano::NoteON(std::int64_t note)
 {
     const std::int64_t key = note - Transp;
-    if (key >= 0 && key <= kHighestNote)
-        GrandP->PaintKeyDN(key, true);
+    if (key < 0 || key > kHighestNote)
+        return;
+    m_heard[static_cast<std::size_t>(key)] = true;
+    GrandP->PaintKeyDN(key, true);
 }
 
 void VPiano::NoteOFF(std::int64_t note)
 {
+    playedNoteOFF(note);
+}
+
+void VPiano::playedNoteON(std::int64_t note)
+{
     const std::int64_t key = note - Transp;
     if (key >= 0 && key <= kHighestNote)
-        GrandP->PaintKeyUP(key, true);
+        GrandP->PaintKeyDN(key, true);
+}
+
+void VPiano::playedNoteOFF(std::int64_t note)
+{
+    const std::int64_t key = note - Transp;
+    if (key < 0 || key > kHighestNote)
+        return;
+    // Unlit, the key has nothing left for the release to end but a note the
+    // mouse itself sent.
+    m_heard[static_cast<std::size_t>(key)] = false;
+    GrandP->PaintKeyUP(key, true);
 }
 
 void VPiano::NoteON_R(std::int64_t note)
@@ -378,6 +399,18 @@ void VPianoWindows::NoteOFF_R(std::int64_t note)
 {
     if (VPiano* w = m_slot.window())
         w->NoteOFF_R(note);
+}
+
+void VPianoWindows::playedNoteON(std::int64_t note)
+{
+    if (VPiano* w = m_slot.window())
+        w->playedNoteON(note);
+}
+
+void VPianoWindows::playedNoteOFF(std::int64_t note)
+{
+    if (VPiano* w = m_slot.window())
+        w->playedNoteOFF(note);
 }
 
 } // namespace vx

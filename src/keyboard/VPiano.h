@@ -13,9 +13,15 @@
 // note, and notes played elsewhere (the computer keyboard, the synthesizer,
 // a MIDI keyboard) light the key of note - Transp.
 //
-// Every note-on sent from the keyboard gets its note-off with the note and
-// channel it was sent with; a key reached again while it still sounds is
-// ended before it starts again, so a glissando leaves nothing sounding.
+// Every note-on sent from the keyboard gets exactly one note-off, with the
+// note and channel it was sent with, whatever happened meanwhile (the
+// channel or octave changed, the same note ended by the computer keyboard or
+// by the synthesizer, a second mouse button, the window closed): a key
+// reached again while it still sounds is ended before it starts again, and
+// the mouse's release ends every note the press played. A key lit for a note
+// heard from the synthesizer or a MIDI keyboard gets its note-off at that
+// release too; one lit for the computer keyboard's note does not, since the
+// computer keyboard ends its own notes.
 //
 // Layout (pixels): 966 x 124 at first, width 200 to 1480 by the user, height
 // fixed. When the width changes the keyboard takes the width less 146, the
@@ -88,6 +94,9 @@ public:
     void NoteOFF(std::int64_t note);
     void NoteON_R(std::int64_t note);
     void NoteOFF_R(std::int64_t note);
+    // The computer keyboard's notes: shown only, never ended here.
+    void playedNoteON(std::int64_t note);
+    void playedNoteOFF(std::int64_t note);
 
     void GrandP_Key_ON(std::int64_t key);
     void GrandP_Key_OFF(std::int64_t key);
@@ -134,7 +143,10 @@ private:
     void showChannelAndVelocity();
 
     VPianoServices m_services;
+    // The key's note-on was sent from this keyboard / the key is lit for a
+    // note heard from outside.
     std::array<Sent, 128> m_sent{};
+    std::array<bool, 128> m_heard{};
 };
 
 // The one virtual piano: made and shown by the command "Piano", hidden by
@@ -155,6 +167,8 @@ public:
     void NoteOFF(std::int64_t note) override;
     void NoteON_R(std::int64_t note) override;
     void NoteOFF_R(std::int64_t note) override;
+    void playedNoteON(std::int64_t note) override;
+    void playedNoteOFF(std::int64_t note) override;
 
 private:
     WindowSlot<VPiano> m_slot;

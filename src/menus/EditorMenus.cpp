@@ -39,11 +39,13 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
     m_bar = new MenuBar(MenuEditItems(), parts.window);
     m_bar->setHandlers({&m_commands->handlers(), &m_appHandlers});
     m_commands->setMenuBar(m_bar);
+    m_shortcuts = std::make_unique<ApplicationShortcuts>(*m_bar, MenuBarAppItems(), m_appHandlers);
 }
 
 EditorMenus::~EditorMenus()
 {
-    // The bar belongs to the window; it must not call into the handlers gone now.
+    // The keys go first, then the bar (the window's) must not call into the handlers gone now.
+    m_shortcuts.reset();
     if (m_bar)
         m_bar->setHandlers({});
 }

@@ -3,7 +3,8 @@
 // the command dispatch (ModPop, also the engine's button-command host), the
 // oscillator-type chooser of the value pop-ups (the engine's chooser view),
 // the editor's menu bar with its command handlers, and the application's
-// own two commands behind them. The pop-up menus are the program's, given
+// own two commands behind them, whose keys answer in every window (with the
+// bar's Preferences and Quit). The pop-up menus are the program's, given
 // in Parts. The window installs bar() as its menu bar and passes the sync
 // state on through commands().syncChanged; the window registry points the
 // engine's views at pop() and chooser().
@@ -14,6 +15,7 @@
 
 #include <memory>
 
+#include "menus/ApplicationShortcuts.h"
 #include "menus/EditMenuCommands.h"
 #include "menus/MenuBar.h"
 #include "menus/ModPop.h"
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<EditMenuCommands> m_commands;
     MenuHandlers m_appHandlers;
     QPointer<MenuBar> m_bar; // owned by the window once installed
+    std::unique_ptr<ApplicationShortcuts> m_shortcuts;
 };
 
 } // namespace vx

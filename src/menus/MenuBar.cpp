@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
 #include <set>
 
 #include "app/UiFonts.h"
@@ -12,9 +13,9 @@ namespace vx {
 
 namespace {
 
-bool isApplicationCommand(const QAction& action)
+bool isApplicationItem(const MenuItemDef& def)
 {
-    return action.menuRole() == QAction::ApplicationSpecificRole || action.menuRole() == QAction::QuitRole;
+    return def.kind != MenuItemKind::Plain;
 }
 
 QAction::MenuRole roleOf(MenuItemKind kind)
@@ -71,6 +72,17 @@ QKeySequence shortcutSequence(std::string_view stored)
     return QKeySequence(QKeyCombination(modifiers, key[0].key()));
 }
 
+std::vector<QKeySequence> applicationKeys()
+{
+    std::vector<QKeySequence> keys;
+    for (const MenuItemDef& def : MenuEditItems()) {
+        const QKeySequence k = shortcutSequence(def.shortcut);
+        if (isApplicationItem(def) && !k.isEmpty())
+            keys.push_back(k);
+    }
+    return keys;
+}
+
 void MenuHandlers::add(std::string_view name, Handler handler)
 {
     m_handlers.insert_or_assign(std::string(name), std::move(handler));
@@ -99,7 +111,10 @@ std::vector<std::string> MenuHandlers::names() const
 
 MenuBar::MenuBar(std::span<const MenuItemDef> items, QWidget* parent) : QMenuBar(parent)
 {
-    std::set<QKeySequence> taken;
+    // The application's keys belong to its own items only, once.
+    const std::vector<QKeySequence> reserved = applicationKeys();
+    std::set<QKeySequence> taken(reserved.begin(), reserved.end());
+    std::set<QKeySequence> ownTaken;
     for (const MenuItemDef& def : items) {
         QAction* action = nullptr;
         const bool holder = def.parent.empty() || hasChildren(items, def.name);
@@ -118,7 +133,8 @@ MenuBar::MenuBar(std::span<const MenuItemDef> items, QWidget* parent) : QMenuBar
             action = parentMenu->addAction(latin1Text(def.text));
             action->setMenuRole(roleOf(def.kind));
             const QKeySequence keys = shortcutSequence(def.shortcut);
-            if (!keys.isEmpty() && taken.insert(keys).second)
+            const bool own = isApplicationItem(def) && std::find(reserved.begin(), reserved.end(), keys) != reserved.end();
+            if (!keys.isEmpty() && (own ? ownTaken.insert(keys).second : taken.insert(keys).second))
                 action->setShortcut(keys);
             connect(action, &QAction::triggered, this, [this, action](bool checked) { onTriggered(action, checked); });
         }
@@ -205,25 +221,6 @@ void MenuBar::onTriggered(QAction* action, bool checked)
     if (action->isCheckable())
         action->setChecked(!checked);
     choose(action->objectName().toStdString());
-}
-
-void MenuBar::lendApplicationShortcuts(QWidget& window)
-{
-    const QPointer<MenuBar> bar(this);
-    for (QAction* item : m_items) {
-        if (!isApplicationCommand(*item) || item->shortcut().isEmpty())
-            continue;
-        auto* lent = new QAction(item->text(), &window);
-        lent->setObjectName(item->objectName());
-        lent->setShortcut(item->shortcut());
-        lent->setShortcutContext(Qt::WindowShortcut);
-        const std::string name = item->objectName().toStdString();
-        connect(lent, &QAction::triggered, &window, [bar, name] {
-            if (bar)
-                bar->choose(name);
-        });
-        window.addAction(lent);
-    }
 }
 
 } // namespace vx

@@ -13,6 +13,8 @@
 // Shortcuts: "Cmd" becomes Ctrl, "Option" Alt, and the Mac's own "Control"
 // key Ctrl+Alt. Where two items of the bar share a shortcut the first in menu
 // order keeps it and the later one shows none, since Qt would fire neither.
+// The keys of the application items (Preferences, Quit) answer in every
+// window (ApplicationShortcuts.h), so no other item of any bar gets them.
 
 #include <QKeySequence>
 #include <QMenuBar>
@@ -35,6 +37,10 @@ namespace vx {
 // The key sequence of a stored shortcut ("Cmd+Shift+S" -> Ctrl+Shift+S); an
 // empty sequence for an empty text.
 QKeySequence shortcutSequence(std::string_view stored);
+
+// The keys of the application items (Preferences, Quit) of the editor's bar,
+// which answer in every window.
+std::vector<QKeySequence> applicationKeys();
 
 // Menu handlers of one owner (a window or the application), by item name.
 // A handler answers true when it has handled the command.
@@ -75,11 +81,6 @@ public:
     // Carries out the command of that name as choosing it does: nothing for
     // a disabled or unknown item. True when a handler answered true.
     bool choose(std::string_view name);
-
-    // Gives `window`, a window without a bar of its own, the shortcuts of
-    // this bar's application commands (its application-menu and quit items):
-    // pressed there, they choose the item here as its own shortcut does.
-    void lendApplicationShortcuts(QWidget& window);
 
     // Sets the check mark of a command.
     void setChecked(std::string_view name, bool checked);

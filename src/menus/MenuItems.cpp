@@ -116,8 +116,8 @@ constexpr std::array kMenuEdit{
 
 constexpr std::array kMenuBarApp{
     MenuItemDef{"EditMenu", "Edit", "", ""},
-    MenuItemDef{"EditVortaluxBankManagerLibrarian", "Vortalux Bank Manager / Librarian", "", "EditMenu"},
-    MenuItemDef{"VoiceMenu", "Edit Panel", "", "EditMenu"},
+    MenuItemDef{"EditVortaluxBankManagerLibrarian", "Vortalux Bank Manager / Librarian", "Cmd+L", "EditMenu"},
+    MenuItemDef{"VoiceMenu", "Edit Panel", "Cmd+E", "EditMenu"},
 };
 
 } // namespace

@@ -35,8 +35,9 @@ struct MenuItemDef {
 // "&File" to "Help", two submenus under "&Edit".
 std::span<const MenuItemDef> MenuEditItems();
 
-// The application's default bar "MenuBarApp", shown while no window with a
-// bar of its own is in front: one menu "Edit" with two commands.
+// The application's default bar "MenuBarApp": one menu "Edit" with two
+// commands. No window shows it; its commands answer their keys (Ctrl+L,
+// Ctrl+E) in every window without a bar of its own (ApplicationShortcuts.h).
 std::span<const MenuItemDef> MenuBarAppItems();
 
 // Item names of the editor bar that other parts set check marks on.

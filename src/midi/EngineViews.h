@@ -103,6 +103,10 @@ public:
     virtual void NoteOFF(std::int64_t note) = 0;
     virtual void NoteON_R(std::int64_t note) = 0;
     virtual void NoteOFF_R(std::int64_t note) = 0;
+    // A note the program's own computer keyboard plays: lit and unlit like
+    // the others, but its note-off is the keyboard's, never the piano's.
+    virtual void playedNoteON(std::int64_t note) = 0;
+    virtual void playedNoteOFF(std::int64_t note) = 0;
 };
 
 // The global parameters window. Display_Globals creates it on first use;

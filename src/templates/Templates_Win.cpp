@@ -64,7 +64,10 @@ void TimbreTargetCanvas::mousePressEvent(QMouseEvent* event)
 }
 
 Templates_Win::Templates_Win(TemplatesServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_services(std::move(services))
+    // A floating window: it stays above the editor, its parent.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+    , m_services(std::move(services))
 {
     ControlArt& art = *m_services.art;
     m_painter = std::make_unique<ParamControlPainter>(art, m_services.model);
@@ -359,10 +362,10 @@ void Templates_Win::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-TemplatesWindows::TemplatesWindows(TemplatesServices services) : m_services(std::move(services))
+TemplatesWindows::TemplatesWindows(TemplatesServices services, QWidget* parent) : m_services(std::move(services))
 {
     for (auto& slot : m_slots) {
-        slot = std::make_unique<WindowSlot<Templates_Win>>([this] { return new Templates_Win(m_services); });
+        slot = std::make_unique<WindowSlot<Templates_Win>>([this, parent] { return new Templates_Win(m_services, parent); });
         slot->hidingKeepsOpen();
     }
 }

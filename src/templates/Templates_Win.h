@@ -136,10 +136,11 @@ private:
     std::unique_ptr<ParamControlPainter> m_painter;
 };
 
-// The four templates windows, each made on first use and kept while hidden.
+// The four templates windows, each made on first use and kept while hidden,
+// floating above `parent` (the editor window), which must outlive them.
 class TemplatesWindows {
 public:
-    explicit TemplatesWindows(TemplatesServices services);
+    explicit TemplatesWindows(TemplatesServices services, QWidget* parent = nullptr);
     TemplatesWindows(const TemplatesWindows&) = delete;
     TemplatesWindows& operator=(const TemplatesWindows&) = delete;
 

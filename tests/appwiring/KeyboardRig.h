@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <array>
 #include <cstdint>
@@ -89,6 +90,39 @@ struct KeyboardRig : sim::WindowRig {
             return nullptr;
         return openWindow<VPiano>();
     }
+};
+
+// The mouse as the window system hands it on: each event goes to the
+// widget's window, which gives a press to the widget under the pointer and,
+// while any button is held, everything after it to the widget that took the
+// first press (so a release outside that widget still reaches it). Points
+// are in `widget`'s pixels; the hand remembers which buttons are down.
+class MouseHand {
+public:
+    explicit MouseHand(QWidget& widget) : m_widget(widget) {}
+    void press(Qt::MouseButton button, QPoint at)
+    {
+        m_held |= button;
+        send(QEvent::MouseButtonPress, button, at);
+    }
+    void release(Qt::MouseButton button, QPoint at)
+    {
+        m_held &= ~Qt::MouseButtons(button);
+        send(QEvent::MouseButtonRelease, button, at);
+    }
+    void move(QPoint at) { send(QEvent::MouseMove, Qt::NoButton, at); }
+
+private:
+    void send(QEvent::Type type, Qt::MouseButton button, QPoint at)
+    {
+        QWidget& top = *m_widget.window();
+        const QPointF inWindow = m_widget.mapTo(&top, QPointF(at));
+        QMouseEvent event(type, inWindow, inWindow, m_widget.mapToGlobal(QPointF(at)), button, m_held, Qt::NoModifier);
+        QApplication::sendEvent(top.windowHandle(), &event);
+    }
+
+    QWidget& m_widget;
+    Qt::MouseButtons m_held;
 };
 
 inline Message msg(std::uint8_t a, std::uint8_t b, std::uint8_t c)

@@ -9,16 +9,24 @@
 #include "keyboard/ParameterP.h"
 #include "keyboard/PianoGeometry.h"
 #include "midi/Engine.h"
+#include "templates/Templates_Win.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QSlider>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace vx {
 namespace {
 
 using keystest::KeyboardRig;
+using keystest::MouseHand;
 using keystest::msg;
 using Message = keystest::Message;
 
@@ -27,6 +35,40 @@ QPoint keyPoint(std::int64_t key)
 {
     const int x = static_cast<int>(PianoGeometry::keyLeft(key) + PianoGeometry::keyWidth(key) / 2);
     return QPoint(x, PianoGeometry::isBlack(key) ? 30 : 80);
+}
+
+// Empty when every note-on heard has exactly one later note-off of the same
+// note and channel; else what broke that.
+std::string unpairedNotes(const std::vector<Message>& heard)
+{
+    std::map<std::pair<int, int>, int> sounding;
+    for (const Message& m : heard) {
+        const int kind = m[0] & 0xF0;
+        const std::pair<int, int> note{m[0] & 0x0F, m[1]};
+        if (kind == 0x90 && m[2] > 0) {
+            ++sounding[note];
+        } else if (kind == 0x80 || kind == 0x90) {
+            if (sounding[note] == 0)
+                return "a note-off of note " + std::to_string(note.second) + " on channel "
+                       + std::to_string(note.first + 1) + " that no note-on began";
+            --sounding[note];
+        }
+    }
+    for (const auto& [note, count] : sounding)
+        if (count > 0)
+            return "note " + std::to_string(note.second) + " on channel " + std::to_string(note.first + 1)
+                   + " left sounding";
+    return {};
+}
+
+// The pitch bends heard, as 14-bit values (8192 the centre).
+std::vector<int> pitchBends(const std::vector<Message>& heard)
+{
+    std::vector<int> bends;
+    for (const Message& m : heard)
+        if ((m[0] & 0xF0) == 0xE0)
+            bends.push_back(m[1] | (m[2] << 7));
+    return bends;
 }
 
 class VirtualPiano : public ::testing::Test {
@@ -56,6 +98,10 @@ protected:
                 return false;
         return true;
     }
+
+    // The computer keyboard's "m" typed into the editor: its note-on and, at the
+    // next poll, its note-off come after everything sent before.
+    void typeMarker() { KeyboardRig::type(rig.editor(), Qt::Key_M, QStringLiteral("m")); }
 
     KeyboardRig rig;
     VPiano* piano = nullptr;
@@ -250,6 +296,180 @@ TEST_F(VirtualPiano, TheKeyboardFollowsTheWindowsWidth)
             EXPECT_EQ(label->x(), c.labels) << c.width;
         EXPECT_EQ(piano->Slid->x(), c.slider) << c.width;
         EXPECT_LE(piano->Slid->geometry().right(), c.width - 1) << c.width;
+    }
+}
+
+// Whatever comes between a key's press and its release (another button, a
+// release outside the keyboard, the same note ended by the computer keyboard
+// or by the synthesizer, the channel or octave changed, the window closed),
+// every note-on the keyboard sends gets exactly one note-off of its note and
+// channel, and no key stays lit.
+TEST_F(VirtualPiano, EveryNoteOnGetsExactlyOneNoteOffWhateverHappensWhileAKeyIsHeld)
+{
+    const QPoint outside(-40, 150);
+    struct Order {
+        const char* name;
+        std::size_t noteOns; // sent before the marker
+        std::function<void(MouseHand&)> play;
+    };
+    // The two buttons pressed (L, R) and released (l, r) on key 0 in this order.
+    const auto buttonsOnKey0 = [](std::string steps) {
+        return [steps](MouseHand& hand) {
+            for (const char step : steps) {
+                const Qt::MouseButton button = step == 'L' || step == 'l' ? Qt::LeftButton : Qt::RightButton;
+                if (step == 'L' || step == 'R')
+                    hand.press(button, keyPoint(0));
+                else
+                    hand.release(button, keyPoint(0));
+            }
+        };
+    };
+    const Order orders[] = {
+        {"left, right, left up, right up", 1, buttonsOnKey0("LRlr")},
+        {"left, right, right up, left up", 1, buttonsOnKey0("LRrl")},
+        {"right, left, left up, right up", 0, buttonsOnKey0("RLlr")},
+        {"released outside the keyboard", 1,
+         [&](MouseHand& hand) {
+             hand.press(Qt::LeftButton, keyPoint(5));
+             hand.release(Qt::LeftButton, outside);
+         }},
+        {"a glissando with the right button pressed and released on the way", 3,
+         [&](MouseHand& hand) {
+             hand.press(Qt::LeftButton, keyPoint(0));
+             hand.move(keyPoint(2));
+             hand.press(Qt::RightButton, keyPoint(2));
+             hand.move(keyPoint(4));
+             hand.release(Qt::RightButton, keyPoint(4));
+             hand.release(Qt::LeftButton, outside);
+         }},
+        {"the computer keyboard plays and ends the held note", 2,
+         [&](MouseHand& hand) {
+             hand.press(Qt::LeftButton, keyPoint(0));
+             KeyboardRig::keyDown(*piano, Qt::Key_Z, QStringLiteral("z"));
+             KeyboardRig::keyUp(*piano, Qt::Key_Z, QStringLiteral("z"));
+             ASSERT_TRUE(rig.hears(3));
+             hand.release(Qt::LeftButton, keyPoint(0));
+         }},
+        {"a click on the note the computer keyboard holds", 1,
+         [&](MouseHand& hand) {
+             KeyboardRig::keyDown(*piano, Qt::Key_Z, QStringLiteral("z"));
+             ASSERT_TRUE(rig.hears(1));
+             hand.press(Qt::LeftButton, keyPoint(0));
+             hand.release(Qt::LeftButton, keyPoint(0));
+             KeyboardRig::keyUp(*piano, Qt::Key_Z, QStringLiteral("z"));
+         }},
+        {"the synthesizer ends the held note", 1,
+         [&](MouseHand& hand) {
+             hand.press(Qt::LeftButton, keyPoint(0));
+             rig.synth().sendRaw({0x80, 36, 0});
+             ASSERT_TRUE(sim::processUntil([&] { return !keys().KON[0]; }));
+             hand.release(Qt::LeftButton, keyPoint(0));
+         }},
+        {"the channel changed while held", 1,
+         [&](MouseHand& hand) {
+             KeyboardRig::click(*piano->MIDIbox, QPoint(3, 3));
+             hand.press(Qt::LeftButton, keyPoint(0));
+             piano->Slid->setValue(5);
+             hand.release(Qt::LeftButton, keyPoint(0));
+         }},
+        {"the octave changed while held", 1,
+         [&](MouseHand& hand) {
+             KeyboardRig::click(*piano->LabOct, QPoint(3, 3));
+             hand.press(Qt::LeftButton, keyPoint(0));
+             piano->Slid->setValue(1);
+             hand.release(Qt::LeftButton, keyPoint(0));
+         }},
+        {"the window closed while held", 1,
+         [&](MouseHand& hand) {
+             hand.press(Qt::LeftButton, keyPoint(3));
+             ASSERT_TRUE(rig.hears(1));
+             piano->close();
+         }},
+    };
+    for (const Order& order : orders) {
+        // Each order starts from the opening state: shown, channel 1, octave 3.
+        if (!piano->isVisible()) {
+            ASSERT_EQ(rig.openPiano(), piano) << order.name;
+        }
+        setRole(*piano->MIDIbox, 0);
+        setRole(*piano->LabOct, 3);
+        rig.heard().clear();
+        MouseHand hand(keys());
+        order.play(hand);
+        typeMarker();
+        ASSERT_TRUE(rig.hears(2 * order.noteOns + 2)) << order.name;
+        EXPECT_EQ(unpairedNotes(rig.heard()), "") << order.name;
+        EXPECT_TRUE(allUnlit()) << order.name;
+    }
+}
+
+// Whatever comes during a drag of the pitch wheel (another button, a release
+// beyond the wheel, the window closed), the wheel goes back to its centre and
+// the synthesizer hears the centre bend last.
+TEST_F(VirtualPiano, ThePitchWheelReturnsToTheCentreWhateverEndsTheDrag)
+{
+    struct Order {
+        const char* name;
+        std::function<void(MouseHand&)> end;
+    };
+    const QPoint top(8, 5);
+    const Order orders[] = {
+        {"right pressed, left released, right released",
+         [&](MouseHand& hand) {
+             hand.press(Qt::RightButton, top);
+             hand.release(Qt::LeftButton, top);
+             hand.release(Qt::RightButton, top);
+         }},
+        {"right pressed and released, then left released",
+         [&](MouseHand& hand) {
+             hand.press(Qt::RightButton, top);
+             hand.release(Qt::RightButton, top);
+             hand.release(Qt::LeftButton, top);
+         }},
+        {"released beyond the wheel", [&](MouseHand& hand) { hand.release(Qt::LeftButton, {300, -60}); }},
+        {"the window closed", [&](MouseHand&) { piano->close(); }},
+    };
+    for (const Order& order : orders) {
+        if (!piano->isVisible()) {
+            ASSERT_EQ(rig.openPiano(), piano);
+        }
+        rig.heard().clear();
+        MouseHand hand(*piano->WheelC11);
+        hand.press(Qt::LeftButton, QPoint(8, 40));
+        hand.move(top);
+        ASSERT_TRUE(sim::processUntil([&] { return pitchBends(rig.heard()) == std::vector<int>{127 << 7}; }))
+            << order.name;
+        order.end(hand);
+        EXPECT_TRUE(sim::processUntil([&] { return pitchBends(rig.heard()) == std::vector<int>{127 << 7, 8192}; }))
+            << order.name;
+        EXPECT_EQ(piano->WheelC11->mValue, ParameterP::kPitchCentre) << order.name;
+    }
+}
+
+// The V-Piano and the templates windows float above the editor: tool windows
+// whose transient parent is the editor's window.
+TEST_F(VirtualPiano, ThePianoAndTheTemplatesWindowsFloatAboveTheEditor)
+{
+    std::vector<std::pair<std::string, QWidget*>> windows{{"V-Piano", piano}};
+    for (const char* item : {"TemplatesTimbreTemplates", "TemplatesArpTemplates", "TemplatesFXTemplates",
+                             "TemplatesVocoderTemplates"}) {
+        ASSERT_TRUE(rig.choose(item)) << item;
+        QWidget* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const bool known = std::any_of(windows.begin(), windows.end(), [w](const auto& seen) { return seen.second == w; });
+            if (w->isVisible() && dynamic_cast<Templates_Win*>(w) && !known)
+                shown = w;
+        }
+        ASSERT_NE(shown, nullptr) << item;
+        windows.emplace_back(item, shown);
+    }
+    for (const auto& [name, w] : windows) {
+        EXPECT_EQ(w->windowType(), Qt::Tool) << name;
+        EXPECT_EQ(w->parentWidget(), &rig.editor()) << name;
+        ASSERT_NE(w->windowHandle(), nullptr) << name;
+        EXPECT_EQ(w->windowHandle()->transientParent(), rig.editor().windowHandle()) << name;
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << name;
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << name;
     }
 }
 

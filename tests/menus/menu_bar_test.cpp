@@ -12,8 +12,11 @@
 #include <set>
 #include <string>
 
+#include "menus/BankMenuItems.h"
+#include "menus/GeneratorMenuItems.h"
 #include "menus/MenuBar.h"
 #include "menus/MenuItems.h"
+#include "menus/PhantomMenuItems.h"
 #include "support/SimEventLoop.h"
 
 namespace vx {
@@ -99,18 +102,41 @@ TEST_F(MenuBarTest, TheEditorBarHoldsEveryItemWithItsTextAndShortcutInMenuOrder)
         EXPECT_TRUE(all.count(line)) << line;
 }
 
-TEST_F(MenuBarTest, NoBarHoldsOneShortcutTwice)
+// Preferences (Ctrl+') and Quit (Ctrl+Q) answer in every window, so every
+// bar counts them as taken unless they are its own items.
+TEST_F(MenuBarTest, NoBarHoldsOneShortcutTwiceNorTheApplicationsKeys)
 {
-    for (const auto items : {MenuEditItems(), MenuBarAppItems()}) {
+    const std::vector<QKeySequence> application = applicationKeys();
+    EXPECT_EQ(application, (std::vector<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+'")),
+                                                      QKeySequence(QStringLiteral("Ctrl+Q"))}));
+    const std::pair<const char*, std::span<const MenuItemDef>> bars[] = {
+        {"editor", MenuEditItems()},     {"default", MenuBarAppItems()}, {"bank manager", MenuBankItems()},
+        {"morpher", MenuMorpItems()},    {"genetics", MenuSndMItems()},  {"phantom banks", MenuPhantomItems()},
+    };
+    for (const auto& [barName, items] : bars) {
         MenuBar bar(items);
         std::map<QKeySequence, std::string> owners;
+        for (const QKeySequence& keys : application)
+            owners.emplace(keys, "the application");
         for (const QAction* action : bar.commands()) {
             if (action->shortcut().isEmpty())
                 continue;
-            const auto [it, fresh] = owners.emplace(action->shortcut(), nameOf(action));
-            EXPECT_TRUE(fresh) << nameOf(action) << " repeats the shortcut of " << it->second;
+            // Preferences and Quit hold their own keys, once.
+            const auto it = owners.find(action->shortcut());
+            if (action->menuRole() != QAction::NoRole && it != owners.end() && it->second == "the application") {
+                it->second = nameOf(action);
+                continue;
+            }
+            const auto [owner, fresh] = owners.emplace(action->shortcut(), nameOf(action));
+            EXPECT_TRUE(fresh) << barName << ": " << nameOf(action) << " repeats the shortcut of " << owner->second;
         }
     }
+    // A bar whose table gives an application key to another item leaves that item without it.
+    constexpr MenuItemDef greedy[] = {{"FileMenu", "File", "", ""}, {"FileClose", "Close", "Cmd+Q", "FileMenu"},
+                                      {"FilePrefs", "Options", "Cmd+'", "FileMenu"}};
+    MenuBar bar(greedy);
+    EXPECT_TRUE(bar.item("FileClose")->shortcut().isEmpty());
+    EXPECT_TRUE(bar.item("FilePrefs")->shortcut().isEmpty());
 }
 
 TEST_F(MenuBarTest, StoredShortcutsBecomeThisPlatformsKeys)

@@ -139,6 +139,8 @@ public:
     void NoteOFF(std::int64_t n) override { log.push_back("noteoff " + std::to_string(n)); }
     void NoteON_R(std::int64_t) override {}
     void NoteOFF_R(std::int64_t) override {}
+    void playedNoteON(std::int64_t) override {}
+    void playedNoteOFF(std::int64_t) override {}
     // GlobalsView
     void Display_Globals(std::span<const std::uint8_t> b) override
     {
