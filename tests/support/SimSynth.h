@@ -119,6 +119,8 @@ public:
     // Acknowledgements kept back while options.holdAcknowledgements is set,
     // and their release (the oldest first; all of them for a negative count).
     int heldAcknowledgements() const { return m_heldAcks; }
+    // Answers waiting out options.replyDelayMs.
+    int delayedAnswers() const { return m_delayedAnswers; }
     void releaseAcknowledgements(int count = -1);
 
     // Builders of what it sends (also handy for tests that inject input).
@@ -140,6 +142,7 @@ private:
     SysexAssembler m_assembler;
     int m_bank = 0;
     int m_heldAcks = 0;
+    int m_delayedAnswers = 0;
     int m_nrpnMsb = -1;   // the parameter number selected by control changes 99 and 98
     int m_nrpnLsb = -1;
     bool m_gathering = false;
