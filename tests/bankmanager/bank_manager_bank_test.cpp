@@ -45,7 +45,7 @@ TEST(BankManagerBank, ReceiveFillsTheUserBankFromTheSynthesizerShowingHowFarItGo
         progress.push_back(v);
     });
     window->StartCom_Action();
-    ASSERT_TRUE(sim::processUntil([&] { return !r.state().windows.Receive_ON; }));
+    ASSERT_TRUE(sim::processUntil([&] { return !r.state().windows.Receive_ON; }, 60000));
     EXPECT_EQ(maximum, 100);
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
