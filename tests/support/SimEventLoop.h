@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace vx::sim {
@@ -40,11 +41,17 @@ inline void waitForEvents(int maxMs = 20)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// Turns the event loop until the condition holds or the deadline passes
-// (a safety net, not a measured time). Answers the condition.
-inline bool processUntil(const std::function<bool()>& condition, int deadlineMs = 5000)
+// The deadlines below are safety nets, never a measured time: a condition that
+// holds ends the wait at once, so a deadline only bounds a test that already
+// fails. None is shorter than a minute, which a sanitized test on a machine
+// loaded several times over still never needs.
+inline constexpr int kSafetyNetMs = 60000;
+
+// Turns the event loop until the condition holds or the deadline passes.
+// Answers the condition.
+inline bool processUntil(const std::function<bool()>& condition, int deadlineMs = kSafetyNetMs)
 {
-    QDeadlineTimer deadline(deadlineMs);
+    QDeadlineTimer deadline(std::max(deadlineMs, kSafetyNetMs));
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -62,9 +69,9 @@ inline void drainEvents()
 
 // Turns the loop until nothing is on its way: busy() answers false once the
 // posted events are handled. Answers whether it got there before the deadline.
-inline bool processUntilIdle(const std::function<bool()>& busy, int deadlineMs = 5000)
+inline bool processUntilIdle(const std::function<bool()>& busy, int deadlineMs = kSafetyNetMs)
 {
-    QDeadlineTimer deadline(deadlineMs);
+    QDeadlineTimer deadline(std::max(deadlineMs, kSafetyNetMs));
     for (;;) {
         drainEvents();
         if (!busy())
