@@ -148,12 +148,16 @@ TEST_F(KeyboardNotes, KeysThatAreNoNotesPlayNothing)
 
 TEST_F(KeyboardNotes, TheOctaveAndVelocityKeysTellTheirValueInTheStatusFlash)
 {
-    KeyboardRig::type(editor(), Qt::Key_P, QStringLiteral("p"));
+    // Read before the loop turns again: the flash closes itself a second after
+    // each change, which a slow machine may take between two turns.
+    KeyboardRig::keyDown(editor(), Qt::Key_P, QStringLiteral("p"));
+    KeyboardRig::keyUp(editor(), Qt::Key_P, QStringLiteral("p"));
     StatWin* flash = rig.app->midiWindows().flash.window();
     ASSERT_NE(flash, nullptr);
     EXPECT_TRUE(flash->isVisible());
     EXPECT_EQ(flash->Stat->text(), QStringLiteral("Octave 2"));
-    KeyboardRig::type(editor(), Qt::Key_U, QStringLiteral("u"));
+    KeyboardRig::keyDown(editor(), Qt::Key_U, QStringLiteral("u"));
+    KeyboardRig::keyUp(editor(), Qt::Key_U, QStringLiteral("u"));
     EXPECT_EQ(flash->Stat->text(), QStringLiteral("Note Velocity: 95"));
     // Keys typed while the flash is in front go on playing.
     KeyboardRig::type(*flash, Qt::Key_X, QStringLiteral("x"));
