@@ -43,9 +43,9 @@ inline void waitForEvents(int maxMs = 20)
 
 // The deadlines below are safety nets, never a measured time: a condition that
 // holds ends the wait at once, so a deadline only bounds a test that already
-// fails. None is shorter than a minute, which a sanitized test on a machine
-// loaded several times over still never needs.
-inline constexpr int kSafetyNetMs = 60000;
+// fails. None is shorter than two minutes: a sanitized whole-bank receive on
+// a machine loaded seven times over took more than one.
+inline constexpr int kSafetyNetMs = 120000;
 
 // Turns the event loop until the condition holds or the deadline passes.
 // Answers the condition.
