@@ -6,11 +6,13 @@
 #include "support/WindowRig.h"
 
 #include "editor/EditX.h"
+#include "keyboard/KeyboardNotes.h"
 #include "keyboard/VPiano.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
@@ -41,6 +43,27 @@ struct KeyboardRig : sim::WindowRig {
     bool hears(std::size_t n)
     {
         return sim::processUntil([&] { return heard().size() >= n; }, 3000) && heard().size() == n;
+    }
+
+    // Waits until the held-keys poll (the keyboard's repeating note timer) has
+    // run n more times.
+    bool pollsPass(int n)
+    {
+        struct PollCounter : QObject {
+            int ticks = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Timer)
+                    if (auto* t = qobject_cast<QTimer*>(watched);
+                        t && !t->isSingleShot() && t->interval() == KeyboardNotes::kTimerNoteMs)
+                        ++ticks;
+                return false;
+            }
+        } counter;
+        qApp->installEventFilter(&counter);
+        const bool passed = sim::processUntil([&] { return counter.ticks >= n; });
+        qApp->removeEventFilter(&counter);
+        return passed;
     }
 
     // A key going down at `target` (the focused widget): what it leaves goes

@@ -115,7 +115,7 @@ TEST_F(KeysOnTheBankList, TypedKeysPickNothingAndReachTheWindow)
             EXPECT_EQ(selected(), std::vector<std::int64_t>{kStartRow}) << where;
         }
     }
-    sim::processFor(50);
+    ASSERT_TRUE(wiringtest::settle(outside, *app));
     EXPECT_EQ(outside.synth.counters.programChanges, 0);
     EXPECT_EQ(outside.synth.currentProgram, kStartRow);
 }

@@ -60,7 +60,7 @@ TEST_F(KeyboardNotes, EachNoteKeyPlaysItsNoteUntilItIsReleased)
         ASSERT_TRUE(rig.hears(1)) << c.text;
         EXPECT_EQ(rig.heard()[0], msg(0x90, c.note, 100)) << c.text;
         // Held: the polls that pass meanwhile end nothing.
-        sim::processFor(40);
+        ASSERT_TRUE(rig.pollsPass(3)) << c.text;
         EXPECT_EQ(rig.heard().size(), 1u) << c.text;
         KeyboardRig::keyUp(editor(), c.key, text);
         ASSERT_TRUE(rig.hears(2)) << c.text;
@@ -75,7 +75,7 @@ TEST_F(KeyboardNotes, AKeyRepeatingWhileHeldSendsOneNoteOn)
     for (int i = 0; i < 5; ++i) {
         KeyboardRig::keyUp(editor(), Qt::Key_C, QStringLiteral("c"), true);
         KeyboardRig::keyDown(editor(), Qt::Key_C, QStringLiteral("c"), true);
-        sim::processFor(15);
+        ASSERT_TRUE(rig.pollsPass(1));
     }
     EXPECT_EQ(rig.heard(), (std::vector<Message>{msg(0x90, 40, 100)}));
     KeyboardRig::keyUp(editor(), Qt::Key_C, QStringLiteral("c"));
@@ -142,18 +142,22 @@ TEST_F(KeyboardNotes, KeysThatAreNoNotesPlayNothing)
     KeyboardRig::keyUp(editor(), Qt::Key_Z, QStringLiteral("Z"));
     KeyboardRig::type(editor(), Qt::Key_A, QStringLiteral("a"));
     KeyboardRig::type(editor(), Qt::Key_5, QStringLiteral("5"));
-    sim::processFor(40);
+    ASSERT_TRUE(rig.settle());
     EXPECT_TRUE(rig.heard().empty());
 }
 
 TEST_F(KeyboardNotes, TheOctaveAndVelocityKeysTellTheirValueInTheStatusFlash)
 {
-    KeyboardRig::type(editor(), Qt::Key_P, QStringLiteral("p"));
+    // Read before the loop turns again: the flash closes itself a second after
+    // each change, which a slow machine may take between two turns.
+    KeyboardRig::keyDown(editor(), Qt::Key_P, QStringLiteral("p"));
+    KeyboardRig::keyUp(editor(), Qt::Key_P, QStringLiteral("p"));
     StatWin* flash = rig.app->midiWindows().flash.window();
     ASSERT_NE(flash, nullptr);
     EXPECT_TRUE(flash->isVisible());
     EXPECT_EQ(flash->Stat->text(), QStringLiteral("Octave 2"));
-    KeyboardRig::type(editor(), Qt::Key_U, QStringLiteral("u"));
+    KeyboardRig::keyDown(editor(), Qt::Key_U, QStringLiteral("u"));
+    KeyboardRig::keyUp(editor(), Qt::Key_U, QStringLiteral("u"));
     EXPECT_EQ(flash->Stat->text(), QStringLiteral("Note Velocity: 95"));
     // Keys typed while the flash is in front go on playing.
     KeyboardRig::type(*flash, Qt::Key_X, QStringLiteral("x"));
@@ -201,7 +205,7 @@ TEST_F(KeyboardNotes, TheWriteProgramDialogPassesKeysOnButNotThoseTypedIntoTheNa
     QLineEdit& name = *dialog->WriteProg->sper;
     name.setText(QString());
     KeyboardRig::type(name, Qt::Key_Z, QStringLiteral("z"));
-    sim::processFor(40);
+    ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.heard().size(), 4u);
     EXPECT_EQ(name.text(), QStringLiteral("z"));
     dialog->scl->click();

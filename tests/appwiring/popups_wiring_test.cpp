@@ -62,6 +62,7 @@ struct OwnMenuCloser {
     {
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [this] {
+            ++looks;
             if (QWidget* popup = QApplication::activePopupWidget()) {
                 ++closed;
                 popup->close();
@@ -71,6 +72,7 @@ struct OwnMenuCloser {
     }
     QTimer timer;
     int closed = 0;
+    int looks = 0;
 };
 
 // A display control (whose press opens its value list) shown on an editor
@@ -106,7 +108,7 @@ TEST(ProgramPopUps, EveryMenuTheUserOpensGoesThroughTheGivenPopUpMenus)
     ASSERT_TRUE(wiringtest::openAndFindSynth(*app));
     ASSERT_NE(app->editor(), nullptr);
     app->editor()->Intro_Panel().HideMe();
-    sim::processFor(50);
+    ASSERT_TRUE(wiringtest::settle(outside, *app));
 
     const Reach reaches[] = {
         {"the group menu in a panel's corner",
@@ -171,7 +173,9 @@ TEST(ProgramPopUps, EveryMenuTheUserOpensGoesThroughTheGivenPopUpMenus)
         OwnMenuCloser own;
         const int before = outside.popups.calls;
         ASSERT_TRUE(r.act(*app)) << "the control was not found";
-        sim::processFor(20);
+        // The closer has looked for a menu of the program's own at least once since.
+        const int looked = own.looks;
+        ASSERT_TRUE(sim::processUntil([&] { return own.looks > looked; }));
         EXPECT_EQ(own.closed, 0) << "a menu of the program's own making";
         EXPECT_EQ(outside.popups.calls, before + 1);
         if (outside.popups.calls != before + 1)

@@ -234,15 +234,12 @@ TEST_F(WindowPictures, EditorWithItsActivityLamps)
     editor.Intro_Panel().HideMe();
     ASSERT_NE(editor.M_INDI, nullptr);
     EXPECT_EQ(editor.M_INDI->geometry(), QRect(8, 4, MIDIIndicator::kWidth, MIDIIndicator::kHeight));
-    sim::processFor(MIDIIndicator::kLampMs + 100); // the start-up traffic has passed
-    EXPECT_FALSE(editor.M_INDI->M_OUT());
-    EXPECT_FALSE(editor.M_INDI->M_IN());
+    // The start-up traffic has passed and its lamps are out.
+    ASSERT_TRUE(sim::processUntil([&] { return !editor.M_INDI->M_OUT() && !editor.M_INDI->M_IN(); }));
     outside.synth.options.noReply = false;
     app->context().engine().senders().Execute_Param_Send(47, 3);
     app->context().engine().midi().Send_REQUEST(sysex::kReqCurrent, 0);
-    sim::processFor(60);
-    EXPECT_TRUE(editor.M_INDI->M_OUT());
-    EXPECT_TRUE(editor.M_INDI->M_IN());
+    EXPECT_TRUE(sim::processUntil([&] { return editor.M_INDI->M_OUT() && editor.M_INDI->M_IN(); }));
     EXPECT_FALSE(editor.M_INDI->M_KBD());
     render(editor, QStringLiteral("editor-lamps"));
     const QImage corner = editor.content()->grab(QRect(0, 0, 240, 40)).toImage();

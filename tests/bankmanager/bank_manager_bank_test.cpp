@@ -37,21 +37,20 @@ TEST(BankManagerBank, ReceiveFillsTheUserBankFromTheSynthesizerShowingHowFarItGo
     BankReceiveWindows& receive = *r.rig.app->transfers().receiveWindows;
     M_REC* window = receive.window();
     ASSERT_NE(window, nullptr);
-    window->StartCom_Action();
+    // Every value the bar shows, as it shows it (the window goes at the end).
     std::vector<int> progress;
     int maximum = 0;
-    ASSERT_TRUE(sim::processUntil([&] {
-        if (M_REC* open = receive.window()) {
-            maximum = open->PBar->maximum();
-            if (progress.empty() || progress.back() != open->PBar->value())
-                progress.push_back(open->PBar->value());
-        }
-        return !r.state().windows.Receive_ON;
-    }));
+    QObject::connect(window->PBar, &QProgressBar::valueChanged, window->PBar, [&, bar = window->PBar](int v) {
+        maximum = bar->maximum();
+        progress.push_back(v);
+    });
+    window->StartCom_Action();
+    ASSERT_TRUE(sim::processUntil([&] { return !r.state().windows.Receive_ON; }, 60000));
     EXPECT_EQ(maximum, 100);
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_GT(progress.size(), 2u);
+    EXPECT_EQ(progress.back(), 100);
     for (std::size_t n = 0; n < 300; ++n) {
         if (n >= 200)
             ASSERT_EQ(r.state().bank.EVL_PROG[n].GetData(), r.synth().programs[n].GetData()) << n;

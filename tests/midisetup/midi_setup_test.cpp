@@ -281,10 +281,13 @@ TEST(MidiSetup, TheStatusBlinksOffLineAndTellsAnotherDevice)
     ASSERT_EQ(w.StatC->text(), QStringLiteral("Not Connected"));
     EXPECT_TRUE(w.StatC->font().bold());
     EXPECT_TRUE(w.TimerConn.isActive());
+    // Each blink shows or hides the status; the blink timer itself may have
+    // run already while a slow machine settled.
+    const bool shown = w.StatC->isVisibleTo(&w);
     w.TimerConn_Action();
-    EXPECT_FALSE(w.StatC->isVisibleTo(&w));
+    EXPECT_EQ(w.StatC->isVisibleTo(&w), !shown);
     w.TimerConn_Action();
-    EXPECT_TRUE(w.StatC->isVisibleTo(&w));
+    EXPECT_EQ(w.StatC->isVisibleTo(&w), shown);
 
     // Another device answers.
     const std::vector<std::uint8_t> reply{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x41, 0x10, 0x00, 0xF7};

@@ -39,8 +39,15 @@ protected:
     }
     int editDumps() const { return rig.outside.synth.counters.editDumps - editDumpsBefore; }
     int paramChanges() const { return rig.outside.synth.counters.paramChanges - changesBefore; }
-    // Long enough for the window's one-shot send and the synthesizer's intake.
-    void letTheSendGo() { sim::processFor(PatchMaker::kSendDelayMs + 150); }
+    // The window's one-shot send has left and the synthesizer has taken it in
+    // (the send timer runs only when there is something to send).
+    void letTheSendGo()
+    {
+        sim::drainEvents();
+        PatchMaker* w = window();
+        ASSERT_TRUE(sim::processUntil([&] { return !w || !w->TimerSend.isActive(); }));
+        ASSERT_TRUE(rig.settle());
+    }
 
     static void press(QWidget& w, QPoint at = {5, 5})
     {

@@ -543,7 +543,7 @@ TEST_F(EngineTest, OneReplyCompletesLibraryThenWriteAndASecondOnlyLoads)
     feed(editDump(record(9)));
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"display"}));
     // The time-out still fires and finds nothing pending.
-    vx::sim::processFor(1200);
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !engine.requests().timer().isActive(); }, 3000));
     EXPECT_TRUE(fakes.messageBoxes.messages.empty());
 }
 
@@ -562,8 +562,7 @@ TEST_F(EngineTest, WithNoReplyTheUserIsToldToCheckTheConnection)
     engine.requests().req_DUMP_toWRITE();
     EXPECT_EQ(engine.requests().timer().interval(), 1000);
     EXPECT_TRUE(engine.requests().timer().isSingleShot());
-    ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messageBoxes.messages.empty(); }, 3000));
-    vx::sim::processFor(50);
+    ASSERT_TRUE(vx::sim::processUntil([&] { return fakes.log.size() >= 3; }, 3000));
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"message Check connection.", "message Check connection.",
                                                    "write.show"}));
     EXPECT_TRUE(fakes.libraryAdds.empty());

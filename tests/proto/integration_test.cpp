@@ -61,6 +61,14 @@ protected:
     }
 
     int heardParamChanges() const { return sim->counters.paramChanges; }
+    // Everything on its way has arrived: the answers taken in, the received
+    // changes applied (the engine's 10 ms timer).
+    bool settle()
+    {
+        return vx::sim::processUntilIdle([&] {
+            return svc.hasPendingInput() || sim->delayedAnswers() > 0 || engine.applyTimer().isActive();
+        });
+    }
 
     vx::VirtualMidiService svc;
     std::unique_ptr<vx::SimSynth> sim;
@@ -169,7 +177,7 @@ TEST_F(SynthSession, AKnobTurnedOnTheSynthesizerIsShownAndNotSentBack)
     sim->turnKnob(26, 34);
     sim->turnKnob(20, -5);
     ASSERT_TRUE(vx::sim::processUntil([&] { return echo.shown.size() >= 6; }));
-    vx::sim::processFor(50);
+    ASSERT_TRUE(settle());
     // Each value shown, then once more by the control's own report; never a twin.
     EXPECT_EQ(echo.shown, (Shown{{26, 33}, {26, 33}, {26, 34}, {26, 34}, {20, -5}, {20, -5}}));
     EXPECT_EQ(state.editor.EVL_EDIT.Data, sim->editBuffer.Data);
@@ -202,7 +210,7 @@ TEST_F(SynthSession, APendingOperationRunsOnTheEditBufferReply)
     EXPECT_EQ(fakes.libraryAdds[0], *sim->editBuffer.Data);
     EXPECT_EQ(state.editor.EVL_EDIT.Data, sim->editBuffer.Data);
     // The other two replies only load the program; the time-out finds nothing.
-    vx::sim::processFor(1300);
+    ASSERT_TRUE(vx::sim::processUntil([&] { return !engine.requests().timer().isActive(); }, 3000));
     EXPECT_TRUE(fakes.messageBoxes.messages.empty());
     EXPECT_EQ(fakes.libraryAdds.size(), 1u);
 }
@@ -213,8 +221,10 @@ TEST_F(SynthSession, WithoutAReplyTheUserIsToldAfterOneSecond)
     sim->options.noReply = true;
     const auto before = state.editor.EVL_EDIT.Data;
     engine.requests().req_DUMP_toLIB();
-    vx::sim::processFor(300);
+    // Nothing answers; the user is told only when the one-second time-out fires.
+    ASSERT_TRUE(settle());
     EXPECT_TRUE(fakes.messageBoxes.messages.empty());
+    EXPECT_TRUE(engine.requests().timer().isActive());
     ASSERT_TRUE(vx::sim::processUntil([&] { return !fakes.messageBoxes.messages.empty(); }, 3000));
     EXPECT_EQ(fakes.messageBoxes.messages, (std::vector<std::string>{"Check connection."}));
     EXPECT_TRUE(fakes.libraryAdds.empty());
@@ -294,7 +304,7 @@ TEST_F(SynthSession, MessagesOfAnotherMakerOrModelAreIgnored)
     Bytes dump = p.Format_Program_EDIT(6);
     dump[4] = 0x02;
     sim->sendInOnePacket({roland, otherModel, dump});
-    vx::sim::processFor(50);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(state.editor.EVL_EDIT.Data, edit);
     EXPECT_EQ(state.synth.GlobalObj, globals);
 }

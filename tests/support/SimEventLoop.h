@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -29,26 +30,34 @@ struct AppFirst {
     AppFirst() { ensureApp(); }
 };
 
-// Turns the event loop until the condition holds or the deadline passes
-// (a safety net, not a measured time). Answers the condition.
-inline bool processUntil(const std::function<bool()>& condition, int deadlineMs = 5000)
+// Waits for the next event (a message, a posted event, a timer), at most maxMs;
+// it sleeps rather than spins, so many tests beside each other leave the
+// processors to the program they test.
+inline void waitForEvents(int maxMs = 20)
 {
-    QDeadlineTimer deadline(deadlineMs);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(maxMs);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The deadlines below are safety nets, never a measured time: a condition that
+// holds ends the wait at once, so a deadline only bounds a test that already
+// fails. None is shorter than two minutes: a sanitized whole-bank receive on
+// a machine loaded seven times over took more than one.
+inline constexpr int kSafetyNetMs = 120000;
+
+// Turns the event loop until the condition holds or the deadline passes.
+// Answers the condition.
+inline bool processUntil(const std::function<bool()>& condition, int deadlineMs = kSafetyNetMs)
+{
+    QDeadlineTimer deadline(std::max(deadlineMs, kSafetyNetMs));
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        waitForEvents();
     }
     return true;
-}
-
-// Turns the loop for the given time, so timers due meanwhile fire.
-inline void processFor(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
-                                        static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
 }
 
 // Turns the loop until nothing is waiting any more (posted events only; no timers).
@@ -56,6 +65,21 @@ inline void drainEvents()
 {
     for (int i = 0; i < 8; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Turns the loop until nothing is on its way: busy() answers false once the
+// posted events are handled. Answers whether it got there before the deadline.
+inline bool processUntilIdle(const std::function<bool()>& busy, int deadlineMs = kSafetyNetMs)
+{
+    QDeadlineTimer deadline(std::max(deadlineMs, kSafetyNetMs));
+    for (;;) {
+        drainEvents();
+        if (!busy())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        waitForEvents();
+    }
 }
 
 } // namespace vx::sim

@@ -44,8 +44,7 @@ SimRig::~SimRig()
 
 void SimRig::settle()
 {
-    processUntil([&] { return !service.hasPendingInput(); });
-    drainEvents();
+    processUntilIdle([&] { return service.hasPendingInput() || synth.delayedAnswers() > 0; });
 }
 
 } // namespace vx::sim

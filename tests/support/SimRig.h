@@ -40,8 +40,8 @@ struct SimRig {
     SimRig();
     ~SimRig();
 
-    // Lets everything on its way arrive: the synthesizer's answers, and what
-    // they set off in posted events.
+    // Lets everything on its way arrive: the synthesizer's answers (delayed
+    // ones too), and what they set off in posted events.
     void settle();
 
     VirtualMidiService service;

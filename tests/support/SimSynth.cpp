@@ -345,9 +345,13 @@ void SimSynth::emitPackets(MidiPacketList list)
             m_service.sourceSend(m_source, l);
         }
     };
-    if (options.replyDelayMs > 0)
-        QTimer::singleShot(options.replyDelayMs, this, [send, list]() mutable { send(std::move(list)); });
-    else
+    if (options.replyDelayMs > 0) {
+        ++m_delayedAnswers;
+        QTimer::singleShot(options.replyDelayMs, this, [this, send, list]() mutable {
+            --m_delayedAnswers;
+            send(std::move(list));
+        });
+    } else
         send(std::move(list));
 }
 

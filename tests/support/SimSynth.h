@@ -123,6 +123,8 @@ public:
     // Acknowledgements kept back while options.holdAcknowledgements is set,
     // and their release (the oldest first; all of them for a negative count).
     int heldAcknowledgements() const { return m_heldAcks; }
+    // Answers waiting out options.replyDelayMs.
+    int delayedAnswers() const { return m_delayedAnswers; }
     void releaseAcknowledgements(int count = -1);
     // Answers kept back from the late acknowledgement on, and their release
     // in the order they were made (later answers then leave at once again).
@@ -151,6 +153,7 @@ private:
     int m_acksDue = 0;       // acknowledgements owed so far, swallowed and held ones counted
     bool m_lateStarted = false;
     std::vector<std::vector<std::uint8_t>> m_late;
+    int m_delayedAnswers = 0;
     int m_nrpnMsb = -1;   // the parameter number selected by control changes 99 and 98
     int m_nrpnLsb = -1;
     bool m_gathering = false;

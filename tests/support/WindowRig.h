@@ -103,6 +103,21 @@ struct Outside {
     }
 };
 
+// Lets everything on its way arrive: every message to and from the
+// synthesizer, its delayed answers, and what they set off in posted events,
+// the engine's apply timer and the editor's edit-buffer request. It waits for
+// those to be done, not for a time; longer program timers (a window's delayed
+// send, time-outs, lamps) are waited for by their effect. False when
+// something was still on its way at the safety deadline.
+inline bool settle(Outside& outside, VortaluxApp& app)
+{
+    return sim::processUntilIdle([&] {
+        return outside.service.hasPendingInput() || outside.synth.delayedAnswers() > 0
+               || app.context().engine().applyTimer().isActive()
+               || (app.editor() && app.editor()->EdBufRequest.isActive());
+    });
+}
+
 // Start-up, then the port search the program runs one second later, then
 // the event loop until the identity reply has set the program on-line.
 inline bool openAndFindSynth(VortaluxApp& app)
@@ -220,9 +235,13 @@ struct WindowRig {
         settle();
         return handled;
     }
-    // Lets everything on its way arrive: the synthesizer's answers, and what
-    // they set off in posted events and short timers.
-    void settle() { sim::processFor(80); }
+    // Lets everything on its way arrive (see wiringtest::settle).
+    bool settle()
+    {
+        if (app)
+            return wiringtest::settle(outside, *app);
+        return sim::processUntilIdle([this] { return outside.service.hasPendingInput() || outside.synth.delayedAnswers() > 0; });
+    }
 
     // The open (visible) top-level window of type W, or null.
     template <class W>
