@@ -22,12 +22,6 @@ struct EditorRig {
         , resources(window.app->context().resources())
     {
         window.state().prefs.Pref_Control[1] = 1; // knobs follow vertical drags
-        // The feature windows by code that are not built yet are recorded.
-        for (const FeatureWindow w : {FeatureWindow::BankManager, FeatureWindow::PhantomBanks})
-            window.registry().setOpener(w, [this, w] {
-                opened.push_back(w == FeatureWindow::BankManager ? 501 : 508);
-                return true;
-            });
         rig.settle();
     }
 
@@ -40,8 +34,6 @@ struct EditorRig {
     fakes::FakePopupMenus& popups;
     fakes::FakeMessageBoxes& messages;
     Resources& resources;
-    // The codes of the feature windows the editor opened (501, 508).
-    std::vector<std::int64_t> opened;
 };
 
 // The folder beside the resources where the screenshots go.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "bankmanager/P_BANK.h"
 #include "controls/KeyPicker.h"
 #include "controls/ProgramDisplay.h"
 #include "controls/QvzBut.h"
@@ -16,6 +17,7 @@
 #include "editor/EditorRig.h"
 #include "editor/Group_Class.h"
 #include "editor/ParBar.h"
+#include "phantom/PhantomWindow.h"
 
 namespace vx {
 namespace {
@@ -59,11 +61,14 @@ TEST(EditorControls, SideButtonsCarryTheirCaptionsAndOpenTheirWindowsAfterTheInt
     ASSERT_TRUE(e.editor->ON_Intro);
     click(*e.editor->QvzButPH(), QPoint(10, 7));
     click(*e.editor->QvzButBM(), QPoint(10, 7));
-    EXPECT_TRUE(e.opened.empty());
+    sim::drainEvents();
+    EXPECT_EQ(sim::WindowRig::openWindow<PhanSnd>(), nullptr);
+    EXPECT_EQ(sim::WindowRig::openWindow<P_BANK>(), nullptr);
     e.editor->ON_Intro = false;
     click(*e.editor->QvzButPH(), QPoint(10, 7));
+    EXPECT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<PhanSnd>() != nullptr; }));
     click(*e.editor->QvzButBM(), QPoint(10, 7));
-    EXPECT_EQ(e.opened, (std::vector<std::int64_t>{508, 501}));
+    EXPECT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<P_BANK>() != nullptr; }));
     // RECEIVE asks for the current program, intro or not.
     e.editor->ON_Intro = true;
     const int before = e.rig.synth.counters.currentRequests;

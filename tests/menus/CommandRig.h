@@ -1,8 +1,9 @@
 #pragma once
 // The whole program over a simulated synthesizer, its editor window opened
 // and past the splash, with the editor's menu bar and commands as the
-// program attaches them, and recording stand-ins for the windows and
-// dialogs other parts build.
+// program attaches them (every window opens as the program opens it), and
+// recording stand-ins for the rename dialog, Add To Library, the snapshots
+// and the browser.
 
 #include <memory>
 #include <string>
@@ -25,7 +26,6 @@ namespace vx::menutest {
 using fakes::OkRename;
 using fakes::RecordingAddToLibrary;
 using fakes::RecordingUrls;
-using fakes::RecordingWindows;
 
 struct CommandRig : sim::WindowRig {
     CommandRig() : WindowRig(Options{true, 0, false, true, {}})
@@ -53,14 +53,6 @@ struct CommandRig : sim::WindowRig {
         s.rename = &rename;
         s.addToLibrary = &library;
         s.urls = &urls;
-        // Stand-ins for the windows whose parts are not built yet; the
-        // program's own windows stay.
-        for (int w = static_cast<int>(FeatureWindow::BankManager); w <= static_cast<int>(FeatureWindow::TimbreTemplates);
-             ++w) {
-            const auto window = static_cast<FeatureWindow>(w);
-            if (window != FeatureWindow::Preferences && window != FeatureWindow::GlobalParameters)
-                app->windows().setOpener(window, [this, window] { return windows.showWindow(window); });
-        }
         bar = app->menus()->bar();
         commands = &app->menus()->commands();
         ready = online;
@@ -74,7 +66,6 @@ struct CommandRig : sim::WindowRig {
     }
 
     bool ready = false;
-    RecordingWindows windows;
     OkRename rename;
     RenameView* programRename = nullptr; // the program's own, replaced by `rename`
     RecordingAddToLibrary library;

@@ -308,7 +308,8 @@ TEST_F(EditorCommandsTest, DuringTheIntroOnlyRenameAddToLibraryAndTheModelItemsA
         EXPECT_TRUE(rig.choose(name)) << name; // handled, and nothing done
     EXPECT_EQ(rig.synth().counters.editDumps, dumps);
     EXPECT_FALSE(rig.state().editor.PAR_SYNC);
-    EXPECT_TRUE(rig.windows.shown.empty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w != &rig.editor()) << w->windowTitle().toStdString() << " opened";
     EXPECT_FALSE(rig.editor().ON_About);
     EXPECT_TRUE(rig.outside.messages.yesNoAsked.empty());
 
@@ -332,27 +333,9 @@ TEST_F(EditorCommandsTest, SyncEditingTogglesTheSwitchTheLedsAndTheTickTogether)
     EXPECT_FALSE(rig.bar->isChecked(MenuEditNames::kSyncEditing));
 }
 
-TEST_F(EditorCommandsTest, WindowCommandsOpenTheirWindowsThroughTheDispatch)
+// The window commands are in the table of ways in (window_ways_in_test.cpp).
+TEST_F(EditorCommandsTest, SnapshotHelpAboutFullScreenAndQuitCommandsAct)
 {
-    using W = FeatureWindow;
-    const std::pair<const char*, W> cases[] = {
-        {"FileVortaluxBankManagerLibrarian", W::BankManager},
-        {"FilePhantomBanks", W::PhantomBanks},
-        {"SnapShotViewSnapShots", W::Snapshots},
-        {"SoundGeneratorsPatchMaker", W::PatchMaker},
-        {"OptionsProgramGenetics", W::ProgramGenetics},
-        {"OptionsMorpher", W::Morpher},
-        {"TemplatesArpTemplates", W::ArpTemplates},
-        {"TemplatesFXTemplates", W::FxTemplates},
-        {"TemplatesVocoderTemplates", W::VocoderTemplates},
-        {"TemplatesTimbreTemplates", W::TimbreTemplates},
-        {"OptionsVPiano", W::VirtualPiano},
-    };
-    for (const auto& [name, window] : cases) {
-        rig.windows.shown.clear();
-        rig.choose(name);
-        EXPECT_EQ(rig.windows.shown, std::vector<W>{window}) << name;
-    }
     rig.choose("SnapShotAddSnapshot");
     ASSERT_EQ(rig.snapshots.list.size(), 1u);
     EXPECT_EQ(rig.snapshots.list[0].GetData(), rig.state().editor.EVL_EDIT.GetData());

@@ -10,7 +10,7 @@
 namespace vx {
 namespace {
 
-using menutest::RecordingWindows;
+using fakes::RecordingWindows;
 
 struct ModPopTest : ::testing::Test {
     AppState state;
@@ -103,10 +103,22 @@ TEST(ModPopCommands, ButtonCommandsReachTheDispatch)
     menutest::CommandRig rig;
     ASSERT_TRUE(rig.ready);
     ModuleNew& senders = rig.engine().senders();
-    for (std::int64_t code : {503, 505, 508, 200, 106, 99, 501})
+    // Codes the buttons carry open the program's own windows (501 does nothing).
+    const std::pair<std::int64_t, const char*> opens[] = {
+        {503, "Program Genetics"}, {505, "Morpher"}, {508, "Phantom Banks"}, {200, "V-Piano"},
+        {106, "Global Settings"},  {99, nullptr},    {501, nullptr},
+    };
+    for (const auto& [code, title] : opens) {
         senders.SendCommandMessage(0, code);
-    using W = FeatureWindow;
-    EXPECT_EQ(rig.windows.shown, (std::vector<W>{W::ProgramGenetics, W::Morpher, W::PhantomBanks, W::VirtualPiano}));
+        if (!title)
+            continue;
+        EXPECT_TRUE(sim::processUntil([title = title] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == QString::fromLatin1(title))
+                    return true;
+            return false;
+        })) << code;
+    }
     EXPECT_EQ(rig.state().windows.Win_Main, 1) << "106 opens the program's own global-parameters window";
     senders.SendCommandMessage(0, 800);
     EXPECT_EQ(rig.snapshots.list.size(), 1u);

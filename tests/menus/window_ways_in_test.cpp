@@ -1,0 +1,147 @@
+// Every window a command opens by name is the program's own: each row takes
+// the user's way in (a menu item, a button code, a click) in the running
+// program and finds the real window on screen by its title. A window whose
+// opener is forgotten or left to a stand-in fails its row; a window added
+// without a row fails the count.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bankmanager/P_BANK.h"
+#include "controls/QvzBut.h"
+#include "editor/EditX.h"
+#include "menus/MenuBar.h"
+#include "midi/ModuleNew.h"
+#include "support/WindowRig.h"
+
+namespace vx {
+namespace {
+
+using W = FeatureWindow;
+
+// The program past its intro, over the simulated synthesizer, with nothing
+// of its own replaced.
+struct WaysInRig : sim::WindowRig {
+    WaysInRig()
+    {
+        if (!app->editor())
+            return;
+        editor().Intro_Panel().HideMe();
+        ready = online && sim::processUntil([this] { return !editor().EdBufRequest.isActive(); });
+    }
+    bool ready = false;
+};
+
+// The visible top-level windows.
+std::set<QWidget*> shownWindows()
+{
+    std::set<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown.insert(w);
+    return shown;
+}
+
+void clickButton(QvzBut& button)
+{
+    const QPointF at(10, 7);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&button, &release);
+}
+
+struct WayIn {
+    W window;
+    const char* how; // what the user does, for the failure message
+    std::function<void(WaysInRig&)> act;
+    const char* title; // the window's own title
+};
+
+std::function<void(WaysInRig&)> menuItem(std::string_view name)
+{
+    return [name](WaysInRig& rig) { rig.menuBar().choose(name); };
+}
+
+std::function<void(WaysInRig&)> buttonCode(std::int64_t code)
+{
+    return [code](WaysInRig& rig) { rig.engine().senders().SendCommandMessage(0, code); };
+}
+
+TEST(WindowWaysIn, EveryFeatureWindowOpensAsTheProgramsOwnWindow)
+{
+    const std::vector<WayIn> rows = {
+        {W::Editor, "the bank manager's Help > About, the editor hidden",
+         [](WaysInRig& rig) {
+             rig.menuBar().choose("FileVortaluxBankManagerLibrarian");
+             P_BANK* bank = nullptr;
+             sim::processUntil([&] { return (bank = sim::WindowRig::openWindow<P_BANK>()) != nullptr; });
+             auto* bar = bank ? qobject_cast<MenuBar*>(bank->menuBar()) : nullptr;
+             EXPECT_NE(bar, nullptr) << "the bank manager has its menu bar";
+             if (!bar)
+                 return;
+             bar->choose("Help_About");
+             bank->close();
+         },
+         EditX::kTitle},
+        {W::BankManager, "File > Vortalux Bank Manager / Librarian", menuItem("FileVortaluxBankManagerLibrarian"),
+         "Program Bank Manager"},
+        {W::ProgramGenetics, "the genetics button (code 503)", buttonCode(503), "Program Genetics"},
+        {W::Morpher, "Sound Generators > Morpher", menuItem("OptionsMorpher"), "Morpher"},
+        {W::Snapshots, "Snap Shots > View Snap Shots", menuItem("SnapShotViewSnapShots"), "Snapshots"},
+        {W::PhantomBanks, "a click on PHANTOM", [](WaysInRig& rig) { clickButton(*rig.editor().QvzButPH()); },
+         "Phantom Banks"},
+        {W::GlobalParameters, "MIDI > Global Settings", menuItem("MIDIGlobalSettings"), "Global Settings"},
+        {W::VirtualPiano, "Options > V-Piano", menuItem("OptionsVPiano"), "V-Piano"},
+        {W::PatchMaker, "Sound Generators > Patch Maker", menuItem("SoundGeneratorsPatchMaker"), "Patch Maker"},
+        {W::Preferences, "File > Preferences", menuItem("FilePreferences"), "Preferences"},
+        {W::ArpTemplates, "Templates > Arp Templates", menuItem("TemplatesArpTemplates"), "Arp Templates"},
+        {W::FxTemplates, "Templates > FX Templates", menuItem("TemplatesFXTemplates"), "FX Templates"},
+        {W::VocoderTemplates, "Templates > Vocoder Templates", menuItem("TemplatesVocoderTemplates"),
+         "Vocoder Templates"},
+        {W::TimbreTemplates, "Templates > Timbre Templates", menuItem("TemplatesTimbreTemplates"),
+         "Timbre Templates"},
+        {W::SysexLog, "MIDI > Sysex Log", menuItem("Debug_Window"), "Debug"},
+        {W::ParameterTable, "MIDI > Parameter Table", menuItem("Debug_Seq_Data"), "Untitled"},
+        {W::MidiSetup, "MIDI > MIDI Setup", menuItem("meuMIDISet"), "MIDI Setup"},
+        // The Add To Librarian dialog has no title of its own.
+        {W::AddToLibrary, "Edit > Add to Library", menuItem("EditAddtoLibrary"), ""},
+    };
+    std::set<W> covered;
+    for (const WayIn& row : rows)
+        covered.insert(row.window);
+    EXPECT_EQ(covered.size(), kFeatureWindowCount) << "a window commands open by name has no row here";
+
+    WaysInRig rig;
+    ASSERT_TRUE(rig.ready);
+    for (const WayIn& row : rows) {
+        if (row.window == W::Editor)
+            rig.editor().hide();
+        const std::set<QWidget*> before = shownWindows();
+        row.act(rig);
+        QWidget* opened = nullptr;
+        const bool shown = sim::processUntil([&] {
+            for (QWidget* w : shownWindows())
+                if (!before.count(w) && w->windowTitle() == QString::fromLatin1(row.title))
+                    opened = w;
+            return opened != nullptr;
+        });
+        EXPECT_TRUE(shown) << row.how << " did not show \"" << row.title << "\"";
+        // Closed again, so the next row's window is the only one that appears.
+        if (opened && row.window != W::Editor)
+            opened->close();
+        sim::processUntil([&] { return !opened || !opened->isVisible(); });
+    }
+}
+
+} // namespace
+} // namespace vx
