@@ -29,31 +29,16 @@
 #include "midisetup/MIDI_IO.h"
 #include "midisetup/MidiWindows.h"
 #include "params/ParamTable.h"
+#include "support/UserHands.h"
 
 namespace vx {
 namespace {
 
+using hands::press;
+using hands::release;
+using hands::click;
+
 using wiringtest::Outside;
-
-void press(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-{
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), widget.mapToGlobal(QPointF(at)), button, button,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &e);
-}
-
-void release(QWidget& widget, QPoint at)
-{
-    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::LeftButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &e);
-}
-
-void click(QWidget& widget, QPoint at)
-{
-    press(widget, at);
-    release(widget, at);
-}
 
 // Closes every pop-up the program shows by itself while it is alive, and
 // counts them.

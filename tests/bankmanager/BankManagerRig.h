@@ -13,24 +13,9 @@
 #include "controls/QvzBut.h"
 #include "editor/EditX.h"
 #include "support/WindowRig.h"
+#include "support/UserHands.h"
 
 namespace vx::bankmanagertest {
-
-// A press and release of the left button at a point of the widget.
-inline void clickAt(QWidget& w, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &press);
-    QCoreApplication::sendEvent(&w, &release);
-}
-
-inline void clickMiddle(QWidget& w)
-{
-    clickAt(w, QPoint(w.width() / 2, w.height() / 2));
-}
 
 // The bank manager if one exists, shown or hidden.
 inline P_BANK* bankManager()
@@ -52,7 +37,7 @@ struct BankManagerRig {
     // Opens it with the editor's LIBRARIAN button.
     P_BANK& open()
     {
-        clickAt(*rig.editor().QvzButBM(), QPoint(10, 7));
+        hands::click(*rig.editor().QvzButBM(), QPoint(10, 7));
         rig.settle();
         P_BANK* w = bankManager();
         EXPECT_NE(w, nullptr);

@@ -17,7 +17,6 @@ namespace vx {
 namespace {
 
 using bankmanagertest::BankManagerRig;
-using bankmanagertest::clickMiddle;
 
 // The records of bank programs first..last.
 std::vector<Block> bankRecords(const AppState& app, int first, int last)
@@ -33,7 +32,7 @@ TEST(BankManagerBank, ReceiveFillsTheUserBankFromTheSynthesizerShowingHowFarItGo
     BankManagerRig r;
     r.synth().fillDistinctPrograms();
     P_BANK& w = r.open();
-    clickMiddle(*w.but_Bank_REC());
+    hands::clickMiddle(*w.but_Bank_REC());
     BankReceiveWindows& receive = *r.rig.app->transfers().receiveWindows;
     M_REC* window = receive.window();
     ASSERT_NE(window, nullptr);
@@ -65,10 +64,10 @@ TEST(BankManagerBank, TransmitSendsTheUserBankOneProgramPerAcknowledgement)
     BankManagerRig r;
     P_BANK& w = r.open();
     // Whatever the list shows, TRANSMIT sends programs 201-300.
-    clickMiddle(*w.ButB(0));
+    hands::clickMiddle(*w.ButB(0));
     for (int n = 200; n < 300; ++n)
         r.state().bank.EVL_PROG[static_cast<std::size_t>(n)].SetData(SimSynth::makeRecord(9000 + n));
-    clickMiddle(*w.but_Bank_TRAN());
+    hands::clickMiddle(*w.but_Bank_TRAN());
     M_TRN* window = r.rig.app->transfers().transmitWindows->window();
     ASSERT_NE(window, nullptr);
     window->StartCom_Click();
@@ -153,8 +152,8 @@ TEST(BankManagerBank, TheSaveAndLoadButtonsTakeTheUserBank)
     P_BANK& w = r.open();
     const QString path = r.rig.outside.tmp.path() + QStringLiteral("/buttons.vxubn");
     r.dialogs().answerWith(path, path);
-    clickMiddle(*w.but_Bank_SAVE());
-    clickMiddle(*w.but_Bank_LOAD());
+    hands::clickMiddle(*w.but_Bank_SAVE());
+    hands::clickMiddle(*w.but_Bank_LOAD());
     ASSERT_EQ(r.dialogs().asked.size(), 2u);
     EXPECT_EQ(r.dialogs().asked[0].title, "Save Vortalux Program Bank");
     EXPECT_EQ(r.dialogs().asked[1].title, "Load Vortalux Program Bank");
@@ -296,7 +295,7 @@ TEST(BankManagerBank, UseLoadedDataAuditionsAPickedRowAndKeepsTheCurrentProgram)
     BankManagerRig r;
     P_BANK& w = r.open();
     r.state().editor.CUR_PRG = 3;
-    clickMiddle(*w.AutoBLD());
+    hands::clickMiddle(*w.AutoBLD());
     ASSERT_TRUE(w.AutoBLD()->Value);
     const int editDumps = r.synth().counters.editDumps;
     w.PrgGrid_Action(42);
@@ -305,7 +304,7 @@ TEST(BankManagerBank, UseLoadedDataAuditionsAPickedRowAndKeepsTheCurrentProgram)
     EXPECT_EQ(r.synth().counters.editDumps, editDumps + 1);
     EXPECT_EQ(r.synth().editBuffer.GetData(), r.state().bank.EVL_PROG[42].GetData());
 
-    clickMiddle(*w.AutoBLD());
+    hands::clickMiddle(*w.AutoBLD());
     ASSERT_FALSE(w.AutoBLD()->Value);
     r.state().bank.EVL_PROG[42].SetCat(5);
     w.PrgGrid_Action(42);
@@ -320,7 +319,7 @@ TEST(BankManagerBank, EditSendsTheCurrentProgramAndHandsOverToTheEditor)
     P_BANK& w = r.open();
     r.state().bank.EVL_PROG[12].SetData(SimSynth::makeRecord(777));
     r.state().editor.CUR_PRG = 12;
-    clickMiddle(*w.PushEdB());
+    hands::clickMiddle(*w.PushEdB());
     r.rig.settle();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(r.state().windows.Win_Lib);
@@ -335,28 +334,28 @@ TEST(BankManagerBank, RangeAndCategoryButtonsChooseTheRows)
     for (int n = 0; n < 300; ++n)
         r.state().bank.EVL_PROG[static_cast<std::size_t>(n)].SetCat(n % 3 == 0 ? 2 : 6);
     P_BANK& w = r.open();
-    clickMiddle(*w.CatBut(2));
+    hands::clickMiddle(*w.CatBut(2));
     EXPECT_TRUE(w.CatBut(2)->Value);
     EXPECT_EQ(w.PrgGrid()->rowCount(), 100);
     EXPECT_EQ(w.PrgGrid()->VIEW_TYPE, 1);
     // The lit button again: dark, the rows stay.
-    clickMiddle(*w.CatBut(2));
+    hands::clickMiddle(*w.CatBut(2));
     EXPECT_FALSE(w.CatBut(2)->Value);
     EXPECT_EQ(w.PrgGrid()->rowCount(), 100);
-    clickMiddle(*w.CatBut(6));
+    hands::clickMiddle(*w.CatBut(6));
     EXPECT_EQ(w.PrgGrid()->rowCount(), 200);
     // A range keeps the lit category button.
-    clickMiddle(*w.ButB(1));
+    hands::clickMiddle(*w.ButB(1));
     EXPECT_TRUE(w.CatBut(6)->Value);
     EXPECT_EQ(w.PrgGrid()->rowCount(), 100);
     EXPECT_EQ(w.PrgGrid()->get_ITEM(0), 100);
     EXPECT_EQ(w.PrgGrid()->VIEW_TYPE, 0);
     // A category without programs: an empty list, its button lit.
-    clickMiddle(*w.CatBut(0));
+    hands::clickMiddle(*w.CatBut(0));
     EXPECT_TRUE(w.CatBut(0)->Value);
     EXPECT_FALSE(w.CatBut(6)->Value);
     EXPECT_EQ(w.PrgGrid()->rowCount(), 0);
-    clickMiddle(*w.ButALL());
+    hands::clickMiddle(*w.ButALL());
     EXPECT_EQ(w.PrgGrid()->rowCount(), 300);
 }
 
@@ -365,13 +364,13 @@ TEST(BankManagerBank, TheViewArrowSetsTheModeOfEveryBankList)
     BankManagerRig r;
     P_BANK& w = r.open();
     r.rig.outside.popups.answers = {0};
-    bankmanagertest::clickAt(*w.CatArr(), QPoint(3, 3));
+    hands::click(*w.CatArr(), QPoint(3, 3));
     EXPECT_EQ(w.PrgGrid()->rowHeight(), 20);
     EXPECT_EQ(w.LibGrid()->rowHeight(), 20);
     EXPECT_EQ(r.rig.editor().bankPane().PgGrid->rowHeight(), 20);
     // No choice keeps the mode.
     r.rig.outside.popups.answers.clear();
-    bankmanagertest::clickAt(*w.CatArr(), QPoint(3, 3));
+    hands::click(*w.CatArr(), QPoint(3, 3));
     EXPECT_EQ(w.PrgGrid()->rowHeight(), 20);
 }
 
@@ -385,7 +384,7 @@ TEST(BankManagerViews, AWindowOpenedLaterTakesTheModeChosenInTheEditorPane)
 {
     bankmanagertest::BankManagerRig r;
     r.rig.outside.popups.answers = {0};
-    bankmanagertest::clickAt(*r.rig.editor().bankPane().CatArr, QPoint(3, 3));
+    hands::click(*r.rig.editor().bankPane().CatArr, QPoint(3, 3));
     ASSERT_EQ(r.rig.editor().bankPane().PgGrid->rowHeight(), 20);
     P_BANK& w = r.open();
     EXPECT_EQ(w.PrgGrid()->rowHeight(), 20);

@@ -23,8 +23,6 @@ namespace vx {
 namespace {
 
 using bankmanagertest::BankManagerRig;
-using bankmanagertest::clickAt;
-using bankmanagertest::clickMiddle;
 
 // Selects exactly the rows of a list (no audition: the program's own selection).
 void selectRows(QAbstractItemView& list, std::initializer_list<int> rows)
@@ -58,7 +56,7 @@ TEST(BankManagerLibrary, OneBankProgramGoesToItsOwnCategoryWhichTheLibraryThenSh
     r.state().lists.PLIB.Current_Cat = 2;
     w.DISPLAY_CATS();
     w.PrgGrid()->setProgramListindex(17);
-    clickMiddle(*w.but_ARROW_toLib());
+    hands::clickMiddle(*w.but_ARROW_toLib());
     EXPECT_TRUE(r.messages().yesNoCancelAsked.empty());
     EXPECT_EQ(r.state().lists.PLIB.Current_Cat, 5);
     ASSERT_EQ(r.state().lists.PLIB.getCatSize(5), 1);
@@ -86,7 +84,7 @@ TEST_P(BankManagerToLibrary, SeveralBankProgramsAskWhetherToSortThem)
     w.DISPLAY_CATS();
     selectRows(*w.PrgGrid(), {10, 11, 12});
     r.messages().yesNoCancelAnswers = {c.answer};
-    clickMiddle(*w.but_ARROW_toLib());
+    hands::clickMiddle(*w.but_ARROW_toLib());
     ASSERT_EQ(r.messages().yesNoCancelAsked.size(), 1u);
     EXPECT_EQ(r.messages().yesNoCancelAsked.front(), "Sort programs into corresponding library categories?");
     const Library_Class& lib = r.state().lists.PLIB;
@@ -115,7 +113,7 @@ TEST(BankManagerLibrary, TheArrowToTheLibraryNeedsASelectedBankRow)
     BankManagerRig r;
     P_BANK& w = r.open();
     w.PrgGrid()->clearSelection();
-    clickMiddle(*w.but_ARROW_toLib());
+    hands::clickMiddle(*w.but_ARROW_toLib());
     EXPECT_FALSE(r.state().lists.PLIB.hasData());
     EXPECT_TRUE(r.messages().yesNoCancelAsked.empty());
 }
@@ -133,7 +131,7 @@ TEST(BankManagerLibrary, TheArrowToTheBankWritesFromTheSelectedBankRowNeverPastP
     w.PrgGrid()->setProgramListindex(295);
     selectRows(*w.LibGrid(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     r.messages().yesNoAnswers = {true};
-    clickMiddle(*w.but_ARROW_toBank());
+    hands::clickMiddle(*w.but_ARROW_toBank());
     ASSERT_EQ(r.messages().yesNoAsked.size(), 1u);
     EXPECT_EQ(r.messages().yesNoAsked.front().rfind("Write to/Replace Programs: 296", 0), 0u)
         << r.messages().yesNoAsked.front();
@@ -158,7 +156,7 @@ TEST(BankManagerLibrary, NoToTheWriteQuestionWritesNothing)
     w.PrgGrid()->setProgramListindex(20);
     selectRows(*w.LibGrid(), {0});
     r.messages().yesNoAnswers = {false};
-    clickMiddle(*w.but_ARROW_toBank());
+    hands::clickMiddle(*w.but_ARROW_toBank());
     r.rig.settle();
     ASSERT_EQ(r.messages().yesNoAsked.size(), 1u);
     EXPECT_EQ(r.messages().yesNoAsked.front().rfind("Write to/Replace Program: 021", 0), 0u);
@@ -178,7 +176,7 @@ TEST(BankManagerLibrary, AutoAuditionSendsEachPickedLibraryRow)
     w.LibGrid()->setCurrentIndex(w.LibGrid()->model()->index(1, 0));
     r.rig.settle();
     EXPECT_EQ(r.synth().counters.editDumps, before);
-    clickMiddle(*w.AutoLAA());
+    hands::clickMiddle(*w.AutoLAA());
     EXPECT_TRUE(w.AutoLAA()->Value);
     w.LibGrid()->setCurrentIndex(w.LibGrid()->model()->index(0, 0));
     r.rig.settle();
@@ -192,7 +190,7 @@ TEST(BankManagerLibrary, AddCurrentProgramFilesTheSynthesizersEditBuffer)
     r.synth().editBuffer.SetData(SimSynth::makeRecord(4242));
     r.synth().editBuffer.SetCat(7);
     P_BANK& w = r.open();
-    clickMiddle(*w.but_Lib_AddCur());
+    hands::clickMiddle(*w.but_Lib_AddCur());
     ASSERT_TRUE(sim::processUntil([&] { return r.state().lists.PLIB.getCatSize(7) == 1; }));
     EXPECT_EQ(recordIn(r.state(), 7, 0), r.synth().editBuffer.GetData());
     EXPECT_EQ(r.state().lists.PLIB.Current_Cat, 7);
@@ -207,10 +205,10 @@ TEST(BankManagerLibrary, EditSendsTheSelectedLibraryProgramAndHandsOverToTheEdit
     w.DISPLAY_CATS();
     // Nothing selected: nothing happens.
     w.LibGrid()->clearSelection();
-    clickMiddle(*w.PushEdL());
+    hands::clickMiddle(*w.PushEdL());
     EXPECT_TRUE(w.isVisible());
     w.LibGrid()->selectRow(0);
-    clickMiddle(*w.PushEdL());
+    hands::clickMiddle(*w.PushEdL());
     r.rig.settle();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(r.rig.editor().isVisible());
@@ -234,7 +232,7 @@ TEST_P(BankManagerLibraryFiles, EachButtonOpensItsDialog)
     BankManagerRig r;
     r.state().lists.PLIB.AddItem(SimSynth::makeRecord(8400), 0);
     P_BANK& w = r.open();
-    clickMiddle(*c.button(w));
+    hands::clickMiddle(*c.button(w));
     ASSERT_EQ(r.dialogs().asked.size(), 1u);
     EXPECT_EQ(r.dialogs().asked.front().save, c.save);
     EXPECT_EQ(r.dialogs().asked.front().title, c.title);
@@ -258,14 +256,14 @@ TEST(BankManagerLibrary, ALibrarySavedByTheButtonLoadsBack)
     P_BANK& w = r.open();
     const QString path = r.rig.outside.tmp.path() + QStringLiteral("/lib.vxlib");
     r.dialogs().answerWith(path);
-    clickMiddle(*w.but_Lib_SAVE());
+    hands::clickMiddle(*w.but_Lib_SAVE());
     // NEW asks to save first; No empties the library.
     r.messages().yesNoCancelAnswers = {MessageBoxes::kNo};
-    clickMiddle(*w.but_Lib_NEW());
+    hands::clickMiddle(*w.but_Lib_NEW());
     EXPECT_FALSE(r.state().lists.PLIB.hasData());
     EXPECT_EQ(w.LibGrid()->rowCount(), 0);
     r.dialogs().answerWith(path);
-    clickMiddle(*w.but_Lib_LOAD());
+    hands::clickMiddle(*w.but_Lib_LOAD());
     EXPECT_EQ(r.state().lists.PLIB.getCatSize(3), 1);
     EXPECT_EQ(r.state().lists.PLIB.getCatSize(6), 1);
 }
@@ -419,12 +417,12 @@ TEST(BankManagerLibrary, OffLineTheArrowToTheBankWritesTheListsAndTheNextPickAct
     w.PrgGrid()->setProgramListindex(20);
     selectRows(*w.LibGrid(), {0, 1, 2});
     r.messages().yesNoAnswers = {true};
-    clickMiddle(*w.but_ARROW_toBank());
+    hands::clickMiddle(*w.but_ARROW_toBank());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(r.state().bank.EVL_PROG[static_cast<std::size_t>(20 + i)].GetData(), recordIn(r.state(), 0, i));
     EXPECT_FALSE(r.rig.app->transfers().queue->isWriting());
 
-    clickAt(*w.PrgGrid()->viewport(), rowPoint(*w.PrgGrid(), 30));
+    hands::click(*w.PrgGrid()->viewport(), rowPoint(*w.PrgGrid(), 30));
     EXPECT_EQ(r.state().editor.CUR_PRG, 30) << "the pick is not held for a write that cannot be answered";
     EXPECT_EQ(r.synth().counters.programDumps, 0);
 }
@@ -475,7 +473,7 @@ TEST(BankManagerLibrary, ADropBelowTheLastRowAsksForADestinationAndWritesNothing
     BankManagerRig r;
     fillBank(r.state(), [](int n) { return n < 3 ? 2 : 1; });
     P_BANK& w = r.open();
-    clickMiddle(*w.CatBut(2));
+    hands::clickMiddle(*w.CatBut(2));
     ListBox_Prog_Class& list = *w.PrgGrid();
     ASSERT_EQ(list.rowCount(), 3);
     list.setProgramListindex(1);

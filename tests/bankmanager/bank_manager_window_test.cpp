@@ -15,7 +15,6 @@ namespace {
 
 using bankmanagertest::BankManagerRig;
 using bankmanagertest::bankManager;
-using bankmanagertest::clickAt;
 
 struct WayIn {
     const char* name;
@@ -48,7 +47,7 @@ TEST_P(BankManagerWaysIn, OpenTheOneWindowInFront)
 INSTANTIATE_TEST_SUITE_P(
     All, BankManagerWaysIn,
     ::testing::Values(
-        WayIn{"LibrarianButton", [](BankManagerRig& r) { clickAt(*r.rig.editor().QvzButBM(), QPoint(10, 7)); }},
+        WayIn{"LibrarianButton", [](BankManagerRig& r) { hands::click(*r.rig.editor().QvzButBM(), QPoint(10, 7)); }},
         WayIn{"FileMenuItem", [](BankManagerRig& r) { r.rig.choose("FileVortaluxBankManagerLibrarian"); }},
         WayIn{"FileMenuShortcut",
               [](BankManagerRig& r) {
@@ -68,7 +67,7 @@ TEST(BankManagerWindow, TheLibrarianButtonDoesNothingWhileTheIntroShows)
 {
     sim::WindowRig rig;
     ASSERT_TRUE(rig.editor().ON_Intro);
-    clickAt(*rig.editor().QvzButBM(), QPoint(10, 7));
+    hands::click(*rig.editor().QvzButBM(), QPoint(10, 7));
     rig.settle();
     EXPECT_EQ(bankManager(), nullptr);
     EXPECT_FALSE(rig.state().windows.Win_Lib);

@@ -18,20 +18,14 @@
 #include "editor/Group_Class.h"
 #include "editor/ParBar.h"
 #include "phantom/PhantomWindow.h"
+#include "support/UserHands.h"
 
 namespace vx {
 namespace {
 
-using editortest::EditorRig;
+using hands::click;
 
-void click(QWidget& w, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &press);
-    QCoreApplication::sendEvent(&w, &release);
-}
+using editortest::EditorRig;
 
 TEST(EditorControls, SideButtonsCarryTheirCaptionsAndOpenTheirWindowsAfterTheIntro)
 {

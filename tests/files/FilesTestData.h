@@ -10,6 +10,7 @@
 
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"
+#include "support/ProgramRecorders.h"
 
 namespace vx::filestest {
 
@@ -90,18 +91,7 @@ inline bool isPlainSysexFile(const Block& file, std::size_t* messageCount = null
     return true;
 }
 
-class RecordingDisplay : public ProgramDisplay {
-public:
-    void Display_Sound(const VX_Program& program) override { shown.push_back(program.GetData()); }
-    void UpdateBanks(bool select) override { updates.push_back(select); }
-    std::vector<Block> shown;
-    std::vector<bool> updates;
-};
-
-class RecordingSender : public SysexSender {
-public:
-    void Send_sysex(const std::vector<std::uint8_t>& message) override { sent.push_back(message); }
-    std::vector<Block> sent;
-};
+using fakes::RecordingDisplay;
+using fakes::RecordingSender;
 
 } // namespace vx::filestest

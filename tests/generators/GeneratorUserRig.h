@@ -25,47 +25,11 @@
 #include "menus/MenuBar.h"
 #include "support/SimEventLoop.h"
 #include "support/WindowRig.h"
+#include "support/UserHands.h"
 
 namespace vx::generatortest {
 
-inline void sendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
-}
-
-// A left click in the middle of the widget.
-inline void clickWidget(QWidget& widget)
-{
-    const QPointF middle(widget.width() / 2.0, widget.height() / 2.0);
-    sendMouse(widget, QEvent::MouseButtonPress, middle, Qt::LeftButton);
-    sendMouse(widget, QEvent::MouseButtonRelease, middle, Qt::NoButton);
-}
-
-inline void pressAt(QWidget& widget, QPointF at)
-{
-    sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-}
-
-inline void dragTo(QWidget& widget, QPointF at)
-{
-    sendMouse(widget, QEvent::MouseMove, at, Qt::LeftButton);
-}
-
-inline void release(QWidget& widget, QPointF at)
-{
-    sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
-}
-
-// The key with its modifiers pressed in the (active) window.
-inline void pressShortcut(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QApplication::setActiveWindow(&window);
-    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, modifiers);
-        QApplication::sendEvent(&window, &event);
-    }
-}
+using hands::release;
 
 // True when the button's caption fits inside it with a little room.
 inline bool captionFits(const QvzBut& button)
@@ -85,7 +49,7 @@ inline writesnd* awaitWriteDialog()
 // `program` (what the synthesizer plays), and OK files it in the library.
 inline void addToLibraryByButton(sim::WindowRig& rig, QvzBut& button, const VX_Program& program)
 {
-    clickWidget(button);
+    hands::clickMiddle(button);
     rig.settle();
     AddToWin* dialog = sim::WindowRig::openWindow<AddToWin>();
     ASSERT_NE(dialog, nullptr);

@@ -79,7 +79,7 @@ TEST_F(MorpherMenuTest, CloseHidesTheWindowWithItsChoices)
     EXPECT_EQ(&again, &w);
     EXPECT_EQ(again.SCR->value(), 17);
 
-    pressShortcut(again, Qt::Key_W, Qt::ControlModifier);
+    hands::shortcut(again, Qt::Key_W, Qt::ControlModifier);
     rig.settle();
     EXPECT_EQ(window(), nullptr) << "Cmd+W";
 }
@@ -89,7 +89,7 @@ TEST_F(MorpherMenuTest, AddToLibraryAndWriteActOnTheEditProgram)
     Morpher_Win& w = openFromMenu();
     w.SCR->setValue(80);
     rig.settle();
-    pressShortcut(w, Qt::Key_A, Qt::ControlModifier);
+    hands::shortcut(w, Qt::Key_A, Qt::ControlModifier);
     rig.settle();
     AddToWin* adding = sim::WindowRig::openWindow<AddToWin>();
     ASSERT_NE(adding, nullptr) << "Cmd+A";
@@ -104,7 +104,7 @@ TEST_F(MorpherMenuTest, AddToLibraryAndWriteActOnTheEditProgram)
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
     writing->close();
     rig.settle();
-    pressShortcut(w, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    hands::shortcut(w, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     writing = awaitWriteDialog();
     ASSERT_NE(writing, nullptr) << "Cmd+Shift+W";
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 2);
@@ -156,7 +156,7 @@ TEST_F(GeneticsMenuTest, EachFunctionBreedsAsItsButtonDoes)
         w.Prg_KIDS->Reset();
         w.Last_Action = -1;
 
-        pressShortcut(w, keys[mode], Qt::ControlModifier);
+        hands::shortcut(w, keys[mode], Qt::ControlModifier);
         rig.settle();
         EXPECT_EQ(w.Last_Action, mode);
         ASSERT_EQ(w.Prg_KIDS->PRG_COUNT(), 100) << mode;
@@ -175,7 +175,7 @@ TEST_F(GeneticsMenuTest, WithoutBothParentsAFunctionSaysSo)
     SndGen_Win& w = openFromMenu();
     w.Prg_D->Reset();
     const std::size_t before = rig.outside.messages.messages.size();
-    pressShortcut(w, Qt::Key_1, Qt::ControlModifier);
+    hands::shortcut(w, Qt::Key_1, Qt::ControlModifier);
     rig.settle();
     ASSERT_EQ(rig.outside.messages.messages.size(), before + 1);
     EXPECT_EQ(w.Prg_KIDS->PRG_COUNT(), 0);
@@ -193,7 +193,7 @@ TEST_F(GeneticsMenuTest, CloseHidesAndAddToLibraryOpensTheDialogOnTheEditProgram
     dialog->PushButton1->click();
     rig.settle();
 
-    pressShortcut(w, Qt::Key_W, Qt::ControlModifier);
+    hands::shortcut(w, Qt::Key_W, Qt::ControlModifier);
     rig.settle();
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(rig.state().windows.Win_GENE, 1);

@@ -155,12 +155,12 @@ TEST_F(MorpherModelTest, OpenedOnTheArcItMorphsAndPlaysThePadForTheVortaluxOnceT
     // The pad on the first oscillator's type spans the Vortalux's types: its
     // middle is type 63 (half of 127, not of the ARC's 138), its right edge 127.
     rig.outside.popups.answers = {28};
-    clickWidget(*w.Pad_X_assign);
+    hands::clickMiddle(*w.Pad_X_assign);
     ASSERT_EQ(w.PadC->Pad_ParX, 28);
-    pressAt(*w.PadC, QPointF(80, 80));
-    dragTo(*w.PadC, QPointF(85, 80));
+    hands::press(*w.PadC, QPointF(80, 80));
+    hands::moveTo(*w.PadC, QPointF(85, 80));
     ASSERT_TRUE(sim::processUntil([&] { return rig.synth().editBuffer.VX_Decode()[28] == 63; }));
-    dragTo(*w.PadC, QPointF(170, 80));
+    hands::moveTo(*w.PadC, QPointF(170, 80));
     ASSERT_TRUE(sim::processUntil([&] { return rig.synth().editBuffer.VX_Decode()[28] == oscTypeMax(false); }));
 }
 

@@ -83,7 +83,7 @@ TEST_F(GeneticsSourcesTest, ACategoryMakesItsFirstProgramTheParentAndAuditionsIt
     const std::vector<std::size_t> leads = bankRowsOf(1);
     ASSERT_FALSE(leads.empty());
     const int before = editDumps();
-    clickWidget(*w.BUT_D[1]);
+    hands::clickMiddle(*w.BUT_D[1]);
     rig.settle();
     EXPECT_EQ(w.Prg_D->PRG_COUNT(), static_cast<std::int64_t>(leads.size()));
     EXPECT_EQ(w.Prg_D->get_Selected(), std::vector<std::int64_t>{0});
@@ -95,7 +95,7 @@ TEST_F(GeneticsSourcesTest, ACategoryMakesItsFirstProgramTheParentAndAuditionsIt
 
     // Unticked, a new source still makes the parent but sends nothing.
     w.AutoA->setChecked(false);
-    clickWidget(*w.BUT_D[10]);
+    hands::clickMiddle(*w.BUT_D[10]);
     rig.settle();
     EXPECT_EQ(w.Prg_D->PRG_COUNT(), 300);
     EXPECT_EQ(w.DAD_PRG.Data, rig.state().bank.EVL_PROG[0].Data);
@@ -106,7 +106,7 @@ TEST_F(GeneticsSourcesTest, TheKidsWaitForAGenerationThenFillTheParentList)
 {
     SndGen_Win& w = open();
     const VX_Program mom = w.MOM_PRG;
-    clickWidget(*w.BUT_M[11]);
+    hands::clickMiddle(*w.BUT_M[11]);
     rig.settle();
     EXPECT_EQ(w.Prg_M->PRG_COUNT(), 300) << "no children yet: the list keeps its rows";
     EXPECT_EQ(w.MOM_PRG.Data, mom.Data);
@@ -114,7 +114,7 @@ TEST_F(GeneticsSourcesTest, TheKidsWaitForAGenerationThenFillTheParentList)
     w.ButGen[2]->click();
     rig.settle();
     ASSERT_EQ(w.Prg_KIDS->PRG_COUNT(), 100);
-    clickWidget(*w.BUT_M[11]);
+    hands::clickMiddle(*w.BUT_M[11]);
     rig.settle();
     EXPECT_EQ(w.Prg_M->PRG_COUNT(), 100);
     EXPECT_EQ(w.MOM_PRG.Data, w.Prg_KIDS->PROG(0)->Data);
@@ -123,7 +123,7 @@ TEST_F(GeneticsSourcesTest, TheKidsWaitForAGenerationThenFillTheParentList)
 TEST_F(GeneticsSourcesTest, PhantomShowsThePhantomBanksAndTakesTheProgramsOfTheBankShown)
 {
     SndGen_Win& w = open();
-    clickWidget(*w.BUT_D[GeneratorWindow::kSourcePhantom]);
+    hands::clickMiddle(*w.BUT_D[GeneratorWindow::kSourcePhantom]);
     rig.settle();
     PhantomWindows* phantom = rig.registry().kept<PhantomWindows>();
     ASSERT_NE(phantom, nullptr);
@@ -142,7 +142,7 @@ TEST_F(GeneticsSourcesTest, AnEmptySourceEmptiesTheListButKeepsTheParent)
     const QString label = w.MomText->text();
     // A collection without banks: the phantom window shows none.
     rig.state().lists.PhC.uCount = -1;
-    clickWidget(*w.BUT_M[GeneratorWindow::kSourcePhantom]);
+    hands::clickMiddle(*w.BUT_M[GeneratorWindow::kSourcePhantom]);
     rig.settle();
     EXPECT_EQ(w.Prg_M->PRG_COUNT(), 0);
     EXPECT_EQ(w.MOM_PRG.Data, mom.Data);
@@ -164,7 +164,7 @@ TEST_F(GeneticsSourcesTest, TheArrowsChangeTheRowHeightOfTheirPairOfLists)
     };
     for (const Case c : {Case{2, 48}, Case{1, 32}, Case{0, 20}}) {
         rig.outside.popups.answers = {c.answer};
-        clickWidget(*w.CatArr);
+        hands::clickMiddle(*w.CatArr);
         EXPECT_EQ(w.Prg_M->rowHeight(), c.height) << c.answer;
         EXPECT_EQ(w.Prg_D->rowHeight(), c.height) << c.answer;
         EXPECT_EQ(w.Prg_TOP->rowHeight(), lower);
@@ -173,21 +173,21 @@ TEST_F(GeneticsSourcesTest, TheArrowsChangeTheRowHeightOfTheirPairOfLists)
     EXPECT_EQ(rig.outside.popups.lastEntries[0].caption, "Names only ");
 
     rig.outside.popups.answers = {2};
-    clickWidget(*w.CatArr1);
+    hands::clickMiddle(*w.CatArr1);
     EXPECT_EQ(w.Prg_TOP->rowHeight(), 48);
     EXPECT_EQ(w.Prg_KIDS->rowHeight(), 48);
     EXPECT_EQ(w.Prg_M->rowHeight(), 20);
 
     // Dismissed: nothing changes.
     rig.outside.popups.answer = kMenuNoChoice;
-    clickWidget(*w.CatArr1);
+    hands::clickMiddle(*w.CatArr1);
     EXPECT_EQ(w.Prg_TOP->rowHeight(), 48);
 }
 
 TEST_F(GeneticsSourcesTest, AddToLibOffersTheAuditionedChildAndStoresIt)
 {
     SndGen_Win& w = open();
-    clickWidget(*w.BUT_D[10]);
+    hands::clickMiddle(*w.BUT_D[10]);
     rig.settle();
     w.Prg_D->selectionModel()->select(w.Prg_D->model()->index(9, 0), QItemSelectionModel::ClearAndSelect);
     rig.settle();
@@ -202,10 +202,10 @@ TEST_F(GeneticsSourcesTest, AddToLibOffersTheAuditionedChildAndStoresIt)
 TEST_F(GeneticsSourcesTest, WriteAsksForTheEditBufferAndOpensTheWriteDialog)
 {
     SndGen_Win& w = open();
-    clickWidget(*w.BUT_M[10]);
+    hands::clickMiddle(*w.BUT_M[10]);
     rig.settle();
     const int requests = rig.synth().counters.currentRequests;
-    clickWidget(*w.BUT_WRITE);
+    hands::clickMiddle(*w.BUT_WRITE);
     writesnd* dialog = awaitWriteDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);

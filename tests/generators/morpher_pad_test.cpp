@@ -60,8 +60,8 @@ TEST_F(MorpherPadTest, DraggingSendsTheTwoParametersXBeforeYOnlyWhenTheyChange)
 {
     Morpher_Win& w = openFromMenu();
     PadClass& pad = *w.PadC;
-    pressAt(pad, QPointF(80, 80));
-    dragTo(pad, QPointF(170, 0)); // destination 0-41, intensity up to 63
+    hands::press(pad, QPointF(80, 80));
+    hands::moveTo(pad, QPointF(170, 0)); // destination 0-41, intensity up to 63
     rig.settle();
     EXPECT_EQ(paramChanges(), 2);
     EXPECT_EQ(heardValue(94), 41);
@@ -72,13 +72,13 @@ TEST_F(MorpherPadTest, DraggingSendsTheTwoParametersXBeforeYOnlyWhenTheyChange)
     EXPECT_EQ(pad.Pad_Y, 0);
 
     // Same X, another Y: only Y is sent. Beyond the pad counts as its edge.
-    dragTo(pad, QPointF(400, 85));
+    hands::moveTo(pad, QPointF(400, 85));
     rig.settle();
     EXPECT_EQ(paramChanges(), 3);
     EXPECT_EQ(heardValue(95), 31);
 
     // Below and left of the pad: both 0, no negative intensity.
-    dragTo(pad, QPointF(-20, 200));
+    hands::moveTo(pad, QPointF(-20, 200));
     rig.settle();
     EXPECT_EQ(paramChanges(), 5);
     EXPECT_EQ(heardValue(94), 0);
@@ -86,8 +86,8 @@ TEST_F(MorpherPadTest, DraggingSendsTheTwoParametersXBeforeYOnlyWhenTheyChange)
     release(pad, QPointF(-20, 200));
 
     // The same position again sends nothing; the editor sends nothing back.
-    pressAt(pad, QPointF(1, 169));
-    dragTo(pad, QPointF(0, 170));
+    hands::press(pad, QPointF(1, 169));
+    hands::moveTo(pad, QPointF(0, 170));
     rig.settle();
     EXPECT_EQ(paramChanges(), 5);
     EXPECT_FALSE(rig.state().editor.GONOT);
@@ -98,16 +98,16 @@ TEST_F(MorpherPadTest, APressOnThePadsEdgeLeavesTheDragWithoutEffect)
     Morpher_Win& w = openFromMenu();
     PadClass& pad = *w.PadC;
     for (const QPointF edge : {QPointF(0, 80), QPointF(80, 0), QPointF(170, 80)}) {
-        pressAt(pad, edge);
-        dragTo(pad, QPointF(120, 40));
+        hands::press(pad, edge);
+        hands::moveTo(pad, QPointF(120, 40));
         release(pad, QPointF(120, 40));
         rig.settle();
         EXPECT_FALSE(pad.Pad_ON);
         EXPECT_EQ(paramChanges(), 0) << edge.x() << "," << edge.y();
         EXPECT_EQ(pad.Pad_X, 0);
     }
-    pressAt(pad, QPointF(169, 169));
-    dragTo(pad, QPointF(120, 40));
+    hands::press(pad, QPointF(169, 169));
+    hands::moveTo(pad, QPointF(120, 40));
     rig.settle();
     EXPECT_TRUE(pad.Pad_ON);
     EXPECT_EQ(paramChanges(), 2);
@@ -117,7 +117,7 @@ TEST_F(MorpherPadTest, TheAssignButtonsChooseTheAxesParameterFromThePopUp)
 {
     Morpher_Win& w = openFromMenu();
     rig.outside.popups.answers = {47};
-    clickWidget(*w.Pad_X_assign);
+    hands::clickMiddle(*w.Pad_X_assign);
     EXPECT_EQ(w.PadC->Pad_ParX, 47);
     EXPECT_EQ(w.Pad_X_assign->Caption, QStringLiteral("FILTER: CUTOFF"));
     // Every program parameter but the name and the category is offered.
@@ -128,14 +128,14 @@ TEST_F(MorpherPadTest, TheAssignButtonsChooseTheAxesParameterFromThePopUp)
 
     // A dismissed pop-up changes nothing.
     rig.outside.popups.answer = kMenuNoChoice;
-    clickWidget(*w.Pad_Y_assign);
+    hands::clickMiddle(*w.Pad_Y_assign);
     EXPECT_EQ(w.PadC->Pad_ParY, 95);
     EXPECT_EQ(w.Pad_Y_assign->Caption, QStringLiteral("VIR P: INTENSITY"));
     EXPECT_EQ(rig.synth().heardMessages.size(), heardBefore) << "assigning sends nothing";
 
     // The new parameter takes its value at the next drag: cutoff 0-127.
-    pressAt(*w.PadC, QPointF(10, 10));
-    dragTo(*w.PadC, QPointF(85, 10));
+    hands::press(*w.PadC, QPointF(10, 10));
+    hands::moveTo(*w.PadC, QPointF(85, 10));
     rig.settle();
     EXPECT_EQ(heardValue(47), 63);
 }
@@ -160,14 +160,14 @@ TEST_F(MorpherPadTest, TheSourceButtonsFillTheirListAndMakeItsFirstProgramAOrB)
             bass.push_back(i);
     ASSERT_FALSE(bass.empty());
     const int before = editDumps();
-    clickWidget(*w.BUT_B[2]);
+    hands::clickMiddle(*w.BUT_B[2]);
     rig.settle();
     EXPECT_EQ(w.Prg_B->PRG_COUNT(), static_cast<std::int64_t>(bass.size()));
     EXPECT_EQ(w.DAD_VX.Data, bank[bass.front()].Data);
     EXPECT_EQ(w.SCR->value(), 100) << "a new B ends at B's end";
     EXPECT_EQ(editDumps(), before + 2) << "B auditioned, then step 100";
 
-    clickWidget(*w.BUT_A[10]);
+    hands::clickMiddle(*w.BUT_A[10]);
     rig.settle();
     EXPECT_EQ(w.Prg_A->PRG_COUNT(), 300);
     EXPECT_EQ(w.MOM_VX.Data, bank[0].Data);
@@ -189,7 +189,7 @@ TEST_F(MorpherPadTest, WriteOpensTheWriteProgramDialogOnTheEditBuffer)
     w.SCR->setValue(25);
     rig.settle();
     const int requests = rig.synth().counters.currentRequests;
-    clickWidget(*w.BUT_WRITE);
+    hands::clickMiddle(*w.BUT_WRITE);
     writesnd* dialog = awaitWriteDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
@@ -202,8 +202,8 @@ TEST_F(MorpherPadTest, WriteOpensTheWriteProgramDialogOnTheEditBuffer)
 TEST_F(MorpherPadTest, PictureWithTheCrosshairWhereThePointerLeftIt)
 {
     Morpher_Win& w = openFromMenu();
-    pressAt(*w.PadC, QPointF(60, 60));
-    dragTo(*w.PadC, QPointF(112, 47));
+    hands::press(*w.PadC, QPointF(60, 60));
+    hands::moveTo(*w.PadC, QPointF(112, 47));
     rig.settle();
     EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("morpher-pad")));
     // Every caption fits its button.

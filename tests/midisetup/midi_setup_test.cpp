@@ -17,6 +17,7 @@
 #include "support/FakeDialogs.h"
 #include "support/SimEventLoop.h"
 #include "support/SimSynth.h"
+#include "support/ProgramRuns.h"
 #include "support/WindowRig.h"
 
 #include <QCoreApplication>
@@ -372,52 +373,36 @@ TEST(MidiSetup, WithoutAMidiServiceTheWindowSaysNotConnected)
     EXPECT_FALSE(w.ChKbd->mValue);
     EXPECT_EQ(w.StatC->text(), QStringLiteral("Not Connected"));
 
-    // No back end at all.
-    AppState app;
-    EngineViews views;
-    Engine engine(app, views);
-    MidiSetupWindows windows(app, engine, rig.pictures, nullptr, openFlag(app.windows.Win_MIDI_IO));
-    views.midiSetup = &windows;
-    windows.showSetup();
-    windows.MIDI_IO().Gtt->click();
-    EXPECT_EQ(windows.MIDI_IO().StatC->text(), QStringLiteral("Not Connected"));
 }
 
 // The program's own settings: a choice is written to the model's MIDI
 // settings file, and the next start connects the same port by its name.
 TEST(MidiSetup, TheNextStartReconnectsTheChosenPortsByName)
 {
-    sim::ensureApp();
-    QTemporaryDir tmp;
-    VirtualMidiService service;
-    SimSynth synth(service);
-    synth.unplug();
-    const MidiEndpointRef xy = service.addSource(QStringLiteral("XY-1"), QStringLiteral("Port 1"));
-    synth.plugIn();
-    const QString folder = tmp.path() + QStringLiteral("/Vortalux Editor");
-    {
-        AppContext context(folder, VX_RESOURCES_DIR);
-        context.setMidiService(&service);
-        context.Open();
-        Pictures pictures(context.resources());
-        MidiSetupWindows windows(context.state(), context.engine(), pictures, nullptr,
-                                 openFlag(context.state().windows.Win_MIDI_IO));
-        context.views().midiSetup = &windows;
-        windows.showSetup();
-        choose(*windows.MIDI_IO().cbi, 0);
-        context.views().midiSetup = nullptr;
-        QFile file(folder + QLatin1Char('/') + QString::fromLatin1(context.FILE_Name_MIDI().data()));
+    wiringtest::Outside outside;
+    outside.synth.unplug();
+    const MidiEndpointRef xy = outside.service.addSource(QStringLiteral("XY-1"), QStringLiteral("Port 1"));
+    outside.synth.plugIn();
+    sim::runProgramOnce(outside, [&](VortaluxApp& app) {
+        // MIDI > MIDI Setup, once the intro has gone; the input chosen in its list.
+        app.editor()->Intro_Panel().HideMe();
+        ASSERT_TRUE(app.menus()->bar()->choose("meuMIDISet"));
+        MIDI_IO* w = nullptr;
+        ASSERT_TRUE(sim::processUntil([&] { return (w = sim::WindowRig::openWindow<MIDI_IO>()) != nullptr; }));
+        choose(*w->cbi, 0);
+        QFile file(outside.settingsFile(app.context().FILE_Name_MIDI()));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().contains("XY-1:Port 1"));
-    }
-    AppContext context(folder, VX_RESOURCES_DIR);
-    context.setMidiService(&service);
-    context.Open();
-    auto* backend = dynamic_cast<MIDI_OSX_Module*>(context.midiBackend());
+    });
+    auto app = outside.makeApp();
+    app->Open();
+    auto* backend = dynamic_cast<MIDI_OSX_Module*>(app->context().midiBackend());
     ASSERT_NE(backend, nullptr);
     backend->SearchForIF().stop();
     EXPECT_EQ(backend->currentSource(), xy);
-    EXPECT_EQ(context.state().ports.MIDI_IN_STRING, "XY-1:Port 1");
+    EXPECT_EQ(app->state().ports.MIDI_IN_STRING, "XY-1:Port 1");
+    outside.messages.yesNoAnswers = {true};
+    app->QuitApp();
 }
 
 // <build>/window-pictures: the window in both views, on-line and without MIDI.

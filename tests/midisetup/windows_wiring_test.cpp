@@ -14,6 +14,7 @@
 #include "midisetup/DebugWin.h"
 #include "midisetup/MidiWindows.h"
 #include "support/WindowRig.h"
+#include "support/UserHands.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -24,30 +25,11 @@
 namespace vx {
 namespace {
 
+using hands::click;
+
 MidiWindows& midiWindows(sim::WindowRig& rig)
 {
     return rig.app->midiWindows();
-}
-
-// A left click as the window system delivers it.
-void click(QWidget& target, QPoint at)
-{
-    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, target.mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &event);
-    }
-}
-
-// A key pressed and released in the active window; the application offers
-// a press to the shortcuts first, as it does with the user's keys.
-void pressKeys(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QApplication::setActiveWindow(&window);
-    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, modifiers);
-        QApplication::sendEvent(&window, &event);
-    }
 }
 
 TEST(MidiWindows, TheMenuCommandOpensTheSetupWindow)
@@ -159,13 +141,13 @@ TEST(MidiWindows, TheApplicationCommandsAreReachedByShortcutFromWindowsWithoutAB
         ASSERT_NE(window, nullptr) << w.name;
         ASSERT_EQ(window->windowTitle(), QString::fromLatin1(w.name));
         EXPECT_EQ(sim::WindowRig::openWindow<PrefWin>(), nullptr) << w.name;
-        pressKeys(*window, Qt::Key_Apostrophe, Qt::ControlModifier);
+        hands::shortcut(*window, Qt::Key_Apostrophe, Qt::ControlModifier);
         rig.settle();
         EXPECT_NE(sim::WindowRig::openWindow<PrefWin>(), nullptr) << w.name << ": Preferences by its shortcut";
 
         const std::size_t asked = rig.outside.messages.yesNoAsked.size();
         rig.outside.messages.yesNoAnswers = {false};
-        pressKeys(*window, Qt::Key_Q, Qt::ControlModifier);
+        hands::shortcut(*window, Qt::Key_Q, Qt::ControlModifier);
         rig.settle();
         EXPECT_EQ(rig.outside.messages.yesNoAsked.size(), asked + 1) << w.name << ": Quit by its shortcut";
         EXPECT_FALSE(rig.state().session.QUITED) << w.name;

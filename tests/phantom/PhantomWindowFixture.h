@@ -17,18 +17,9 @@
 #include "phantom/PhantomLists.h"
 #include "phantom/PhantomWindow.h"
 #include "support/WindowRig.h"
+#include "support/UserHands.h"
 
 namespace vx::phantomwin {
-
-// A press and release of the left button at a point of the widget.
-inline void clickAt(QWidget& target, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-{
-    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, target.mapToGlobal(at), button,
-                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &event);
-    }
-}
 
 class PhantomWindowFixture : public ::testing::Test {
 protected:
@@ -62,12 +53,12 @@ protected:
     {
         PhantomProgListClass& list = *w.PCON->Combo_Prog;
         list.scrollTo(list.model()->index(row, 0));
-        clickAt(*list.viewport(), list.cellBox(row, column).center());
+        hands::click(*list.viewport(), list.cellBox(row, column).center());
         rig.settle();
     }
     void clickButton(QWidget& button)
     {
-        clickAt(button, QPoint(10, 7));
+        hands::click(button, QPoint(10, 7));
         rig.settle();
     }
     // Adds a bank whose slot s holds the simulated synthesizer's record s + seed.

@@ -226,7 +226,7 @@ TEST_F(PhantomWindowTest, TheFactoryListLeavesAChoiceMadeUnderTheEchoGuardUnshow
     ASSERT_EQ(store().shownFactoryList(), 0);
     PhantomBankListClass& list = *w.PCON->FacList;
     const auto clickRow = [&](int row) {
-        clickAt(*list.viewport(), list.visualItemRect(list.topLevelItem(row)).center());
+        hands::click(*list.viewport(), list.visualItemRect(list.topLevelItem(row)).center());
     };
     {
         GonotGuard guard(rig.state().editor.GONOT);
@@ -449,7 +449,7 @@ TEST_F(PhantomWindowTest, AContextClickShowsTheSlotMenuAtTheClick)
     const int before = rig.outside.popups.calls;
     PhantomProgListClass& list = *w.PCON->Combo_Prog;
     const QPoint at = list.cellBox(2, Column::Name).center();
-    clickAt(*list.viewport(), at, Qt::RightButton);
+    hands::click(*list.viewport(), at, Qt::RightButton);
     rig.settle();
     ASSERT_EQ(rig.outside.popups.calls, before + 1);
     const QPoint global = list.viewport()->mapToGlobal(at);

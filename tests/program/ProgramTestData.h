@@ -9,6 +9,7 @@
 
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"
+#include "support/ProgramRecorders.h"
 
 namespace vx::testdata {
 
@@ -68,22 +69,7 @@ inline Block factoryImage(int count)
     return image;
 }
 
-class RecordingSysexSender : public SysexSender {
-public:
-    void Send_sysex(const std::vector<std::uint8_t>& message) override { sent.push_back(message); }
-    std::vector<Block> sent;
-};
-
-class RecordingDisplay : public ProgramDisplay {
-public:
-    void Display_Sound(const VX_Program& program) override
-    {
-        events.push_back("show");
-        shown.push_back(program.GetData());
-    }
-    void UpdateBanks(bool select) override { events.push_back(select ? "banks+select" : "banks"); }
-    std::vector<std::string> events;
-    std::vector<Block> shown;
-};
+using RecordingSysexSender = fakes::RecordingSender;
+using fakes::RecordingDisplay;
 
 } // namespace vx::testdata

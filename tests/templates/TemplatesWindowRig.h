@@ -13,6 +13,7 @@
 #include "templates/Templates_Win.h"
 #include "controls/QvzBut.h"
 #include "controls/Single_Class.h"
+#include "support/UserHands.h"
 
 #include <QMouseEvent>
 
@@ -41,17 +42,6 @@ inline const KindItem& itemOf(std::int64_t kind)
     return kKindItems[0];
 }
 
-// A press and release of the button at the point of the widget.
-inline void clickAt(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-{
-    QMouseEvent down(QEvent::MouseButtonPress, QPointF(at), widget.mapToGlobal(QPointF(at)), button, button,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), widget.mapToGlobal(QPointF(at)), button, Qt::NoButton,
-                   Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &up);
-}
-
 struct TemplatesRig {
     TemplatesRig()
     {
@@ -77,14 +67,14 @@ struct TemplatesRig {
     void chooseFromMenu(QvzBut& button, std::int64_t index)
     {
         rig.outside.popups.answers.push_back(index);
-        clickAt(button, {5, 5});
+        hands::click(button, {5, 5});
         rig.settle();
     }
     // A press on row `row` of the grid at x (the row must be in view).
     void clickRow(Templates_Win& w, std::int64_t row, int x = 60)
     {
         const int y = int((row - w.TGrid->TopIndex) * w.TGrid->RowHeight + w.TGrid->RowHeight / 2);
-        clickAt(*w.TGrid, {x, y});
+        hands::click(*w.TGrid, {x, y});
         rig.settle();
     }
 };

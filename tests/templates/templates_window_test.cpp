@@ -18,8 +18,6 @@
 
 namespace vx {
 namespace {
-
-using templatetest::clickAt;
 using templatetest::itemOf;
 using templatetest::kKindItems;
 
@@ -147,7 +145,7 @@ TEST_F(TemplatesWindow, ATimbreTemplateGoesIntoTheTargetTimbreAsOneDump)
     EXPECT_EQ(templates().collection(kTimbreTemplates).templates[0].Data, rig.state().bank.EVL_PROG[100].Data);
 
     // Target B, then a press on row 2's B picture: its timbre B into timbre B.
-    clickAt(*w->SendToTB, {5, 5});
+    hands::click(*w->SendToTB, {5, 5});
     ASSERT_EQ(w->SendToTB->toTIMBR, 1);
     for (const auto& [x, from] : {std::pair{250, 124}, std::pair{60, 16}}) {
         SCOPED_TRACE(x);
@@ -181,7 +179,7 @@ TEST_F(TemplatesWindow, WithAutoSendOffOnlySendApplies)
     clickRow(*w, 3);
     EXPECT_EQ(w->TGrid->Row, 3);
     EXPECT_EQ(rig.synth().counters.paramChanges, before);
-    clickAt(*w->ButSend, {5, 5});
+    hands::click(*w->ButSend, {5, 5});
     rig.settle();
     EXPECT_EQ(rig.synth().counters.paramChanges, before + 11);
 }
@@ -191,7 +189,7 @@ TEST_F(TemplatesWindow, EditMenuCopiesPastesDeletesAndClears)
     Templates_Win* w = open(kVocoderTemplates);
     ASSERT_NE(w, nullptr);
     w->CheckAuto->setChecked(false);
-    clickAt(*w->ButAdd, {5, 5});
+    hands::click(*w->ButAdd, {5, 5});
     chooseFromMenu(*w->ButLoad, Templates_Win::kFromBank1);
     ASSERT_EQ(templates().count(kVocoderTemplates), 101);
     EXPECT_EQ(templates().collection(kVocoderTemplates).templates[0].Data, rig.state().editor.EVL_EDIT.Data);
@@ -230,7 +228,7 @@ TEST_F(TemplatesWindow, SavedFilesLoadBackByteForByteAndADamagedOneIsRefused)
     chooseFromMenu(*w->ButLoad, Templates_Win::kFromBank1);
     const QString path = rig.outside.tmp.path() + QStringLiteral("/mine.vxarp");
     rig.outside.dialogs.answers.push_back(path.toStdString());
-    clickAt(*w->ButSave, {5, 5});
+    hands::click(*w->ButSave, {5, 5});
     rig.settle();
     const Block saved = ZZZZZ::Open_File(path).value_or(Block());
     EXPECT_EQ(saved, templates().Save_Templates(kArpTemplates));
