@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/GonotGuard.h"
+#include "state/GonotGuard.h"
 #include "bankmanager/BankLista_cont.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "editor/EditACon.h"

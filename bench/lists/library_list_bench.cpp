@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/AppState.h"
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "state/AppState.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 #include "lists/LibraryCommands.h"
 #include "lists/ListBox_ProgLib_Class.h"
 #include "lists/RowPainter.h"

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/AppState.h"
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "state/AppState.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 #include "files/FileManager.h"
 #include "library/SnapshotsWindow.h"
 #include "lists/RowPainter.h"

@@ -31,11 +31,11 @@
 #include <optional>
 #include <string_view>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/IniFiles.h"
-#include "app/Resources.h"
-#include "app/SettingsStore.h"
+#include "state/AppState.h"
+#include "base/Dialogs.h"
+#include "state/IniFiles.h"
+#include "base/Resources.h"
+#include "state/SettingsStore.h"
 #include "midi/Engine.h"
 #include "midi/EngineViews.h"
 #include "midi/MidiBackend.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 class QAction;
 class QMenu;

@@ -16,7 +16,7 @@
 #include "app/AppWindows.h"
 #include "app/QtDialogs.h"
 #include "app/QuitSignals.h"
-#include "app/IniFiles.h"
+#include "state/IniFiles.h"
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditX.h"
 #include "generators/GeneticsWindow.h"

@@ -34,8 +34,8 @@
 
 #include "app/AppContext.h"
 #include "app/AppWindows.h"
-#include "app/Dialogs.h"
-#include "app/Pictures.h"
+#include "base/Dialogs.h"
+#include "base/Pictures.h"
 #include "files/AppDataFile.h"
 #include "files/FileManager.h"
 #include "files/FileServices.h"

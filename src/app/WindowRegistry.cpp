@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
 #include "midi/Engine.h"

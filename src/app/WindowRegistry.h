@@ -24,9 +24,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/FeatureWindows.h"
-#include "app/WindowSlot.h"
+#include "state/AppState.h"
+#include "base/FeatureWindows.h"
+#include "base/WindowSlot.h"
 #include "midi/EngineViews.h"
 
 namespace vx {

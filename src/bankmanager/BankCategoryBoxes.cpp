@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/Dialogs.h"
+#include "base/UiFonts.h"
 #include "bankmanager/P_BANK.h"
 #include "library/CatBox_Class.h"
 #include "library/CatLabel.h"

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QLayout>
 
-#include "app/FeatureWindows.h"
+#include "base/FeatureWindows.h"
 #include "app/WindowRegistry.h"
 #include "bankmanager/BankCategoryBoxes.h"
 #include "editor/EditX.h"
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "bankmanager/P_BANK.h"
 #include "menus/BankMenuItems.h"
 #include "midi/EngineViews.h"

@@ -11,9 +11,9 @@
 
 #include <cmath>
 
-#include "app/AppState.h"
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/FixedLayout.h"
 #include "controls/LedChecks.h"

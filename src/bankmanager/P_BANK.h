@@ -30,7 +30,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "lists/ListBox_ProgLib_Class.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "midi/EngineViews.h"

@@ -1,7 +1,7 @@
 // The bank pane of the bank manager and the commands that act on the bank.
 #include "bankmanager/P_BANK.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/LedChecks.h"
 #include "files/FileManager.h"

@@ -2,7 +2,7 @@
 // and the library.
 #include "bankmanager/P_BANK.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "controls/LedChecks.h"
 #include "library/LibraryWindows.h"
 #include "lists/LibraryCommands.h"

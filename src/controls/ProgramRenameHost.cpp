@@ -1,6 +1,6 @@
 #include "controls/ProgramRenameHost.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "program/VX_Program.h"
 
 namespace vx {

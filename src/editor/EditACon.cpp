@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "editor/EnvClass.h"

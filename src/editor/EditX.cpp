@@ -11,10 +11,10 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/AppState.h"
-#include "app/GonotGuard.h"
-#include "app/T48FunctionsModule.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "state/GonotGuard.h"
+#include "base/T48FunctionsModule.h"
+#include "base/UiFonts.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"

@@ -34,7 +34,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "editor/EditACon.h"
 #include "editor/Group_Class.h"
 #include "midi/EngineViews.h"

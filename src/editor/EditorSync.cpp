@@ -1,6 +1,6 @@
 #include "editor/EditorSync.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "editor/EditACon.h"
 #include "editor/EnvClass.h"
 #include "editor/Group_Class.h"

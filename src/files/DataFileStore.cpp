@@ -1,8 +1,8 @@
 #include "files/DataFileStore.h"
 
-#include "app/AppState.h"
-#include "app/IniFiles.h"
-#include "app/SettingsStore.h"
+#include "state/AppState.h"
+#include "state/IniFiles.h"
+#include "state/SettingsStore.h"
 #include "files/ProgramFiles.h"
 
 namespace vx::QXR_FileL_Module {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "files/FileTypes.h"
 #include "library/QSnapShots.h"
 #include "program/VX_Program.h"

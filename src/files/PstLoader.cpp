@@ -7,8 +7,8 @@
 #include <QResizeEvent>
 #include <QTreeWidget>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/UiFonts.h"
 #include "midi/DUMP_Class.h"
 
 namespace vx {

@@ -18,8 +18,8 @@
 
 #include <array>
 
-#include "app/Dialogs.h"
-#include "app/WindowSlot.h"
+#include "base/Dialogs.h"
+#include "base/WindowSlot.h"
 #include "files/FileServices.h"
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"

@@ -1,7 +1,7 @@
 #include "files/SysexFileDialogs.h"
 
-#include "app/AppState.h"
-#include "app/SettingsStore.h"
+#include "state/AppState.h"
+#include "state/SettingsStore.h"
 #include "files/FileTypes.h"
 #include "files/ProgramFiles.h"
 #include "files/WholeFile.h"

@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/AppState.h"
-#include "app/FeatureWindows.h"
-#include "app/GonotGuard.h"
+#include "state/AppState.h"
+#include "base/FeatureWindows.h"
+#include "state/GonotGuard.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "controls/QvzBut.h"

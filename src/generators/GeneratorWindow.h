@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/FeatureWindows.h"
-#include "app/WindowSlot.h"
+#include "base/FeatureWindows.h"
+#include "base/WindowSlot.h"
 #include "generators/GeneratorRanges.h"
 #include "menus/MenuBar.h"
 #include "lists/List_Program_Class.h"

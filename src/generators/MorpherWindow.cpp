@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QSlider>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/Dialogs.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "controls/QvzBut.h"
 #include "generators/GenFiltersView.h"

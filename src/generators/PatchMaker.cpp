@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/AppState.h"
-#include "app/GonotGuard.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "state/GonotGuard.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/FixedLayout.h"
 #include "controls/PaintBlit.h"

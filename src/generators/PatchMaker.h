@@ -26,7 +26,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "generators/PatchAssembly.h"
 #include "program/VX_Program.h"
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/FixedLayout.h"
 #include "controls/QvzBut.h"

@@ -1,6 +1,6 @@
 #include "keyboard/Key_Piano_Module.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 namespace vx {
 

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/EngineViews.h"
 #include "midi/VX_MIDI_Module.h"
 

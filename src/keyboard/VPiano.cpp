@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "keyboard/GrandPiano_Class.h"
 #include "keyboard/Key_Piano_Module.h"

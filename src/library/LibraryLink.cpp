@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/AppState.h"
-#include "app/SettingsStore.h"
+#include "state/AppState.h"
+#include "state/SettingsStore.h"
 #include "files/WholeFile.h"
 #include "midi/DUMP_Class.h"
 #include "midi/Dump_req_Module.h"

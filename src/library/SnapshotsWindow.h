@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "library/QSnapShots.h"
 #include "library/SnapshotGrid.h"
 

@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/UiFonts.h"
 #include "controls/NameFields.h"
 #include "library/CatLabel.h"
 #include "lists/List_BoxClass.h"

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "midi/EngineViews.h"
 
 class QLabel;

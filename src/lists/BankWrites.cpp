@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "app/AppContext.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "library/Library_Class.h"
 #include "midi/DUMP_Class.h"
 #include "midi/EngineViews.h"

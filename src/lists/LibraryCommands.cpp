@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
+#include "state/AppState.h"
+#include "base/Dialogs.h"
 #include "files/FileTypes.h"
 #include "files/ProgramFiles.h"
 #include "library/LibraryFile.h"

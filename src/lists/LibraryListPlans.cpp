@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "library/Library_Class.h"
 
 namespace vx::LibraryListPlans {

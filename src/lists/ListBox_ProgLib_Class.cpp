@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/GonotGuard.h"
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/Dialogs.h"
+#include "state/GonotGuard.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "controls/PaintBlit.h"
 #include "controls/RenameDialog.h"
 #include "files/FileTypes.h"

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/UiFonts.h"
 #include "library/Library_Class.h"
 #include "lists/BankListPlans.h"
 #include "lists/BankWrites.h"

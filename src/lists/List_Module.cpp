@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 namespace vx {
 

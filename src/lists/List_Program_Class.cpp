@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/Dialogs.h"
+#include "base/UiFonts.h"
 #include "lists/RowPainter.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #include "menus/EditMenuCommands.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "files/FileManager.h"
 #include "midi/BankReceive.h"
 #include "midi/DUMP_Class.h"

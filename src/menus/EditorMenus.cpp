@@ -1,6 +1,6 @@
 #include "menus/EditorMenus.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/Engine.h"
 #include "midi/EngineViews.h"
 #include "midi/ModuleNew.h"

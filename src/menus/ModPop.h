@@ -21,7 +21,7 @@
 #include <functional>
 #include <string>
 
-#include "app/FeatureWindows.h"
+#include "base/FeatureWindows.h"
 #include "midi/EngineViews.h"
 #include "params/Codes.h"
 

@@ -1,7 +1,7 @@
 #include "midi/Engine.h"
 
-#include "app/AppState.h"
-#include "app/GonotGuard.h"
+#include "state/AppState.h"
+#include "state/GonotGuard.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
 #include "params/ParamTable.h"

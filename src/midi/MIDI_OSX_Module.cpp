@@ -1,6 +1,6 @@
 #include "midi/MIDI_OSX_Module.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/PortSearch.h"
 #include "midi/SysexMessages.h"
 

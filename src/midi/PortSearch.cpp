@@ -1,6 +1,6 @@
 #include "midi/PortSearch.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "midi/ReceiveFilter.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/EngineViews.h"
 
 namespace vx {

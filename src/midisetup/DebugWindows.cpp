@@ -1,6 +1,6 @@
 #include "midisetup/DebugWindows.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/Engine.h"
 #include "midisetup/DebugSeq.h"
 #include "midisetup/DebugWin.h"

@@ -6,7 +6,7 @@
 // "Debug_Seq_Data" commands do. The registry points the engine's message log
 // at the log window while its slot holds one open.
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "midisetup/MIDI_IO.h"
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "midi/Engine.h"
 #include "midi/MIDI_OSX_Module.h"

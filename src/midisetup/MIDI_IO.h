@@ -27,7 +27,7 @@
 // with its two switches (SetViews). "OK" hides the window; closing it ends
 // the instance, and the next use makes a new one.
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "midi/EngineViews.h"
 #include "controls/ControlArt.h"
 #include "controls/LedChecks.h"

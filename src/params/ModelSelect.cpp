@@ -1,6 +1,6 @@
 #include "params/ModelSelect.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 namespace vx::ModelSelect {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "globals/GlobalParams.h"
 #include "params/Codes.h"
 

@@ -1,8 +1,8 @@
 #include "phantom/PhantomLink.h"
 
-#include "app/AppState.h"
-#include "app/Resources.h"
-#include "app/SettingsStore.h"
+#include "state/AppState.h"
+#include "base/Resources.h"
+#include "state/SettingsStore.h"
 #include "files/WholeFile.h"
 #include "midi/DUMP_Class.h"
 #include "midi/Dump_req_Module.h"

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppState.h"
-#include "app/GonotGuard.h"
-#include "app/UiFonts.h"
+#include "state/AppState.h"
+#include "state/GonotGuard.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "controls/ParamControlPainter.h"

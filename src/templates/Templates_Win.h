@@ -28,7 +28,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 
 class QCheckBox;
 

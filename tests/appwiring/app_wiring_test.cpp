@@ -4,7 +4,7 @@
 
 #include "support/WindowRig.h"
 
-#include "app/IniFiles.h"
+#include "state/IniFiles.h"
 #include "editor/EditX.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/MIDI_OSX_Module.h"

@@ -4,8 +4,8 @@
 // can be told without eyes: it has the window's size and nothing is clipped.
 
 #include "support/WindowRig.h"
-#include "app/IntroCon.h"
-#include "app/PrefWin.h"
+#include "editor/IntroCon.h"
+#include "controls/PrefWin.h"
 #include "app/QtDialogs.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/QvzBut.h"

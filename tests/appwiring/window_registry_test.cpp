@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/WindowRegistry.h"
 #include "midi/EngineViews.h"
 #include "support/SimEventLoop.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "controls/ProgramRenameHost.h"
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"

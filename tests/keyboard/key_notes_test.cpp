@@ -3,7 +3,7 @@
 
 #include "keyboard/Key_Piano_Module.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <gtest/gtest.h>
 

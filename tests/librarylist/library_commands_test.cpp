@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "LibraryTestData.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "files/ProgramFiles.h"
 #include "files/TaggedData.h"
 #include "library/LibraryFile.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/AppContext.h"
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 #include "lists/BankWrites.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "lists/RowPainter.h"

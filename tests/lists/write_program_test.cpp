@@ -7,7 +7,7 @@
 #include "BankListRig.h"
 #include "ListsTestData.h"
 #include "bankmanager/P_BANK.h"
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "library/AddToWin.h"
 #include "library/Library_Class.h"
 #include "library/WriteProgram.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/QtDialogs.h"
 #include "files/PstLoader.h"
 #include "params/ControlServices.h"

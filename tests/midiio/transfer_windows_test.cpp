@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "support/SimEventLoop.h"
 #include "support/SimRig.h"
 

@@ -3,7 +3,7 @@
 
 #include "params/ModelSelect.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "ProtoFakes.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/Engine.h"
 #include "midi/MIDI_OSX_Module.h"

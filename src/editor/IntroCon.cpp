@@ -1,4 +1,4 @@
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 
 #include <QHideEvent>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/PaintBlit.h"
 
 namespace vx {
