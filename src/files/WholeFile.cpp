@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "state/AppState.h"
+#include "state/WindowFlags.h"
 #include "state/SettingsStore.h"
 #include "files/FileManager.h"
 

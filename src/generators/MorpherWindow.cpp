@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QSlider>
 
-#include "state/AppState.h"
 #include "base/Dialogs.h"
 #include "base/Pictures.h"
 #include "base/UiFonts.h"

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "state/AppState.h"
 #include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "keyboard/GrandPiano_Class.h"
@@ -18,6 +17,9 @@
 #include "keyboard/ParameterP.h"
 #include "midi/VX_MIDI_Module.h"
 #include "params/ValueTexts.h"
+#include "state/SessionState.h"
+#include "state/KeyboardState.h"
+#include "state/SynthState.h"
 
 namespace vx {
 

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "state/AppState.h"
 #include "base/T48FunctionsModule.h"
 #include "base/UiFonts.h"
 #include "controls/FixedLayout.h"

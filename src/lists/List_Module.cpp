@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/AppState.h"
+#include "state/ProgramNumber.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "midi/TransmitWindow.h"
 
-#include "state/AppState.h"
+#include "state/ProgramNumber.h"
 #include "base/UiFonts.h"
 
 #include <QLabel>

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/AppState.h"
+#include "params/ParamTable.h"
+#include "params/VX_Module.h"
+#include "program/VX_Program.h"
 #include "state/GonotGuard.h"
 #include "base/UiFonts.h"
 #include "controls/ControlArt.h"
@@ -20,6 +22,7 @@
 #include "templates/TemplateFiles.h"
 #include "templates/TemplateGridCont.h"
 #include "templates/Templates_Module.h"
+#include "state/SessionState.h"
 
 namespace vx {
 
