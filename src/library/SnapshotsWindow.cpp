@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "state/AppState.h"
+#include "state/BankState.h"
+#include "state/ProgramNumber.h"
+#include "state/SessionState.h"
 #include "base/Dialogs.h"
 #include "base/Pictures.h"
 #include "base/UiFonts.h"
