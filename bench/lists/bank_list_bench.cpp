@@ -64,7 +64,7 @@ struct ListRig {
     vx::BankListServices listServices()
     {
         vx::BankListServices s;
-        s.app = &app;
+        s.program.emplace(app);
         s.viewModes = &app.lists.listViews;
         s.painter = &painter;
         return s;

@@ -47,7 +47,7 @@ struct SnapshotRig {
         windows->show();
         vx::ModPop::Services p;
         p.snapshots = &app.snapshots;
-        pop = std::make_unique<vx::ModPop>(app, p);
+        pop = std::make_unique<vx::ModPop>(vx::programParts(app), p);
         vx::FileManagerServices f;
         f.dialogs = &dialogs;
         f.snapshots = &app.snapshots;

@@ -30,6 +30,7 @@
 #include "midi/VX_MIDI_Module.h"
 #include "midisetup/DebugWin.h"
 #include "midisetup/MidiWindows.h"
+#include "params/Codes.h"
 #include "phantom/PhantomWindow.h"
 #include "phantom/WritePhantomPanel.h"
 #include "templates/Templates_Win.h"
@@ -85,7 +86,9 @@ FactorySource factoryInitialProgram(const AppWindowParts& parts)
 MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     MidiWindows& midi = registry.keep(std::make_unique<MidiWindows>(
-        *parts.state, *parts.engine, *parts.pictures, parts.popups, registry.flag(&WindowFlags::Win_MIDI_IO),
+        MidiWindows::Parts{parts.state->ports, parts.state->portLists, parts.state->synth, parts.state->editor,
+                           parts.state->VX},
+        *parts.engine, *parts.pictures, parts.popups, registry.flag(&WindowFlags::Win_MIDI_IO),
         parts.helpPage, parts.openUrl));
     registry.setView(&EngineViews::midiSetup, static_cast<MidiSetupView*>(&midi.setup));
     // The engine logs only while the log window is open.
@@ -112,7 +115,7 @@ namespace {
 // menu pops up through the program's pop-up menus.
 struct RenameFamily {
     RenameFamily(AppState& state, Engine& engine, PopupMenus* popups, QWidget* parent)
-        : host(state, engine.sysexSender(), engine.display(), popups), windows(host, parent)
+        : host(programParts(state), state.snapshots, engine.sysexSender(), engine.display(), popups), windows(host, parent)
     {
     }
     ProgramRenameHost host;
@@ -137,7 +140,7 @@ void registerGlobals(WindowRegistry& registry, const AppWindowParts& parts, Cont
 WriteProgramWindows& registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
 {
     WriteProgramServices services;
-    services.app = parts.state;
+    services.program.emplace(*parts.state);
     services.sender = &parts.engine->sysexSender();
     services.display = &parts.engine->display();
     services.selector = &parts.engine->programs();
@@ -151,14 +154,11 @@ WriteProgramWindows& registerWriteProgram(WindowRegistry& registry, const AppWin
 
 void registerPreferences(WindowRegistry& registry, const AppWindowParts& parts)
 {
-    PreferenceState* prefs = &parts.state->prefs;
-    QWidget* parent = parts.mainWindow;
-    auto writePrefs = parts.writePreferences;
     // Closing it writes the preferences.
-    auto& slot = registry.keep(std::make_unique<WindowSlot<PrefWin>>(
-        [prefs, parent, writePrefs] { return new PrefWin(std::span(prefs->Pref_Control), writePrefs, parent); }));
-    registry.setOpener(FeatureWindow::Preferences, [&slot] {
-        slot.show();
+    PreferencesWindows& prefs = registry.keep(std::make_unique<PreferencesWindows>(
+        std::span(parts.state->prefs.Pref_Control), parts.writePreferences, parts.mainWindow));
+    registry.setOpener(FeatureWindow::Preferences, [&prefs] {
+        prefs.show();
         return true;
     });
 }
@@ -231,14 +231,15 @@ void registerLibrary(WindowRegistry& registry, const AppWindowParts& parts, RowP
     };
     addTo.popups = parts.popups;
     LibraryListServices lists;
-    lists.app = &state;
+    lists.program.emplace(state);
+    lists.lists = &state.lists;
     lists.viewModes = &state.lists.listViews;
     lists.painter = &painter;
     lists.pictures = parts.pictures;
     lists.popups = parts.popups;
     lists.openRename = registryRenameOpener(registry);
     LibraryWindows& library = registry.keep(
-        std::make_unique<LibraryWindows>(state, registry.views().messages, addTo, lists, parts.mainWindow));
+        std::make_unique<LibraryWindows>(state.lists, state.bank, registry.views().messages, addTo, lists, parts.mainWindow));
     // The edit buffer asked for to be added to the library is filed here.
     registry.setView(&EngineViews::library, static_cast<LibraryStore*>(&library.commands));
     registry.setOpener(FeatureWindow::AddToLibrary, [&library, &state] {
@@ -340,9 +341,14 @@ void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, Row
 {
     GeneticsServices services;
     fillGeneratorServices(services, registry, parts, painter, art);
-    services.flags = &parts.state->windows;
     services.messages = parts.messages;
-    GeneticsWindows& genetics = registry.keep(std::make_unique<GeneticsWindows>(services));
+    // Win_GENE tells that the top offspring may be taken: set when the window
+    // is first made, never cleared.
+    WindowFlags* flags = &parts.state->windows;
+    GeneticsWindows& genetics = registry.keep(std::make_unique<GeneticsWindows>(services, [flags](bool open) {
+        if (open)
+            flags->Win_GENE = 1;
+    }));
     opensWindow(registry, FeatureWindow::ProgramGenetics, genetics);
 }
 
@@ -356,7 +362,7 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     WindowRegistry* r = &registry;
     const FactorySource factory = factoryInitialProgram(parts);
     BankWriteServices writes;
-    writes.app = &state;
+    writes.program.emplace(state);
     writes.library = &state.lists.PLIB;
     writes.carrier = &state.lists.DRAG_P;
     writes.queue = registry.transfers().queue.get();
@@ -367,11 +373,14 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     writes.factory = factory;
     BankWrites& bankWrites = registry.keep(std::make_unique<BankWrites>(writes));
     BankRenameOpener& renamer = registry.keep(std::make_unique<BankRenameOpener>(
-        state, registryRenameOpener(registry)));
+        state.bank, registryRenameOpener(registry)));
 
     BankManagerServices services;
-    services.app = &state;
-    services.bankList.app = &state;
+    services.program.emplace(state);
+    services.lists = &state.lists;
+    services.flags = &state.windows;
+    services.session = &state.session;
+    services.bankList.program.emplace(state);
     services.bankList.writes = &bankWrites;
     services.bankList.viewModes = &state.lists.listViews;
     services.bankList.painter = &painter;
@@ -392,7 +401,7 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     services.messages = parts.messages;
     services.factory = factory;
     services.showEditor = registryShows(registry, FeatureWindow::Editor);
-    services.showFirstPage = [&engine] { engine.senders().SendCommandMessage(0, 1000, 0, 0); };
+    services.showFirstPage = [&engine] { engine.senders().SendCommandMessage(0, CommandCode::page(0), 0, 0); };
     services.playKey = registryNotePlayer(registry);
     services.topOffspring = [r] { return keptTopOffspring(r->kept<GeneticsWindows>()); };
     services.showBankManager = [r] { r->showWindow(FeatureWindow::BankManager); };
@@ -400,7 +409,15 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     // Kept after what it uses, so it goes first.
     BankManagerWindows& windows =
         registry.keep(std::make_unique<BankManagerWindows>(services, registry.flag(&WindowFlags::Win_Lib)));
-    windows.onMade = bankManagerFittings(registry, parts.popups, parts.openUrl, parts.helpPage);
+    BankMenuServices menu;
+    menu.windows = &registry;
+    // The dispatch is looked up when used: the editor's menus make it after the windows are registered.
+    menu.commands = [r] { return r->views().commands; };
+    menu.openHelp = [openUrl = parts.openUrl, helpPage = parts.helpPage] {
+        if (openUrl && !helpPage.isEmpty())
+            openUrl(helpPage);
+    };
+    windows.onMade = bankManagerFittings(menu, {&state.lists, &state.synth, parts.popups});
     registry.setView(&EngineViews::bankManagerList, static_cast<ProgramListView*>(&windows));
     opensWindow(registry, FeatureWindow::BankManager, windows);
 }

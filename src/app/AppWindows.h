@@ -7,29 +7,35 @@
 // Adding a window family:
 //  1. The window (`src/<area>/<Name>.h/.cpp`): a QWidget or QDialog that takes
 //     the parts of the shared state it uses (`VX_Module&`, `SynthState&`,
-//     `WindowFlags&` ...), never the whole AppState, and neither deletes
-//     itself nor writes an open flag. A fixed layout uses controls/FixedLayout.h.
+//     `WindowFlags&`, the `ProgramParts` bundle ... from src/state/), never
+//     the aggregate (state/AppState.h: the layer check refuses it outside
+//     src/app/), and neither deletes itself nor writes an open flag. A fixed
+//     layout uses controls/FixedLayout.h.
 //  2. Its holder, `<Name>Windows`, beside the window: one WindowSlot per
 //     window (with the window's WindowFlags member when it has one);
 //     `window()` answers the window only while it is open, `show()` makes it
-//     if needed and brings it to the front. The holder implements the
-//     engine's view of the window, if the engine has one.
-//  3. One `register<Name>` function below (called from registerWindows or
-//     registerMidiWindows): keeps the holder (registry.keep), points the
-//     engine's views at it (setView, setViewWhileOpen), and sets the opener
-//     its FeatureWindow is reached by (FeatureWindows.h; add the name there;
-//     `opensWindow` when the opener just shows the holder's window).
+//     if needed and brings it to the front.
+//  3. One `register<Name>` function in AppWindows.cpp, called from
+//     registerWindows (whose body is the list of the families, in the order
+//     they are made) or registerMidiWindows: keeps the holder
+//     (registry.keep) and sets the opener its FeatureWindow is reached by
+//     (base/FeatureWindows.h; add the name there; `opensWindow` when the
+//     opener just shows the holder's window).
 //  4. One test through the program's own wiring (tests/support/WindowRig.h):
 //     the user's way in (menu item, shortcut, click) opens it, and what it
 //     sends reaches the simulated synthesizer.
 //
-//   MIDI setup, status flash, sysex log, parameter table   (registerMidiWindows)
-//   global parameters, Write Program, preferences, key picker,
-//   rename dialog, the library (its commands, lists and the
-//   Add To Librarian dialog), the computer-keyboard notes,
-//   the virtual piano, the snapshots, the generators, the
-//   bank manager, the phantom banks (with the Write Program
-//   dialog's phantom panel) and the four templates windows (registerWindows)
+// Three variants are legitimate, each shown by a family:
+//  - opened by an engine view: the holder implements the engine's view of
+//    the window and the register function points the view at it (setView,
+//    setViewWhileOpen): the global parameters, the virtual piano, MIDI setup.
+//  - opened with arguments through a hook: what a FeatureWindow cannot
+//    carry (a parameter and a place, a program to rename) goes through a
+//    registry hook the register function sets: the key picker, the rename
+//    dialog.
+//  - several windows in one holder: one holder keeps a slot per window: the
+//    templates windows of the four kinds, the MIDI windows (setup, log,
+//    table, flash), the library (its commands, lists and Add To Librarian).
 
 #include <QUrl>
 
@@ -76,22 +82,11 @@ struct AppWindowParts {
     MessageBoxes* messages = nullptr;
 };
 
-// The MIDI setup window (the engine's setup view; "MIDI Setup"), the status
-// flash and the two diagnostic windows, opened by the editor's
-// "Debug_Window" and "Debug_Seq_Data" commands.
+// The MIDI windows, registered before the editor exists (the engine reports
+// to the setup window from the start).
 MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
-// The global-parameters window (the engine's globals view; "Global Settings"),
-// the Write Program dialog (the engine's write view), the preferences, the
-// key picker, the rename dialog, the library's family (LibraryWindows:
-// its commands, the library lists, the Add To Librarian dialog), the
-// computer-keyboard note player (the registry's playKey), the virtual
-// piano (the engine's piano view; "Piano"), the snapshots window
-// ("Snapshots", the snapshot list's watcher), the Morpher window
-// ("Morpher"), the Program Genetics window ("Program Genetics"),
-// the Phantom Banks window ("Phantom Banks", with the Write Program dialog's
-// phantom panel), the Patch Maker window ("Patch Maker") and the
-// templates windows of the four kinds (the editor's Templates items).
+// Every other family, in the order its body lists them.
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

@@ -171,14 +171,14 @@ bool VortaluxApp::Open()
     m_files = std::make_unique<File_Manager>(state(), files);
     if (!m_services.bankLoader)
         m_services.bankLoader = &m_registry->keep(std::make_unique<BankLoaderWindows>(
-            state(), m_files->OBJ_P, bankLoaderServices(), *m_services.modalRunner));
+            state(), state().lists, m_files->OBJ_P, bankLoaderServices(), *m_services.modalRunner));
     files.bankLoader = m_services.bankLoader;
     m_files->setServices(files);
 
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // No windows without a GUI application: the model the settings left
         // is selected as the main window's opening would, which loads its bank.
-        ModelSelect::SetModel(state(), state().synth.VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
+        ModelSelect::SetModel(state().synth, state().synth.VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
     } else {
         openEditor();
     }
@@ -223,10 +223,10 @@ void VortaluxApp::openEditor()
     services.quitApp = [this] { return QuitApp(); };
     services.quitApplication = [] { QCoreApplication::exit(0); };
     services.selectModelOnOpen = [this](bool arc) {
-        ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::WindowOpened, *this);
+        ModelSelect::SetModel(state().synth, arc, ModelSelect::ModelChoice::WindowOpened, *this);
     };
     services.selectModel = [this](bool arc) {
-        ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::MenuChoice, *this);
+        ModelSelect::SetModel(state().synth, arc, ModelSelect::ModelChoice::MenuChoice, *this);
     };
     services.dropProgramFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("ProgEdit")); };
     takeEditorOpeners(*m_registry, services);
@@ -238,13 +238,21 @@ void VortaluxApp::openEditor()
     services.dropAllDataFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("AllData")); };
     services.supportLink = readmeUrl();
     services.availableWidth = m_services.availableWidth;
-    m_editor = std::make_unique<EditX>(state(), m_context.engine(), m_pictures, services);
+    AppState& s = state();
+    m_editor = std::make_unique<EditX>(EditorParts{{s.editor, s.bank, s.synth, s.engine}, s.VX, s.lists, s.windows, s.Copy},
+                                       m_context.engine(), m_pictures, services);
     m_registry->setView(&EngineViews::editor, static_cast<EditorView*>(m_editor.get()));
     m_registry->setView(&EngineViews::onLine, static_cast<OnLineIndicator*>(m_editor.get()));
     m_registry->setView(&EngineViews::lamps, static_cast<ActivityLamps*>(m_editor->M_INDI));
     m_registry->setView(&EngineViews::editorList, static_cast<ProgramListView*>(&m_editor->bankPane()));
     m_registry->setOpener(FeatureWindow::Editor, [this] {
         showInFront(*m_editor);
+        return true;
+    });
+    // The about panel shows on the editor window, brought to the front for it.
+    m_registry->setOpener(FeatureWindow::About, [this] {
+        showInFront(*m_editor);
+        m_editor->ShowAbout();
         return true;
     });
     registerWindows(*m_registry, windowParts());
@@ -291,7 +299,7 @@ void VortaluxApp::attachMenus()
     ModPop::Services pop;
     pop.files = m_files.get();
     pop.snapshots = &state().snapshots;
-    m_menus = std::make_unique<EditorMenus>(state(), parts, commands, pop);
+    m_menus = std::make_unique<EditorMenus>(programParts(state()), state().Copy, parts, commands, pop);
     m_registry->setView(&EngineViews::commands, static_cast<CommandHost*>(&m_menus->pop()));
     m_registry->setView(&EngineViews::oscChooser, static_cast<OscTypeChooser*>(&m_menus->chooser()));
     m_editor->setMenuBar(m_menus->bar());
@@ -335,7 +343,8 @@ void VortaluxApp::createLibrary()
 {
     Engine& engine = m_context.engine();
     LibraryLinkServices services;
-    services.app = &state();
+    services.program.emplace(state());
+    services.lists = &state().lists;
     services.store = &m_context.store();
     services.dialogs = m_services.fileDialogs;
     services.failures = m_services.saveFailures;
@@ -359,7 +368,8 @@ void VortaluxApp::createPhantomBanks()
 {
     Engine& engine = m_context.engine();
     PhantomLinkServices services;
-    services.app = &state();
+    services.program.emplace(state());
+    services.lists = &state().lists;
     services.store = &m_context.store();
     services.resources = &m_context.resources();
     services.dialogs = m_services.fileDialogs;

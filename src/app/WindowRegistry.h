@@ -67,7 +67,6 @@ public:
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
-    AppState& state() { return m_state; }
     EngineViews& views() { return m_views; }
 
     // The open flag kept by a slot.

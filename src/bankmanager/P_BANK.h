@@ -41,7 +41,9 @@ class QMenuBar;
 
 namespace vx {
 
-struct AppState;
+struct ListsState;
+struct SessionState;
+struct WindowFlags;
 class ArrowButton;
 class BankReceiveOpener;
 class CatButClass;
@@ -59,7 +61,10 @@ class QvzBut;
 class SysexSender;
 
 struct BankManagerServices {
-    AppState* app = nullptr;
+    std::optional<ProgramParts> program;   // the edit program, the bank mirror, the model
+    ListsState* lists = nullptr;           // the library
+    WindowFlags* flags = nullptr;          // the question box's answer (OKSelect)
+    SessionState* session = nullptr;       // QUITED
     BankListServices bankList;             // what the bank list reads and writes through
     LibraryWindows* library = nullptr;     // makes the library list; the library's commands
     ControlArt* art = nullptr;             // buttons, lamps, arrows

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "state/AppState.h"
 #include "base/FeatureWindows.h"
 #include "state/GonotGuard.h"
 #include "controls/ControlArt.h"
@@ -14,6 +13,10 @@
 #include "menus/GeneratorMenuItems.h"
 #include "midi/Dump_req_Module.h"
 #include "params/ModelSelect.h"
+#include "state/SessionState.h"
+#include "state/EditorState.h"
+#include "state/EngineState.h"
+#include "state/SynthState.h"
 
 namespace vx {
 

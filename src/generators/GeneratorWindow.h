@@ -160,8 +160,9 @@ private:
 template <class W, class Services>
 class GeneratorWindows {
 public:
-    explicit GeneratorWindows(Services services)
-        : m_services(std::move(services)), m_slot([this] { return new W(m_services); })
+    // flag: told when the window is made and when it closes.
+    explicit GeneratorWindows(Services services, OpenFlag flag = {})
+        : m_services(std::move(services)), m_slot([this] { return new W(m_services); }, std::move(flag))
     {
         m_slot.hidingKeepsOpen();
     }

@@ -7,7 +7,6 @@
 
 #include <QMouseEvent>
 
-#include "state/AppState.h"
 #include "base/Dialogs.h"
 #include "base/Pictures.h"
 #include "base/UiFonts.h"
@@ -166,8 +165,6 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
     layOutPane();
 
     // Prepared quietly: nothing reaches the synthesizer until the user chooses.
-    if (m_services.flags)
-        m_services.flags->Win_GENE = 1;
     m_quiet = true;
     Prg_M->Populate_ALL();
     Prg_D->Populate_ALL();

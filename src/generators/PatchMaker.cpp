@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "state/AppState.h"
+#include "state/EditorState.h"
 #include "state/GonotGuard.h"
+#include "state/BankState.h"
+#include "state/EngineState.h"
+#include "state/SynthState.h"
 #include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/FixedLayout.h"
@@ -198,11 +201,6 @@ void PatchMaker::makeButtons()
         connect(b, &QvzBut::Changed, this, [this, i] { ButF_Changed(i); });
         ButF[static_cast<std::size_t>(i)] = b;
     }
-}
-
-void PatchMaker::ShowMe()
-{
-    showInFront(*this);
 }
 
 void PatchMaker::Stat(const QString& text)

@@ -80,7 +80,6 @@ public:
     explicit PatchMaker(PatchMakerServices services, QWidget* parent = nullptr);
     ~PatchMaker() override;
 
-    void ShowMe();
     // The status line's text.
     void Stat(const QString& text);
     QString Stat_Caption;

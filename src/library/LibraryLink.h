@@ -3,14 +3,16 @@
 // document dialogs, the user's questions and the synthesizer, as the library
 // asks for them (LibraryHost). Made at the library's place in start-up.
 
+#include <optional>
 #include <functional>
 
 #include "library/LibraryHost.h"
 #include "lists/BankWrites.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
+struct ListsState;
 class DUMP_Class;
 class Dump_req_Module;
 class FileDialogs;
@@ -21,7 +23,8 @@ class SettingsStore;
 class SysexSender;
 
 struct LibraryLinkServices {
-    AppState* app = nullptr;
+    std::optional<ProgramParts> program;
+    ListsState* lists = nullptr;
     SettingsStore* store = nullptr;
     FileDialogs* dialogs = nullptr;
     SaveFailureReporter* failures = nullptr;

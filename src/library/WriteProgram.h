@@ -16,6 +16,7 @@
 // and copied into the bank mirror, and the slot becomes the current program.
 // The dialog is modal to the application without a nested event loop.
 
+#include <optional>
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -28,6 +29,7 @@
 
 #include "base/WindowSlot.h"
 #include "midi/EngineViews.h"
+#include "state/ProgramParts.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,7 +37,6 @@ class QPushButton;
 
 namespace vx {
 
-struct AppState;
 class List_BoxClass;
 class ProgramDisplay;
 class ProgramSelector;
@@ -43,7 +44,7 @@ class RowPainter;
 class SysexSender;
 
 struct WriteProgramServices {
-    AppState* app = nullptr;
+    std::optional<ProgramParts> program;
     SysexSender* sender = nullptr;
     ProgramDisplay* display = nullptr;    // bank lists and editor
     ProgramSelector* selector = nullptr;  // makes a program current

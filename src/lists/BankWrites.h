@@ -8,15 +8,16 @@
 // synthesizer.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "lists/BankListPlans.h"
 #include "lists/DragCarrier.h"
 #include "program/VX_Program.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
 class DUMP_Class;
 class Library_Class;
 class MessageBoxes;
@@ -24,7 +25,7 @@ class ProgramDisplay;
 class SysexSender;
 
 struct BankWriteServices {
-    AppState* app = nullptr;
+    std::optional<ProgramParts> program;
     Library_Class* library = nullptr;   // the program clipboard
     drag_Class_Prg* carrier = nullptr;  // the drag carrier
     DUMP_Class* queue = nullptr;        // the shared transmit queue

@@ -9,10 +9,13 @@
 
 #include <algorithm>
 
-#include "state/AppState.h"
+#include "state/ProgramNumber.h"
 #include "base/Dialogs.h"
 #include "base/UiFonts.h"
 #include "lists/RowPainter.h"
+#include "state/ListsState.h"
+#include "state/BankState.h"
+#include "state/SynthState.h"
 
 namespace vx {
 

@@ -10,14 +10,15 @@
 
 namespace vx {
 
-struct AppState;
+struct EditorState;
 class DebugSeq;
 class DebugWin;
 class Engine;
+class VX_Module;
 
 class DebugWindows {
 public:
-    DebugWindows(AppState& app, Engine& engine);
+    DebugWindows(VX_Module& model, EditorState& editor, Engine& engine);
     ~DebugWindows();
     DebugWindows(const DebugWindows&) = delete;
     DebugWindows& operator=(const DebugWindows&) = delete;
@@ -34,7 +35,8 @@ public:
     void Debug_Seq_Data_Action();
 
 private:
-    AppState& m_app;
+    VX_Module& m_model;
+    EditorState& m_editor;
     Engine& m_engine;
     WindowSlot<vx::DebugWin> m_log;
     WindowSlot<vx::DebugSeq> m_table;

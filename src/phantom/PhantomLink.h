@@ -5,14 +5,16 @@
 // in start-up. It is also the engine's way to the store: an edit buffer
 // asked for a phantom slot is stored through it (PhantomStore).
 
+#include <optional>
 #include <functional>
 
 #include "midi/EngineViews.h"
 #include "phantom/PhantomHost.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
+struct ListsState;
 class DUMP_Class;
 class Dump_req_Module;
 class FileDialogs;
@@ -24,7 +26,8 @@ class SettingsStore;
 class SysexSender;
 
 struct PhantomLinkServices {
-    AppState* app = nullptr;
+    std::optional<ProgramParts> program;
+    ListsState* lists = nullptr;
     SettingsStore* store = nullptr;
     Resources* resources = nullptr;
     FileDialogs* dialogs = nullptr;

@@ -198,7 +198,7 @@ TEST_F(WindowPictures, BankLoaderWithAUserBank)
     const auto file = wiringtest::resourcesFolder() / "Retro_SIGILS.vxubn";
     outside.dialogs.answerWith(QString::fromStdString(file.string()));
     ASSERT_TRUE(app->fileManager()->Load_User_Bank_As());
-    PstLoader loader(app->state(), app->fileManager()->OBJ_P, app->bankLoaderServices());
+    PstLoader loader(app->state(), app->state().lists, app->fileManager()->OBJ_P, app->bankLoaderServices());
     loader.prepare(kBankLoaderUserBank, 0, 99);
     loader.PopUp(4);
     render(loader, QStringLiteral("bank-loader-user-bank"));
@@ -211,7 +211,7 @@ TEST_F(WindowPictures, BankLoaderWithAllData)
     const auto file = wiringtest::resourcesFolder() / "thevorta.dat";
     outside.dialogs.answerWith(QString::fromStdString(file.string()));
     ASSERT_TRUE(app->fileManager()->Load_All_Data_As());
-    PstLoader loader(app->state(), app->fileManager()->OBJ_P, app->bankLoaderServices());
+    PstLoader loader(app->state(), app->state().lists, app->fileManager()->OBJ_P, app->bankLoaderServices());
     loader.prepare(kBankLoaderAllData, 0, 299);
     for (int row : {2, 3, 4})
         loader.LDbank->topLevelItem(row)->setSelected(true);

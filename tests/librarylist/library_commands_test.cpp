@@ -34,7 +34,7 @@ struct Commands {
 
     std::unique_ptr<AppState> app = std::make_unique<AppState>();
     fakes::FakeMessageBoxes boxes;
-    LibraryCommands commands{*app, &boxes};
+    LibraryCommands commands{app->lists, app->bank, &boxes};
     int changes = 0;
 };
 

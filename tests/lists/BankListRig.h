@@ -70,7 +70,7 @@ struct BankListRig {
         rig->synth.fillDistinctPrograms();
         rig->views.editor = &editor;
         BankWriteServices services;
-        services.app = &rig->app;
+        services.program.emplace(rig->app);
         services.library = &rig->app.lists.PLIB;
         services.carrier = &rig->app.lists.DRAG_P;
         services.queue = rig->queue;
@@ -89,7 +89,7 @@ struct BankListRig {
     std::unique_ptr<ListBox_Prog_Class> makeList(const std::string& tag)
     {
         BankListServices s;
-        s.app = &rig->app;
+        s.program.emplace(rig->app);
         s.writes = writes.get();
         s.viewModes = &rig->app.lists.listViews;
         s.painter = &painter;

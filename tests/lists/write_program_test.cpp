@@ -13,6 +13,7 @@
 #include "library/WriteProgram.h"
 #include "lists/List_BoxClass.h"
 #include "phantom/WritePhantomPanel.h"
+#include "state/ListsState.h"
 #include "support/FakeDialogs.h"
 #include "support/NameTyping.h"
 #include "support/WindowRig.h"
@@ -26,7 +27,7 @@ struct WriteRig : BankListRig {
     WriteRig()
     {
         WriteProgramServices s;
-        s.app = &rig->app;
+        s.program.emplace(rig->app);
         s.sender = &rig->engine->sysexSender();
         s.display = &rig->engine->display();
         s.selector = &rig->engine->programs();
