@@ -2,7 +2,7 @@
 // The neighbouring windows that the file commands call: narrow interfaces,
 // so that the commands run in tests without a nested event loop. The
 // blocking questions themselves (file dialogs, message boxes) are those of
-// app/Dialogs.h.
+// base/Dialogs.h.
 
 #include <QString>
 

@@ -198,8 +198,8 @@ struct EngineViews {
     WriteProgramView* writeProgram = nullptr;
     LibraryStore* library = nullptr;
     PhantomStore* phantom = nullptr;
-    MessageBoxes* messages = nullptr;           // app/Dialogs.h
-    PopupMenus* popups = nullptr;               // app/Dialogs.h: value lists and command pop-ups
+    MessageBoxes* messages = nullptr;           // base/Dialogs.h
+    PopupMenus* popups = nullptr;               // base/Dialogs.h: value lists and command pop-ups
     OscTypeChooser* oscChooser = nullptr;       // params/ValueMenu.h
     CommandHost* commands = nullptr;
     MessageLog* messageLog = nullptr;
