@@ -18,6 +18,7 @@
 #include "support/FakeDialogs.h"
 #include "support/NameTyping.h"
 #include "support/WindowRig.h"
+#include "support/UserHands.h"
 
 using namespace vx;
 using namespace vx::liststest;
@@ -35,18 +36,6 @@ bool closeIntro(sim::WindowRig& rig)
         return rig.synth().counters.currentRequests > asked
             && rig.state().editor.EVL_EDIT.GetData() == rig.synth().editBuffer.GetData();
     });
-}
-
-// A click of the mouse in the middle of the widget.
-void clickWriteWidget(QWidget& widget)
-{
-    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &release);
 }
 
 // The program on the simulated synthesizer of the first model (whose
@@ -71,7 +60,7 @@ protected:
     // The editor's WRITE side button, as the user presses it; the open dialog.
     writesnd* pressWrite()
     {
-        clickWriteWidget(*rig.editor().QvzButW());
+        hands::clickMiddle(*rig.editor().QvzButW());
         sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; });
         return sim::WindowRig::openWindow<writesnd>();
     }
@@ -105,7 +94,7 @@ TEST_F(WriteProgram, TheWriteCommandAsksForTheEditBufferThenOkWritesTheChosenSlo
 
     panel.sper->setText("NEW NAME");
     rig.outside.popups.chooseCaption = "BRASS";
-    clickWriteWidget(*panel.Categ);
+    hands::clickMiddle(*panel.Categ);
     EXPECT_EQ(panel.categX, 3);
     EXPECT_EQ(panel.Categ->text(), "BRASS");
     panel.PRG_LIST->setListIndex(250);
@@ -150,7 +139,7 @@ TEST_F(WriteProgram, WithoutAnAnswerTheTimeOutOpensItOnTheEditProgram)
     rig.synth().options.noReply = true;
     const int requests = rig.synth().counters.currentRequests;
     const std::size_t told = rig.outside.messages.messages.size();
-    clickWriteWidget(*rig.editor().QvzButW());
+    hands::clickMiddle(*rig.editor().QvzButW());
     ASSERT_TRUE(sim::processUntil([&] { return rig.synth().counters.currentRequests == requests + 1; }));
     EXPECT_EQ(sim::WindowRig::openWindow<writesnd>(), nullptr);
     ASSERT_TRUE(sim::processUntil([&] { return rig.outside.messages.messages.size() > told; }));
