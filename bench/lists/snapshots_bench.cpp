@@ -1,130 +1,130 @@
-// The snapshot list on the paths the user waits for: taking a snapshot of
-// the edit program with the Snap Shots command while the snapshots window is
-// open (its row added), and saving and loading a list of 1,000 snapshots
-// through the file commands (the program-library file written atomically to
-// disk, read back whole and checked). Goals: under 1 ms to take one, under
-// 20 ms to save or load 1,000.
+// The snapshot list on the paths the user waits for, in the program itself
+// over the simulated synthesizer: taking a snapshot of the edit program with
+// the Snap Shots command while the snapshots window is open (its row added),
+// and saving and loading a list of 1,000 snapshots through the window's File
+// menu (the program-library file written atomically to disk, read back whole
+// and checked). Goals: under 1 ms to take one, under 20 ms to save or load
+// 1,000.
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QPushButton>
 
-#include <filesystem>
-#include <memory>
-
-#include "state/AppState.h"
-#include "base/Pictures.h"
-#include "base/Resources.h"
-#include "files/FileManager.h"
 #include "library/SnapshotsWindow.h"
-#include "lists/RowPainter.h"
-#include "menus/ModPop.h"
-#include "support/FakeDialogs.h"
-#include "support/SimEventLoop.h"
-#include "support/SimSynth.h"
+#include "support/WindowRig.h"
 
 namespace {
 
 constexpr int kListSize = 1000;
 
-struct SnapshotRig {
-    SnapshotRig()
+// The snapshots window's File menu choices.
+constexpr std::int64_t kSavePrograms = 0;
+constexpr std::int64_t kLoadPrograms = 1;
+constexpr std::int64_t kClearTheList = 3;
+
+struct SnapshotsScene {
+    SnapshotsScene()
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        vx::sim::ensureApp();
-        app.editor.EVL_EDIT.SetData(vx::SimSynth::makeRecord(5));
-        vx::SnapshotsServices s;
-        s.snapshots = &app.snapshots;
-        s.bank = &app.bank;
-        s.editor = &app.editor;
-        s.synth = &app.synth;
-        s.engine = &app.engine;
-        s.painter = &painter;
-        s.pictures = &pictures;
-        windows = std::make_unique<vx::SnapshotsWindows>(s, vx::OpenFlag());
-        windows->alert = nullptr;
-        windows->show();
-        vx::ModPop::Services p;
-        p.snapshots = &app.snapshots;
-        pop = std::make_unique<vx::ModPop>(vx::programParts(app), p);
-        vx::FileManagerServices f;
-        f.dialogs = &dialogs;
-        f.snapshots = &app.snapshots;
-        files = std::make_unique<vx::File_Manager>(app, f);
+        // The Snap Shots items wait for the intro to close; the edit program
+        // it then asks for arrives before anything is timed.
+        const int asked = rig.synth().counters.currentRequests;
+        rig.editor().Intro_Panel().HideMe();
+        vx::sim::processUntil([&] {
+            return rig.synth().counters.currentRequests > asked
+                && rig.state().editor.EVL_EDIT.GetData() == rig.synth().editBuffer.GetData();
+        });
+        rig.menuBar().choose("SnapShotViewSnapShots");
+        vx::sim::processUntil([] { return vx::sim::WindowRig::openWindow<vx::SNAP>() != nullptr; });
+        window = vx::sim::WindowRig::openWindow<vx::SNAP>();
+    }
+    // A choice of the window's File menu, as the user makes it.
+    void file(std::int64_t choice, const QString& path = {})
+    {
+        if (!path.isEmpty())
+            rig.outside.dialogs.answerWith(path);
+        rig.outside.popups.answers = {choice};
+        window->PushFile->click();
     }
     void fill(int count)
     {
-        app.snapshots.Clear();
+        file(kClearTheList);
         for (int k = 0; k < count; ++k) {
             vx::VX_Program p;
             p.SetData(vx::SimSynth::makeRecord(k));
-            app.snapshots.AddSnapShot(p);
+            rig.state().snapshots.AddSnapShot(p);
         }
     }
-    std::string path() const { return dir.filePath(QStringLiteral("snapshots.vxlib")).toStdString(); }
+    int rows() const { return window->SnGrid->model()->rowCount(); }
+    QString path() const { return rig.outside.tmp.filePath(QStringLiteral("snapshots.vxlib")); }
 
-    vx::AppState app;
-    vx::Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};
-    vx::Pictures pictures{resources};
-    vx::RowPainter painter{pictures};
-    std::unique_ptr<vx::SnapshotsWindows> windows;
-    std::unique_ptr<vx::ModPop> pop;
-    vx::fakes::FakeFileDialogs dialogs;
-    std::unique_ptr<vx::File_Manager> files;
-    QTemporaryDir dir;
+    vx::sim::WindowRig rig;
+    vx::SNAP* window = nullptr;
 };
-
-SnapshotRig& rig()
-{
-    static SnapshotRig r;
-    return r;
-}
 
 void BM_TakeSnapshotWithTheWindowOpen(benchmark::State& state)
 {
-    SnapshotRig& r = rig();
-    r.app.snapshots.Clear();
+    SnapshotsScene scene;
+    if (!scene.window) {
+        state.SkipWithError("no snapshots window");
+        return;
+    }
+    auto& snapshots = scene.rig.state().snapshots;
+    scene.file(kClearTheList);
     for (auto _ : state) {
-        r.pop->OpenByCode(vx::CommandCode::kAddSnapshot);
-        if (r.app.snapshots.SnapPrgCount() >= kListSize) {
+        scene.rig.menuBar().choose("SnapShotAddSnapshot");
+        if (snapshots.SnapPrgCount() >= kListSize) {
             state.PauseTiming();
-            r.app.snapshots.Clear();
+            scene.file(kClearTheList);
             state.ResumeTiming();
         }
     }
-    if (r.windows->window()->SnGrid->model()->rowCount() != r.app.snapshots.SnapPrgCount())
+    const std::int64_t before = snapshots.SnapPrgCount();
+    scene.rig.menuBar().choose("SnapShotAddSnapshot");
+    if (snapshots.SnapPrgCount() != before + 1)
+        state.SkipWithError("the command took no snapshot");
+    else if (!vx::sim::processUntil([&] { return scene.rows() == snapshots.SnapPrgCount(); }))
         state.SkipWithError("the window's rows do not follow the list");
 }
 BENCHMARK(BM_TakeSnapshotWithTheWindowOpen)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveThousandSnapshots(benchmark::State& state)
 {
-    SnapshotRig& r = rig();
-    r.fill(kListSize);
-    for (auto _ : state) {
-        r.dialogs.answers.push_back(r.path());
-        if (!r.files->Save_Snap_Shots(QString()))
-            state.SkipWithError("not saved");
+    SnapshotsScene scene;
+    if (!scene.window) {
+        state.SkipWithError("no snapshots window");
+        return;
     }
+    scene.fill(kListSize);
+    const std::size_t told = scene.rig.outside.messages.messages.size();
+    for (auto _ : state)
+        scene.file(kSavePrograms, scene.path());
+    if (QFileInfo(scene.path()).size() != qint64(kListSize) * 316 + 26
+        || scene.rig.outside.messages.messages.size() != told)
+        state.SkipWithError("not saved");
 }
 BENCHMARK(BM_SaveThousandSnapshots)->Unit(benchmark::kMillisecond);
 
 void BM_LoadThousandSnapshots(benchmark::State& state)
 {
-    SnapshotRig& r = rig();
-    r.fill(kListSize);
-    r.dialogs.answers.push_back(r.path());
-    r.files->Save_Snap_Shots(QString());
+    SnapshotsScene scene;
+    if (!scene.window) {
+        state.SkipWithError("no snapshots window");
+        return;
+    }
+    scene.fill(kListSize);
+    const std::vector<vx::VX_Program> taken = scene.rig.state().snapshots.list();
+    scene.file(kSavePrograms, scene.path());
     for (auto _ : state) {
         state.PauseTiming();
-        r.app.snapshots.Clear();
-        r.dialogs.answers.push_back(r.path());
+        scene.file(kClearTheList);
         state.ResumeTiming();
-        if (!r.files->Load_Snap_Shots())
-            state.SkipWithError("not loaded");
+        scene.file(kLoadPrograms, scene.path());
     }
-    if (r.app.snapshots.SnapPrgCount() != kListSize)
+    if (scene.rig.state().snapshots.list() != taken
+        || !vx::sim::processUntil([&] { return scene.rows() == kListSize; }))
         state.SkipWithError("not every snapshot came back");
 }
 BENCHMARK(BM_LoadThousandSnapshots)->Unit(benchmark::kMillisecond);

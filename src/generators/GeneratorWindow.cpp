@@ -30,7 +30,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        m_window.followModel();
         QPainter g(this);
         m_window.paintPane(g);
     }

@@ -9,9 +9,9 @@
 // The windows work in the model selected now. The user may switch the model
 // in the editor while a generator window is open or hidden; the window
 // notices before it breeds, morphs, plays the pad or sends anything, and
-// whenever it is shown, activated or painted: its ranges are made again for
-// the new model, its source captions and background follow, and a program it
-// sends is first held to what that model accepts.
+// whenever it is shown or activated (a paint only draws): its ranges are
+// made again for the new model, its source captions and background follow,
+// and a program it sends is first held to what that model accepts.
 
 #include <QWidget>
 

@@ -15,6 +15,7 @@
 #include "lists/ListBox_Prog_Class.h"
 #include "midi/DUMP_Class.h"
 #include "program/VX_Program.h"
+#include "support/UserHands.h"
 
 #include <gtest/gtest.h>
 
@@ -64,23 +65,10 @@ void pressRow(ListBox_Prog_Class& list, int row, Qt::MouseButton button,
     QCoreApplication::sendEvent(list.viewport(), &up);
 }
 
-// The payload as a drag of the program's own carries it.
-void putPayload(QMimeData& mime, const DragPayload& payload)
-{
-    const std::string bytes = payload.encode();
-    mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
-}
-
 // A drag over the row and its drop there.
 void dropOnRow(ListBox_Prog_Class& list, const QMimeData& mime, int row)
 {
-    const QPoint at = rowCentre(list, row);
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &enter);
-    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &drop);
+    hands::dragAndDrop(*list.viewport(), mime, rowCentre(list, row), Qt::CopyAction | Qt::MoveAction);
 }
 
 struct BankSession {
@@ -147,7 +135,7 @@ struct BankSession {
         const auto payload = list->dragRow(from);
         ASSERT_TRUE(payload);
         QMimeData mime;
-        putPayload(mime, *payload);
+        hands::putPayload(mime, *payload);
         dropMime(mime, onto);
         std::swap(expected[static_cast<std::size_t>(from)], expected[static_cast<std::size_t>(onto)]);
     }
@@ -164,7 +152,7 @@ struct BankSession {
         const auto payload = state().lists.DRAG_P.startDrag(DragTags::kLibrary, dragged, 0, 0);
         ASSERT_TRUE(payload);
         QMimeData mime;
-        putPayload(mime, *payload);
+        hands::putPayload(mime, *payload);
         outside.messages.yesNoAnswers = {true};
         dropMime(mime, at);
     }
@@ -348,7 +336,7 @@ struct WriteRig {
     void dropAt(int row, const DragPayload& payload)
     {
         QMimeData mime;
-        putPayload(mime, payload);
+        hands::putPayload(mime, payload);
         dropOnRow(*list, mime, row);
     }
     // The dump waiting for its acknowledgement has waited as long as it may.

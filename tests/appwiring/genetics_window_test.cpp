@@ -13,6 +13,7 @@
 #include "lists/DragCarrier.h"
 #include "lists/ProgramListBox.h"
 #include "menus/MenuItems.h"
+#include "support/UserHands.h"
 
 #include <gtest/gtest.h>
 
@@ -168,16 +169,8 @@ bool dragOnto(List_Program_Class& from, int row, List_Program_Class& onto)
     if (!payload)
         return false;
     QMimeData mime;
-    const std::string bytes = payload->encode();
-    mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    const QPoint at = onto.viewport()->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(onto.viewport(), &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(onto.viewport(), &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(onto.viewport(), &drop);
-    return enter.isAccepted();
+    hands::putPayload(mime, *payload);
+    return hands::dragAndDrop(*onto.viewport(), mime, onto.viewport()->rect().center()).entered;
 }
 
 TEST_F(GeneticsWindowTest, TheKidsTakeNoDroppedProgramsWhileTopOffspringDoes)

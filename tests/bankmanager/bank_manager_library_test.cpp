@@ -386,14 +386,8 @@ QPoint rowPoint(ListBox_Prog_Class& list, int row)
 void dropOnList(ListBox_Prog_Class& list, const DragPayload& payload, QPoint at)
 {
     QMimeData mime;
-    const std::string bytes = payload.encode();
-    mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &drop);
+    hands::putPayload(mime, payload);
+    hands::dragAndDrop(*list.viewport(), mime, at);
 }
 
 // Programs of the library list being dragged.

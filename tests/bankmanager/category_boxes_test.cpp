@@ -10,6 +10,7 @@
 #include "bankmanager/BankCategoryBoxes.h"
 #include "library/CatBox_Class.h"
 #include "lists/DragCarrier.h"
+#include "support/UserHands.h"
 
 namespace vx {
 namespace {
@@ -46,23 +47,16 @@ struct CategoryBoxes : bankmanagertest::OpenBankManager {
     static std::unique_ptr<QMimeData> mimeOf(const DragPayload& payload)
     {
         auto mime = std::make_unique<QMimeData>();
-        const std::string bytes = payload.encode();
-        mime->setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
+        hands::putPayload(*mime, payload);
         return mime;
     }
 
     // The drag passes over box i and is dropped there; answers whether the box took it.
     bool dropOn(int i, const QMimeData& mime)
     {
-        const QPoint at(40, 10);
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&box(i), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&box(i), &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&box(i), &drop);
+        const bool taken = hands::dragAndDrop(box(i), mime, QPoint(40, 10)).taken;
         r.rig.settle();
-        return drop.isAccepted();
+        return taken;
     }
 
     void fill(std::int64_t c, int count, int seed = 500)

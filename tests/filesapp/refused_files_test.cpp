@@ -12,6 +12,7 @@
 #include "files/TaggedData.h"
 #include "library/SnapshotsWindow.h"
 #include "lists/ListBox_Prog_Class.h"
+#include "support/UserHands.h"
 
 #include <gtest/gtest.h>
 
@@ -80,13 +81,7 @@ protected:
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
         // As a drag from the desktop arrives: it enters, moves, and is dropped where it was taken.
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &move);
-        QDropEvent event(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &event);
+        ASSERT_TRUE(hands::dragAndDrop(target, mime, at).entered);
     }
 
     // A point of the editor's bank pane outside its list, where all-data files are dropped.

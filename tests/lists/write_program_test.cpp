@@ -1,99 +1,120 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "BankListRig.h"
 #include "ListsTestData.h"
 #include "bankmanager/P_BANK.h"
+#include "controls/QvzBut.h"
 #include "editor/IntroCon.h"
 #include "library/AddToWin.h"
 #include "library/Library_Class.h"
 #include "library/WriteProgram.h"
 #include "lists/List_BoxClass.h"
+#include "lists/RowPainter.h"
 #include "phantom/WritePhantomPanel.h"
 #include "state/ListsState.h"
 #include "support/FakeDialogs.h"
 #include "support/NameTyping.h"
 #include "support/WindowRig.h"
+#include "support/UserHands.h"
 
 using namespace vx;
 using namespace vx::liststest;
 
 namespace {
 
-struct WriteRig : BankListRig {
-    WriteRig()
+// Closes the program's intro and waits until the edit program it then asks
+// the synthesizer for has arrived, so that a test begins with nothing on its
+// way.
+bool closeIntro(sim::WindowRig& rig)
+{
+    const int asked = rig.synth().counters.currentRequests;
+    rig.editor().Intro_Panel().HideMe();
+    return sim::processUntil([&] {
+        return rig.synth().counters.currentRequests > asked
+            && rig.state().editor.EVL_EDIT.GetData() == rig.synth().editBuffer.GetData();
+    });
+}
+
+// The program on the simulated synthesizer of the first model (whose
+// categories include BRASS), its intro closed.
+class WriteProgram : public ::testing::Test {
+protected:
+    static sim::WindowRig::Options firstModel()
     {
-        WriteProgramServices s;
-        s.program.emplace(rig->app);
-        s.sender = &rig->engine->sysexSender();
-        s.display = &rig->engine->display();
-        s.selector = &rig->engine->programs();
-        s.painter = &painter;
-        s.popups = &popups;
-        window = std::make_unique<WriteProgramWindows>(s);
-        rig->views.writeProgram = window.get();
-        rig->views.messages = &answers;
+        sim::WindowRig::Options options;
+        options.arc = false;
+        return options;
     }
-    ~WriteRig()
+
+    void SetUp() override
     {
-        rig->views.writeProgram = nullptr;
-        rig->views.messages = nullptr;
+        ASSERT_TRUE(rig.online);
+        ASSERT_TRUE(closeIntro(rig));
+        // The synthesizer's edit buffer now differs from the editor's program.
+        rig.synth().editBuffer.SetData(SimSynth::makeRecord(4242));
     }
-    writesnd* openByWriteCommand()
+
+    // The editor's WRITE side button, as the user presses it; the open dialog.
+    writesnd* pressWrite()
     {
-        rig->engine->requests().req_DUMP_toWRITE();
-        sim::processUntil([&] { return window->window() != nullptr; });
-        return window->window();
+        hands::clickMiddle(*rig.editor().QvzButW());
+        sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; });
+        return sim::WindowRig::openWindow<writesnd>();
     }
-    fakes::FakePopupMenus popups;
-    std::unique_ptr<WriteProgramWindows> window;
+    static bool writeDialogClosed()
+    {
+        return sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() == nullptr; });
+    }
+    Block bankRecord(int n) { return rig.state().bank.EVL_PROG[static_cast<std::size_t>(n)].GetData(); }
+    Block synthRecord(int n) { return rig.synth().programs[static_cast<std::size_t>(n)].GetData(); }
+
+    sim::WindowRig rig{firstModel()};
 };
 
 } // namespace
 
-TEST(WriteProgram, TheWriteCommandAsksForTheEditBufferThenOkWritesTheChosenSlot)
+TEST_F(WriteProgram, TheWriteCommandAsksForTheEditBufferThenOkWritesTheChosenSlot)
 {
-    WriteRig r;
-    r.rig->app.editor.CUR_PRG = 5;
-    const int requests = r.rig->synth.counters.currentRequests;
-    writesnd* dialog = r.openByWriteCommand();
+    rig.state().editor.CUR_PRG = 5;
+    const int requests = rig.synth().counters.currentRequests;
+    writesnd* dialog = pressWrite();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(r.rig->synth.counters.currentRequests, requests + 1);
+    EXPECT_EQ(rig.synth().counters.currentRequests, requests + 1);
     EXPECT_EQ(dialog->windowTitle(), "Write Program to Vortalux");
-    EXPECT_EQ(r.rig->app.editor.EVL_EDIT.GetData(), r.rig->synth.editBuffer.GetData()) << "the dump arrived first";
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), rig.synth().editBuffer.GetData()) << "the dump arrived first";
     WriteProgContainer& panel = *dialog->WriteProg;
-    EXPECT_EQ(panel.sper->text().toStdString(), r.rig->synth.editBuffer.trimName());
+    EXPECT_EQ(panel.sper->text().toStdString(), rig.synth().editBuffer.trimName());
     EXPECT_EQ(panel.PRG_LIST->ListIndex(), 5);
     EXPECT_EQ(panel.BNK_LIST->ListIndex(), 0);
     EXPECT_EQ(panel.PRG_LIST->topLevelItem(5)->text(0), "006");
     EXPECT_EQ(panel.BNK_LIST->topLevelItem(2)->text(1), "USER 201-300");
 
     panel.sper->setText("NEW NAME");
-    r.popups.chooseCaption = "BRASS";
-    dialog->PopCatMenu();
+    rig.outside.popups.chooseCaption = "BRASS";
+    hands::clickMiddle(*panel.Categ);
     EXPECT_EQ(panel.categX, 3);
     EXPECT_EQ(panel.Categ->text(), "BRASS");
     panel.PRG_LIST->setListIndex(250);
     EXPECT_EQ(panel.BNK_LIST->ListIndex(), 2);
 
-    dialog->oks_Action();
-    EXPECT_TRUE(sim::processUntil([&] { return r.window->window() == nullptr; })) << "OK closes the dialog";
-    const Block written = r.rig->app.editor.EVL_EDIT.GetData();
-    EXPECT_EQ(r.rig->app.editor.EVL_EDIT.Name(), "NEW NAME    ");
+    dialog->oks->click();
+    EXPECT_TRUE(writeDialogClosed()) << "OK closes the dialog";
+    const Block written = rig.state().editor.EVL_EDIT.GetData();
+    EXPECT_EQ(rig.state().editor.EVL_EDIT.Name(), "NEW NAME    ");
     EXPECT_EQ(written[12], 3);
-    EXPECT_EQ(r.bankRecord(250), written);
-    EXPECT_EQ(r.rig->app.editor.CUR_PRG, 250);
-    EXPECT_TRUE(sim::processUntil([&] { return r.synthRecord(250) == written; })) << "the synthesizer stores it";
-    EXPECT_TRUE(sim::processUntil([&] { return r.rig->synth.currentProgram == 250; }));
+    EXPECT_EQ(bankRecord(250), written);
+    EXPECT_EQ(rig.state().editor.CUR_PRG, 250);
+    EXPECT_TRUE(sim::processUntil([&] { return synthRecord(250) == written; })) << "the synthesizer stores it";
+    EXPECT_TRUE(sim::processUntil([&] { return rig.synth().currentProgram == 250; }));
 }
 
-TEST(WriteProgram, ReactivationKeepsWhatTheUserTyped)
+TEST_F(WriteProgram, ReactivationKeepsWhatTheUserTyped)
 {
-    WriteRig r;
-    writesnd* dialog = r.openByWriteCommand();
+    writesnd* dialog = pressWrite();
     ASSERT_NE(dialog, nullptr);
     dialog->WriteProg->sper->setText("MY OWN");
     dialog->WriteProg->PRG_LIST->setListIndex(77);
@@ -102,31 +123,38 @@ TEST(WriteProgram, ReactivationKeepsWhatTheUserTyped)
     EXPECT_EQ(dialog->WriteProg->sper->text(), "MY OWN");
     EXPECT_EQ(dialog->WriteProg->PRG_LIST->ListIndex(), 77);
 
-    // A new write request fills it again.
-    r.window->showWriteProgram();
-    EXPECT_EQ(dialog->WriteProg->PRG_LIST->ListIndex(), r.rig->app.editor.CUR_PRG);
-    dialog->scl_Action();
-    EXPECT_TRUE(sim::processUntil([&] { return r.window->window() == nullptr; }));
+    // A new write request (the Edit menu's command) fills it again.
+    const int requests = rig.synth().counters.currentRequests;
+    ASSERT_TRUE(rig.menuBar().choose("EditWriteProgram"));
+    ASSERT_TRUE(sim::processUntil([&] { return rig.synth().counters.currentRequests == requests + 1; }));
+    EXPECT_TRUE(sim::processUntil([&] {
+        return dialog->WriteProg->PRG_LIST->ListIndex() == rig.state().editor.CUR_PRG;
+    }));
+    EXPECT_EQ(sim::WindowRig::openWindow<writesnd>(), dialog) << "the same dialog";
+    dialog->scl->click();
+    EXPECT_TRUE(writeDialogClosed());
 }
 
-TEST(WriteProgram, WithoutAnAnswerTheTimeOutOpensItOnTheEditProgram)
+TEST_F(WriteProgram, WithoutAnAnswerTheTimeOutOpensItOnTheEditProgram)
 {
-    WriteRig r;
-    r.rig->synth.options.noReply = true;
-    r.rig->engine->requests().req_DUMP_toWRITE();
-    r.rig->settle();
-    EXPECT_EQ(r.window->window(), nullptr);
-    r.rig->engine->requests().TimerED_Action();
-    EXPECT_EQ(r.answers.messages, (std::vector<std::string>{"Check connection."}));
-    ASSERT_NE(r.window->window(), nullptr);
-    EXPECT_EQ(r.window->window()->WriteProg->sper->text().toStdString(), r.rig->app.editor.EVL_EDIT.trimName());
+    rig.synth().options.noReply = true;
+    const int requests = rig.synth().counters.currentRequests;
+    const std::size_t told = rig.outside.messages.messages.size();
+    hands::clickMiddle(*rig.editor().QvzButW());
+    ASSERT_TRUE(sim::processUntil([&] { return rig.synth().counters.currentRequests == requests + 1; }));
+    EXPECT_EQ(sim::WindowRig::openWindow<writesnd>(), nullptr);
+    ASSERT_TRUE(sim::processUntil([&] { return rig.outside.messages.messages.size() > told; }));
+    EXPECT_EQ(std::vector<std::string>(rig.outside.messages.messages.begin() + static_cast<std::ptrdiff_t>(told),
+                                       rig.outside.messages.messages.end()),
+              (std::vector<std::string>{"Check connection."}));
+    writesnd* dialog = sim::WindowRig::openWindow<writesnd>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->WriteProg->sper->text().toStdString(), rig.state().editor.EVL_EDIT.trimName());
 }
 
-TEST(WriteProgram, ListsFollowEachOtherAndFitTheHeight)
+TEST_F(WriteProgram, ListsFollowEachOtherAndFitTheHeight)
 {
-    WriteRig r;
-    r.window->showWriteProgram();
-    writesnd* dialog = r.window->window();
+    writesnd* dialog = pressWrite();
     ASSERT_NE(dialog, nullptr);
     WriteProgContainer& panel = *dialog->WriteProg;
     panel.PRG_LIST->setListIndex(99);
@@ -136,7 +164,6 @@ TEST(WriteProgram, ListsFollowEachOtherAndFitTheHeight)
     panel.PRG_LIST->setListIndex(299);
     EXPECT_EQ(panel.BNK_LIST->ListIndex(), 2);
 
-    dialog->show();
     panel.BNK_LIST->setListIndex(1);
     EXPECT_EQ(panel.PRG_LIST->indexAt(QPoint(5, 5)).row(), 100) << "the bank's first program at the top";
     EXPECT_EQ(panel.PRG_LIST->ListIndex(), 299) << "the program selection stays";
@@ -150,14 +177,17 @@ TEST(WriteProgram, ListsFollowEachOtherAndFitTheHeight)
     dialog->resize(500, 290);
     dialog->ResizeMe();
     EXPECT_EQ(panel.PRG_LIST->height(), 112);
-    EXPECT_FALSE(dialog->But_PHANTOM->isEnabled()) << "no phantom banks to write to yet";
+    EXPECT_TRUE(dialog->But_PHANTOM->isEnabled()) << "the program writes to its phantom banks too";
     dialog->close();
+    EXPECT_TRUE(writeDialogClosed());
 }
 
-TEST(LcdTextList, ColoursAndRows)
+using LcdTextList = WriteProgram;
+
+TEST_F(LcdTextList, ColoursAndRows)
 {
-    WriteRig r;
-    List_BoxClass list(r.painter, 4);
+    RowPainter painter(rig.app->pictures());
+    List_BoxClass list(painter, 4);
     for (int i = 0; i < 3; ++i)
         list.Add_Item(QString::number(i), i + 10)->setText(1, "x");
     EXPECT_EQ(list.TAG, (std::vector<std::int64_t>{10, 11, 12}));
@@ -181,15 +211,18 @@ TEST(LcdTextList, ColoursAndRows)
     EXPECT_EQ(list.topLevelItemCount(), 0);
 }
 
-TEST(ProgramClipboardRequest, TheSynthesizersEditBufferBecomesTheOnlyEntry)
+// The library's copy of the edit program asks the synthesizer for it.
+using ProgramClipboardRequest = WriteProgram;
+
+TEST_F(ProgramClipboardRequest, TheSynthesizersEditBufferBecomesTheOnlyEntry)
 {
-    WriteRig r;
-    r.rig->app.lists.PLIB.copy_Add_OneProgram(named("OLD"), true);
-    r.rig->app.lists.PLIB.copy_Add_OneProgram(named("OLDER"), false);
-    r.rig->engine->requests().req_DUMP_toCOPY();
-    ASSERT_TRUE(sim::processUntil([&] { return r.rig->app.lists.PLIB.COPY_COUNT() == 1; }));
-    EXPECT_EQ(r.rig->app.lists.PLIB.COPY[0].GetData(), r.rig->synth.editBuffer.GetData());
-    EXPECT_EQ(r.window->window(), nullptr) << "only the copy was pending";
+    Library_Class& library = rig.state().lists.PLIB;
+    library.copy_Add_OneProgram(named("OLD"), true);
+    library.copy_Add_OneProgram(named("OLDER"), false);
+    library.copy_Add_EditProgram();
+    ASSERT_TRUE(sim::processUntil([&] { return library.COPY_COUNT() == 1; }));
+    EXPECT_EQ(library.COPY[0].GetData(), rig.synth().editBuffer.GetData());
+    EXPECT_EQ(sim::WindowRig::openWindow<writesnd>(), nullptr) << "only the copy was pending";
 }
 
 namespace {
@@ -200,8 +233,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(rig.online);
-        rig.editor().Intro_Panel().HideMe();
-        rig.settle();
+        ASSERT_TRUE(closeIntro(rig));
     }
     std::int64_t libraryPrograms() const
     {
@@ -216,7 +248,7 @@ protected:
 
 TEST_F(StoreDialogs, TheWriteProgramNameFieldsRefuseTheThirteenthCharacter)
 {
-    ASSERT_TRUE(rig.choose("EditWriteProgram"));
+    ASSERT_TRUE(rig.menuBar().choose("EditWriteProgram"));
     auto* write = dynamic_cast<WriteProgramWindows*>(rig.views().writeProgram);
     ASSERT_NE(write, nullptr);
     ASSERT_TRUE(sim::processUntil([&] { return write->window() != nullptr; }));
@@ -243,7 +275,7 @@ TEST_F(StoreDialogs, EscapeInAddToLibrarianFilesNothingAndReturnFiles)
 {
     const std::int64_t before = libraryPrograms();
     const Block edit = rig.state().editor.EVL_EDIT.GetData();
-    ASSERT_TRUE(rig.choose("EditAddtoLibrary"));
+    ASSERT_TRUE(rig.menuBar().choose("EditAddtoLibrary"));
     AddToWin* dialog = sim::WindowRig::openWindow<AddToWin>();
     ASSERT_NE(dialog, nullptr);
     sim::typeText(*dialog->EText, QStringLiteral("ESCAPED"));
@@ -254,7 +286,7 @@ TEST_F(StoreDialogs, EscapeInAddToLibrarianFilesNothingAndReturnFiles)
     EXPECT_EQ(rig.state().editor.EVL_EDIT.GetData(), edit);
 
     // Return is OK: the name typed is filed.
-    ASSERT_TRUE(rig.choose("EditAddtoLibrary"));
+    ASSERT_TRUE(rig.menuBar().choose("EditAddtoLibrary"));
     dialog = sim::WindowRig::openWindow<AddToWin>();
     ASSERT_NE(dialog, nullptr);
     sim::typeText(*dialog->EText, QStringLiteral("RETURNED"));

@@ -21,14 +21,20 @@
 namespace vx {
 namespace {
 
-std::set<QWidget*> visibleWindows()
-{
-    std::set<QWidget*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            shown.insert(w);
-    return shown;
-}
+// Counts the times a window is activated. An activation the window system
+// still had on its way for another window may land after the one a key asked
+// for, so the test looks for the activation itself, not for who is in front
+// at the end.
+struct Activations : QObject {
+    explicit Activations(QWidget& window) { window.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 struct ApplicationKeys : ::testing::Test {
     void SetUp() override
@@ -40,12 +46,12 @@ struct ApplicationKeys : ::testing::Test {
     // Opens the feature's window and answers it: the one window it showed.
     QWidget* open(FeatureWindow feature)
     {
-        const std::set<QWidget*> before = visibleWindows();
+        const std::set<QWidget*> before = sim::WindowRig::shownWindows();
         if (!rig.registry().showWindow(feature))
             return nullptr;
         QWidget* opened = nullptr;
         sim::processUntil([&] {
-            for (QWidget* w : visibleWindows())
+            for (QWidget* w : sim::WindowRig::shownWindows())
                 if (!before.count(w))
                     opened = w;
             return opened != nullptr;
@@ -125,8 +131,9 @@ TEST_F(ApplicationKeys, WindowsWithoutABarAnswerEveryApplicationKey)
         bankManager()->close();
         ASSERT_TRUE(sim::processUntil([&] { return bankManager() == nullptr; })) << name;
 
+        Activations editorActivated(rig.editor());
         press(*window, Qt::Key_E);
-        EXPECT_TRUE(sim::processUntil([&] { return QApplication::activeWindow() == &rig.editor(); }))
+        EXPECT_TRUE(sim::processUntil([&] { return editorActivated.count > 0; }))
             << name << ": Ctrl+E brings the editor to the front";
         window->close();
     }

@@ -39,16 +39,6 @@ struct WaysInRig : sim::WindowRig {
     bool ready = false;
 };
 
-// The visible top-level windows.
-std::set<QWidget*> shownWindows()
-{
-    std::set<QWidget*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            shown.insert(w);
-    return shown;
-}
-
 void clickButton(QvzBut& button)
 {
     const QPointF at(10, 7);
@@ -126,20 +116,21 @@ TEST(WindowWaysIn, EveryFeatureWindowOpensAsTheProgramsOwnWindow)
     for (const WayIn& row : rows) {
         if (row.window == W::Editor)
             rig.editor().hide();
-        const std::set<QWidget*> before = shownWindows();
+        const std::set<QWidget*> before = sim::WindowRig::shownWindows();
         row.act(rig);
         QWidget* opened = nullptr;
         const bool shown = sim::processUntil([&] {
-            for (QWidget* w : shownWindows())
+            for (QWidget* w : sim::WindowRig::shownWindows())
                 if (!before.count(w) && w->windowTitle() == QString::fromLatin1(row.title))
                     opened = w;
             return opened != nullptr;
         });
         EXPECT_TRUE(shown) << row.how << " did not show \"" << row.title << "\"";
         // Closed again, so the next row's window is the only one that appears.
-        if (opened && row.window != W::Editor)
+        if (opened && row.window != W::Editor) {
             opened->close();
-        sim::processUntil([&] { return !opened || !opened->isVisible(); });
+            sim::processUntil([&] { return !opened->isVisible(); });
+        }
     }
 }
 

@@ -367,15 +367,8 @@ TEST_F(PhantomWindowTest, TheWriteProgramDialogWritesTheEditProgramIntoAPhantomS
 void dropOn(PhantomProgListClass& list, int row, const DragPayload& payload)
 {
     QMimeData mime;
-    const std::string bytes = payload.encode();
-    mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    const QPointF at = list.cellBox(row, PhantomProgListClass::Column::Name).center();
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &enter);
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &drop);
+    hands::putPayload(mime, payload);
+    hands::dragAndDrop(*list.viewport(), mime, list.cellBox(row, PhantomProgListClass::Column::Name).center());
 }
 
 TEST_F(PhantomWindowTest, AProgramDroppedOnASlotReplacesItAfterTheQuestion)

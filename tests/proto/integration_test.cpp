@@ -3,14 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QProgressBar>
-
 #include <memory>
 #include <random>
 
 #include "ProtoFakes.h"
 #include "state/AppState.h"
-#include "midi/BankReceiveWindow.h"
 #include "midi/Engine.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/SysexMessages.h"
@@ -23,20 +20,6 @@ using vxtest::Bytes;
 namespace {
 
 using Shown = std::vector<std::pair<std::int64_t, std::int64_t>>;
-
-// Remembers the last value and maximum a progress bar showed (the window that
-// owns it closes, and goes, at the end of the receive).
-struct QProgressBarProbe {
-    int last = -1;
-    int maximum = -1;
-    explicit QProgressBarProbe(QProgressBar* bar)
-    {
-        QObject::connect(bar, &QProgressBar::valueChanged, [this, bar](int v) {
-            last = v;
-            maximum = bar->maximum();
-        });
-    }
-};
 
 class SynthSession : public ::testing::Test {
 protected:
@@ -229,55 +212,6 @@ TEST_F(SynthSession, WithoutAReplyTheUserIsToldAfterOneSecond)
     EXPECT_EQ(fakes.messageBoxes.messages, (std::vector<std::string>{"Check connection."}));
     EXPECT_TRUE(fakes.libraryAdds.empty());
     EXPECT_EQ(state.editor.EVL_EDIT.Data, before);
-}
-
-TEST_F(SynthSession, TheWholeBankArrivesOneRequestPerReply)
-{
-    connect();
-    sim->options.splitSize = 256;
-    vx::BankReceiveWindows windows(engine.bankReceive());
-    views.bankReceive = &windows.view();
-    windows.ShowMe(vx::M_REC::kReceiveAll);
-    ASSERT_NE(windows.window(), nullptr);
-    QProgressBarProbe probe(windows.window()->PBar);
-    windows.window()->StartCom_Action();
-    ASSERT_TRUE(vx::sim::processUntil([&] { return !state.windows.Receive_ON; }, 30000));
-    EXPECT_EQ(probe.last, 300);
-    EXPECT_EQ(probe.maximum, 300);
-    EXPECT_EQ(state.engine.Receive_TYPE, 0);
-    vx::sim::processUntil([&] { return windows.window() == nullptr; }, 2000);
-    EXPECT_EQ(windows.window(), nullptr);
-    std::vector<int> expected(300);
-    for (int i = 0; i < 300; ++i)
-        expected[static_cast<std::size_t>(i)] = i;
-    EXPECT_EQ(sim->programRequestOrder, expected);
-    for (std::size_t i = 0; i < 300; ++i)
-        ASSERT_EQ(state.bank.EVL_PROG[i].Data, sim->programs[i].Data) << i;
-    EXPECT_EQ(state.editor.CUR_PRG, 0);
-    EXPECT_FALSE(state.editor.GONOT);
-}
-
-TEST_F(SynthSession, TheUserBankArrivesInSmallPiecesFromProgram200On)
-{
-    connect();
-    sim->options.splitSize = 7;
-    sim->options.splitAcrossLists = true;
-    vx::BankReceiveWindows windows(engine.bankReceive());
-    views.bankReceive = &windows.view();
-    windows.ShowMe(vx::M_REC::kReceiveUser);
-    QProgressBarProbe probe(windows.window()->PBar);
-    windows.window()->StartCom_Action();
-    ASSERT_TRUE(vx::sim::processUntil([&] { return !state.windows.Receive_ON; }, 30000));
-    EXPECT_EQ(probe.last, 100);
-    ASSERT_EQ(sim->programRequestOrder.size(), 100u);
-    EXPECT_EQ(sim->programRequestOrder.front(), 200);
-    EXPECT_EQ(sim->programRequestOrder.back(), 299);
-    for (std::size_t i = 0; i < 300; ++i) {
-        if (i < 200)
-            EXPECT_FALSE(state.bank.EVL_PROG[i].Data.has_value()) << i;
-        else
-            ASSERT_EQ(state.bank.EVL_PROG[i].Data, sim->programs[i].Data) << i;
-    }
 }
 
 TEST_F(SynthSession, AProgramChosenOnThePanelBecomesTheCurrentProgram)

@@ -1,5 +1,6 @@
 #include "support/SimRig.h"
 
+#include "midi/DUMP_Class.h"
 #include "midi/EngineViews.h"
 #include "support/SimEventLoop.h"
 
@@ -21,6 +22,7 @@ SimRig::SimRig()
     registry = std::make_unique<WindowRegistry>(app, views);
     registry->wireTransfers(*engine, runner);
     queue = registry->transfers().queue.get();
+    queue->setGraceMs(kAcknowledgementGraceForTests);
     transmitWindows = registry->transfers().transmitWindows.get();
     receiveWindows = registry->transfers().receiveWindows.get();
 

@@ -23,6 +23,12 @@
 
 namespace vx::sim {
 
+// The transmit queue gives up on an acknowledgement two seconds after its
+// dump left; a test that holds acknowledgements back or answers them by hand
+// must not race that on a slow machine, so the rigs push it out of reach.
+// The deadline's own tests set the grace they check.
+inline constexpr int kAcknowledgementGraceForTests = 600000;
+
 // Shows a modal dialog without waiting for it to close.
 struct ShowOnlyRunner : fakes::FakeModalRunner {
     ShowOnlyRunner()

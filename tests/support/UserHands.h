@@ -5,10 +5,16 @@
 // handlers run and nothing is called behind its back.
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QString>
 #include <QWidget>
+
+#include <string>
+
+#include "lists/DragCarrier.h"
 
 namespace vx::hands {
 
@@ -78,6 +84,34 @@ inline void shortcut(QWidget& window, Qt::Key k, Qt::KeyboardModifiers modifiers
 {
     QApplication::setActiveWindow(&window);
     key(window, k, modifiers);
+}
+
+// A drag of the program's own carrying the payload, as its lists start one.
+inline void putPayload(QMimeData& mime, const DragPayload& payload)
+{
+    const std::string bytes = payload.encode();
+    mime.setData(QString::fromLatin1(kProgramDragMime), QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+// What the target made of a drag: whether it took the drag as it entered,
+// and whether it took the drop.
+struct Dropped {
+    bool entered = false;
+    bool taken = false;
+};
+
+// A drag as the platform delivers it: it enters the target at the point,
+// moves over it, and is dropped there.
+inline Dropped dragAndDrop(QWidget& target, const QMimeData& mime, QPoint at,
+                           Qt::DropActions actions = Qt::CopyAction)
+{
+    QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &move);
+    QDropEvent drop(QPointF(at), actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
 }
 
 } // namespace vx::hands

@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "editor/EditX.h"
 #include "menus/EditorMenus.h"
 #include "menus/MenuBar.h"
+#include "midi/DUMP_Class.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiService.h"
 #include "support/FakeDialogs.h"
@@ -212,6 +214,8 @@ struct WindowRig {
             if (auto* osx = dynamic_cast<MIDI_OSX_Module*>(app->context().midiBackend()))
                 osx->SearchForIF().stop();
         }
+        if (auto* queue = app->windows().transfers().queue.get())
+            queue->setGraceMs(kAcknowledgementGraceForTests);
         // Shown as the program's run shows it.
         if (app->editor())
             app->editor()->show();
@@ -241,6 +245,16 @@ struct WindowRig {
         if (app)
             return wiringtest::settle(outside, *app);
         return sim::processUntilIdle([this] { return outside.service.hasPendingInput() || outside.synth.delayedAnswers() > 0; });
+    }
+
+    // The visible top-level windows.
+    static std::set<QWidget*> shownWindows()
+    {
+        std::set<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown.insert(w);
+        return shown;
     }
 
     // The open (visible) top-level window of type W, or null.
