@@ -29,7 +29,11 @@
 #include "midi/Engine.h"
 #include "midi/VX_MIDI_Module.h"
 #include "midisetup/DebugWin.h"
+#include "midisetup/MIDIIndicator.h"
 #include "midisetup/MidiWindows.h"
+#include "files/PstLoader.h"
+#include "library/LibraryLink.h"
+#include "phantom/PhantomLink.h"
 #include "params/Codes.h"
 #include "phantom/PhantomWindow.h"
 #include "phantom/WritePhantomPanel.h"
@@ -107,6 +111,184 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
         return true;
     });
     return midi;
+}
+
+namespace {
+
+// The library's outside, kept while the library may reach it.
+struct LibraryLinkFamily {
+    LibraryLinkFamily(LibraryLinkServices services, Library_Class& library)
+        : link(std::move(services)), library(library)
+    {
+        library.setHost(&link);
+    }
+    ~LibraryLinkFamily() { library.setHost(nullptr); }
+    LibraryLink link;
+    Library_Class& library;
+};
+
+// The phantom banks' outside, the same for the phantom-bank store.
+struct PhantomLinkFamily {
+    PhantomLinkFamily(PhantomLinkServices services, PhantomClass& phantom)
+        : link(std::move(services)), phantom(phantom)
+    {
+        phantom.setHost(&link);
+    }
+    ~PhantomLinkFamily() { phantom.setHost(nullptr); }
+    PhantomLink link;
+    PhantomClass& phantom;
+};
+
+// The queue every transfer in the program waits in.
+std::function<DUMP_Class*()> engineQueue(const AppWindowParts& parts)
+{
+    return [engine = parts.engine] { return &engine->transmitQueue(); };
+}
+
+} // namespace
+
+void registerLibraryLink(WindowRegistry& registry, const AppWindowParts& parts)
+{
+    AppState& state = *parts.state;
+    Engine& engine = *parts.engine;
+    LibraryLinkServices services;
+    services.program.emplace(state);
+    services.lists = &state.lists;
+    services.store = parts.store;
+    services.dialogs = parts.fileDialogs;
+    services.failures = parts.saveFailures;
+    services.messages = parts.messages;
+    services.sender = &engine.sysexSender();
+    services.display = &engine.display();
+    services.requests = &engine.requests();
+    services.queue = engineQueue(parts);
+    registry.keep(std::make_unique<LibraryLinkFamily>(std::move(services), state.lists.PLIB));
+}
+
+void registerPhantomLink(WindowRegistry& registry, const AppWindowParts& parts)
+{
+    AppState& state = *parts.state;
+    Engine& engine = *parts.engine;
+    PhantomLinkServices services;
+    services.program.emplace(state);
+    services.lists = &state.lists;
+    services.store = parts.store;
+    services.resources = parts.resources;
+    services.dialogs = parts.fileDialogs;
+    services.failures = parts.saveFailures;
+    services.messages = parts.messages;
+    services.popups = parts.popups;
+    services.sender = &engine.sysexSender();
+    services.display = &engine.display();
+    services.requests = &engine.requests();
+    services.queue = engineQueue(parts);
+    PhantomLinkFamily& family =
+        registry.keep(std::make_unique<PhantomLinkFamily>(std::move(services), state.lists.PhC));
+    WindowRegistry* r = &registry;
+    // A slot sent to the editor is shown there on its program page, in front.
+    family.link.showEditor = [r, &engine] {
+        engine.senders().SendCommandMessage(0, CommandCode::kFirstPage);
+        r->showWindow(FeatureWindow::Editor);
+    };
+    // The genetics' kept children, only while its window is open.
+    family.link.keptChildren = [r] { return keptTopOffspring(r->kept<GeneticsWindows>()); };
+    registry.setView(&EngineViews::phantom, static_cast<PhantomStore*>(&family.link));
+}
+
+MidiTransfers::MidiTransfers(Engine& engine, ModalRunner& runner, OpenFlag transmitOpen)
+    : queue(&engine.transmitQueue())
+    , transmitWindows(std::make_unique<TransmitWindows>(*queue, runner, std::move(transmitOpen)))
+    , receiveWindows(std::make_unique<BankReceiveWindows>(engine.bankReceive()))
+{
+    queue->setTransmitWindow(transmitWindows.get());
+}
+
+MidiTransfers::~MidiTransfers()
+{
+    // The queue is the engine's and outlives its window.
+    queue->setTransmitWindow(nullptr);
+}
+
+MidiTransfers& registerTransfers(WindowRegistry& registry, const AppWindowParts& parts)
+{
+    MidiTransfers& transfers = registry.keep(
+        std::make_unique<MidiTransfers>(*parts.engine, *parts.modalRunner, registry.flag(&WindowFlags::Trn_ON)));
+    registry.setView(&EngineViews::transmit, &transfers.queue->engineQueue());
+    registry.setView(&EngineViews::bankReceive, &transfers.receiveWindows->view());
+    transfers.queue->setMessages(parts.messages);
+    return transfers;
+}
+
+BankLoaderWindows& registerBankLoader(WindowRegistry& registry, const AppWindowParts& parts,
+                                      const std::array<VX_Program, 301>& staged)
+{
+    Engine& engine = *parts.engine;
+    BankLoaderServices services;
+    services.queue = &engine.transmitQueue();
+    services.sender = &engine.sysexSender();
+    services.display = &engine.display();
+    return registry.keep(std::make_unique<BankLoaderWindows>(*parts.state, parts.state->lists, staged, services,
+                                                             *parts.modalRunner));
+}
+
+EditorFamily& registerEditor(WindowRegistry& registry, const AppWindowParts& parts, EditXServices services,
+                             EditMenuServices commands)
+{
+    AppState& s = *parts.state;
+    Engine& engine = *parts.engine;
+    takeEditorOpeners(registry, services);
+    services.bankQueue = &engine.transmitQueue();
+    services.bankQuestions = parts.messages;
+    services.supportLink = parts.helpPage;
+    services.openUrl = parts.openUrl;
+    EditorFamily& family = registry.keep(std::make_unique<EditorFamily>());
+    family.editor = std::make_unique<EditX>(
+        EditorParts{{s.editor, s.bank, s.synth, s.engine}, s.VX, s.lists, s.windows, s.Copy}, engine, *parts.pictures,
+        std::move(services));
+    EditX& editor = *family.editor;
+    registry.setView(&EngineViews::editor, static_cast<EditorView*>(&editor));
+    registry.setView(&EngineViews::onLine, static_cast<OnLineIndicator*>(&editor));
+    registry.setView(&EngineViews::lamps, static_cast<ActivityLamps*>(editor.M_INDI));
+    registry.setView(&EngineViews::editorList, static_cast<ProgramListView*>(&editor.bankPane()));
+    registry.setOpener(FeatureWindow::Editor, [&editor] {
+        showInFront(editor);
+        return true;
+    });
+    // The about panel shows on the editor window, brought to the front for it.
+    registry.setOpener(FeatureWindow::About, [&editor] {
+        showInFront(editor);
+        editor.ShowAbout();
+        return true;
+    });
+
+    family.host = std::make_unique<EditXMenuHost>(editor);
+    EditorMenus::Parts menuParts;
+    menuParts.engine = &engine;
+    menuParts.views = &registry.views();
+    menuParts.modalRunner = parts.modalRunner;
+    menuParts.popups = parts.popups;
+    menuParts.windows = &registry;
+    menuParts.window = &editor;
+    commands.editor = family.host.get();
+    commands.rename = family.host.get();
+    commands.pages = &editor;
+    commands.files = parts.files;
+    commands.queue = &engine.transmitQueue();
+    if (MidiTransfers* transfers = registry.kept<MidiTransfers>())
+        commands.receive = transfers->receiveWindows.get();
+    commands.initialProgram = [resources = parts.resources]() -> const Block& { return resources->thevorta(); };
+    commands.helpPage = parts.helpPage.toString();
+    ModPop::Services pop;
+    pop.files = parts.files;
+    pop.snapshots = &s.snapshots;
+    family.menus = std::make_unique<EditorMenus>(programParts(s), s.Copy, menuParts, commands, pop);
+    EditorMenus& menus = *family.menus;
+    registry.setView(&EngineViews::commands, static_cast<CommandHost*>(&menus.pop()));
+    registry.setView(&EngineViews::oscChooser, static_cast<OscTypeChooser*>(&menus.chooser()));
+    editor.setMenuBar(menus.bar());
+    editor.onModelTicks = [&menus](bool vortalux, bool arc) { menus.commands().setModelTicks(vortalux, arc); };
+    editor.onSyncChanged = [&menus](bool on) { menus.commands().syncChanged(on); };
+    return family;
 }
 
 namespace {
@@ -365,7 +547,7 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     writes.program.emplace(state);
     writes.library = &state.lists.PLIB;
     writes.carrier = &state.lists.DRAG_P;
-    writes.queue = registry.transfers().queue.get();
+    writes.queue = &engine.transmitQueue();
     writes.sender = &engine.sysexSender();
     writes.display = &engine.display();
     writes.messages = parts.messages;
@@ -395,8 +577,9 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     services.display = &engine.display();
     services.sender = &engine.sysexSender();
     services.files = parts.files;
-    services.queue = registry.transfers().queue.get();
-    services.receive = registry.transfers().receiveWindows.get();
+    services.queue = &engine.transmitQueue();
+    if (MidiTransfers* transfers = registry.kept<MidiTransfers>())
+        services.receive = transfers->receiveWindows.get();
     services.requests = &engine.requests();
     services.messages = parts.messages;
     services.factory = factory;
@@ -515,26 +698,51 @@ void registerTemplates(WindowRegistry& registry, const AppWindowParts& parts, Co
     }
 }
 
+// What the families made earlier hand on to those made after them.
+struct FamilyKit {
+    WindowRegistry& registry;
+    const AppWindowParts& parts;
+    ControlArt& art;
+    RowPainter& painter;
+    WriteProgramWindows* write = nullptr;
+    RenameFamily* rename = nullptr;
+};
+
+// One row per family: what it is (for the reader) and its register function.
+struct WindowFamily {
+    const char* name;
+    void (*add)(FamilyKit& kit);
+};
+
+// The families registerWindows makes, in the order they are made: the Write
+// Program dialog before the phantom banks (its phantom panel), the rename
+// dialog before the library (library entries are renamed through it).
+constexpr WindowFamily kWindowFamilies[] = {
+    {"global parameters", [](FamilyKit& k) { registerGlobals(k.registry, k.parts, k.art); }},
+    {"Write Program", [](FamilyKit& k) { k.write = &registerWriteProgram(k.registry, k.parts, k.painter); }},
+    {"preferences", [](FamilyKit& k) { registerPreferences(k.registry, k.parts); }},
+    {"key picker", [](FamilyKit& k) { registerKeyPicker(k.registry, k.parts, k.art); }},
+    {"rename", [](FamilyKit& k) { k.rename = &registerRename(k.registry, k.parts); }},
+    {"library", [](FamilyKit& k) { registerLibrary(k.registry, k.parts, k.painter, k.rename->host); }},
+    {"keyboard", [](FamilyKit& k) { registerKeyboard(k.registry, k.parts, k.art); }},
+    {"snapshots", [](FamilyKit& k) { registerSnapshots(k.registry, k.parts); }},
+    {"morpher", [](FamilyKit& k) { registerMorpher(k.registry, k.parts, k.painter, k.art); }},
+    {"program genetics", [](FamilyKit& k) { registerGenetics(k.registry, k.parts, k.painter, k.art); }},
+    {"bank manager", [](FamilyKit& k) { registerBankManager(k.registry, k.parts, k.painter, k.art); }},
+    {"phantom banks", [](FamilyKit& k) { registerPhantomBanks(k.registry, k.parts, k.art, k.painter, *k.write); }},
+    {"patch maker", [](FamilyKit& k) { registerPatchMaker(k.registry, k.parts, k.art); }},
+    {"templates", [](FamilyKit& k) { registerTemplates(k.registry, k.parts, k.art); }},
+};
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     ControlArt& art = registry.keep(std::make_unique<ControlArt>(*parts.pictures));
     RowPainter& painter = registry.keep(std::make_unique<RowPainter>(*parts.pictures));
-    registerGlobals(registry, parts, art);
-    WriteProgramWindows& write = registerWriteProgram(registry, parts, painter);
-    registerPreferences(registry, parts);
-    registerKeyPicker(registry, parts, art);
-    RenameFamily& rename = registerRename(registry, parts);
-    registerLibrary(registry, parts, painter, rename.host);
-    registerKeyboard(registry, parts, art);
-    registerSnapshots(registry, parts);
-    registerMorpher(registry, parts, painter, art);
-    registerGenetics(registry, parts, painter, art);
-    registerBankManager(registry, parts, painter, art);
-    registerPhantomBanks(registry, parts, art, painter, write);
-    registerPatchMaker(registry, parts, art);
-    registerTemplates(registry, parts, art);
+    FamilyKit kit{registry, parts, art, painter};
+    for (const WindowFamily& family : kWindowFamilies)
+        family.add(kit);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)
