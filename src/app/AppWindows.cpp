@@ -158,8 +158,7 @@ void registerLibraryLink(WindowRegistry& registry, const AppWindowParts& parts)
     services.dialogs = parts.fileDialogs;
     services.failures = parts.saveFailures;
     services.messages = parts.messages;
-    services.sender = &engine.sysexSender();
-    services.display = &engine.display();
+    services.setOutput(engine.programOutput());
     services.requests = &engine.requests();
     services.queue = engineQueue(parts);
     registry.keep(std::make_unique<LibraryLinkFamily>(std::move(services), state.lists.PLIB));
@@ -178,8 +177,7 @@ void registerPhantomLink(WindowRegistry& registry, const AppWindowParts& parts)
     services.failures = parts.saveFailures;
     services.messages = parts.messages;
     services.popups = parts.popups;
-    services.sender = &engine.sysexSender();
-    services.display = &engine.display();
+    services.setOutput(engine.programOutput());
     services.requests = &engine.requests();
     services.queue = engineQueue(parts);
     PhantomLinkFamily& family =
@@ -225,8 +223,7 @@ BankLoaderWindows& registerBankLoader(WindowRegistry& registry, const AppWindowP
     Engine& engine = *parts.engine;
     BankLoaderServices services;
     services.queue = &engine.transmitQueue();
-    services.sender = &engine.sysexSender();
-    services.display = &engine.display();
+    services.setOutput(engine.programOutput());
     return registry.keep(std::make_unique<BankLoaderWindows>(*parts.state, parts.state->lists, staged, services,
                                                              *parts.modalRunner));
 }
@@ -323,8 +320,7 @@ WriteProgramWindows& registerWriteProgram(WindowRegistry& registry, const AppWin
 {
     WriteProgramServices services;
     services.program.emplace(*parts.state);
-    services.sender = &parts.engine->sysexSender();
-    services.display = &parts.engine->display();
+    services.setOutput(parts.engine->programOutput());
     services.selector = &parts.engine->programs();
     services.painter = &painter;
     services.popups = parts.popups;
@@ -448,12 +444,8 @@ void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts)
     AppState& state = *parts.state;
     SnapshotsServices services;
     services.snapshots = &state.snapshots;
-    services.bank = &state.bank;
-    services.editor = &state.editor;
-    services.synth = &state.synth;
-    services.engine = &state.engine;
-    services.sender = &parts.engine->sysexSender();
-    services.display = &parts.engine->display();
+    services.setParts(state);
+    services.setOutput(parts.engine->programOutput());
     services.popups = parts.popups;
     services.files = parts.files;
     services.pictures = parts.pictures;
@@ -497,12 +489,9 @@ void fillGeneratorServices(GeneratorServices& services, WindowRegistry& registry
 {
     AppState& state = *parts.state;
     services.lists = copyListServices(registry, parts, painter);
-    services.editor = &state.editor;
-    services.synth = &state.synth;
-    services.engine = &state.engine;
+    services.setParts(state);
     services.session = &state.session;
-    services.sender = &parts.engine->sysexSender();
-    services.display = &parts.engine->display();
+    services.setOutput(parts.engine->programOutput());
     services.playKey = registryNotePlayer(registry);
     services.params = &state.VX;
     services.windows = &registry;
@@ -548,8 +537,7 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     writes.library = &state.lists.PLIB;
     writes.carrier = &state.lists.DRAG_P;
     writes.queue = &engine.transmitQueue();
-    writes.sender = &engine.sysexSender();
-    writes.display = &engine.display();
+    writes.setOutput(engine.programOutput());
     writes.messages = parts.messages;
     writes.question = parts.messages;
     writes.factory = factory;
@@ -574,8 +562,7 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     services.art = &art;
     services.pictures = parts.pictures;
     services.selector = &engine.programs();
-    services.display = &engine.display();
-    services.sender = &engine.sysexSender();
+    services.setOutput(engine.programOutput());
     services.files = parts.files;
     services.queue = &engine.transmitQueue();
     if (MidiTransfers* transfers = registry.kept<MidiTransfers>())
@@ -647,12 +634,8 @@ void registerPatchMaker(WindowRegistry& registry, const AppWindowParts& parts, C
     Engine* engine = parts.engine;
     PatchMakerServices services;
     services.model = &state.VX;
-    services.editor = &state.editor;
-    services.bank = &state.bank;
-    services.synth = &state.synth;
-    services.engine = &state.engine;
-    services.sender = &engine->sysexSender();
-    services.display = &engine->display();
+    services.setParts(state);
+    services.setOutput(engine->programOutput());
     services.art = &art;
     services.popups = parts.popups;
     services.sendParamAlone = [engine](std::int64_t index, std::int64_t value) {
@@ -671,14 +654,10 @@ void registerTemplates(WindowRegistry& registry, const AppWindowParts& parts, Co
     AppState& state = *parts.state;
     TemplatesServices services;
     services.templates = &state.templates;
-    services.editor = &state.editor;
-    services.bank = &state.bank;
-    services.synth = &state.synth;
-    services.engine = &state.engine;
+    services.setParts(state);
     services.session = &state.session;
     services.model = &state.VX;
-    services.sender = &parts.engine->sysexSender();
-    services.display = &parts.engine->display();
+    services.setOutput(parts.engine->programOutput());
     services.art = &art;
     services.popups = parts.popups;
     services.files = parts.files;

@@ -264,8 +264,7 @@ BankLoaderServices VortaluxApp::bankLoaderServices()
 {
     BankLoaderServices services;
     services.queue = &m_context.engine().transmitQueue();
-    services.sender = &m_context.engine().sysexSender();
-    services.display = &m_context.engine().display();
+    services.setOutput(m_context.engine().programOutput());
     return services;
 }
 

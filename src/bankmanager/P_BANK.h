@@ -35,6 +35,7 @@
 #include "lists/ListBox_Prog_Class.h"
 #include "midi/EngineViews.h"
 #include "program/VX_Program.h"
+#include "program/ProgramServices.h"
 
 class QLabel;
 class QMenuBar;
@@ -60,7 +61,8 @@ class ProgramSelector;
 class QvzBut;
 class SysexSender;
 
-struct BankManagerServices {
+// `display` refreshes the bank lists.
+struct BankManagerServices : ProgramOutput {
     std::optional<ProgramParts> program;   // the edit program, the bank mirror, the model
     ListsState* lists = nullptr;           // the library
     WindowFlags* flags = nullptr;          // the question box's answer (OKSelect)
@@ -70,8 +72,6 @@ struct BankManagerServices {
     ControlArt* art = nullptr;             // buttons, lamps, arrows
     Pictures* pictures = nullptr;          // the view-mode arrow
     ProgramSelector* selector = nullptr;   // a picked row becomes current
-    ProgramDisplay* display = nullptr;     // refreshes the bank lists
-    SysexSender* sender = nullptr;
     File_Manager* files = nullptr;         // user-bank and all-data files
     DUMP_Class* queue = nullptr;           // the shared transmit queue
     BankReceiveOpener* receive = nullptr;  // the bank receive window

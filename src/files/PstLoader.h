@@ -34,10 +34,9 @@ namespace vx {
 struct ListsState;
 class DUMP_Class;
 
-struct BankLoaderServices {
+// `sender` for Send; `display` shows in the editor and the bank views.
+struct BankLoaderServices : ProgramOutput {
     DUMP_Class* queue = nullptr;      // the shared transmit queue
-    SysexSender* sender = nullptr;    // for Send
-    ProgramDisplay* display = nullptr; // editor and bank views
 };
 
 class PstLoader : public QDialog {

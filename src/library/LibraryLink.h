@@ -9,6 +9,7 @@
 #include "library/LibraryHost.h"
 #include "lists/BankWrites.h"
 #include "state/ProgramParts.h"
+#include "program/ProgramServices.h"
 
 namespace vx {
 
@@ -22,17 +23,15 @@ class SaveFailureReporter;
 class SettingsStore;
 class SysexSender;
 
-struct LibraryLinkServices {
+struct LibraryLinkServices : ProgramOutput {
     std::optional<ProgramParts> program;
     ListsState* lists = nullptr;
     SettingsStore* store = nullptr;
     FileDialogs* dialogs = nullptr;
     SaveFailureReporter* failures = nullptr;
     MessageBoxes* messages = nullptr;
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;
     Dump_req_Module* requests = nullptr;
-    // The transmit queue, asked for at each write (it is made after the library).
+    // The transmit queue, asked for at each write.
     std::function<DUMP_Class*()> queue;
 };
 

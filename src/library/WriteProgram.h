@@ -30,6 +30,7 @@
 #include "base/WindowSlot.h"
 #include "midi/EngineViews.h"
 #include "state/ProgramParts.h"
+#include "program/ProgramServices.h"
 
 class QLabel;
 class QLineEdit;
@@ -43,10 +44,9 @@ class ProgramSelector;
 class RowPainter;
 class SysexSender;
 
-struct WriteProgramServices {
+// `display` shows in the bank lists and the editor.
+struct WriteProgramServices : ProgramOutput {
     std::optional<ProgramParts> program;
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;    // bank lists and editor
     ProgramSelector* selector = nullptr;  // makes a program current
     RowPainter* painter = nullptr;        // the LCD lists' background
     PopupMenus* popups = nullptr;         // the category menu; none: it shows nothing

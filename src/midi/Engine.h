@@ -113,6 +113,8 @@ public:
     ArpChangeSink& arpSink() { return m_senders; }
     GlobalChangeSink& globalSink() { return m_senders; }
     ProgramDisplay& display() { return m_programs; }
+    // Both, for the services of the windows that send programs.
+    ProgramOutput programOutput() { return {&m_midi, &m_programs}; }
 
     bool programChangePending() const { return m_programChangePending; }
     bool paramChangesPending() const { return m_paramChangesPending; }

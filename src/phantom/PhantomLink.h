@@ -11,6 +11,7 @@
 #include "midi/EngineViews.h"
 #include "phantom/PhantomHost.h"
 #include "state/ProgramParts.h"
+#include "program/ProgramServices.h"
 
 namespace vx {
 
@@ -25,7 +26,7 @@ class SaveFailureReporter;
 class SettingsStore;
 class SysexSender;
 
-struct PhantomLinkServices {
+struct PhantomLinkServices : ProgramOutput {
     std::optional<ProgramParts> program;
     ListsState* lists = nullptr;
     SettingsStore* store = nullptr;
@@ -34,8 +35,6 @@ struct PhantomLinkServices {
     SaveFailureReporter* failures = nullptr;
     MessageBoxes* messages = nullptr;
     PopupMenus* popups = nullptr;
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;
     Dump_req_Module* requests = nullptr;
     // The transmit queue, asked for at each send (it is made after the store).
     std::function<DUMP_Class*()> queue;

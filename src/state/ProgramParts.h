@@ -18,6 +18,22 @@ struct ProgramParts {
     EngineState& engine;
 };
 
+// The same four parts for a services struct filled member by member, which
+// takes it as a base (null until set).
+struct ProgramPartPointers {
+    EditorState* editor = nullptr; // the edit program, the echo guard, LIVEEDIT
+    BankState* bank = nullptr;     // the bank mirror and the program copy buffer
+    SynthState* synth = nullptr;   // the model and the channel
+    EngineState* engine = nullptr; // where the last dump sent is kept
+    void setParts(ProgramParts parts)
+    {
+        editor = &parts.editor;
+        bank = &parts.bank;
+        synth = &parts.synth;
+        engine = &parts.engine;
+    }
+};
+
 // The route of the program dumps sent from these parts.
 inline DumpRoute dumpRoute(ProgramParts parts, SysexSender& sender)
 {

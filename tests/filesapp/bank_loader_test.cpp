@@ -34,7 +34,7 @@ protected:
         // test can press its buttons.
         loader = std::make_unique<BankLoaderWindows>(
             rig->app, rig->app.lists, files->OBJ_P,
-            BankLoaderServices{rig->queue, &rig->engine->sysexSender(), &rig->engine->display()}, rig->runner);
+            BankLoaderServices{rig->engine->programOutput(), rig->queue}, rig->runner);
         FileManagerServices services;
         services.dialogs = &dialogs;
         services.bankLoader = loader.get();
