@@ -115,73 +115,57 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 
 namespace {
 
-// The library's outside, kept while the library may reach it.
-struct LibraryLinkFamily {
-    LibraryLinkFamily(LibraryLinkServices services, Library_Class& library)
-        : link(std::move(services)), library(library)
-    {
-        library.setHost(&link);
-    }
-    ~LibraryLinkFamily() { library.setHost(nullptr); }
-    LibraryLink link;
-    Library_Class& library;
+// A store's outside (the library's, the phantom banks'), kept while the
+// store may reach it: the store is its host's only while both exist.
+template <class Link, class Services, class Store>
+struct StoreLink {
+    StoreLink(Services services, Store& store) : link(std::move(services)), store(store) { store.setHost(&link); }
+    ~StoreLink() { store.setHost(nullptr); }
+    StoreLink(const StoreLink&) = delete;
+    StoreLink& operator=(const StoreLink&) = delete;
+    Link link;
+    Store& store;
 };
+using LibraryLinkFamily = StoreLink<LibraryLink, LibraryLinkServices, Library_Class>;
+using PhantomLinkFamily = StoreLink<PhantomLink, PhantomLinkServices, PhantomClass>;
 
-// The phantom banks' outside, the same for the phantom-bank store.
-struct PhantomLinkFamily {
-    PhantomLinkFamily(PhantomLinkServices services, PhantomClass& phantom)
-        : link(std::move(services)), phantom(phantom)
-    {
-        phantom.setHost(&link);
-    }
-    ~PhantomLinkFamily() { phantom.setHost(nullptr); }
-    PhantomLink link;
-    PhantomClass& phantom;
-};
-
-// The queue every transfer in the program waits in.
-std::function<DUMP_Class*()> engineQueue(const AppWindowParts& parts)
+// What the library's and the phantom banks' links share: the program's
+// parts, their settings files, dialogs, and the synthesizer through the
+// engine's transmit queue.
+template <class Services>
+Services linkServices(const AppWindowParts& parts)
 {
-    return [engine = parts.engine] { return &engine->transmitQueue(); };
+    AppState& state = *parts.state;
+    Engine* engine = parts.engine;
+    Services services;
+    services.program.emplace(state);
+    services.lists = &state.lists;
+    services.store = parts.store;
+    services.dialogs = parts.fileDialogs;
+    services.failures = parts.saveFailures;
+    services.messages = parts.messages;
+    services.setOutput(engine->programOutput());
+    services.requests = &engine->requests();
+    services.queue = [engine] { return &engine->transmitQueue(); };
+    return services;
 }
 
 } // namespace
 
 void registerLibraryLink(WindowRegistry& registry, const AppWindowParts& parts)
 {
-    AppState& state = *parts.state;
-    Engine& engine = *parts.engine;
-    LibraryLinkServices services;
-    services.program.emplace(state);
-    services.lists = &state.lists;
-    services.store = parts.store;
-    services.dialogs = parts.fileDialogs;
-    services.failures = parts.saveFailures;
-    services.messages = parts.messages;
-    services.setOutput(engine.programOutput());
-    services.requests = &engine.requests();
-    services.queue = engineQueue(parts);
-    registry.keep(std::make_unique<LibraryLinkFamily>(std::move(services), state.lists.PLIB));
+    registry.keep(std::make_unique<LibraryLinkFamily>(linkServices<LibraryLinkServices>(parts),
+                                                      parts.state->lists.PLIB));
 }
 
 void registerPhantomLink(WindowRegistry& registry, const AppWindowParts& parts)
 {
-    AppState& state = *parts.state;
     Engine& engine = *parts.engine;
-    PhantomLinkServices services;
-    services.program.emplace(state);
-    services.lists = &state.lists;
-    services.store = parts.store;
+    PhantomLinkServices services = linkServices<PhantomLinkServices>(parts);
     services.resources = parts.resources;
-    services.dialogs = parts.fileDialogs;
-    services.failures = parts.saveFailures;
-    services.messages = parts.messages;
     services.popups = parts.popups;
-    services.setOutput(engine.programOutput());
-    services.requests = &engine.requests();
-    services.queue = engineQueue(parts);
     PhantomLinkFamily& family =
-        registry.keep(std::make_unique<PhantomLinkFamily>(std::move(services), state.lists.PhC));
+        registry.keep(std::make_unique<PhantomLinkFamily>(std::move(services), parts.state->lists.PhC));
     WindowRegistry* r = &registry;
     // A slot sent to the editor is shown there on its program page, in front.
     family.link.showEditor = [r, &engine] {
@@ -335,10 +319,7 @@ void registerPreferences(WindowRegistry& registry, const AppWindowParts& parts)
     // Closing it writes the preferences.
     PreferencesWindows& prefs = registry.keep(std::make_unique<PreferencesWindows>(
         std::span(parts.state->prefs.Pref_Control), parts.writePreferences, parts.mainWindow));
-    registry.setOpener(FeatureWindow::Preferences, [&prefs] {
-        prefs.show();
-        return true;
-    });
+    opensWindow(registry, FeatureWindow::Preferences, prefs);
 }
 
 void registerKeyPicker(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art)
