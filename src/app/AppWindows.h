@@ -38,7 +38,8 @@
 //    dialog.
 //  - several windows in one holder: one holder keeps a slot per window: the
 //    templates windows of the four kinds, the MIDI windows (setup, log,
-//    table, flash), the library (its commands, lists and Add To Librarian).
+//    table, flash), the library (its commands, lists and Add To Librarian),
+//    the transfer windows (transmit, bank receive).
 
 #include <QUrl>
 
