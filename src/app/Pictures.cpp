@@ -67,6 +67,8 @@ public:
         return image;
     }
 
+    void clear() { m_made.clear(); }
+
 private:
     struct Made {
         std::uintmax_t size = 0;
@@ -97,6 +99,11 @@ QImage decodeFile(const std::filesystem::path& path, qreal ratio = 1.0)
 }
 
 } // namespace
+
+void Pictures::forgetSharedPictures()
+{
+    madeFromFiles().clear();
+}
 
 Pictures::Pictures(Resources& resources)
     : m_resources(resources)
