@@ -16,6 +16,9 @@ const std::filesystem::path kFolder{VX_RESOURCES_DIR};
 void BM_LoadEveryResourceAtStartUp(benchmark::State& state)
 {
     for (auto _ : state) {
+        state.PauseTiming();
+        vx::Pictures::forgetSharedPictures();
+        state.ResumeTiming();
         vx::Resources resources(kFolder);
         vx::Pictures pictures(resources);
         pictures.InitPics();
@@ -32,6 +35,9 @@ BENCHMARK(BM_LoadEveryResourceAtStartUp)->Unit(benchmark::kMillisecond);
 void BM_InitPics(benchmark::State& state)
 {
     for (auto _ : state) {
+        state.PauseTiming();
+        vx::Pictures::forgetSharedPictures();
+        state.ResumeTiming();
         vx::Resources resources(kFolder);
         vx::Pictures pictures(resources);
         pictures.InitPics();

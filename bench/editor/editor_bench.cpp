@@ -11,6 +11,7 @@
 #include <string>
 
 #include "state/GonotGuard.h"
+#include "base/Pictures.h"
 #include "bankmanager/BankLista_cont.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "editor/EditACon.h"
@@ -138,6 +139,8 @@ void BM_StartUpToFirstPaintedEditor(benchmark::State& st)
     for (auto _ : st) {
         st.PauseTiming();
         auto outside = std::make_unique<vx::wiringtest::Outside>();
+        // A first start decodes every picture it shows.
+        vx::Pictures::forgetSharedPictures();
         st.ResumeTiming();
         auto app = outside->makeApp();
         app->Open();

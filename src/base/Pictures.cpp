@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace vx {
 
@@ -33,7 +35,75 @@ QImage decode(std::span<const std::uint8_t> bytes)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// What was made from a resource file, shared by every Pictures object of the
+// process for as long as the file keeps its size and modification time. The
+// program makes one Pictures object, but each program a test or benchmark
+// starts makes its own, and decoding the knob strips again was most of a
+// start. Only successes are kept: a missing or broken file is read again at
+// the next call, as before.
+class MadeFromFiles {
+public:
+    template <class Make>
+    QImage get(const std::filesystem::path& path, std::string_view use, Make make)
+    {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (ec)
+            return {};
+        const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, ec);
+        if (ec)
+            return {};
+        std::string key = path.string();
+        key.push_back('\0');
+        key.append(use);
+        const auto found = m_made.find(key);
+        if (found != m_made.end() && found->second.size == size && found->second.time == time)
+            return found->second.image;
+        QImage image = make();
+        if (image.isNull())
+            m_made.erase(key);
+        else
+            m_made[key] = Made{size, time, image};
+        return image;
+    }
+
+    void clear() { m_made.clear(); }
+
+private:
+    struct Made {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time;
+        QImage image;
+    };
+    std::unordered_map<std::string, Made> m_made;
+};
+
+MadeFromFiles& madeFromFiles()
+{
+    static MadeFromFiles made;
+    return made;
+}
+
+// The picture of a file at that device pixel ratio (set here, so the shared
+// pixels are never copied to change it).
+QImage decodeFile(const std::filesystem::path& path, qreal ratio = 1.0)
+{
+    if (path.empty())
+        return {};
+    return madeFromFiles().get(path, ratio > 1.0 ? "decoded twice" : "decoded", [&] {
+        QImage image = decode(Resources::readWholeFile(path));
+        if (!image.isNull())
+            image.setDevicePixelRatio(ratio);
+        return image;
+    });
+}
+
 } // namespace
+
+void Pictures::forgetSharedPictures()
+{
+    madeFromFiles().clear();
+}
 
 Pictures::Pictures(Resources& resources)
     : m_resources(resources)
@@ -47,8 +117,7 @@ const QImage& Pictures::picture(PictureId id)
     if (!pic.isNull())
         return pic;
 
-    const Block bytes = Resources::readWholeFile(m_resources.filePath(pictureFileName(id)));
-    pic = decode(bytes);
+    pic = decodeFile(m_resources.filePath(pictureFileName(id)));
     if (!pic.isNull())
         return pic;
 
@@ -71,9 +140,7 @@ const QImage& Pictures::picture2x(PictureId id)
     const auto index = static_cast<std::size_t>(id);
     if (!m_twiceLooked[index]) {
         m_twiceLooked[index] = true;
-        m_twice[index] = decode(Resources::readWholeFile(m_resources.filePath(pictureFileName2x(id))));
-        if (!m_twice[index].isNull())
-            m_twice[index].setDevicePixelRatio(2.0);
+        m_twice[index] = decodeFile(m_resources.filePath(pictureFileName2x(id)), 2.0);
     }
     return m_twice[index];
 }
@@ -125,8 +192,14 @@ QImage Pictures::get_PicMem(std::span<const std::uint8_t> image, std::span<const
 
 QImage Pictures::stripFromBasicrez(const KnobStripLayout& layout)
 {
-    const Block& all = m_resources.basicrez();
-    QImage strip = get_PicMem(sliceRange(all, layout.image), sliceRange(all, layout.mask));
+    const std::filesystem::path path = m_resources.filePath(ResourceFile::basicrez);
+    const std::string use = "strip " + std::to_string(layout.image.offset) + " " + std::to_string(layout.mask.offset);
+    QImage strip;
+    if (!path.empty())
+        strip = madeFromFiles().get(path, use, [&] {
+            const Block& all = m_resources.basicrez();
+            return get_PicMem(sliceRange(all, layout.image), sliceRange(all, layout.mask));
+        });
     if (strip.isNull())
         return placeholder(layout.width(), layout.height());
     return strip;
@@ -161,10 +234,7 @@ QImage Pictures::twiceMaskedCopy(PictureId source, PictureId mask)
 
 QImage Pictures::twiceStrip(std::string_view fileName)
 {
-    QImage strip = decode(Resources::readWholeFile(m_resources.filePath(fileName)));
-    if (!strip.isNull())
-        strip.setDevicePixelRatio(2.0);
-    return strip;
+    return decodeFile(m_resources.filePath(fileName), 2.0);
 }
 
 void Pictures::InitPics(qreal ratio)

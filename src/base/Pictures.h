@@ -82,6 +82,11 @@ public:
     // A grey placeholder of the given size (nothing for a size below 1).
     static QImage placeholder(int width, int height);
 
+    // Pictures made from a file are shared by every Pictures object of the
+    // process while the file is unchanged; this forgets them, so the next
+    // object decodes its files as a first start does (for measurements).
+    static void forgetSharedPictures();
+
     // The cross cursor yields no cursor on this platform: controls that ask
     // for it keep the standard pointer.
     static std::optional<QCursor> MousePointer_Cross() { return std::nullopt; }

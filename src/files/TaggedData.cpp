@@ -14,11 +14,10 @@ std::size_t find(std::span<const std::uint8_t> data, std::string_view tag, std::
 {
     if (tag.empty() || from > data.size())
         return data.size();
-    const auto it = std::search(data.begin() + static_cast<std::ptrdiff_t>(from), data.end(),
-                                tag.begin(), tag.end(), [](std::uint8_t a, char b) {
-                                    return a == static_cast<std::uint8_t>(b);
-                                });
-    return static_cast<std::size_t>(it - data.begin());
+    // As text, the search runs on the library's memchr and memcmp.
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    const std::size_t at = text.find(tag, from);
+    return at == std::string_view::npos ? data.size() : at;
 }
 
 void appendText(Block& out, std::string_view text)

@@ -63,9 +63,20 @@ struct ApplicationKeys : ::testing::Test {
     static void press(QWidget& window, Qt::Key key)
     {
         // In front as the window system sees it, so that whatever is brought
-        // to the front next really changes the window in front.
+        // to the front next really changes the window in front. An activation
+        // still on its way for another window may land after this one: then
+        // the window asks again.
         window.activateWindow();
-        sim::processUntil([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+        const bool inFront = sim::processUntil([&] {
+            QWindow* front = QGuiApplication::focusWindow();
+            if (front == window.windowHandle())
+                return true;
+            if (front)
+                window.activateWindow();
+            return false;
+        });
+        if (!inFront)
+            ADD_FAILURE() << window.windowTitle().toStdString() << " never came to the front";
         QApplication::setActiveWindow(&window);
         QWidget* focused = QApplication::focusWidget();
         QWidget& target = focused && focused->window() == &window ? *focused : window;

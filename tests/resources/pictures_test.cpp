@@ -158,6 +158,28 @@ TEST_F(PictureAccessors, MissingFileGivesAPlaceholderOfTheCatalogueSizeUntilItAp
     EXPECT_EQ(&pictures.SmallArr(), &after);
 }
 
+TEST_F(PictureAccessors, AnotherProgramOverAChangedFileShowsTheNewPicture)
+{
+    // A picture decoded once is shared with later Pictures objects only while
+    // its file is unchanged.
+    writeBytes(folder() / "SmallArr.png", encoded(solid(12, 12, Qt::yellow)));
+    Resources firstResources(folder());
+    Pictures first(firstResources);
+    EXPECT_EQ(first.SmallArr().pixel(5, 5), qRgb(255, 255, 0));
+
+    writeBytes(folder() / "SmallArr.png", encoded(solid(14, 12, Qt::blue)));
+    Resources secondResources(folder());
+    Pictures second(secondResources);
+    EXPECT_EQ(second.SmallArr().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(second.SmallArr().width(), 14);
+    EXPECT_EQ(first.SmallArr().pixel(5, 5), qRgb(255, 255, 0));
+
+    std::filesystem::remove(folder() / "SmallArr.png");
+    Resources thirdResources(folder());
+    Pictures third(thirdResources);
+    EXPECT_FALSE(third.isLoaded(PictureId::SmallArr));
+}
+
 TEST_F(PictureAccessors, UndecodableFileGivesThePlaceholder)
 {
     writeBytes(folder() / "key_Su.bmp", Block(64, 0x11));

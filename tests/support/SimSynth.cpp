@@ -77,9 +77,18 @@ void SimSynth::unplug()
 
 void SimSynth::fillDistinctPrograms()
 {
-    for (int n = 0; n < 300; ++n)
-        programs[static_cast<std::size_t>(n)].SetData(makeRecord(n));
-    editBuffer.SetData(makeRecord(1000));
+    // The same records for every simulated synthesizer of a process, made once:
+    // encoding 301 programs was a tenth of starting a program under test.
+    static const std::vector<Block> records = [] {
+        std::vector<Block> made;
+        for (int n = 0; n < 300; ++n)
+            made.push_back(makeRecord(n));
+        made.push_back(makeRecord(1000));
+        return made;
+    }();
+    for (std::size_t n = 0; n < 300; ++n)
+        programs[n].SetData(records[n]);
+    editBuffer.SetData(records[300]);
 }
 
 Block SimSynth::makeRecord(int seed)
