@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/Pictures.h"
+#include "base/Pictures.h"
 #include "controls/ControlArt.h"
 #include "controls/ParamControlPainter.h"
 #include "params/ParamTable.h"

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/WindowRegistry.h"
 #include "bankmanager/P_BANK.h"
 #include "editor/EditX.h"
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "library/CatBox_Class.h"
 #include "lists/DragCarrier.h"
 #include "support/WindowRig.h"

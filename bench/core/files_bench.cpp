@@ -14,7 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/Resources.h"
+#include "base/Resources.h"
 #include "files/AppDataFile.h"
 #include "files/ProgramFiles.h"
 #include "files/TaggedData.h"

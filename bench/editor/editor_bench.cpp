@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/GonotGuard.h"
-#include "app/Pictures.h"
+#include "state/GonotGuard.h"
+#include "base/Pictures.h"
 #include "bankmanager/BankLista_cont.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "editor/EditACon.h"

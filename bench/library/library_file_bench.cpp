@@ -11,7 +11,7 @@
 
 #include <random>
 
-#include "app/SettingsStore.h"
+#include "state/SettingsStore.h"
 #include "library/LibraryFile.h"
 #include "library/LibraryLink.h"
 #include "library/Library_Class.h"

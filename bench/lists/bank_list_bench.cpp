@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/AppState.h"
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "state/AppState.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/ControlArt.h"
 #include "lists/ListBox_Prog_Class.h"
@@ -64,7 +64,7 @@ struct ListRig {
     vx::BankListServices listServices()
     {
         vx::BankListServices s;
-        s.app = &app;
+        s.program.emplace(app);
         s.viewModes = &app.lists.listViews;
         s.painter = &painter;
         return s;

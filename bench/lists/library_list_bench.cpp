@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/AppState.h"
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "state/AppState.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 #include "lists/LibraryCommands.h"
 #include "lists/ListBox_ProgLib_Class.h"
 #include "lists/RowPainter.h"
@@ -44,7 +44,8 @@ struct LibraryRig {
     std::unique_ptr<vx::ListBox_ProgLib_Class> makeList(vx::RowPainter& painter)
     {
         vx::LibraryListServices s;
-        s.app = &app;
+        s.program.emplace(app);
+        s.lists = &app.lists;
         s.commands = &commands;
         s.viewModes = &app.lists.listViews;
         s.painter = &painter;
@@ -74,7 +75,7 @@ struct LibraryRig {
     }
 
     vx::AppState app;
-    vx::LibraryCommands commands{app, nullptr};
+    vx::LibraryCommands commands{app.lists, app.bank, nullptr};
     vx::Resources resources{std::filesystem::path(VX_RESOURCES_DIR)};
     vx::Pictures pictures{resources};
     QImage screen;

@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/Engine.h"
 #include "midi/EngineViews.h"
 #include "midi/MIDI_OSX_Module.h"

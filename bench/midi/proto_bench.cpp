@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/Engine.h"
 #include "midi/EngineViews.h"
 #include "midi/MIDI_OSX_Module.h"

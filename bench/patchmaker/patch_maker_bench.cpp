@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "editor/EditX.h"
 #include "generators/PatchMaker.h"
 #include "generators/PatchMakerControls.h"

@@ -19,7 +19,7 @@
 #include <random>
 #include <string>
 
-#include "app/SettingsStore.h"
+#include "state/SettingsStore.h"
 #include "phantom/PhantomBanks.h"
 #include "phantom/PhantomClass.h"
 #include "phantom/PhantomLink.h"

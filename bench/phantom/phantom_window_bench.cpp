@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-#include "app/Pictures.h"
+#include "base/Pictures.h"
 #include "controls/ControlArt.h"
 #include "lists/RowPainter.h"
 #include "phantom/PhantomClass.h"

@@ -31,11 +31,11 @@
 #include <optional>
 #include <string_view>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/IniFiles.h"
-#include "app/Resources.h"
-#include "app/SettingsStore.h"
+#include "state/AppState.h"
+#include "base/Dialogs.h"
+#include "state/IniFiles.h"
+#include "base/Resources.h"
+#include "state/SettingsStore.h"
 #include "midi/Engine.h"
 #include "midi/EngineViews.h"
 #include "midi/MidiBackend.h"
@@ -53,7 +53,7 @@ public:
     virtual void createDragCarrier() {}        // the drag-and-drop carrier
     virtual void createLibrary() {}            // the program library; loads "vx_QvzLib.ini"
     virtual void createPhantomBanks() {}       // the phantom banks; loads "vxphantombanks.dat"
-    virtual void createTransmitQueue() {}      // the dump queue of program transmissions
+    virtual void createTransmitQueue() {}      // the windows of the engine's transmit queue
     virtual void InitPics() {}                 // knob strips, LED and effect-selector pictures
     virtual void MakePar_GBack() {}            // the model's background picture
     virtual void showLoadingWindow() {}        // "Loading", shown and hidden again at once

@@ -1,13 +1,13 @@
 #include "app/AppWindows.h"
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/PrefWin.h"
+#include "state/AppState.h"
+#include "base/Dialogs.h"
+#include "controls/PrefWin.h"
 #include "app/WindowRegistry.h"
 #include "controls/ControlArt.h"
 #include "controls/KeyPicker.h"
 #include "controls/ProgramRenameHost.h"
-#include "app/Resources.h"
+#include "base/Resources.h"
 #include "bankmanager/BankCategoryBoxes.h"
 #include "bankmanager/BankLista_cont.h"
 #include "bankmanager/BankMenuCommands.h"
@@ -29,7 +29,12 @@
 #include "midi/Engine.h"
 #include "midi/VX_MIDI_Module.h"
 #include "midisetup/DebugWin.h"
+#include "midisetup/MIDIIndicator.h"
 #include "midisetup/MidiWindows.h"
+#include "files/PstLoader.h"
+#include "library/LibraryLink.h"
+#include "phantom/PhantomLink.h"
+#include "params/Codes.h"
 #include "phantom/PhantomWindow.h"
 #include "phantom/WritePhantomPanel.h"
 #include "templates/Templates_Win.h"
@@ -85,7 +90,9 @@ FactorySource factoryInitialProgram(const AppWindowParts& parts)
 MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     MidiWindows& midi = registry.keep(std::make_unique<MidiWindows>(
-        *parts.state, *parts.engine, *parts.pictures, parts.popups, registry.flag(&WindowFlags::Win_MIDI_IO),
+        MidiWindows::Parts{parts.state->ports, parts.state->portLists, parts.state->synth, parts.state->editor,
+                           parts.state->VX},
+        *parts.engine, *parts.pictures, parts.popups, registry.flag(&WindowFlags::Win_MIDI_IO),
         parts.helpPage, parts.openUrl));
     registry.setView(&EngineViews::midiSetup, static_cast<MidiSetupView*>(&midi.setup));
     // The engine logs only while the log window is open.
@@ -108,11 +115,170 @@ MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts&
 
 namespace {
 
+// A store's outside (the library's, the phantom banks'), kept while the
+// store may reach it: the store is its host's only while both exist.
+template <class Link, class Services, class Store>
+struct StoreLink {
+    StoreLink(Services services, Store& store) : link(std::move(services)), store(store) { store.setHost(&link); }
+    ~StoreLink() { store.setHost(nullptr); }
+    StoreLink(const StoreLink&) = delete;
+    StoreLink& operator=(const StoreLink&) = delete;
+    Link link;
+    Store& store;
+};
+using LibraryLinkFamily = StoreLink<LibraryLink, LibraryLinkServices, Library_Class>;
+using PhantomLinkFamily = StoreLink<PhantomLink, PhantomLinkServices, PhantomClass>;
+
+// What the library's and the phantom banks' links share: the program's
+// parts, their settings files, dialogs, and the synthesizer through the
+// engine's transmit queue.
+template <class Services>
+Services linkServices(const AppWindowParts& parts)
+{
+    AppState& state = *parts.state;
+    Engine* engine = parts.engine;
+    Services services;
+    services.program.emplace(state);
+    services.lists = &state.lists;
+    services.store = parts.store;
+    services.dialogs = parts.fileDialogs;
+    services.failures = parts.saveFailures;
+    services.messages = parts.messages;
+    services.setOutput(engine->programOutput());
+    services.requests = &engine->requests();
+    services.queue = [engine] { return &engine->transmitQueue(); };
+    return services;
+}
+
+} // namespace
+
+void registerLibraryLink(WindowRegistry& registry, const AppWindowParts& parts)
+{
+    registry.keep(std::make_unique<LibraryLinkFamily>(linkServices<LibraryLinkServices>(parts),
+                                                      parts.state->lists.PLIB));
+}
+
+void registerPhantomLink(WindowRegistry& registry, const AppWindowParts& parts)
+{
+    Engine& engine = *parts.engine;
+    PhantomLinkServices services = linkServices<PhantomLinkServices>(parts);
+    services.resources = parts.resources;
+    services.popups = parts.popups;
+    PhantomLinkFamily& family =
+        registry.keep(std::make_unique<PhantomLinkFamily>(std::move(services), parts.state->lists.PhC));
+    WindowRegistry* r = &registry;
+    // A slot sent to the editor is shown there on its program page, in front.
+    family.link.showEditor = [r, &engine] {
+        engine.senders().SendCommandMessage(0, CommandCode::kFirstPage);
+        r->showWindow(FeatureWindow::Editor);
+    };
+    // The genetics' kept children, only while its window is open.
+    family.link.keptChildren = [r] { return keptTopOffspring(r->kept<GeneticsWindows>()); };
+    registry.setView(&EngineViews::phantom, static_cast<PhantomStore*>(&family.link));
+}
+
+MidiTransfers::MidiTransfers(Engine& engine, ModalRunner& runner, OpenFlag transmitOpen)
+    : queue(&engine.transmitQueue())
+    , transmitWindows(std::make_unique<TransmitWindows>(*queue, runner, std::move(transmitOpen)))
+    , receiveWindows(std::make_unique<BankReceiveWindows>(engine.bankReceive()))
+{
+    queue->setTransmitWindow(transmitWindows.get());
+}
+
+MidiTransfers::~MidiTransfers()
+{
+    // The queue is the engine's and outlives its window.
+    queue->setTransmitWindow(nullptr);
+}
+
+MidiTransfers& registerTransfers(WindowRegistry& registry, const AppWindowParts& parts)
+{
+    MidiTransfers& transfers = registry.keep(
+        std::make_unique<MidiTransfers>(*parts.engine, *parts.modalRunner, registry.flag(&WindowFlags::Trn_ON)));
+    registry.setView(&EngineViews::transmit, &transfers.queue->engineQueue());
+    registry.setView(&EngineViews::bankReceive, &transfers.receiveWindows->view());
+    transfers.queue->setMessages(parts.messages);
+    return transfers;
+}
+
+BankLoaderWindows& registerBankLoader(WindowRegistry& registry, const AppWindowParts& parts,
+                                      const std::array<VX_Program, 301>& staged)
+{
+    Engine& engine = *parts.engine;
+    BankLoaderServices services;
+    services.queue = &engine.transmitQueue();
+    services.setOutput(engine.programOutput());
+    return registry.keep(std::make_unique<BankLoaderWindows>(*parts.state, parts.state->lists, staged, services,
+                                                             *parts.modalRunner));
+}
+
+EditorFamily& registerEditor(WindowRegistry& registry, const AppWindowParts& parts, EditXServices services,
+                             EditMenuServices commands)
+{
+    AppState& s = *parts.state;
+    Engine& engine = *parts.engine;
+    takeEditorOpeners(registry, services);
+    services.bankQueue = &engine.transmitQueue();
+    services.bankQuestions = parts.messages;
+    services.supportLink = parts.helpPage;
+    services.openUrl = parts.openUrl;
+    EditorFamily& family = registry.keep(std::make_unique<EditorFamily>());
+    family.editor = std::make_unique<EditX>(
+        EditorParts{{s.editor, s.bank, s.synth, s.engine}, s.VX, s.lists, s.windows, s.Copy}, engine, *parts.pictures,
+        std::move(services));
+    EditX& editor = *family.editor;
+    registry.setView(&EngineViews::editor, static_cast<EditorView*>(&editor));
+    registry.setView(&EngineViews::onLine, static_cast<OnLineIndicator*>(&editor));
+    registry.setView(&EngineViews::lamps, static_cast<ActivityLamps*>(editor.M_INDI));
+    registry.setView(&EngineViews::editorList, static_cast<ProgramListView*>(&editor.bankPane()));
+    registry.setOpener(FeatureWindow::Editor, [&editor] {
+        showInFront(editor);
+        return true;
+    });
+    // The about panel shows on the editor window, brought to the front for it.
+    registry.setOpener(FeatureWindow::About, [&editor] {
+        showInFront(editor);
+        editor.ShowAbout();
+        return true;
+    });
+
+    family.host = std::make_unique<EditXMenuHost>(editor);
+    EditorMenus::Parts menuParts;
+    menuParts.engine = &engine;
+    menuParts.views = &registry.views();
+    menuParts.modalRunner = parts.modalRunner;
+    menuParts.popups = parts.popups;
+    menuParts.windows = &registry;
+    menuParts.window = &editor;
+    commands.editor = family.host.get();
+    commands.rename = family.host.get();
+    commands.pages = &editor;
+    commands.files = parts.files;
+    commands.queue = &engine.transmitQueue();
+    if (MidiTransfers* transfers = registry.kept<MidiTransfers>())
+        commands.receive = transfers->receiveWindows.get();
+    commands.initialProgram = [resources = parts.resources]() -> const Block& { return resources->thevorta(); };
+    commands.helpPage = parts.helpPage.toString();
+    ModPop::Services pop;
+    pop.files = parts.files;
+    pop.snapshots = &s.snapshots;
+    family.menus = std::make_unique<EditorMenus>(programParts(s), s.Copy, menuParts, commands, pop);
+    EditorMenus& menus = *family.menus;
+    registry.setView(&EngineViews::commands, static_cast<CommandHost*>(&menus.pop()));
+    registry.setView(&EngineViews::oscChooser, static_cast<OscTypeChooser*>(&menus.chooser()));
+    editor.setMenuBar(menus.bar());
+    editor.onModelTicks = [&menus](bool vortalux, bool arc) { menus.commands().setModelTicks(vortalux, arc); };
+    editor.onSyncChanged = [&menus](bool on) { menus.commands().syncChanged(on); };
+    return family;
+}
+
+namespace {
+
 // The one rename dialog and the host its OK writes through; its category
 // menu pops up through the program's pop-up menus.
 struct RenameFamily {
     RenameFamily(AppState& state, Engine& engine, PopupMenus* popups, QWidget* parent)
-        : host(state, engine.sysexSender(), engine.display(), popups), windows(host, parent)
+        : host(programParts(state), state.snapshots, engine.sysexSender(), engine.display(), popups), windows(host, parent)
     {
     }
     ProgramRenameHost host;
@@ -137,9 +303,8 @@ void registerGlobals(WindowRegistry& registry, const AppWindowParts& parts, Cont
 WriteProgramWindows& registerWriteProgram(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter)
 {
     WriteProgramServices services;
-    services.app = parts.state;
-    services.sender = &parts.engine->sysexSender();
-    services.display = &parts.engine->display();
+    services.program.emplace(*parts.state);
+    services.setOutput(parts.engine->programOutput());
     services.selector = &parts.engine->programs();
     services.painter = &painter;
     services.popups = parts.popups;
@@ -151,16 +316,10 @@ WriteProgramWindows& registerWriteProgram(WindowRegistry& registry, const AppWin
 
 void registerPreferences(WindowRegistry& registry, const AppWindowParts& parts)
 {
-    PreferenceState* prefs = &parts.state->prefs;
-    QWidget* parent = parts.mainWindow;
-    auto writePrefs = parts.writePreferences;
     // Closing it writes the preferences.
-    auto& slot = registry.keep(std::make_unique<WindowSlot<PrefWin>>(
-        [prefs, parent, writePrefs] { return new PrefWin(std::span(prefs->Pref_Control), writePrefs, parent); }));
-    registry.setOpener(FeatureWindow::Preferences, [&slot] {
-        slot.show();
-        return true;
-    });
+    PreferencesWindows& prefs = registry.keep(std::make_unique<PreferencesWindows>(
+        std::span(parts.state->prefs.Pref_Control), parts.writePreferences, parts.mainWindow));
+    opensWindow(registry, FeatureWindow::Preferences, prefs);
 }
 
 void registerKeyPicker(WindowRegistry& registry, const AppWindowParts& parts, ControlArt& art)
@@ -231,14 +390,15 @@ void registerLibrary(WindowRegistry& registry, const AppWindowParts& parts, RowP
     };
     addTo.popups = parts.popups;
     LibraryListServices lists;
-    lists.app = &state;
+    lists.program.emplace(state);
+    lists.lists = &state.lists;
     lists.viewModes = &state.lists.listViews;
     lists.painter = &painter;
     lists.pictures = parts.pictures;
     lists.popups = parts.popups;
     lists.openRename = registryRenameOpener(registry);
     LibraryWindows& library = registry.keep(
-        std::make_unique<LibraryWindows>(state, registry.views().messages, addTo, lists, parts.mainWindow));
+        std::make_unique<LibraryWindows>(state.lists, state.bank, registry.views().messages, addTo, lists, parts.mainWindow));
     // The edit buffer asked for to be added to the library is filed here.
     registry.setView(&EngineViews::library, static_cast<LibraryStore*>(&library.commands));
     registry.setOpener(FeatureWindow::AddToLibrary, [&library, &state] {
@@ -265,12 +425,8 @@ void registerSnapshots(WindowRegistry& registry, const AppWindowParts& parts)
     AppState& state = *parts.state;
     SnapshotsServices services;
     services.snapshots = &state.snapshots;
-    services.bank = &state.bank;
-    services.editor = &state.editor;
-    services.synth = &state.synth;
-    services.engine = &state.engine;
-    services.sender = &parts.engine->sysexSender();
-    services.display = &parts.engine->display();
+    services.setParts(state);
+    services.setOutput(parts.engine->programOutput());
     services.popups = parts.popups;
     services.files = parts.files;
     services.pictures = parts.pictures;
@@ -314,12 +470,9 @@ void fillGeneratorServices(GeneratorServices& services, WindowRegistry& registry
 {
     AppState& state = *parts.state;
     services.lists = copyListServices(registry, parts, painter);
-    services.editor = &state.editor;
-    services.synth = &state.synth;
-    services.engine = &state.engine;
+    services.setParts(state);
     services.session = &state.session;
-    services.sender = &parts.engine->sysexSender();
-    services.display = &parts.engine->display();
+    services.setOutput(parts.engine->programOutput());
     services.playKey = registryNotePlayer(registry);
     services.params = &state.VX;
     services.windows = &registry;
@@ -340,9 +493,14 @@ void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, Row
 {
     GeneticsServices services;
     fillGeneratorServices(services, registry, parts, painter, art);
-    services.flags = &parts.state->windows;
     services.messages = parts.messages;
-    GeneticsWindows& genetics = registry.keep(std::make_unique<GeneticsWindows>(services));
+    // Win_GENE tells that the top offspring may be taken: set when the window
+    // is first made, never cleared.
+    WindowFlags* flags = &parts.state->windows;
+    GeneticsWindows& genetics = registry.keep(std::make_unique<GeneticsWindows>(services, [flags](bool open) {
+        if (open)
+            flags->Win_GENE = 1;
+    }));
     opensWindow(registry, FeatureWindow::ProgramGenetics, genetics);
 }
 
@@ -356,22 +514,24 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     WindowRegistry* r = &registry;
     const FactorySource factory = factoryInitialProgram(parts);
     BankWriteServices writes;
-    writes.app = &state;
+    writes.program.emplace(state);
     writes.library = &state.lists.PLIB;
     writes.carrier = &state.lists.DRAG_P;
-    writes.queue = registry.transfers().queue.get();
-    writes.sender = &engine.sysexSender();
-    writes.display = &engine.display();
+    writes.queue = &engine.transmitQueue();
+    writes.setOutput(engine.programOutput());
     writes.messages = parts.messages;
     writes.question = parts.messages;
     writes.factory = factory;
     BankWrites& bankWrites = registry.keep(std::make_unique<BankWrites>(writes));
     BankRenameOpener& renamer = registry.keep(std::make_unique<BankRenameOpener>(
-        state, registryRenameOpener(registry)));
+        state.bank, registryRenameOpener(registry)));
 
     BankManagerServices services;
-    services.app = &state;
-    services.bankList.app = &state;
+    services.program.emplace(state);
+    services.lists = &state.lists;
+    services.flags = &state.windows;
+    services.session = &state.session;
+    services.bankList.program.emplace(state);
     services.bankList.writes = &bankWrites;
     services.bankList.viewModes = &state.lists.listViews;
     services.bankList.painter = &painter;
@@ -383,16 +543,16 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     services.art = &art;
     services.pictures = parts.pictures;
     services.selector = &engine.programs();
-    services.display = &engine.display();
-    services.sender = &engine.sysexSender();
+    services.setOutput(engine.programOutput());
     services.files = parts.files;
-    services.queue = registry.transfers().queue.get();
-    services.receive = registry.transfers().receiveWindows.get();
+    services.queue = &engine.transmitQueue();
+    if (MidiTransfers* transfers = registry.kept<MidiTransfers>())
+        services.receive = transfers->receiveWindows.get();
     services.requests = &engine.requests();
     services.messages = parts.messages;
     services.factory = factory;
     services.showEditor = registryShows(registry, FeatureWindow::Editor);
-    services.showFirstPage = [&engine] { engine.senders().SendCommandMessage(0, 1000, 0, 0); };
+    services.showFirstPage = [&engine] { engine.senders().SendCommandMessage(0, CommandCode::page(0), 0, 0); };
     services.playKey = registryNotePlayer(registry);
     services.topOffspring = [r] { return keptTopOffspring(r->kept<GeneticsWindows>()); };
     services.showBankManager = [r] { r->showWindow(FeatureWindow::BankManager); };
@@ -400,7 +560,15 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     // Kept after what it uses, so it goes first.
     BankManagerWindows& windows =
         registry.keep(std::make_unique<BankManagerWindows>(services, registry.flag(&WindowFlags::Win_Lib)));
-    windows.onMade = bankManagerFittings(registry, parts.popups, parts.openUrl, parts.helpPage);
+    BankMenuServices menu;
+    menu.windows = &registry;
+    // The dispatch is looked up when used: the editor's menus make it after the windows are registered.
+    menu.commands = [r] { return r->views().commands; };
+    menu.openHelp = [openUrl = parts.openUrl, helpPage = parts.helpPage] {
+        if (openUrl && !helpPage.isEmpty())
+            openUrl(helpPage);
+    };
+    windows.onMade = bankManagerFittings(menu, {&state.lists, &state.synth, parts.popups});
     registry.setView(&EngineViews::bankManagerList, static_cast<ProgramListView*>(&windows));
     opensWindow(registry, FeatureWindow::BankManager, windows);
 }
@@ -447,12 +615,8 @@ void registerPatchMaker(WindowRegistry& registry, const AppWindowParts& parts, C
     Engine* engine = parts.engine;
     PatchMakerServices services;
     services.model = &state.VX;
-    services.editor = &state.editor;
-    services.bank = &state.bank;
-    services.synth = &state.synth;
-    services.engine = &state.engine;
-    services.sender = &engine->sysexSender();
-    services.display = &engine->display();
+    services.setParts(state);
+    services.setOutput(engine->programOutput());
     services.art = &art;
     services.popups = parts.popups;
     services.sendParamAlone = [engine](std::int64_t index, std::int64_t value) {
@@ -471,14 +635,10 @@ void registerTemplates(WindowRegistry& registry, const AppWindowParts& parts, Co
     AppState& state = *parts.state;
     TemplatesServices services;
     services.templates = &state.templates;
-    services.editor = &state.editor;
-    services.bank = &state.bank;
-    services.synth = &state.synth;
-    services.engine = &state.engine;
+    services.setParts(state);
     services.session = &state.session;
     services.model = &state.VX;
-    services.sender = &parts.engine->sysexSender();
-    services.display = &parts.engine->display();
+    services.setOutput(parts.engine->programOutput());
     services.art = &art;
     services.popups = parts.popups;
     services.files = parts.files;
@@ -498,26 +658,51 @@ void registerTemplates(WindowRegistry& registry, const AppWindowParts& parts, Co
     }
 }
 
+// What the families made earlier hand on to those made after them.
+struct FamilyKit {
+    WindowRegistry& registry;
+    const AppWindowParts& parts;
+    ControlArt& art;
+    RowPainter& painter;
+    WriteProgramWindows* write = nullptr;
+    RenameFamily* rename = nullptr;
+};
+
+// One row per family: what it is (for the reader) and its register function.
+struct WindowFamily {
+    const char* name;
+    void (*add)(FamilyKit& kit);
+};
+
+// The families registerWindows makes, in the order they are made: the Write
+// Program dialog before the phantom banks (its phantom panel), the rename
+// dialog before the library (library entries are renamed through it).
+constexpr WindowFamily kWindowFamilies[] = {
+    {"global parameters", [](FamilyKit& k) { registerGlobals(k.registry, k.parts, k.art); }},
+    {"Write Program", [](FamilyKit& k) { k.write = &registerWriteProgram(k.registry, k.parts, k.painter); }},
+    {"preferences", [](FamilyKit& k) { registerPreferences(k.registry, k.parts); }},
+    {"key picker", [](FamilyKit& k) { registerKeyPicker(k.registry, k.parts, k.art); }},
+    {"rename", [](FamilyKit& k) { k.rename = &registerRename(k.registry, k.parts); }},
+    {"library", [](FamilyKit& k) { registerLibrary(k.registry, k.parts, k.painter, k.rename->host); }},
+    {"keyboard", [](FamilyKit& k) { registerKeyboard(k.registry, k.parts, k.art); }},
+    {"snapshots", [](FamilyKit& k) { registerSnapshots(k.registry, k.parts); }},
+    {"morpher", [](FamilyKit& k) { registerMorpher(k.registry, k.parts, k.painter, k.art); }},
+    {"program genetics", [](FamilyKit& k) { registerGenetics(k.registry, k.parts, k.painter, k.art); }},
+    {"bank manager", [](FamilyKit& k) { registerBankManager(k.registry, k.parts, k.painter, k.art); }},
+    {"phantom banks", [](FamilyKit& k) { registerPhantomBanks(k.registry, k.parts, k.art, k.painter, *k.write); }},
+    {"patch maker", [](FamilyKit& k) { registerPatchMaker(k.registry, k.parts, k.art); }},
+    {"templates", [](FamilyKit& k) { registerTemplates(k.registry, k.parts, k.art); }},
+};
+
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     ControlArt& art = registry.keep(std::make_unique<ControlArt>(*parts.pictures));
     RowPainter& painter = registry.keep(std::make_unique<RowPainter>(*parts.pictures));
-    registerGlobals(registry, parts, art);
-    WriteProgramWindows& write = registerWriteProgram(registry, parts, painter);
-    registerPreferences(registry, parts);
-    registerKeyPicker(registry, parts, art);
-    RenameFamily& rename = registerRename(registry, parts);
-    registerLibrary(registry, parts, painter, rename.host);
-    registerKeyboard(registry, parts, art);
-    registerSnapshots(registry, parts);
-    registerMorpher(registry, parts, painter, art);
-    registerGenetics(registry, parts, painter, art);
-    registerBankManager(registry, parts, painter, art);
-    registerPhantomBanks(registry, parts, art, painter, write);
-    registerPatchMaker(registry, parts, art);
-    registerTemplates(registry, parts, art);
+    FamilyKit kit{registry, parts, art, painter};
+    for (const WindowFamily& family : kWindowFamilies)
+        family.add(kit);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

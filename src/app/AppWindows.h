@@ -7,48 +7,74 @@
 // Adding a window family:
 //  1. The window (`src/<area>/<Name>.h/.cpp`): a QWidget or QDialog that takes
 //     the parts of the shared state it uses (`VX_Module&`, `SynthState&`,
-//     `WindowFlags&` ...), never the whole AppState, and neither deletes
-//     itself nor writes an open flag. A fixed layout uses controls/FixedLayout.h.
+//     `WindowFlags&`, the `ProgramParts` bundle ... from src/state/), never
+//     the aggregate (state/AppState.h: the layer check refuses it outside
+//     src/app/), and neither deletes itself nor writes an open flag. A fixed
+//     layout uses controls/FixedLayout.h.
 //  2. Its holder, `<Name>Windows`, beside the window: one WindowSlot per
 //     window (with the window's WindowFlags member when it has one);
 //     `window()` answers the window only while it is open, `show()` makes it
-//     if needed and brings it to the front. The holder implements the
-//     engine's view of the window, if the engine has one.
-//  3. One `register<Name>` function below (called from registerWindows or
-//     registerMidiWindows): keeps the holder (registry.keep), points the
-//     engine's views at it (setView, setViewWhileOpen), and sets the opener
-//     its FeatureWindow is reached by (FeatureWindows.h; add the name there;
-//     `opensWindow` when the opener just shows the holder's window).
+//     if needed and brings it to the front.
+//  3. One `register<Name>` function in AppWindows.cpp and its row in
+//     kWindowFamilies, the one list of the families registerWindows makes,
+//     in the order they are made: keeps the holder (registry.keep) and sets
+//     the opener its FeatureWindow is reached by (base/FeatureWindows.h; add
+//     the name there; `opensWindow` when the opener just shows the holder's
+//     window). No family is made anywhere else: those the start-up needs
+//     earlier (the MIDI windows, the library's and phantom banks' links, the
+//     transfer windows, the Bank Loader, the editor) have register functions
+//     of their own, declared below and called at their place in the start-up.
 //  4. One test through the program's own wiring (tests/support/WindowRig.h):
 //     the user's way in (menu item, shortcut, click) opens it, and what it
 //     sends reaches the simulated synthesizer.
 //
-//   MIDI setup, status flash, sysex log, parameter table   (registerMidiWindows)
-//   global parameters, Write Program, preferences, key picker,
-//   rename dialog, the library (its commands, lists and the
-//   Add To Librarian dialog), the computer-keyboard notes,
-//   the virtual piano, the snapshots, the generators, the
-//   bank manager, the phantom banks (with the Write Program
-//   dialog's phantom panel) and the four templates windows (registerWindows)
+// Three variants are legitimate, each shown by a family:
+//  - opened by an engine view: the holder implements the engine's view of
+//    the window and the register function points the view at it (setView,
+//    setViewWhileOpen): the global parameters, the virtual piano, MIDI setup.
+//  - opened with arguments through a hook: what a FeatureWindow cannot
+//    carry (a parameter and a place, a program to rename) goes through a
+//    registry hook the register function sets: the key picker, the rename
+//    dialog.
+//  - several windows in one holder: one holder keeps a slot per window: the
+//    templates windows of the four kinds, the MIDI windows (setup, log,
+//    table, flash), the library (its commands, lists and Add To Librarian),
+//    the transfer windows (transmit, bank receive).
 
 #include <QUrl>
 
+#include <array>
 #include <functional>
+#include <memory>
+
+#include "editor/EditX.h"
+#include "files/FileServices.h"
+#include "menus/EditMenuCommands.h"
+#include "menus/EditXMenuHost.h"
+#include "menus/EditorMenus.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/TransmitWindow.h"
 
 class QWidget;
 
 namespace vx {
 
 struct AppState;
-struct EditXServices;
+class BankLoaderWindows;
+class DUMP_Class;
 class Engine;
 class File_Manager;
+class FileDialogs;
 class MessageBoxes;
 class MidiWindows;
+class ModalRunner;
 class Pictures;
 class PopupMenus;
 class Resources;
+class SaveFailureReporter;
+class SettingsStore;
 class StatusFlashWindows;
+class VX_Program;
 class WindowRegistry;
 
 struct AppWindowParts {
@@ -74,24 +100,60 @@ struct AppWindowParts {
     Resources* resources = nullptr;
     // Plain messages (the genetics window's missing parents); may be null.
     MessageBoxes* messages = nullptr;
+    // What shows the modal transfer windows (the transmit window, the Bank Loader).
+    ModalRunner* modalRunner = nullptr;
+    // The settings folder, the file dialogs and the save-failure box of the
+    // library's and the phantom banks' files.
+    SettingsStore* store = nullptr;
+    FileDialogs* fileDialogs = nullptr;
+    SaveFailureReporter* saveFailures = nullptr;
 };
 
-// The MIDI setup window (the engine's setup view; "MIDI Setup"), the status
-// flash and the two diagnostic windows, opened by the editor's
-// "Debug_Window" and "Debug_Seq_Data" commands.
+// The transmit queue's window and the bank-receive window: the engine's
+// queue reports to the one while dumps wait for acknowledgements, the bank
+// receive to the other while a bank arrives.
+struct MidiTransfers {
+    MidiTransfers(Engine& engine, ModalRunner& runner, OpenFlag transmitOpen);
+    ~MidiTransfers();
+    MidiTransfers(const MidiTransfers&) = delete;
+    MidiTransfers& operator=(const MidiTransfers&) = delete;
+    DUMP_Class* queue; // the engine's
+    std::unique_ptr<TransmitWindows> transmitWindows;
+    std::unique_ptr<BankReceiveWindows> receiveWindows;
+};
+
+// The editor window with its menu bar, the commands behind it and the keys
+// every bar-less window answers; the menus go before the window.
+struct EditorFamily {
+    std::unique_ptr<EditX> editor;
+    std::unique_ptr<EditXMenuHost> host;
+    std::unique_ptr<EditorMenus> menus;
+};
+
+// The MIDI windows, registered before the editor exists (the engine reports
+// to the setup window from the start).
 MidiWindows& registerMidiWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
-// The global-parameters window (the engine's globals view; "Global Settings"),
-// the Write Program dialog (the engine's write view), the preferences, the
-// key picker, the rename dialog, the library's family (LibraryWindows:
-// its commands, the library lists, the Add To Librarian dialog), the
-// computer-keyboard note player (the registry's playKey), the virtual
-// piano (the engine's piano view; "Piano"), the snapshots window
-// ("Snapshots", the snapshot list's watcher), the Morpher window
-// ("Morpher"), the Program Genetics window ("Program Genetics"),
-// the Phantom Banks window ("Phantom Banks", with the Write Program dialog's
-// phantom panel), the Patch Maker window ("Patch Maker") and the
-// templates windows of the four kinds (the editor's Templates items).
+// The library's and the phantom banks' outside (their files, dialogs and the
+// synthesizer), made at their place in the start-up before either store loads.
+void registerLibraryLink(WindowRegistry& registry, const AppWindowParts& parts);
+void registerPhantomLink(WindowRegistry& registry, const AppWindowParts& parts);
+
+// The transmit and bank-receive windows, at the transmit queue's place in the start-up.
+MidiTransfers& registerTransfers(WindowRegistry& registry, const AppWindowParts& parts);
+
+// The Bank Loader, over the file commands' staging slots.
+BankLoaderWindows& registerBankLoader(WindowRegistry& registry, const AppWindowParts& parts,
+                                      const std::array<VX_Program, 301>& staged);
+
+// The editor window and its menus. `services` and `commands` carry what only
+// the program object answers (quitting, the model choice, the file drops);
+// the rest is filled here. The editor is the parent of the dialogs
+// registerWindows makes after it.
+EditorFamily& registerEditor(WindowRegistry& registry, const AppWindowParts& parts, EditXServices services,
+                             EditMenuServices commands);
+
+// Every other family, in the order of the one list of them (AppWindows.cpp).
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

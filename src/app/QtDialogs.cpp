@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "app/SettingsStore.h"
-#include "app/UiFonts.h"
+#include "state/SettingsStore.h"
+#include "base/UiFonts.h"
 #include "controls/MesQ.h"
 #include "files/FileTypes.h"
 

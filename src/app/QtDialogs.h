@@ -1,5 +1,5 @@
 #pragma once
-// The program's answers to the blocking questions of app/Dialogs.h: Qt's
+// The program's answers to the blocking questions of base/Dialogs.h: Qt's
 // message boxes, menus and file dialogs. Tests use tests/support/FakeDialogs.h
 // instead.
 
@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 class QAction;
 class QMenu;

@@ -16,19 +16,11 @@
 #include "app/AppWindows.h"
 #include "app/QtDialogs.h"
 #include "app/QuitSignals.h"
-#include "app/IniFiles.h"
-#include "bankmanager/BankLista_cont.h"
+#include "state/IniFiles.h"
 #include "editor/EditX.h"
-#include "generators/GeneticsWindow.h"
-#include "lists/List_Program_Class.h"
-#include "menus/EditXMenuHost.h"
-#include "menus/EditorMenus.h"
 #include "files/DataFileStore.h"
-#include "library/LibraryLink.h"
-#include "phantom/PhantomLink.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
-#include "midisetup/MIDIIndicator.h"
 #include "midisetup/MidiWindows.h"
 
 namespace vx {
@@ -105,7 +97,7 @@ VortaluxApp::VortaluxApp(QString settingsFolder, std::filesystem::path resources
     m_context.setQuitQuestion(m_services.messages);
     m_context.setFailureReporter(m_services.saveFailures);
     m_context.setMidiService(m_services.midi);
-    m_registry = std::make_unique<WindowRegistry>(state(), m_context.views());
+    m_registry = std::make_unique<WindowRegistry>(state().windows, m_context.views());
     m_registry->setView(&EngineViews::messages, m_services.messages);
     m_registry->setView(&EngineViews::popups, m_services.popups);
     m_midiWindows = &registerMidiWindows(*m_registry, windowParts());
@@ -117,7 +109,7 @@ AppWindowParts VortaluxApp::windowParts()
     parts.state = &state();
     parts.engine = &m_context.engine();
     parts.pictures = &m_pictures;
-    parts.mainWindow = m_editor.get();
+    parts.mainWindow = editor();
     parts.popups = m_services.popups;
     // The setup window offers the README beside the resources as its page of help.
     parts.helpPage = readmeUrl();
@@ -127,6 +119,10 @@ AppWindowParts VortaluxApp::windowParts()
     parts.files = m_files.get();
     parts.resources = &m_context.resources();
     parts.messages = m_services.messages;
+    parts.modalRunner = m_services.modalRunner;
+    parts.store = &m_context.store();
+    parts.fileDialogs = m_services.fileDialogs;
+    parts.saveFailures = m_services.saveFailures;
     return parts;
 }
 
@@ -138,11 +134,11 @@ VortaluxApp::~VortaluxApp()
     // (the editor's views among them) leaves the engine's views first, then
     // the back end stops, before any member goes.
     m_midiWindows = nullptr;
+    m_transfers = nullptr;
+    m_editorFamily = nullptr;
     m_registry.reset();
     m_context.setMidiService(nullptr);
     m_context.setParts(nullptr);
-    state().lists.PLIB.setHost(nullptr);
-    state().lists.PhC.setHost(nullptr);
 }
 
 bool VortaluxApp::Open()
@@ -170,15 +166,14 @@ bool VortaluxApp::Open()
     files.snapshots = &state().snapshots;
     m_files = std::make_unique<File_Manager>(state(), files);
     if (!m_services.bankLoader)
-        m_services.bankLoader = &m_registry->keep(std::make_unique<BankLoaderWindows>(
-            state(), m_files->OBJ_P, bankLoaderServices(), *m_services.modalRunner));
+        m_services.bankLoader = &registerBankLoader(*m_registry, windowParts(), m_files->OBJ_P);
     files.bankLoader = m_services.bankLoader;
     m_files->setServices(files);
 
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // No windows without a GUI application: the model the settings left
         // is selected as the main window's opening would, which loads its bank.
-        ModelSelect::SetModel(state(), state().synth.VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
+        ModelSelect::SetModel(state().synth, state().synth.VX_ARC, ModelSelect::ModelChoice::WindowOpened, *this);
     } else {
         openEditor();
     }
@@ -214,7 +209,7 @@ void VortaluxApp::endPolitely()
 
 void VortaluxApp::closeWindows()
 {
-    m_registry->closeAll(m_editor.get());
+    m_registry->closeAll(editor());
 }
 
 void VortaluxApp::openEditor()
@@ -223,33 +218,19 @@ void VortaluxApp::openEditor()
     services.quitApp = [this] { return QuitApp(); };
     services.quitApplication = [] { QCoreApplication::exit(0); };
     services.selectModelOnOpen = [this](bool arc) {
-        ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::WindowOpened, *this);
+        ModelSelect::SetModel(state().synth, arc, ModelSelect::ModelChoice::WindowOpened, *this);
     };
     services.selectModel = [this](bool arc) {
-        ModelSelect::SetModel(state(), arc, ModelSelect::ModelChoice::MenuChoice, *this);
+        ModelSelect::SetModel(state().synth, arc, ModelSelect::ModelChoice::MenuChoice, *this);
     };
     services.dropProgramFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("ProgEdit")); };
-    takeEditorOpeners(*m_registry, services);
     services.popups = [this] { return m_services.popups; };
-    services.openUrl = m_services.openUrl;
-    services.bankQueue = transfers().queue.get();
-    services.bankQuestions = m_services.messages;
     services.factoryData = [this]() -> const Block& { return factoryData(); };
     services.dropAllDataFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("AllData")); };
-    services.supportLink = readmeUrl();
     services.availableWidth = m_services.availableWidth;
-    m_editor = std::make_unique<EditX>(state(), m_context.engine(), m_pictures, services);
-    m_registry->setView(&EngineViews::editor, static_cast<EditorView*>(m_editor.get()));
-    m_registry->setView(&EngineViews::onLine, static_cast<OnLineIndicator*>(m_editor.get()));
-    m_registry->setView(&EngineViews::lamps, static_cast<ActivityLamps*>(m_editor->M_INDI));
-    m_registry->setView(&EngineViews::editorList, static_cast<ProgramListView*>(&m_editor->bankPane()));
-    m_registry->setOpener(FeatureWindow::Editor, [this] {
-        showInFront(*m_editor);
-        return true;
-    });
+    m_editorFamily = &registerEditor(*m_registry, windowParts(), std::move(services), EditMenuServices{});
     registerWindows(*m_registry, windowParts());
-    attachMenus();
-    m_editor->Event_Open();
+    editor()->Event_Open();
 }
 
 QUrl VortaluxApp::readmeUrl()
@@ -267,45 +248,13 @@ void VortaluxApp::tellKeptAsideFiles()
         m_services.messages->message(text.toStdString());
 }
 
-void VortaluxApp::attachMenus()
-{
-    m_editorHost = std::make_unique<EditXMenuHost>(*m_editor);
-
-    Engine& engine = m_context.engine();
-    EditorMenus::Parts parts;
-    parts.engine = &engine;
-    parts.views = &m_context.views();
-    parts.modalRunner = m_services.modalRunner;
-    parts.popups = m_services.popups;
-    parts.windows = m_registry.get();
-    parts.window = m_editor.get();
-    EditMenuServices commands;
-    commands.editor = m_editorHost.get();
-    commands.rename = m_editorHost.get();
-    commands.pages = m_editor.get();
-    commands.files = m_files.get();
-    commands.queue = transfers().queue.get();
-    commands.receive = transfers().receiveWindows.get();
-    commands.initialProgram = [this]() -> const Block& { return m_context.resources().thevorta(); };
-    commands.helpPage = readmeUrl().toString();
-    ModPop::Services pop;
-    pop.files = m_files.get();
-    pop.snapshots = &state().snapshots;
-    m_menus = std::make_unique<EditorMenus>(state(), parts, commands, pop);
-    m_registry->setView(&EngineViews::commands, static_cast<CommandHost*>(&m_menus->pop()));
-    m_registry->setView(&EngineViews::oscChooser, static_cast<OscTypeChooser*>(&m_menus->chooser()));
-    m_editor->setMenuBar(m_menus->bar());
-    m_editor->onModelTicks = [this](bool vortalux, bool arc) { m_menus->commands().setModelTicks(vortalux, arc); };
-    m_editor->onSyncChanged = [this](bool on) { m_menus->commands().syncChanged(on); };
-}
-
 int VortaluxApp::run()
 {
     if (!Open())
         return 1;
-    if (!m_editor)
+    if (!editor())
         return 0;
-    m_editor->show();
+    editor()->show();
     // The editor's close asks the quit question; a confirmed quit ends the loop.
     QApplication::exec();
     return 0;
@@ -314,9 +263,8 @@ int VortaluxApp::run()
 BankLoaderServices VortaluxApp::bankLoaderServices()
 {
     BankLoaderServices services;
-    services.queue = transfers().queue.get();
-    services.sender = &m_context.engine().sysexSender();
-    services.display = &m_context.engine().display();
+    services.queue = &m_context.engine().transmitQueue();
+    services.setOutput(m_context.engine().programOutput());
     return services;
 }
 
@@ -333,21 +281,8 @@ int VortaluxApp::bankProgramCount() const
 
 void VortaluxApp::createLibrary()
 {
-    Engine& engine = m_context.engine();
-    LibraryLinkServices services;
-    services.app = &state();
-    services.store = &m_context.store();
-    services.dialogs = m_services.fileDialogs;
-    services.failures = m_services.saveFailures;
-    services.messages = m_services.messages;
-    services.sender = &engine.sysexSender();
-    services.display = &engine.display();
-    services.requests = &engine.requests();
-    services.queue = [this] { return transfers().queue.get(); };
-    m_libraryLink = std::make_unique<LibraryLink>(std::move(services));
-    Library_Class& library = state().lists.PLIB;
-    library.setHost(m_libraryLink.get());
-    library.PreLoad_Lib();
+    registerLibraryLink(*m_registry, windowParts());
+    state().lists.PLIB.PreLoad_Lib();
 }
 
 bool VortaluxApp::PreSave_Lib()
@@ -357,33 +292,8 @@ bool VortaluxApp::PreSave_Lib()
 
 void VortaluxApp::createPhantomBanks()
 {
-    Engine& engine = m_context.engine();
-    PhantomLinkServices services;
-    services.app = &state();
-    services.store = &m_context.store();
-    services.resources = &m_context.resources();
-    services.dialogs = m_services.fileDialogs;
-    services.failures = m_services.saveFailures;
-    services.messages = m_services.messages;
-    services.popups = m_services.popups;
-    services.sender = &engine.sysexSender();
-    services.display = &engine.display();
-    services.requests = &engine.requests();
-    services.queue = [this] { return transfers().queue.get(); };
-    m_phantomLink = std::make_unique<PhantomLink>(std::move(services));
-    // A slot sent to the editor is shown there on its program page, in front.
-    m_phantomLink->showEditor = [this] {
-        m_context.engine().senders().SendCommandMessage(0, CommandCode::kFirstPage);
-        m_registry->showWindow(FeatureWindow::Editor);
-    };
-    // The genetics' kept children, only while its window is open.
-    m_phantomLink->keptChildren = [this] {
-        return keptTopOffspring(m_registry ? m_registry->kept<GeneticsWindows>() : nullptr);
-    };
-    m_registry->setView(&EngineViews::phantom, static_cast<PhantomStore*>(m_phantomLink.get()));
-    PhantomClass& phantom = state().lists.PhC;
-    phantom.setHost(m_phantomLink.get());
-    phantom.Constructor();
+    registerPhantomLink(*m_registry, windowParts());
+    state().lists.PhC.Constructor();
 }
 
 bool VortaluxApp::PreSave_PHANTOM()
@@ -394,8 +304,7 @@ bool VortaluxApp::PreSave_PHANTOM()
 
 void VortaluxApp::createTransmitQueue()
 {
-    m_registry->wireTransfers(m_context.engine(), *m_services.modalRunner);
-    m_registry->transfers().queue->setMessages(m_services.messages);
+    m_transfers = &registerTransfers(*m_registry, windowParts());
 }
 
 void VortaluxApp::InitPics()
@@ -434,8 +343,8 @@ void VortaluxApp::loadBankMirror()
 
 void VortaluxApp::setModelTicks(bool vortalux, bool arc)
 {
-    if (m_editor && m_editor->onModelTicks)
-        m_editor->onModelTicks(vortalux, arc);
+    if (editor() && editor()->onModelTicks)
+        editor()->onModelTicks(vortalux, arc);
 }
 
 void VortaluxApp::adjustForArc(bool arc)

@@ -6,13 +6,15 @@
 // Owned, first made first: the program's own answers to blocking questions
 // (message boxes, file dialogs, the modal runner of the transfer windows),
 // the ALSA MIDI service, the application context (state, settings folder,
-// resources, MIDI engine), the pictures, the window registry (the transmit
-// queue with its windows, the Bank Loader, and every window family of
-// AppWindows.h), the file commands, the editor window.
-// Destroyed in the reverse order, so nothing outlives what it points at.
+// resources, MIDI engine with its transmit queue), the pictures, the window
+// registry (every window family of AppWindows.h: the editor, the transfer
+// windows, the Bank Loader, the library's and phantom banks' outside ...),
+// the file commands. Destroyed in the reverse order, so nothing outlives
+// what it points at; the registry goes first of all.
 //
-// Open runs the context's start-up (the transmit queue and the pictures at
-// their place in it), makes the file commands, then opens the editor window,
+// Open runs the context's start-up (the library's and phantom banks' links,
+// the transfer windows and the pictures at their place in it), makes the file
+// commands, then registers the editor window and the other families and opens it,
 // whose opening selects the model the settings left: that model's bank mirror
 // is loaded from its data file in the settings folder, or from the factory
 // data when that file is unusable. The editor shows the edit program and,
@@ -34,8 +36,8 @@
 
 #include "app/AppContext.h"
 #include "app/AppWindows.h"
-#include "app/Dialogs.h"
-#include "app/Pictures.h"
+#include "base/Dialogs.h"
+#include "base/Pictures.h"
 #include "files/AppDataFile.h"
 #include "files/FileManager.h"
 #include "files/FileServices.h"
@@ -109,15 +111,16 @@ public:
     AppContext& context() { return m_context; }
     // The editor window (the main window); null before Open and without a
     // GUI application.
-    EditX* editor() { return m_editor.get(); }
+    EditX* editor() { return m_editorFamily ? m_editorFamily->editor.get() : nullptr; }
     // The editor's menu bar, commands and command dispatch; null with the editor.
-    EditorMenus* menus() { return m_menus.get(); }
+    EditorMenus* menus() { return m_editorFamily ? m_editorFamily->menus.get() : nullptr; }
     // The window registry: every window family, and the windows commands open by name.
     WindowRegistry& windows() { return *m_registry; }
     AppState& state() { return m_context.state(); }
     const AppState& state() const { return m_context.state(); }
     Pictures& pictures() { return m_pictures; }
-    MidiTransfers& transfers() { return m_registry->transfers(); }
+    // The transmit and bank-receive windows over the engine's transmit queue.
+    MidiTransfers& transfers() { return *m_transfers; }
     // The MIDI setup, status flash and diagnostic windows (each made on first use).
     MidiWindows& midiWindows() { return *m_midiWindows; }
     // Null before Open.
@@ -162,8 +165,6 @@ private:
     void tellKeptAsideFiles();
     // The README beside the resources; empty when there is no resource folder.
     QUrl readmeUrl();
-    // The menu bar and commands of the editor window.
-    void attachMenus();
     // What the registered windows are made with.
     AppWindowParts windowParts();
 
@@ -174,18 +175,14 @@ private:
     std::unique_ptr<AlsaMidiService> m_alsa;
 
     AppContext m_context;
-    // The library's outside: its file, dialogs and the synthesizer.
-    std::unique_ptr<LibraryLink> m_libraryLink;
-    // The phantom banks' outside, the same for the phantom-bank store.
-    std::unique_ptr<PhantomLink> m_phantomLink;
     Pictures m_pictures;
     std::unique_ptr<WindowRegistry> m_registry;
-    MidiWindows* m_midiWindows = nullptr; // kept by the registry
+    // Kept by the registry.
+    MidiWindows* m_midiWindows = nullptr;
+    MidiTransfers* m_transfers = nullptr;
+    EditorFamily* m_editorFamily = nullptr;
     std::unique_ptr<File_Manager> m_files;
     std::unique_ptr<QWidget> m_loadingWindow;
-    std::unique_ptr<EditX> m_editor;
-    std::unique_ptr<EditXMenuHost> m_editorHost;
-    std::unique_ptr<EditorMenus> m_menus;
     std::unique_ptr<QuitSignals> m_quitSignals;
     std::optional<QXR_FileL_Module::BankSource> m_bankSource;
     bool m_opened = false;

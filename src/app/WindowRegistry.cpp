@@ -3,15 +3,10 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "app/AppState.h"
-#include "midi/BankReceiveWindow.h"
-#include "midi/DUMP_Class.h"
-#include "midi/Engine.h"
-#include "midi/TransmitWindow.h"
 
 namespace vx {
 
-WindowRegistry::WindowRegistry(AppState& state, EngineViews& views) : m_state(state), m_views(views) {}
+WindowRegistry::WindowRegistry(WindowFlags& flags, EngineViews& views) : m_flags(flags), m_views(views) {}
 
 WindowRegistry::~WindowRegistry()
 {
@@ -25,42 +20,16 @@ WindowRegistry::~WindowRegistry()
         m_kept.pop_back();
         last.reset();
     }
-    unwireTransfers();
 }
 
 OpenFlag WindowRegistry::flag(int WindowFlags::*member)
 {
-    return openFlag(m_state.windows.*member);
+    return openFlag(m_flags.*member);
 }
 
 OpenFlag WindowRegistry::flag(bool WindowFlags::*member)
 {
-    return openFlag(m_state.windows.*member);
-}
-
-void WindowRegistry::wireTransfers(Engine& engine, ModalRunner& runner, QWidget* parent)
-{
-    unwireTransfers();
-    MidiTransfers& t = m_transfers;
-    t.queue = std::make_unique<DUMP_Class>(m_state, engine.sysexSender(), engine.display(), engine.programs());
-    t.transmitWindows = std::make_unique<TransmitWindows>(*t.queue, runner, flag(&WindowFlags::Trn_ON), parent);
-    t.queue->setTransmitWindow(t.transmitWindows.get());
-    t.receiveWindows = std::make_unique<BankReceiveWindows>(engine.bankReceive(), parent);
-    m_views.transmit = &t.queue->engineQueue();
-    m_views.bankReceive = &t.receiveWindows->view();
-}
-
-void WindowRegistry::unwireTransfers()
-{
-    MidiTransfers& t = m_transfers;
-    if (t.queue && m_views.transmit == &t.queue->engineQueue())
-        m_views.transmit = nullptr;
-    if (t.receiveWindows && m_views.bankReceive == &t.receiveWindows->view())
-        m_views.bankReceive = nullptr;
-    // The windows refer to the queue: they go first.
-    t.receiveWindows.reset();
-    t.transmitWindows.reset();
-    t.queue.reset();
+    return openFlag(m_flags.*member);
 }
 
 void WindowRegistry::setOpener(FeatureWindow window, Opener opener)

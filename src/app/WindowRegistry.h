@@ -1,18 +1,18 @@
 #pragma once
-// The one home of the program's windows. Each window family (the transfer
-// windows, MIDI setup and diagnostics, global parameters, Write Program,
-// preferences, the key picker, the rename dialog, the Bank Loader, and every
-// window still to come) registers here: the registry owns its holder, points
-// the engine's views at it and takes them back when it goes, and keeps the
-// opener that the menus and button commands reach by name (FeatureWindow)
-// and the hooks the editor window opens the small windows through. Each
-// holder keeps its windows in WindowSlots, which set and clear the window's
-// open flag in AppState::windows; window code never writes one, and nothing
-// but the registry writes the engine's views.
+// The one home of the program's windows. Each window family (the editor, the
+// transfer windows, MIDI setup and diagnostics, global parameters, Write
+// Program, preferences, the key picker, the rename dialog, the Bank Loader,
+// and every window still to come) registers here through its register
+// function (AppWindows.h): the registry owns its holder, points the engine's
+// views at it and takes them back when it goes, and keeps the opener that
+// the menus and button commands reach by name (FeatureWindow) and the hooks
+// the editor window opens the small windows through. Each holder keeps its
+// windows in WindowSlots, which set and clear the window's open flag in the
+// shared WindowFlags; window code never writes one, and nothing but the
+// registry writes the engine's views.
 //
 // Destruction order: the views are taken back first, so no input reaches a
-// window that is going; then the holders, the last registered first; then
-// the transfer windows and their queue.
+// window that is going; then the holders, the last registered first.
 
 #include <QPoint>
 #include <QString>
@@ -24,18 +24,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/FeatureWindows.h"
-#include "app/WindowSlot.h"
+#include "state/WindowFlags.h"
+#include "base/FeatureWindows.h"
+#include "base/WindowSlot.h"
 #include "midi/EngineViews.h"
 
 namespace vx {
 
-class BankReceiveWindows;
-class DUMP_Class;
-class Engine;
-class ModalRunner;
-class TransmitWindows;
 class renwin;
 
 // What the editor window opens besides the feature windows, each set by the
@@ -52,34 +47,18 @@ struct WindowHooks {
     std::function<void(const QString& text)> playKey;
 };
 
-// The transmit queue and the two transfer windows: acknowledgements reach
-// the queue, bank-receive progress reaches the receive window.
-struct MidiTransfers {
-    std::unique_ptr<DUMP_Class> queue;
-    std::unique_ptr<TransmitWindows> transmitWindows;
-    std::unique_ptr<BankReceiveWindows> receiveWindows;
-};
-
 class WindowRegistry final : public FeatureWindows {
 public:
-    WindowRegistry(AppState& state, EngineViews& views);
+    WindowRegistry(WindowFlags& flags, EngineViews& views);
     ~WindowRegistry() override;
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
-    AppState& state() { return m_state; }
     EngineViews& views() { return m_views; }
 
     // The open flag kept by a slot.
     OpenFlag flag(int WindowFlags::*member);
     OpenFlag flag(bool WindowFlags::*member);
-
-    // Makes the queue and the transfer windows (replacing any made before)
-    // and points the views at them. The engine and runner must outlive them.
-    void wireTransfers(Engine& engine, ModalRunner& runner, QWidget* parent = nullptr);
-    // Takes the views back and discards the windows, then the queue.
-    void unwireTransfers();
-    MidiTransfers& transfers() { return m_transfers; }
 
     // Owns a window family's holder until the registry goes.
     template <class T>
@@ -145,9 +124,8 @@ private:
         std::unique_ptr<T> held;
     };
 
-    AppState& m_state;
+    WindowFlags& m_flags;
     EngineViews& m_views;
-    MidiTransfers m_transfers;
     std::vector<std::unique_ptr<KeptBase>> m_kept;
     std::vector<std::function<void()>> m_viewResets;
     std::array<Opener, kFeatureWindowCount> m_openers{};

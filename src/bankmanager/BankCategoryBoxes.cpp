@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/UiFonts.h"
+#include "base/Dialogs.h"
+#include "base/UiFonts.h"
 #include "bankmanager/P_BANK.h"
 #include "library/CatBox_Class.h"
 #include "library/CatLabel.h"
@@ -18,6 +17,8 @@
 #include "lists/LibraryListPlans.h"
 #include "lists/ListBox_ProgLib_Class.h"
 #include "params/ModelSelect.h"
+#include "state/ListsState.h"
+#include "state/SynthState.h"
 
 namespace vx {
 
@@ -26,8 +27,9 @@ namespace {
 // Answers one box's events; a child of the box, so it goes with it.
 class CategoryBoxAnswers final : public QObject {
 public:
-    CategoryBoxAnswers(P_BANK& window, CatBox_Class& box, AppState& app, PopupMenus* popups)
-        : QObject(&box), m_window(&window), m_box(&box), m_app(app), m_popups(popups), m_category(box.index())
+    CategoryBoxAnswers(P_BANK& window, CatBox_Class& box, CategoryBoxParts parts)
+        : QObject(&box), m_window(&window), m_box(&box), m_lists(*parts.lists), m_synth(*parts.synth),
+          m_popups(parts.popups), m_category(box.index())
     {
     }
 
@@ -35,10 +37,10 @@ public:
     {
         CatBox_Class::Events e;
         e.GetCaption = [this] { return name(); };
-        e.getNumOfItems = [this] { return LibraryListPlans::fun_getCatSizeString(m_app.lists.PLIB.getCatSize(m_category)); };
-        e.getCurCat = [this] { return m_app.lists.PLIB.Current_Cat; };
+        e.getNumOfItems = [this] { return LibraryListPlans::fun_getCatSizeString(m_lists.PLIB.getCatSize(m_category)); };
+        e.getCurCat = [this] { return m_lists.PLIB.Current_Cat; };
         // The colour the window paints behind its controls: the count sits on the window itself.
-        e.getBackColor = [this] { return QColor::fromRgb(ModelSelect::VX_color_alt(m_app.synth.VX_ORG)); };
+        e.getBackColor = [this] { return QColor::fromRgb(ModelSelect::VX_color_alt(m_synth.VX_ORG)); };
         e.PopUp_Name = [this](int x, int y) { popUp(x, y); };
         e.Notify = [this](const std::string& text) {
             if (m_window && m_window->NotifyT())
@@ -54,7 +56,7 @@ public:
     }
 
 private:
-    std::string name() const { return Cat_Label(m_category, m_app.synth.VX_ARC); }
+    std::string name() const { return Cat_Label(m_category, m_synth.VX_ARC); }
 
     ListBox_ProgLib_Class* libraryList() const { return m_window ? m_window->LibGrid() : nullptr; }
 
@@ -63,7 +65,7 @@ private:
         ListBox_ProgLib_Class* list = libraryList();
         if (!list || !m_popups || !m_box)
             return;
-        Library_Class& library = m_app.lists.PLIB;
+        Library_Class& library = m_lists.PLIB;
         std::vector<MenuEntry> entries;
         if (library.COPY_COUNT() > 0)
             entries.push_back({"Paste: " + library.Copy_RangeString(true), CategoryBoxMenu::kPaste});
@@ -102,7 +104,8 @@ private:
 
     QPointer<P_BANK> m_window;
     QPointer<CatBox_Class> m_box;
-    AppState& m_app;
+    ListsState& m_lists;
+    const SynthState& m_synth;
     PopupMenus* m_popups;
     std::int64_t m_category;
 };
@@ -114,13 +117,13 @@ QWidget* makeCategoryBox(int index, QWidget* parent)
     return new CatBox_Class(index, parent);
 }
 
-void wireCategoryBoxes(P_BANK& window, AppState& app, PopupMenus* popups)
+void wireCategoryBoxes(P_BANK& window, CategoryBoxParts parts)
 {
     for (int i = 0; i < P_BANK::kCategoryBoxes; ++i) {
         auto* box = qobject_cast<CatBox_Class*>(window.CatBox(i));
         if (!box)
             continue;
-        auto* answers = new CategoryBoxAnswers(window, *box, app, popups);
+        auto* answers = new CategoryBoxAnswers(window, *box, parts);
         box->setEvents(answers->events());
     }
 }

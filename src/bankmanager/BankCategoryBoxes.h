@@ -24,7 +24,8 @@ class QWidget;
 
 namespace vx {
 
-struct AppState;
+struct ListsState;
+struct SynthState;
 class CatBox_Class;
 class P_BANK;
 class PopupMenus;
@@ -42,8 +43,15 @@ inline constexpr const char* kCategoryBoxDropTag = "CatBox";
 // once it exists, through wireCategoryBoxes).
 QWidget* makeCategoryBox(int index, QWidget* parent);
 
-// Answers the events of the window's boxes. `popups` shows the context
-// menus (none: no menu).
-void wireCategoryBoxes(P_BANK& window, AppState& app, PopupMenus* popups);
+// What the boxes read: the library and the model, and the pop-up menus their
+// context menus show through (none: no menu).
+struct CategoryBoxParts {
+    ListsState* lists = nullptr;
+    const SynthState* synth = nullptr;
+    PopupMenus* popups = nullptr;
+};
+
+// Answers the events of the window's boxes.
+void wireCategoryBoxes(P_BANK& window, CategoryBoxParts parts);
 
 } // namespace vx

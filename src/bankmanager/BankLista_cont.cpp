@@ -11,9 +11,8 @@
 
 #include <cmath>
 
-#include "app/AppState.h"
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "controls/LedChecks.h"
 #include "controls/PaintBlit.h"
 #include "controls/RenameDialog.h"
@@ -44,7 +43,7 @@ void BankRenameOpener::renameBankProgram(std::int64_t n)
     if (n < 0 || n >= kBankProgramCount)
         return;
     if (renwin* dialog = m_openDialog ? m_openDialog() : nullptr)
-        dialog->Set_Rename(m_app.bank.EVL_PROG[static_cast<std::size_t>(n)], 0, n, QStringLiteral("BN"));
+        dialog->Set_Rename(m_bank.EVL_PROG[static_cast<std::size_t>(n)], 0, n, QStringLiteral("BN"));
 }
 
 BankLista_cont::BankLista_cont(BankPaneServices services, QWidget* parent)
@@ -78,7 +77,7 @@ BankLista_cont::BankLista_cont(BankPaneServices services, QWidget* parent)
 
 QString BankLista_cont::categoryLabel(int n) const
 {
-    return categoryLabelFor(n, m_services.list.app->synth.VX_ARC);
+    return categoryLabelFor(n, m_services.list.program->synth.VX_ARC);
 }
 
 QString BankLista_cont::categoryLabelFor(int n, bool arc)
@@ -98,7 +97,7 @@ void BankLista_cont::ChangeCategory(std::int64_t n)
     else
         PgGrid->Populate_All();
     // The current program stays marked wherever the new rows show it.
-    PgGrid->setProgramListindex(m_services.list.app->editor.CUR_PRG);
+    PgGrid->setProgramListindex(m_services.list.program->editor.CUR_PRG);
 }
 
 bool BankLista_cont::toggleCategoryButton(std::span<CatButClass* const> buttons, std::int64_t n)
@@ -132,7 +131,7 @@ void BankLista_cont::PRE_LOAD_APP()
     if (m_services.loadBank)
         m_services.loadBank();
     PgGrid->Populate_All();
-    PgGrid->setProgramListindex(m_services.list.app->editor.CUR_PRG);
+    PgGrid->setProgramListindex(m_services.list.program->editor.CUR_PRG);
     // The labels follow the model that was loaded.
     update();
 }

@@ -41,14 +41,14 @@ class renwin;
 class BankRenameOpener final : public BankProgramRenamer {
 public:
     // `openDialog` gives the one rename dialog (null: none to open).
-    BankRenameOpener(AppState& app, std::function<renwin*()> openDialog)
-        : m_app(app), m_openDialog(std::move(openDialog))
+    BankRenameOpener(BankState& bank, std::function<renwin*()> openDialog)
+        : m_bank(bank), m_openDialog(std::move(openDialog))
     {
     }
     void renameBankProgram(std::int64_t n) override;
 
 private:
-    AppState& m_app;
+    BankState& m_bank;
     std::function<renwin*()> m_openDialog;
 };
 

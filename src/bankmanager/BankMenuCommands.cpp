@@ -3,11 +3,9 @@
 #include <QAction>
 #include <QLayout>
 
-#include "app/FeatureWindows.h"
-#include "app/WindowRegistry.h"
+#include "base/FeatureWindows.h"
 #include "bankmanager/BankCategoryBoxes.h"
-#include "editor/EditX.h"
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "bankmanager/P_BANK.h"
 #include "menus/BankMenuItems.h"
 #include "midi/EngineViews.h"
@@ -146,26 +144,12 @@ MenuBar* installBankMenuBar(P_BANK& window, BankMenuServices services)
     return bar;
 }
 
-std::function<void(P_BANK&)> bankManagerFittings(WindowRegistry& registry, PopupMenus* popups,
-                                                 std::function<void(const QUrl&)> openUrl, QUrl helpPage)
+std::function<void(P_BANK&)> bankManagerFittings(BankMenuServices services, CategoryBoxParts boxes)
 {
-    WindowRegistry* r = &registry;
-    BankMenuServices services;
-    services.windows = r;
-    // The dispatch is looked up when used: the editor's menus make it after the windows are registered.
-    services.commands = [r] { return r->views().commands; };
-    services.showAbout = [r] {
-        // The about box shows on the editor window, brought to the front for it.
-        r->showWindow(FeatureWindow::Editor);
-        if (auto* editor = dynamic_cast<EditX*>(r->views().editor))
-            editor->ShowAbout();
-    };
-    services.openHelp = [openUrl = std::move(openUrl), helpPage = std::move(helpPage)] {
-        if (openUrl && !helpPage.isEmpty())
-            openUrl(helpPage);
-    };
-    return [r, popups, services](P_BANK& window) {
-        wireCategoryBoxes(window, r->state(), popups);
+    if (!services.showAbout && services.windows)
+        services.showAbout = [windows = services.windows] { windows->showWindow(FeatureWindow::About); };
+    return [boxes, services](P_BANK& window) {
+        wireCategoryBoxes(window, boxes);
         installBankMenuBar(window, services);
     };
 }

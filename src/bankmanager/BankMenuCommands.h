@@ -17,6 +17,7 @@
 
 #include <functional>
 
+#include "bankmanager/BankCategoryBoxes.h"
 #include "menus/MenuBar.h"
 
 namespace vx {
@@ -25,12 +26,11 @@ class CommandHost;
 class FeatureWindows;
 class P_BANK;
 class PopupMenus;
-class WindowRegistry;
 
 struct BankMenuServices {
     FeatureWindows* windows = nullptr;          // MIDI setup, patch maker
     std::function<CommandHost*()> commands;     // windows by code and by name (the editor's dispatch)
-    std::function<void()> showAbout;            // the about box (on the editor window)
+    std::function<void()> showAbout;            // the about box; none: FeatureWindow::About
     std::function<void()> openHelp;             // the help page in the browser
 };
 
@@ -65,8 +65,7 @@ MenuBar* installBankMenuBar(P_BANK& window, BankMenuServices services);
 
 // What every new bank manager window is given by the program: its category
 // boxes answered and its menu bar installed, reaching the other windows
-// through the registry. `popups` shows the boxes' context menus.
-std::function<void(P_BANK&)> bankManagerFittings(WindowRegistry& registry, PopupMenus* popups,
-                                                 std::function<void(const QUrl&)> openUrl, QUrl helpPage);
+// through `services`.
+std::function<void(P_BANK&)> bankManagerFittings(BankMenuServices services, CategoryBoxParts boxes);
 
 } // namespace vx

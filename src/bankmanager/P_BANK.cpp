@@ -11,9 +11,11 @@
 
 #include <cmath>
 
-#include "app/AppState.h"
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "state/ListsState.h"
+#include "state/SessionState.h"
+#include "state/WindowFlags.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/FixedLayout.h"
 #include "controls/LedChecks.h"
@@ -226,7 +228,7 @@ void P_BANK::createBankControls()
 
 void P_BANK::createTransferControls()
 {
-    const bool* org = &m_services.app->synth.VX_ORG;
+    const bool* org = &m_services.program->synth.VX_ORG;
     auto makeCheck = [&](const QRect& place, const QString& caption, const QString& tip) {
         auto* check = new LedCheckClassLb(*m_services.art, m_content);
         check->setGeometry(place);
@@ -376,7 +378,7 @@ void P_BANK::Event_Activate()
 void P_BANK::paintEvent(QPaintEvent* event)
 {
     QPainter g(this);
-    g.fillRect(rect(), QColor::fromRgb(ModelSelect::VX_color_alt(m_services.app->synth.VX_ORG)));
+    g.fillRect(rect(), QColor::fromRgb(ModelSelect::VX_color_alt(m_services.program->synth.VX_ORG)));
     g.translate(m_content->pos());
     paintCategoryLabels(g);
     QMainWindow::paintEvent(event);
@@ -384,7 +386,7 @@ void P_BANK::paintEvent(QPaintEvent* event)
 
 QString P_BANK::categoryButtonLabel(int k) const
 {
-    return BankLista_cont::categoryLabelFor(k, m_services.app->synth.VX_ARC);
+    return BankLista_cont::categoryLabelFor(k, m_services.program->synth.VX_ARC);
 }
 
 void P_BANK::paintCategoryLabels(QPainter& g)
@@ -439,7 +441,7 @@ void P_BANK::keyPressEvent(QKeyEvent* event)
 
 void P_BANK::closeEvent(QCloseEvent* event)
 {
-    if (m_services.app->session.QUITED) {
+    if (m_services.session->QUITED) {
         event->accept();
         return;
     }
@@ -466,31 +468,31 @@ bool P_BANK::eventFilter(QObject* watched, QEvent* event)
 
 bool P_BANK::Bank_Warning() const
 {
-    return m_services.app->windows.OKSelect != 0;
+    return m_services.flags->OKSelect != 0;
 }
 
 int P_BANK::askYesNoCancel(const std::string& text)
 {
     const int answer = m_services.messages ? m_services.messages->askYesNoCancel(text) : MessageBoxes::kCancel;
-    m_services.app->windows.OKSelect = answer;
+    m_services.flags->OKSelect = answer;
     return answer;
 }
 
 void P_BANK::DISPLAY_CATS()
 {
-    Library_Class& library = m_services.app->lists.PLIB;
+    Library_Class& library = m_services.lists->PLIB;
     const std::int64_t c = library.Current_Cat;
     m_LibGrid->fun_DisplayCat(c);
     // Fitted again: a short category needs no scroll bar.
     m_LibGrid->setHeight();
-    m_CurCLab->setText(QString::fromLatin1(Cat_Label(c, m_services.app->synth.VX_ARC).c_str()));
+    m_CurCLab->setText(QString::fromLatin1(Cat_Label(c, m_services.program->synth.VX_ARC).c_str()));
     for (QWidget* box : m_CatBox)
         box->update();
 }
 
 std::int64_t P_BANK::currentProgram() const
 {
-    return m_services.app->editor.CUR_PRG;
+    return m_services.program->editor.CUR_PRG;
 }
 
 // ---- the holder ------------------------------------------------------------

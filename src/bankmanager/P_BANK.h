@@ -30,18 +30,21 @@
 #include <optional>
 #include <vector>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "lists/ListBox_ProgLib_Class.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "midi/EngineViews.h"
 #include "program/VX_Program.h"
+#include "program/ProgramServices.h"
 
 class QLabel;
 class QMenuBar;
 
 namespace vx {
 
-struct AppState;
+struct ListsState;
+struct SessionState;
+struct WindowFlags;
 class ArrowButton;
 class BankReceiveOpener;
 class CatButClass;
@@ -58,15 +61,17 @@ class ProgramSelector;
 class QvzBut;
 class SysexSender;
 
-struct BankManagerServices {
-    AppState* app = nullptr;
+// `display` refreshes the bank lists.
+struct BankManagerServices : ProgramOutput {
+    std::optional<ProgramParts> program;   // the edit program, the bank mirror, the model
+    ListsState* lists = nullptr;           // the library
+    WindowFlags* flags = nullptr;          // the question box's answer (OKSelect)
+    SessionState* session = nullptr;       // QUITED
     BankListServices bankList;             // what the bank list reads and writes through
     LibraryWindows* library = nullptr;     // makes the library list; the library's commands
     ControlArt* art = nullptr;             // buttons, lamps, arrows
     Pictures* pictures = nullptr;          // the view-mode arrow
     ProgramSelector* selector = nullptr;   // a picked row becomes current
-    ProgramDisplay* display = nullptr;     // refreshes the bank lists
-    SysexSender* sender = nullptr;
     File_Manager* files = nullptr;         // user-bank and all-data files
     DUMP_Class* queue = nullptr;           // the shared transmit queue
     BankReceiveOpener* receive = nullptr;  // the bank receive window

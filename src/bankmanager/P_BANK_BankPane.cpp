@@ -1,7 +1,6 @@
 // The bank pane of the bank manager and the commands that act on the bank.
 #include "bankmanager/P_BANK.h"
 
-#include "app/AppState.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/LedChecks.h"
 #include "files/FileManager.h"
@@ -145,7 +144,7 @@ bool P_BANK::Bank_EditProgramFromBank()
     const std::int64_t n = currentProgram();
     if (n < 0 || n >= kBankProgramCount || !m_services.sender || !m_services.display)
         return true;
-    AppState& app = *m_services.app;
+    ProgramParts app = *m_services.program;
     // A copy: showing it must not reach into what is being sent.
     const VX_Program program = app.bank.EVL_PROG[static_cast<std::size_t>(n)];
     program.Send_To_Edit(true, dumpRoute(app, *m_services.sender), app.editor.EVL_EDIT, *m_services.display);
@@ -161,7 +160,7 @@ bool P_BANK::Bank_NewBank()
     // The bank is cleared only once it is safely in a file.
     if (answer == MessageBoxes::kYes && (!m_services.files || !m_services.files->Save_All_Data_As(QString())))
         return true;
-    AppState& app = *m_services.app;
+    ProgramParts app = *m_services.program;
     VX_Program initial;
     if (!initial.INITIALIZE(m_services.factory))
         return true;

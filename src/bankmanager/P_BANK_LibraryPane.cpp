@@ -2,7 +2,7 @@
 // and the library.
 #include "bankmanager/P_BANK.h"
 
-#include "app/AppState.h"
+#include "state/ListsState.h"
 #include "controls/LedChecks.h"
 #include "library/LibraryWindows.h"
 #include "lists/LibraryCommands.h"
@@ -22,7 +22,7 @@ void P_BANK::Add_FromBankToLib()
     if (programs.empty())
         return;
     LibraryCommands& commands = m_LibGrid->commands();
-    AppState& app = *m_services.app;
+    ProgramParts app = *m_services.program;
     if (programs.size() == 1) {
         // Filed under its own category, which the library then shows.
         const VX_Program& program = app.bank.EVL_PROG[static_cast<std::size_t>(programs.front())];
@@ -34,7 +34,7 @@ void P_BANK::Add_FromBankToLib()
     if (answer == MessageBoxes::kCancel)
         return;
     // Yes: each under its own category; No: all under the shown one.
-    const std::int64_t category = answer == MessageBoxes::kYes ? -1 : app.lists.PLIB.Current_Cat;
+    const std::int64_t category = answer == MessageBoxes::kYes ? -1 : m_services.lists->PLIB.Current_Cat;
     commands.fun_Add_ProgramsFromBankToLIB(programs, 0, category);
 }
 
@@ -64,7 +64,7 @@ void P_BANK::CopyFromTopToLib()
             m_services.messages->message(kNothingToPaste);
         return;
     }
-    m_LibGrid->commands().fun_Add_ProgramsToCat(*top, m_services.app->lists.PLIB.Current_Cat);
+    m_LibGrid->commands().fun_Add_ProgramsToCat(*top, m_services.lists->PLIB.Current_Cat);
     DISPLAY_CATS();
     if (m_services.showBankManager)
         m_services.showBankManager();
@@ -94,7 +94,7 @@ bool P_BANK::Librarian_Copy()
 
 bool P_BANK::Librarian_Paste()
 {
-    m_LibGrid->commands().fun_Add_FromCopyToLib(m_services.app->lists.PLIB.Current_Cat);
+    m_LibGrid->commands().fun_Add_FromCopyToLib(m_services.lists->PLIB.Current_Cat);
     return true;
 }
 
@@ -153,7 +153,7 @@ bool P_BANK::Librarian_Load()
 
 bool P_BANK::Librarian_Save()
 {
-    m_services.app->lists.PLIB.file_Save_Library_As(std::string());
+    m_services.lists->PLIB.file_Save_Library_As(std::string());
     return true;
 }
 

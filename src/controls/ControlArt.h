@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-#include "app/Pictures.h"
+#include "base/Pictures.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Resources.h"
+#include "base/Resources.h"
 #include "controls/PaintBlit.h"
 
 namespace vx::ControlParts {

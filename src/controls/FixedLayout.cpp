@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 
 namespace vx {
 

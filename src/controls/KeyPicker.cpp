@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/EventPixels.h"
 #include "controls/PaintBlit.h"
 #include "params/VX_Module.h"

@@ -17,7 +17,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "controls/ControlArt.h"
 
 class QLabel;

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/PaintBlit.h"
 #include "params/ModelSelect.h"
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "midi/TransmitWindow.h"
 
 namespace vx {

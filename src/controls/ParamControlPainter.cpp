@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/ControlParts.h"
 #include "controls/PaintBlit.h"
 #include "params/ParamTable.h"

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/PaintBlit.h"
 
 namespace vx {

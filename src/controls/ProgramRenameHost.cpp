@@ -1,6 +1,6 @@
 #include "controls/ProgramRenameHost.h"
 
-#include "app/AppState.h"
+#include "library/QSnapShots.h"
 #include "program/VX_Program.h"
 
 namespace vx {
@@ -31,8 +31,8 @@ void ProgramRenameHost::applyRename(const RenameRequest& request)
     }
     if (request.mode == "SN") {
         // The name first, then the category; the list tells its window.
-        m_app.snapshots.rename(request.program, request.name);
-        m_app.snapshots.setCategory(request.program, request.category);
+        m_snapshots.rename(request.program, request.name);
+        m_snapshots.setCategory(request.program, request.category);
         return;
     }
     if (renameElsewhere)

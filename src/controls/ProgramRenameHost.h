@@ -13,17 +13,19 @@
 #include <string>
 
 #include "controls/RenameDialog.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
+class QSnapShots;
 class ProgramDisplay;
 class SysexSender;
 
 class ProgramRenameHost final : public RenameHost {
 public:
-    ProgramRenameHost(AppState& app, SysexSender& sender, ProgramDisplay& display, PopupMenus* popups)
-        : m_app(app), m_sender(sender), m_display(display), m_popups(popups) {}
+    ProgramRenameHost(ProgramParts app, QSnapShots& snapshots, SysexSender& sender, ProgramDisplay& display,
+                      PopupMenus* popups)
+        : m_app(app), m_snapshots(snapshots), m_sender(sender), m_display(display), m_popups(popups) {}
 
     bool isArc() const override;
     PopupMenus* popups() override { return m_popups; }
@@ -37,7 +39,8 @@ public:
     std::function<std::optional<VX_Program>(std::int64_t)> phantomSlot;
 
 private:
-    AppState& m_app;
+    ProgramParts m_app;
+    QSnapShots& m_snapshots;
     SysexSender& m_sender;
     ProgramDisplay& m_display;
     PopupMenus* m_popups;

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "controls/ControlArt.h"
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "controls/SliceFace.h"
 #include "params/Codes.h"
 

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/NameFields.h"
 #include "library/CatLabel.h"
 #include "program/VX_Program.h"

@@ -28,8 +28,8 @@
 #include <optional>
 #include <string>
 
-#include "app/Dialogs.h"
-#include "app/WindowSlot.h"
+#include "base/Dialogs.h"
+#include "base/WindowSlot.h"
 #include "program/VX_Program.h"
 
 class QLabel;

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "params/VX_Module.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "editor/EnvClass.h"
@@ -85,9 +85,9 @@ private:
 
 } // namespace
 
-EditACon::EditACon(AppState& state, const ControlArt& art, const ParamControlPainter& painter,
-                   ParamChangeSink* sink, GroupPanelHost* panelHost, EditAConHost* host, QWidget* parent)
-    : QWidget(parent), m_state(state), m_art(art), m_host(host)
+EditACon::EditACon(EditorParts state, const ControlArt& art, const ParamControlPainter& painter,
+                   ParamChangeSink* sink, GroupPanelHost* panelHost, EditAConHost host, QWidget* parent)
+    : QWidget(parent), m_state(state), m_art(art), m_host(std::move(host))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     VX_Module& model = state.VX;
@@ -208,10 +208,10 @@ void EditACon::ArrangeMe(std::int64_t n)
 {
     const VX_Module& model = m_state.VX;
     m_state.editor.DispIndex = n;
-    if (m_host) {
-        m_host->OrganizeEdit(2);
-        m_host->recordPage(n);
-    }
+    if (m_host.placeArea)
+        m_host.placeArea(2);
+    if (m_host.pageShown)
+        m_host.pageShown(n);
     const std::int64_t offset = pageOffset(n, model.Grp_L);
 
     if (n == 0) {
@@ -270,8 +270,8 @@ void EditACon::SetParamSync()
     sync = !sync;
     for (QWidget* led : m_sync)
         led->repaint();
-    if (m_host)
-        m_host->syncChanged(sync);
+    if (m_host.syncSwitched)
+        m_host.syncSwitched(sync);
 }
 
 void EditACon::setEnvelopes(std::int64_t group)
@@ -335,8 +335,8 @@ void EditACon::dropEvent(QDropEvent* event)
     if (!isSingleProgramFile(path))
         return;
     event->acceptProposedAction();
-    if (m_host)
-        m_host->dropProgramFile(path);
+    if (m_host.fileDropped)
+        m_host.fileDropped(path);
 }
 
 } // namespace vx

@@ -27,7 +27,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
+
+#include "editor/EditorParts.h"
 
 namespace vx {
 
@@ -38,20 +41,17 @@ class GroupPanelHost;
 class ParamChangeSink;
 class ParamControlPainter;
 class Pictures;
-struct AppState;
 
 // What the container asks of the editor window.
-class EditAConHost {
-public:
-    virtual ~EditAConHost() = default;
+struct EditAConHost {
     // Places the container for the voice editor (area code 2).
-    virtual void OrganizeEdit(std::int64_t area) = 0;
+    std::function<void(std::int64_t area)> placeArea;
     // Records the page shown in the page bar's scroller (no repaint, no event).
-    virtual void recordPage(std::int64_t page) = 0;
+    std::function<void(std::int64_t page)> pageShown;
     // The sync switch changed: the menu item's check mark follows.
-    virtual void syncChanged(bool on) = 0;
+    std::function<void(bool on)> syncSwitched;
     // A single-program file was dropped on the container.
-    virtual void dropProgramFile(const QString& path) = 0;
+    std::function<void(const QString& path)> fileDropped;
 };
 
 class EditACon : public QWidget {
@@ -62,8 +62,8 @@ public:
     // Envelope graphs: placed at the panel's corner + (320, 32), 218 x 80.
     static constexpr std::int64_t kGraphDX = 320, kGraphDY = 32, kGraphW = 218, kGraphH = 80;
 
-    EditACon(AppState& state, const ControlArt& art, const ParamControlPainter& painter, ParamChangeSink* sink,
-             GroupPanelHost* panelHost, EditAConHost* host, QWidget* parent = nullptr);
+    EditACon(EditorParts state, const ControlArt& art, const ParamControlPainter& painter, ParamChangeSink* sink,
+             GroupPanelHost* panelHost, EditAConHost host, QWidget* parent = nullptr);
 
     // The scroll offset of a page code (container pixels the strip moves left).
     static std::int64_t pageOffset(std::int64_t page, std::span<const std::int64_t> grpL);
@@ -100,9 +100,9 @@ private:
     static bool isSingleProgramFile(const QString& path);
     static std::int64_t envSlot(std::int64_t group);
 
-    AppState& m_state;
+    EditorParts m_state;
     const ControlArt& m_art;
-    EditAConHost* m_host;
+    EditAConHost m_host;
     std::array<Group_Class*, kGroups + 1> m_groups{};
     std::array<EnvClass*, 4> m_env{};
     QWidget* m_bankHolder = nullptr;

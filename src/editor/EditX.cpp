@@ -11,10 +11,13 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/AppState.h"
-#include "app/GonotGuard.h"
-#include "app/T48FunctionsModule.h"
-#include "app/UiFonts.h"
+#include "params/VX_Module.h"
+#include "program/Copy_Module.h"
+#include "state/ListsState.h"
+#include "state/WindowFlags.h"
+#include "state/GonotGuard.h"
+#include "base/T48FunctionsModule.h"
+#include "base/UiFonts.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
@@ -30,6 +33,7 @@
 #include "midi/Engine.h"
 #include "midi/SysexMessages.h"
 #include "midisetup/MIDIIndicator.h"
+#include "params/Codes.h"
 #include "params/ModelSelect.h"
 #include "params/ParamTable.h"
 
@@ -69,7 +73,7 @@ private:
 
 } // namespace
 
-EditX::EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices services, QWidget* parent)
+EditX::EditX(EditorParts state, Engine& engine, Pictures& pictures, EditXServices services, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_engine(engine), m_pictures(pictures), m_services(std::move(services))
 {
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -132,7 +136,12 @@ void EditX::buildControls()
     m_common = new Group_Class(0, m_state.VX, *m_art, *m_painter, this, c);
     m_common->move(409, 0);
 
-    m_pages = new EditACon(m_state, *m_art, *m_painter, &m_engine.paramSink(), this, this, c);
+    EditAConHost pagesHost;
+    pagesHost.placeArea = [this](std::int64_t area) { OrganizeEdit(area); };
+    pagesHost.pageShown = [this](std::int64_t page) { recordPage(page); };
+    pagesHost.syncSwitched = [this](bool on) { syncChanged(on); };
+    pagesHost.fileDropped = [this](const QString& path) { dropProgramFile(path); };
+    m_pages = new EditACon(m_state, *m_art, *m_painter, &m_engine.paramSink(), this, std::move(pagesHost), c);
     m_pages->setGeometry(263, 253, 272, 144);
 
     m_parBar = new ParBar(*m_art, [this](std::int64_t index, std::int64_t command) {
@@ -152,7 +161,11 @@ void EditX::buildControls()
     M_INDI = new MIDIIndicator(c);
     M_INDI->move(8, 4);
 
-    m_intro = new IntroCon(m_pictures.Vortalux_Splashscreen_TS(), *this, m_services.supportLink, m_services.openUrl, c);
+    IntroHost introHost;
+    introHost.introShown = [this](bool onIntro, bool onAbout) { setIntroFlags(onIntro, onAbout); };
+    introHost.askCurrentProgram = [this] { startEdBufRequest(); };
+    m_intro = new IntroCon(m_pictures.Vortalux_Splashscreen_TS(), std::move(introHost), m_services.supportLink,
+                           m_services.openUrl, c);
 
     buildBankPane();
 
@@ -179,7 +192,7 @@ void EditX::buildBankPane()
 {
     m_rowPainter = std::make_unique<RowPainter>(m_pictures);
     BankWriteServices writes;
-    writes.app = &m_state;
+    writes.program.emplace(m_state);
     writes.library = &m_state.lists.PLIB;
     writes.carrier = &m_state.lists.DRAG_P;
     writes.queue = m_services.bankQueue;
@@ -189,10 +202,10 @@ void EditX::buildBankPane()
     writes.question = m_services.bankQuestions;
     writes.factory = m_services.factoryData;
     m_bankWrites = std::make_unique<BankWrites>(writes);
-    m_bankRenamer = std::make_unique<BankRenameOpener>(m_state, [this] { return openRenameDialog(); });
+    m_bankRenamer = std::make_unique<BankRenameOpener>(m_state.bank, [this] { return openRenameDialog(); });
 
     BankPaneServices pane;
-    pane.list.app = &m_state;
+    pane.list.program.emplace(m_state);
     pane.list.writes = m_bankWrites.get();
     pane.list.viewModes = &m_state.lists.listViews;
     pane.list.painter = m_rowPainter.get();
@@ -335,13 +348,13 @@ void EditX::EdBufRequest_Action()
 void EditX::QvzButPH_Changed()
 {
     if (!ON_Intro && m_services.openByCode)
-        m_services.openByCode(508);
+        m_services.openByCode(CommandCode::kPhantomBanks);
 }
 
 void EditX::QvzButBM_Changed()
 {
     if (!ON_Intro && m_services.openByCode)
-        m_services.openByCode(501);
+        m_services.openByCode(CommandCode::kBankManager);
 }
 
 void EditX::QvzButR_Changed()

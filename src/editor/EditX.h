@@ -34,8 +34,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "editor/EditACon.h"
+#include "editor/EditorParts.h"
 #include "editor/Group_Class.h"
 #include "midi/EngineViews.h"
 #include "program/VX_Program.h"
@@ -61,7 +62,6 @@ class ParBar;
 class Pictures;
 class QvzBut;
 class renwin;
-struct AppState;
 
 // What the window needs from the rest of the program. Unset members do nothing.
 struct EditXServices {
@@ -111,9 +111,7 @@ struct EditXServices {
 class EditX : public QMainWindow,
               public EditorView,
               public OnLineIndicator,
-              private GroupPanelHost,
-              private EditAConHost,
-              private IntroHost {
+              private GroupPanelHost {
 public:
     static constexpr const char* kTitle = "Vortalux TimbreSmith";
     static constexpr int kStartWidth = 1024;
@@ -125,7 +123,7 @@ public:
     static constexpr int kEdBufRequestMs = 50;
     static constexpr int kTimerIntrMs = 20;
 
-    EditX(AppState& state, Engine& engine, Pictures& pictures, EditXServices services, QWidget* parent = nullptr);
+    EditX(EditorParts state, Engine& engine, Pictures& pictures, EditXServices services, QWidget* parent = nullptr);
     ~EditX() override;
 
     // The opening sequence; runs once.
@@ -208,20 +206,19 @@ private:
     void groupMenu(std::int64_t group, QWidget& panel, std::int64_t x, std::int64_t y) override;
     void openKeyPicker() override;
     bool isArc() const override;
-    // EditAConHost
-    void OrganizeEdit(std::int64_t area) override;
-    void recordPage(std::int64_t page) override;
-    void syncChanged(bool on) override;
-    void dropProgramFile(const QString& path) override;
-    // IntroHost
-    void setIntroFlags(bool onIntro, bool onAbout) override;
-    void startEdBufRequest() override;
+    // What the pages and the splash panel tell the window.
+    void OrganizeEdit(std::int64_t area);
+    void recordPage(std::int64_t page);
+    void syncChanged(bool on);
+    void dropProgramFile(const QString& path);
+    void setIntroFlags(bool onIntro, bool onAbout);
+    void startEdBufRequest();
 
     void paintContent(QPainter& g);
     void buildControls();
     void buildBankPane();
 
-    AppState& m_state;
+    EditorParts m_state;
     Engine& m_engine;
     Pictures& m_pictures;
     EditXServices m_services;

@@ -1,6 +1,7 @@
 #include "editor/EditorSync.h"
 
-#include "app/AppState.h"
+#include "params/VX_Module.h"
+#include "state/ProgramNumber.h"
 #include "editor/EditACon.h"
 #include "editor/EnvClass.h"
 #include "editor/Group_Class.h"
@@ -54,7 +55,7 @@ std::string trimmed(const std::string& s)
 
 } // namespace
 
-EditorSync::EditorSync(AppState& state, Group_Class& common, EditACon& pages, DisplaySetter display)
+EditorSync::EditorSync(EditorParts state, Group_Class& common, EditACon& pages, DisplaySetter display)
     : m_state(state), m_common(common), m_pages(pages), m_display(std::move(display))
 {
 }

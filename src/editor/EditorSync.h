@@ -25,9 +25,10 @@
 #include <functional>
 #include <string>
 
+#include "editor/EditorParts.h"
+
 namespace vx {
 
-struct AppState;
 class EditACon;
 class Group_Class;
 class VX_Program;
@@ -38,7 +39,7 @@ public:
     using DisplaySetter = std::function<void(const std::string& name, const std::string& category,
                                              const std::string& number)>;
 
-    EditorSync(AppState& state, Group_Class& common, EditACon& pages, DisplaySetter display);
+    EditorSync(EditorParts state, Group_Class& common, EditACon& pages, DisplaySetter display);
 
     void Display_Sound(const VX_Program& program);
     void Set_Controls(const VX_Program& program);
@@ -51,7 +52,7 @@ public:
     Group_Class* panelOf(std::int64_t group) const;
 
 private:
-    AppState& m_state;
+    EditorParts m_state;
     Group_Class& m_common;
     EditACon& m_pages;
     DisplaySetter m_display;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "params/ControlServices.h"
 
 namespace vx {

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "controls/ParamControlPainter.h"

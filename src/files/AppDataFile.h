@@ -13,7 +13,6 @@
 
 namespace vx {
 
-struct AppState;
 
 namespace QXR_FileL_Module {
 

@@ -1,13 +1,13 @@
 #include "files/DataFileStore.h"
 
-#include "app/AppState.h"
-#include "app/IniFiles.h"
-#include "app/SettingsStore.h"
+#include "state/ProgramParts.h"
+#include "state/IniFiles.h"
+#include "state/SettingsStore.h"
 #include "files/ProgramFiles.h"
 
 namespace vx::QXR_FileL_Module {
 
-BankSource PreLoad_App(AppState& app, SettingsStore& store, const FactorySource& factory,
+BankSource PreLoad_App(ProgramParts app, SettingsStore& store, const FactorySource& factory,
                        ProgramDisplay& display)
 {
     const std::string_view name = App_Module::Data_File_Name(app.synth.VX_ARC);
@@ -20,7 +20,7 @@ BankSource PreLoad_App(AppState& app, SettingsStore& store, const FactorySource&
     return PreLoad_App(app.bank.EVL_PROG, data, factoryData, display);
 }
 
-bool PreSave_App(const AppState& app, const SettingsStore& store)
+bool PreSave_App(ProgramParts app, const SettingsStore& store)
 {
     const std::span<const VX_Program> bank(app.bank.EVL_PROG.data(), std::size_t(kBankProgramCount));
     for (const VX_Program& program : bank) {

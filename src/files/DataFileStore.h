@@ -6,10 +6,10 @@
 #include "files/AppDataFile.h"
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
 class SettingsStore;
 
 namespace QXR_FileL_Module {
@@ -21,7 +21,7 @@ namespace QXR_FileL_Module {
 // tags, a section of another length, longer than the read cap, unreadable)
 // is kept aside by the store, with a notice for the user, so the save at
 // quit never replaces it.
-BankSource PreLoad_App(AppState& app, SettingsStore& store, const FactorySource& factory,
+BankSource PreLoad_App(ProgramParts app, SettingsStore& store, const FactorySource& factory,
                        ProgramDisplay& display);
 
 // Writes the bank mirror into the selected model's data file (94,852 bytes),
@@ -30,7 +30,7 @@ BankSource PreLoad_App(AppState& app, SettingsStore& store, const FactorySource&
 // that does not hold all 300 whole records (never loaded) is not written, so
 // it cannot replace the user's file with empty programs; false then, with
 // nothing reported.
-bool PreSave_App(const AppState& app, const SettingsStore& store);
+bool PreSave_App(ProgramParts app, const SettingsStore& store);
 
 } // namespace QXR_FileL_Module
 } // namespace vx

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "app/AppState.h"
-#include "app/SettingsStore.h"
+#include "state/ProgramParts.h"
+#include "state/SettingsStore.h"
 #include "files/AppDataFile.h"
 #include "files/ProgramFiles.h"
 #include "files/WholeFile.h"
@@ -49,7 +49,7 @@ std::vector<Block> File_Manager::Sort_Sysex_File(std::span<const std::uint8_t> d
     return QXR_FileL_Module::SortSysexFile(data);
 }
 
-File_Manager::File_Manager(AppState& app, FileManagerServices services)
+File_Manager::File_Manager(ProgramParts app, FileManagerServices services)
     : m_app(app), m_services(services)
 {
 }

@@ -21,10 +21,10 @@
 #include "files/FileTypes.h"
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
 class SaveFailureReporter;
 
 // The neighbours the commands call. Any may be null: the step that needs it
@@ -43,7 +43,7 @@ struct FileManagerServices {
 
 class File_Manager {
 public:
-    File_Manager(AppState& app, FileManagerServices services);
+    File_Manager(ProgramParts app, FileManagerServices services);
 
     // A name made ready to be suggested as a file name: each of / \ | . , : ;
     // becomes a blank, control characters are dropped, blanks around the name
@@ -145,7 +145,7 @@ private:
     // "The <kind> "<file name>" was not loaded. <reason> Nothing was taken from it."
     void tellRefused(std::string_view kind, const QString& path, const std::string& reason);
 
-    AppState& m_app;
+    ProgramParts m_app;
     FileManagerServices m_services;
 };
 

@@ -2,13 +2,13 @@
 // The neighbouring windows that the file commands call: narrow interfaces,
 // so that the commands run in tests without a nested event loop. The
 // blocking questions themselves (file dialogs, message boxes) are those of
-// app/Dialogs.h.
+// base/Dialogs.h.
 
 #include <QString>
 
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "files/FileTypes.h"
 #include "library/QSnapShots.h"
 #include "program/VX_Program.h"

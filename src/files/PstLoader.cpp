@@ -7,8 +7,10 @@
 #include <QResizeEvent>
 #include <QTreeWidget>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "state/ListsState.h"
+#include "state/ProgramNumber.h"
+#include "state/ProgramParts.h"
+#include "base/UiFonts.h"
 #include "midi/DUMP_Class.h"
 
 namespace vx {
@@ -41,10 +43,11 @@ QPushButton* button(QWidget* parent, const QString& caption, const QRect& place)
 
 } // namespace
 
-PstLoader::PstLoader(AppState& app, const std::array<VX_Program, 301>& staged,
+PstLoader::PstLoader(ProgramParts app, ListsState& lists, const std::array<VX_Program, 301>& staged,
                      BankLoaderServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_app(app)
+    , m_lists(lists)
     , m_staged(staged)
     , m_services(services)
 {
@@ -203,7 +206,7 @@ void PstLoader::PushC_Action()
     const VX_Program& program = m_staged[static_cast<std::size_t>(toSend)];
     if (!valid(program))
         return;
-    m_app.lists.PLIB.copy_Add_OneProgram(program, true);
+    m_lists.PLIB.copy_Add_OneProgram(program, true);
 }
 
 void PstLoader::PushS_Action()
@@ -231,10 +234,10 @@ void PstLoader::ResizeMe()
     ButAllLT->move(ButAllLT->x(), ButClose->y() - 38);
 }
 
-BankLoaderWindows::BankLoaderWindows(AppState& app, const std::array<VX_Program, 301>& staged,
+BankLoaderWindows::BankLoaderWindows(ProgramParts app, ListsState& lists, const std::array<VX_Program, 301>& staged,
                                      BankLoaderServices services, ModalRunner& runner, QWidget* parent)
     : m_runner(runner)
-    , m_slot([&app, &staged, services, parent] { return new PstLoader(app, staged, services, parent); })
+    , m_slot([app, &lists, &staged, services, parent] { return new PstLoader(app, lists, staged, services, parent); })
 {
 }
 

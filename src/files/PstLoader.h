@@ -18,11 +18,12 @@
 
 #include <array>
 
-#include "app/Dialogs.h"
-#include "app/WindowSlot.h"
+#include "base/Dialogs.h"
+#include "base/WindowSlot.h"
 #include "files/FileServices.h"
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"
+#include "state/ProgramParts.h"
 
 class QLabel;
 class QPushButton;
@@ -30,19 +31,18 @@ class QTreeWidget;
 
 namespace vx {
 
-struct AppState;
+struct ListsState;
 class DUMP_Class;
 
-struct BankLoaderServices {
+// `sender` for Send; `display` shows in the editor and the bank views.
+struct BankLoaderServices : ProgramOutput {
     DUMP_Class* queue = nullptr;      // the shared transmit queue
-    SysexSender* sender = nullptr;    // for Send
-    ProgramDisplay* display = nullptr; // editor and bank views
 };
 
 class PstLoader : public QDialog {
     Q_OBJECT
 public:
-    PstLoader(AppState& app, const std::array<VX_Program, 301>& staged, BankLoaderServices services,
+    PstLoader(ProgramParts app, ListsState& lists, const std::array<VX_Program, 301>& staged, BankLoaderServices services,
               QWidget* parent = nullptr);
 
     // Fills the list with staged programs first..last and shows the mode's
@@ -81,7 +81,8 @@ private:
     int queuePrograms(int count, int base);
     static bool valid(const VX_Program& program);
 
-    AppState& m_app;
+    ProgramParts m_app;
+    ListsState& m_lists;
     const std::array<VX_Program, 301>& m_staged;
     BankLoaderServices m_services;
 };
@@ -91,7 +92,7 @@ private:
 // runner. Its slot discards it when it closes.
 class BankLoaderWindows final : public BankLoaderView {
 public:
-    BankLoaderWindows(AppState& app, const std::array<VX_Program, 301>& staged, BankLoaderServices services,
+    BankLoaderWindows(ProgramParts app, ListsState& lists, const std::array<VX_Program, 301>& staged, BankLoaderServices services,
                       ModalRunner& runner, QWidget* parent = nullptr);
     void Show_PST(int mode, int first, int last) override;
     // The open window, or null.

@@ -1,7 +1,7 @@
 #include "files/SysexFileDialogs.h"
 
-#include "app/AppState.h"
-#include "app/SettingsStore.h"
+#include "state/ProgramParts.h"
+#include "state/SettingsStore.h"
 #include "files/FileTypes.h"
 #include "files/ProgramFiles.h"
 #include "files/WholeFile.h"
@@ -20,7 +20,7 @@ const FileType* fileTypeOf(int type)
 
 } // namespace
 
-Files_Module::Files_Module(AppState& app, FileDialogs* dialogs, SaveFailureReporter* failures)
+Files_Module::Files_Module(ProgramParts app, FileDialogs* dialogs, SaveFailureReporter* failures)
     : m_app(app), m_dialogs(dialogs), m_failures(failures)
 {
 }

@@ -9,10 +9,10 @@
 
 #include "files/FileServices.h"
 #include "program/VX_Program.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
 class SaveFailureReporter;
 
 inline constexpr int kRawSysexType = 15;
@@ -21,7 +21,7 @@ inline constexpr int kSubModeLibraryImport = 99; // load a sysex file into the l
 
 class Files_Module {
 public:
-    Files_Module(AppState& app, FileDialogs* dialogs, SaveFailureReporter* failures);
+    Files_Module(ProgramParts app, FileDialogs* dialogs, SaveFailureReporter* failures);
 
     // The bytes of the last file read, or of the last save prepared.
     Block FILEMANData;
@@ -48,7 +48,7 @@ public:
     static void LoadSysexFileToLibrary(const Block& data);
 
 private:
-    AppState& m_app;
+    ProgramParts m_app;
     FileDialogs* m_dialogs;
     SaveFailureReporter* m_failures;
 };

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "app/AppState.h"
-#include "app/SettingsStore.h"
+#include "state/WindowFlags.h"
+#include "state/SettingsStore.h"
 #include "files/FileManager.h"
 
 namespace vx {

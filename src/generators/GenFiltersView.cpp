@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "generators/GenFilters.h"
 
 namespace vx {

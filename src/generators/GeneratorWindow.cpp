@@ -4,9 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/AppState.h"
-#include "app/FeatureWindows.h"
-#include "app/GonotGuard.h"
+#include "base/FeatureWindows.h"
+#include "state/GonotGuard.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "controls/QvzBut.h"
@@ -14,6 +13,10 @@
 #include "menus/GeneratorMenuItems.h"
 #include "midi/Dump_req_Module.h"
 #include "params/ModelSelect.h"
+#include "state/SessionState.h"
+#include "state/EditorState.h"
+#include "state/EngineState.h"
+#include "state/SynthState.h"
 
 namespace vx {
 

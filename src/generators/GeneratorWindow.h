@@ -20,12 +20,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/FeatureWindows.h"
-#include "app/WindowSlot.h"
+#include "base/FeatureWindows.h"
+#include "base/WindowSlot.h"
 #include "generators/GeneratorRanges.h"
 #include "menus/MenuBar.h"
 #include "lists/List_Program_Class.h"
 #include "program/VX_Program.h"
+#include "program/ProgramServices.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
@@ -41,14 +43,10 @@ class ProgramDisplay;
 class SysexSender;
 class VX_Module;
 
-struct GeneratorServices {
+// The program lists read the bank mirror through `lists`.
+struct GeneratorServices : ProgramPartPointers, ProgramOutput {
     ProgramCopyListServices lists;     // what the program lists read
-    EditorState* editor = nullptr;     // the edit program, the echo guard, LIVEEDIT
-    SynthState* synth = nullptr;       // the model and the channel
-    EngineState* engine = nullptr;     // where the last dump sent is kept
     SessionState* session = nullptr;   // quitting: the close is then allowed
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;
     std::function<void(const QString&)> playKey;
     VX_Module* params = nullptr;          // the parameter controls the XY pad moves
     FeatureWindows* windows = nullptr;    // bank manager, phantom banks, Add To Librarian
@@ -160,8 +158,9 @@ private:
 template <class W, class Services>
 class GeneratorWindows {
 public:
-    explicit GeneratorWindows(Services services)
-        : m_services(std::move(services)), m_slot([this] { return new W(m_services); })
+    // flag: told when the window is made and when it closes.
+    explicit GeneratorWindows(Services services, OpenFlag flag = {})
+        : m_services(std::move(services)), m_slot([this] { return new W(m_services); }, std::move(flag))
     {
         m_slot.hidingKeepsOpen();
     }

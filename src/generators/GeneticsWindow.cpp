@@ -7,10 +7,9 @@
 
 #include <QMouseEvent>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "base/Dialogs.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "controls/QvzBut.h"
 #include "generators/Breeding.h"
@@ -166,8 +165,6 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
     layOutPane();
 
     // Prepared quietly: nothing reaches the synthesizer until the user chooses.
-    if (m_services.flags)
-        m_services.flags->Win_GENE = 1;
     m_quiet = true;
     Prg_M->Populate_ALL();
     Prg_D->Populate_ALL();

@@ -38,13 +38,11 @@ class QPushButton;
 
 namespace vx {
 
-struct WindowFlags;
 class GenFiltersView;
 class MessageBoxes;
 class QvzBut;
 
 struct GeneticsServices : GeneratorServices {
-    WindowFlags* flags = nullptr;      // Win_GENE: the top offspring may be taken
     MessageBoxes* messages = nullptr;  // "Please select Parent 1 and 2!"
 };
 

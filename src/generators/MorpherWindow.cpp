@@ -4,10 +4,9 @@
 #include <QPainter>
 #include <QSlider>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "base/Dialogs.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "controls/QvzBut.h"
 #include "generators/GenFiltersView.h"

@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/AppState.h"
-#include "app/GonotGuard.h"
-#include "app/UiFonts.h"
+#include "state/EditorState.h"
+#include "state/GonotGuard.h"
+#include "state/BankState.h"
+#include "state/EngineState.h"
+#include "state/SynthState.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/FixedLayout.h"
 #include "controls/PaintBlit.h"
@@ -198,11 +201,6 @@ void PatchMaker::makeButtons()
         connect(b, &QvzBut::Changed, this, [this, i] { ButF_Changed(i); });
         ButF[static_cast<std::size_t>(i)] = b;
     }
-}
-
-void PatchMaker::ShowMe()
-{
-    showInFront(*this);
 }
 
 void PatchMaker::Stat(const QString& text)

@@ -26,9 +26,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "generators/PatchAssembly.h"
 #include "program/VX_Program.h"
+#include "program/ProgramServices.h"
+#include "state/ProgramParts.h"
 
 class QLabel;
 
@@ -50,14 +52,9 @@ class Single_Class;
 class SysexSender;
 class VX_Module;
 
-struct PatchMakerServices {
+// The bank mirror is the one the rows choose from (read only).
+struct PatchMakerServices : ProgramPartPointers, ProgramOutput {
     VX_Module* model = nullptr;      // the parameter table: slider descriptors and the editor's values
-    EditorState* editor = nullptr;   // the edit program and the echo guard
-    BankState* bank = nullptr;       // the bank mirror the rows choose from (read only)
-    SynthState* synth = nullptr;     // the model and the channel
-    EngineState* engine = nullptr;   // keeps the last dump sent
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;
     ControlArt* art = nullptr;
     PopupMenus* popups = nullptr;    // the rows' program menus; null: none
     // Shows one value in the editor, keeps it in the edit record and sends
@@ -80,7 +77,6 @@ public:
     explicit PatchMaker(PatchMakerServices services, QWidget* parent = nullptr);
     ~PatchMaker() override;
 
-    void ShowMe();
     // The status line's text.
     void Stat(const QString& text);
     QString Stat_Caption;

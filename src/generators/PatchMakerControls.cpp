@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "app/Dialogs.h"
-#include "app/UiFonts.h"
+#include "base/Dialogs.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/EventPixels.h"
 #include "controls/PaintBlit.h"

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "globals/GlobalControlPainter.h"
 #include "params/VX_Module.h"
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "params/VX_Module.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/FixedLayout.h"
 #include "controls/QvzBut.h"
@@ -15,6 +15,7 @@
 #include "keyboard/KeyboardNotes.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
+#include "state/SynthState.h"
 
 namespace vx {
 

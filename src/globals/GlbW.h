@@ -27,7 +27,7 @@
 #include <memory>
 #include <span>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "globals/GlbGrp_Class.h"
 #include "globals/GlobalControlPainter.h"
 #include "midi/EngineViews.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/ControlParts.h"
 #include "controls/PaintBlit.h"

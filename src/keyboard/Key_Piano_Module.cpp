@@ -1,6 +1,7 @@
 #include "keyboard/Key_Piano_Module.h"
 
-#include "app/AppState.h"
+#include "state/KeyboardState.h"
+#include "state/SynthState.h"
 
 namespace vx {
 

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "app/AppState.h"
 #include "midi/EngineViews.h"
 #include "midi/VX_MIDI_Module.h"
+#include "state/WindowFlags.h"
 
 namespace vx {
 

@@ -10,14 +10,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "keyboard/GrandPiano_Class.h"
 #include "keyboard/Key_Piano_Module.h"
 #include "keyboard/ParameterP.h"
 #include "midi/VX_MIDI_Module.h"
 #include "params/ValueTexts.h"
+#include "state/SessionState.h"
+#include "state/KeyboardState.h"
+#include "state/SynthState.h"
 
 namespace vx {
 

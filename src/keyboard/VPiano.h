@@ -39,7 +39,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "midi/EngineViews.h"
 
 class QLabel;

@@ -5,9 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/AppState.h"
-#include "app/T48FunctionsModule.h"
-#include "app/UiFonts.h"
+#include "base/T48FunctionsModule.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "controls/NameFields.h"
 #include "controls/RenameDialog.h"

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "menus/EditMenuCommands.h"
 #include "program/VX_Program.h"
 

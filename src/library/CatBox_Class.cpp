@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "library/Library_Class.h"
 
 namespace vx {

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/AppState.h"
-#include "app/SettingsStore.h"
+#include "state/ListsState.h"
+#include "state/SettingsStore.h"
 #include "files/WholeFile.h"
 #include "midi/DUMP_Class.h"
 #include "midi/Dump_req_Module.h"
@@ -82,14 +82,14 @@ bool LibraryLink::askYesNo(const std::string& text)
 
 void LibraryLink::send(const VX_Program& program, bool show)
 {
-    AppState& app = *m_services.app;
+    ProgramParts app = *m_services.program;
     if (m_services.sender && m_services.display)
         program.Send_To_Edit(show, dumpRoute(app, *m_services.sender), app.editor.EVL_EDIT, *m_services.display);
 }
 
 void LibraryLink::audition(const VX_Program& program)
 {
-    send(program, m_services.app->editor.LIVEEDIT);
+    send(program, m_services.program->editor.LIVEEDIT);
 }
 
 void LibraryLink::sendToEdit(const VX_Program& program)
@@ -99,7 +99,7 @@ void LibraryLink::sendToEdit(const VX_Program& program)
 
 std::span<const VX_Program> LibraryLink::bank() const
 {
-    return std::span<const VX_Program>(m_services.app->bank.EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
+    return std::span<const VX_Program>(m_services.program->bank.EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
 }
 
 bool LibraryLink::writeToBank(std::span<const std::int64_t> locations, std::span<const VX_Program> programs)
@@ -108,9 +108,10 @@ bool LibraryLink::writeToBank(std::span<const std::int64_t> locations, std::span
     if (!queue || !m_services.display)
         return false;
     BankWriteServices services;
-    services.app = m_services.app;
-    services.library = &m_services.app->lists.PLIB;
-    services.carrier = &m_services.app->lists.DRAG_P;
+    if (m_services.program)
+        services.program.emplace(*m_services.program);
+    services.library = &m_services.lists->PLIB;
+    services.carrier = &m_services.lists->DRAG_P;
     services.queue = queue;
     services.sender = m_services.sender;
     services.display = m_services.display;

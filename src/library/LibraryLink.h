@@ -3,14 +3,17 @@
 // document dialogs, the user's questions and the synthesizer, as the library
 // asks for them (LibraryHost). Made at the library's place in start-up.
 
+#include <optional>
 #include <functional>
 
 #include "library/LibraryHost.h"
 #include "lists/BankWrites.h"
+#include "state/ProgramParts.h"
+#include "program/ProgramServices.h"
 
 namespace vx {
 
-struct AppState;
+struct ListsState;
 class DUMP_Class;
 class Dump_req_Module;
 class FileDialogs;
@@ -20,16 +23,15 @@ class SaveFailureReporter;
 class SettingsStore;
 class SysexSender;
 
-struct LibraryLinkServices {
-    AppState* app = nullptr;
+struct LibraryLinkServices : ProgramOutput {
+    std::optional<ProgramParts> program;
+    ListsState* lists = nullptr;
     SettingsStore* store = nullptr;
     FileDialogs* dialogs = nullptr;
     SaveFailureReporter* failures = nullptr;
     MessageBoxes* messages = nullptr;
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;
     Dump_req_Module* requests = nullptr;
-    // The transmit queue, asked for at each write (it is made after the library).
+    // The transmit queue, asked for at each write.
     std::function<DUMP_Class*()> queue;
 };
 

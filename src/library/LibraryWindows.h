@@ -16,9 +16,9 @@ namespace vx {
 class LibraryWindows {
 public:
     // `listServices` without commands: the family's own are given to every list.
-    LibraryWindows(AppState& state, MessageBoxes* questions, AddToWinServices addTo,
+    LibraryWindows(ListsState& lists, BankState& bank, MessageBoxes* questions, AddToWinServices addTo,
                    LibraryListServices listServices, QWidget* parent)
-        : commands(state, questions)
+        : commands(lists, bank, questions)
         , addTo(filingInto(addTo, commands), parent)
         , m_listServices(filingInto(listServices, commands))
     {

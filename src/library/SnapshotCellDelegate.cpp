@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/Pictures.h"
+#include "base/Pictures.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "library/SnapshotRows.h"

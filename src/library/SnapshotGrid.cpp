@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/NameFields.h"
 #include "library/SnapshotCellDelegate.h"
 #include "library/SnapshotRows.h"

@@ -1,6 +1,6 @@
 #include "library/SnapshotRows.h"
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 
 namespace vx {
 

@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "state/BankState.h"
+#include "state/ProgramNumber.h"
+#include "state/SessionState.h"
+#include "base/Dialogs.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "controls/RenameDialog.h"
 #include "files/FileManager.h"

@@ -28,9 +28,11 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "library/QSnapShots.h"
 #include "library/SnapshotGrid.h"
+#include "program/ProgramServices.h"
+#include "state/ProgramParts.h"
 
 class QLabel;
 class QPushButton;
@@ -49,14 +51,10 @@ class ProgramDisplay;
 class SysexSender;
 class renwin;
 
-struct SnapshotsServices {
+// The bank part holds the editor's program copy buffer COPY_PRG; the synth
+// part the model (category names) and the channel.
+struct SnapshotsServices : ProgramPartPointers, ProgramOutput {
     QSnapShots* snapshots = nullptr;
-    BankState* bank = nullptr;        // the editor's program copy buffer COPY_PRG
-    EditorState* editor = nullptr;    // the edit program, the echo guard, LIVEEDIT
-    SynthState* synth = nullptr;      // the model (category names) and the channel
-    EngineState* engine = nullptr;    // where the last dump sent is kept
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;
     PopupMenus* popups = nullptr;     // the File, category and context menus
     File_Manager* files = nullptr;    // Save Programs, Load Programs
     Pictures* pictures = nullptr;     // the send icon

@@ -8,8 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/NameFields.h"
 #include "library/CatLabel.h"
 #include "lists/List_BoxClass.h"
@@ -17,6 +16,7 @@
 #include "lists/RowLayouts.h"
 #include "midi/DUMP_Class.h"
 #include "program/ProgramServices.h"
+#include "state/ProgramNumber.h"
 
 namespace vx {
 
@@ -88,7 +88,7 @@ WriteProgContainer::WriteProgContainer(WriteProgramServices services, QWidget* p
 
 void WriteProgContainer::Populate()
 {
-    const AppState& app = *m_services.app;
+    const ProgramParts app = *m_services.program;
     PRG_LIST->ResetTheList();
     BNK_LIST->ResetTheList();
     for (std::int64_t b = 0; b < 3; ++b)
@@ -107,7 +107,7 @@ void WriteProgContainer::Populate()
 
 void WriteProgContainer::fillForWrite()
 {
-    const AppState& app = *m_services.app;
+    const ProgramParts app = *m_services.program;
     sper->setText(latin1Text(app.editor.EVL_EDIT.trimName()));
     const std::int64_t category = app.editor.EVL_EDIT.category();
     setCategory(category, latin1Text(Cat_Label(category, app.synth.VX_ARC)));
@@ -147,7 +147,7 @@ bool WriteProgContainer::action()
     const std::int64_t r = PRG_LIST->ListIndex();
     if (r < 0 || r >= kBankProgramCount)
         return false;
-    AppState& app = *m_services.app;
+    ProgramParts app = *m_services.program;
     app.editor.EVL_EDIT.SetNameText(sper->text().toLatin1().toStdString());
     app.editor.EVL_EDIT.SetCat(categX);
     if (!app.editor.EVL_EDIT.Send_To_Rom(r, true, dumpRoute(app, *m_services.sender), app.bank.EVL_PROG, *m_services.display))
@@ -272,7 +272,7 @@ void writesnd::fillForWrite()
 
 void writesnd::PopCatMenu()
 {
-    const bool arc = m_services.app->synth.VX_ARC;
+    const bool arc = m_services.program->synth.VX_ARC;
     std::vector<std::string> labels;
     for (std::int64_t c = 0; c < kCategoryCount; ++c)
         labels.push_back(Cat_Label(c, arc));

@@ -16,6 +16,7 @@
 // and copied into the bank mirror, and the slot becomes the current program.
 // The dialog is modal to the application without a nested event loop.
 
+#include <optional>
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -26,8 +27,10 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "midi/EngineViews.h"
+#include "state/ProgramParts.h"
+#include "program/ProgramServices.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,17 +38,15 @@ class QPushButton;
 
 namespace vx {
 
-struct AppState;
 class List_BoxClass;
 class ProgramDisplay;
 class ProgramSelector;
 class RowPainter;
 class SysexSender;
 
-struct WriteProgramServices {
-    AppState* app = nullptr;
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;    // bank lists and editor
+// `display` shows in the bank lists and the editor.
+struct WriteProgramServices : ProgramOutput {
+    std::optional<ProgramParts> program;
     ProgramSelector* selector = nullptr;  // makes a program current
     RowPainter* painter = nullptr;        // the LCD lists' background
     PopupMenus* popups = nullptr;         // the category menu; none: it shows nothing

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "app/AppContext.h"
-#include "app/AppState.h"
 #include "library/Library_Class.h"
 #include "midi/DUMP_Class.h"
 #include "midi/EngineViews.h"
@@ -13,7 +11,7 @@ namespace vx {
 
 std::span<const VX_Program> BankWrites::bank() const
 {
-    return std::span<const VX_Program>(m_services.app->bank.EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
+    return std::span<const VX_Program>(m_services.program->bank.EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
 }
 
 bool BankWrites::ask(const std::string& text) const

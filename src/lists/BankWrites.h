@@ -8,28 +8,29 @@
 // synthesizer.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "lists/BankListPlans.h"
 #include "lists/DragCarrier.h"
 #include "program/VX_Program.h"
+#include "state/ProgramParts.h"
+#include "program/ProgramServices.h"
 
 namespace vx {
 
-struct AppState;
 class DUMP_Class;
 class Library_Class;
 class MessageBoxes;
 class ProgramDisplay;
 class SysexSender;
 
-struct BankWriteServices {
-    AppState* app = nullptr;
+// `display` refreshes the bank lists.
+struct BankWriteServices : ProgramOutput {
+    std::optional<ProgramParts> program;
     Library_Class* library = nullptr;   // the program clipboard
     drag_Class_Prg* carrier = nullptr;  // the drag carrier
     DUMP_Class* queue = nullptr;        // the shared transmit queue
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;  // bank-list refresh
     MessageBoxes* messages = nullptr;   // "Select destination"
     MessageBoxes* question = nullptr;   // Yes/No questions; none: every question answers No
     FactorySource factory;              // the initial program's source

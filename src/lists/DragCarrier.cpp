@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 
-#include "app/AppState.h"
+#include "state/ProgramNumber.h"
 
 namespace vx {
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
+#include "state/BankState.h"
+#include "state/ListsState.h"
+#include "base/Dialogs.h"
 #include "files/FileTypes.h"
 #include "files/ProgramFiles.h"
 #include "library/LibraryFile.h"
@@ -29,16 +30,19 @@ VX_Program programOf(std::span<const std::uint8_t> record)
 
 } // namespace
 
-LibraryCommands::LibraryCommands(AppState& app, MessageBoxes* questions) : m_app(app), m_questions(questions) {}
+LibraryCommands::LibraryCommands(ListsState& lists, BankState& bank, MessageBoxes* questions)
+    : m_lists(lists), m_bank(bank), m_questions(questions)
+{
+}
 
 Library_Class& LibraryCommands::library()
 {
-    return m_app.lists.PLIB;
+    return m_lists.PLIB;
 }
 
 drag_Class_Prg& LibraryCommands::carrier()
 {
-    return m_app.lists.DRAG_P;
+    return m_lists.DRAG_P;
 }
 
 LibraryHost* LibraryCommands::host()
@@ -93,7 +97,7 @@ void LibraryCommands::fun_Add_ProgramsFromBankToLIB(std::span<const std::int64_t
     for (const std::int64_t n : programs) {
         if (n < 0 || n >= kBankProgramCount)
             continue;
-        VX_Program copy = m_app.bank.EVL_PROG[static_cast<std::size_t>(n)];
+        VX_Program copy = m_bank.EVL_PROG[static_cast<std::size_t>(n)];
         if (!copy.hasWholeRecord())
             continue;
         library().AddItem(*copy.Data, c < 0 ? copy.Cat() : c);
@@ -138,7 +142,7 @@ bool LibraryCommands::fun_Add_BankToLib()
         return false;
     const bool ownCategories = answer == MessageBoxes::kYes;
     for (std::int64_t n = 0; n < kBankProgramCount; ++n) {
-        VX_Program copy = m_app.bank.EVL_PROG[static_cast<std::size_t>(n)];
+        VX_Program copy = m_bank.EVL_PROG[static_cast<std::size_t>(n)];
         if (copy.hasWholeRecord())
             library().AddItem(*copy.Data, ownCategories ? copy.Cat() : library().Current_Cat);
     }
@@ -237,7 +241,7 @@ bool LibraryCommands::fun_WriteProgramsFromLib(std::int64_t first, std::span<con
     if (first < 0 || rows.empty())
         return false;
     const std::span<const VX_Program> bank =
-        std::span<const VX_Program>(m_app.bank.EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
+        std::span<const VX_Program>(m_bank.EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
     const LibraryListPlans::LibraryWritePlan plan =
         LibraryListPlans::planWrite(bank, first, static_cast<std::int64_t>(rows.size()));
     if (plan.empty())

@@ -37,7 +37,8 @@
 
 namespace vx {
 
-struct AppState;
+struct BankState;
+struct ListsState;
 class LibraryHost;
 class Library_Class;
 class MessageBoxes;
@@ -51,7 +52,7 @@ class LibraryCommands final : public LibraryStore {
 public:
     // `questions`: Yes/No and Yes/No/Cancel questions and messages; none:
     // every question answers No (Cancel) and nothing is told.
-    LibraryCommands(AppState& app, MessageBoxes* questions);
+    LibraryCommands(ListsState& lists, BankState& bank, MessageBoxes* questions);
 
     Library_Class& library();
     drag_Class_Prg& carrier();
@@ -151,7 +152,8 @@ private:
     void tell(const std::string& text);
     bool fileUnderOwnCategories(std::span<const Block> records);
 
-    AppState& m_app;
+    ListsState& m_lists;
+    BankState& m_bank;
     MessageBoxes* m_questions;
     std::vector<std::pair<const void*, std::function<void()>>> m_listeners;
 };

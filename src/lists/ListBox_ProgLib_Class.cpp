@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/GonotGuard.h"
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "state/ListsState.h"
+#include "base/Dialogs.h"
+#include "state/GonotGuard.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "controls/PaintBlit.h"
 #include "controls/RenameDialog.h"
 #include "files/FileTypes.h"
@@ -52,15 +52,15 @@ namespace {
 // the send icon while Auto Audition is off.
 class LibraryRowDelegate final : public QStyledItemDelegate {
 public:
-    LibraryRowDelegate(ListBox_ProgLib_Class& list, AppState& app, RowPainter& painter, Pictures* pictures)
-        : QStyledItemDelegate(&list), m_list(list), m_app(app), m_painter(painter), m_pictures(pictures)
+    LibraryRowDelegate(ListBox_ProgLib_Class& list, ListsState& lists, const SynthState& synth, RowPainter& painter, Pictures* pictures)
+        : QStyledItemDelegate(&list), m_list(list), m_lists(lists), m_synth(synth), m_painter(painter), m_pictures(pictures)
     {
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        Library_Class& library = m_app.lists.PLIB;
+        Library_Class& library = m_lists.PLIB;
         m_painter.paintLibraryCell(*painter, option.rect, m_list.rowHeight(), library, library.Current_Cat,
-                                   index.row(), option.state.testFlag(QStyle::State_Selected), m_app.synth.VX_ARC);
+                                   index.row(), option.state.testFlag(QStyle::State_Selected), m_synth.VX_ARC);
         if (m_pictures && !m_list.isAUTO()) {
             const QPointF at = QPointF(option.rect.topLeft()) +
                                ListBox_ProgLib_Class::sendIconPlace(m_list.rowHeight(), option.rect.width());
@@ -77,7 +77,8 @@ public:
 
 private:
     ListBox_ProgLib_Class& m_list;
-    AppState& m_app;
+    ListsState& m_lists;
+    const SynthState& m_synth;
     RowPainter& m_painter;
     Pictures* m_pictures;
 };
@@ -95,7 +96,7 @@ ListBox_ProgLib_Class::ListBox_ProgLib_Class(LibraryListServices services, QWidg
 {
     m_model = new LibraryRowModel(m_rows, this);
     setModel(m_model);
-    setItemDelegate(new LibraryRowDelegate(*this, *m_services.app, *m_services.painter, m_services.pictures));
+    setItemDelegate(new LibraryRowDelegate(*this, *m_services.lists, m_services.program->synth, *m_services.painter, m_services.pictures));
     if (m_services.viewModes) {
         m_rowHeight = m_services.viewModes->RowsHeight;
         m_services.viewModes->follow(this);
@@ -113,7 +114,7 @@ ListBox_ProgLib_Class::~ListBox_ProgLib_Class()
 
 std::int64_t ListBox_ProgLib_Class::currentCategory() const
 {
-    return m_services.app->lists.PLIB.Current_Cat;
+    return m_services.lists->PLIB.Current_Cat;
 }
 
 void ListBox_ProgLib_Class::changed()
@@ -159,7 +160,7 @@ bool ListBox_ProgLib_Class::notAsserted(std::int64_t index) const
 
 std::string ListBox_ProgLib_Class::get_Name(std::int64_t index) const
 {
-    return m_services.app->lists.PLIB.get_Name(currentCategory(), index);
+    return m_services.lists->PLIB.get_Name(currentCategory(), index);
 }
 
 void ListBox_ProgLib_Class::selectRow(std::int64_t row)
@@ -176,7 +177,7 @@ void ListBox_ProgLib_Class::selectRow(std::int64_t row)
 
 void ListBox_ProgLib_Class::rebuildRows(std::int64_t c)
 {
-    Library_Class& library = m_services.app->lists.PLIB;
+    Library_Class& library = m_services.lists->PLIB;
     library.Current_Cat = c;
     const bool wasBlocked = std::exchange(m_blocked, true);
     m_model->begin();
@@ -247,7 +248,7 @@ void ListBox_ProgLib_Class::send_LibSelection(std::int64_t row)
 
 void ListBox_ProgLib_Class::Action()
 {
-    AppState& app = *m_services.app;
+    ProgramParts app = *m_services.program;
     if (app.editor.GONOT || !Assert() || !isAUTO())
         return;
     GonotGuard guard(app.editor.GONOT);
@@ -298,7 +299,7 @@ void ListBox_ProgLib_Class::showEvent(QShowEvent* event)
 void ListBox_ProgLib_Class::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     ProgramListBox::selectionChanged(selected, deselected);
-    if (m_blocked || m_services.app->editor.GONOT || !Assert())
+    if (m_blocked || m_services.program->editor.GONOT || !Assert())
         return;
     Change_LibSelection(ListIndex());
 }
@@ -343,7 +344,7 @@ void ListBox_ProgLib_Class::PopUp(const QPoint& at)
     if (!isEnabled() || !Assert())
         return;
     const std::vector<std::int64_t> rows = get_Selected();
-    const auto texts = LibraryListPlans::menuTexts(m_services.app->lists.PLIB, currentCategory(), rows);
+    const auto texts = LibraryListPlans::menuTexts(m_services.lists->PLIB, currentCategory(), rows);
     const QPoint global = viewport()->mapToGlobal(at);
     const std::int64_t chosen = popUpTexts(m_services.popups, std::vector<std::string>(texts.begin(), texts.end()),
                                            MenuPlace::screen(global.x(), global.y()));
@@ -423,7 +424,7 @@ std::optional<DragPayload> ListBox_ProgLib_Class::dragRow(std::int64_t row)
 {
     if (notAsserted(row))
         return std::nullopt;
-    Library_Class& library = m_services.app->lists.PLIB;
+    Library_Class& library = m_services.lists->PLIB;
     std::vector<VX_Program> dragged;
     for (const std::int64_t r : get_Selected()) {
         VX_Program program;
@@ -451,7 +452,7 @@ QPixmap ListBox_ProgLib_Class::dragPicture() const
     if (rows.empty())
         return {};
     return m_services.painter->get_DragPicture(dragged, rows.front(), rows.back(), viewport()->width(),
-                                               static_cast<int>(m_rowHeight), m_services.app->synth.VX_ARC);
+                                               static_cast<int>(m_rowHeight), m_services.program->synth.VX_ARC);
 }
 
 QStringList ListBox_ProgLib_Class::libraryFilesOf(const QMimeData* mime)

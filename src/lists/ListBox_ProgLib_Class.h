@@ -28,10 +28,12 @@
 #include "lists/DragCarrier.h"
 #include "lists/List_Module.h"
 #include "lists/ProgramListBox.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
+struct ListsState;
+
 class LibraryCommands;
 class LibraryRowModel;
 class Pictures;
@@ -57,7 +59,8 @@ public:
 };
 
 struct LibraryListServices {
-    AppState* app = nullptr;
+    std::optional<ProgramParts> program;
+    ListsState* lists = nullptr;
     LibraryCommands* commands = nullptr;
     ListViewModes* viewModes = nullptr;   // the shared view mode (the list follows it)
     RowPainter* painter = nullptr;

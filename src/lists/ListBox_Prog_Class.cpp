@@ -12,8 +12,7 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "library/Library_Class.h"
 #include "lists/BankListPlans.h"
 #include "lists/BankWrites.h"
@@ -25,7 +24,7 @@ namespace vx {
 // Rows carry no data of their own: the delegate paints from the bank mirror.
 class BankRowModel final : public ProgramRowModel {
 public:
-    BankRowModel(const std::vector<std::int64_t>& items, const AppState& app, QObject* parent)
+    BankRowModel(const std::vector<std::int64_t>& items, ProgramParts app, QObject* parent)
         : ProgramRowModel(parent), m_items(items), m_app(app)
     {
     }
@@ -43,14 +42,14 @@ public:
 
 private:
     const std::vector<std::int64_t>& m_items;
-    const AppState& m_app;
+    ProgramParts m_app;
 };
 
 namespace {
 
 class BankRowDelegate final : public QStyledItemDelegate {
 public:
-    BankRowDelegate(ListBox_Prog_Class& list, const AppState& app, RowPainter& painter)
+    BankRowDelegate(ListBox_Prog_Class& list, ProgramParts app, RowPainter& painter)
         : QStyledItemDelegate(&list), m_list(list), m_app(app), m_painter(painter)
     {
     }
@@ -70,7 +69,7 @@ public:
 
 private:
     ListBox_Prog_Class& m_list;
-    const AppState& m_app;
+    ProgramParts m_app;
     RowPainter& m_painter;
 };
 
@@ -79,9 +78,9 @@ private:
 ListBox_Prog_Class::ListBox_Prog_Class(BankListServices services, std::string dragType, QWidget* parent)
     : ProgramListBox(parent), DRAG_TYPE(std::move(dragType)), m_services(services)
 {
-    m_model = new BankRowModel(mITEM, *m_services.app, this);
+    m_model = new BankRowModel(mITEM, *m_services.program, this);
     setModel(m_model);
-    setItemDelegate(new BankRowDelegate(*this, *m_services.app, *m_services.painter));
+    setItemDelegate(new BankRowDelegate(*this, *m_services.program, *m_services.painter));
     if (m_services.viewModes) {
         m_rowHeight = m_services.viewModes->RowsHeight;
         m_services.viewModes->follow(this);
@@ -176,7 +175,7 @@ void ListBox_Prog_Class::Populate_Cat(std::int64_t category)
 {
     std::vector<std::int64_t> items;
     for (std::int64_t n = 0; n < kBankProgramCount; ++n)
-        if (m_services.app->bank.EVL_PROG[static_cast<std::size_t>(n)].category() == category)
+        if (m_services.program->bank.EVL_PROG[static_cast<std::size_t>(n)].category() == category)
             items.push_back(n);
     fill(std::move(items), 1);
 }
@@ -214,7 +213,7 @@ void ListBox_Prog_Class::Change_View(std::int64_t mode)
 
 std::int64_t ListBox_Prog_Class::currentProgram() const
 {
-    return m_services.app->editor.CUR_PRG;
+    return m_services.program->editor.CUR_PRG;
 }
 
 void ListBox_Prog_Class::raiseAction(std::int64_t n)

@@ -23,10 +23,10 @@
 #include "lists/DragCarrier.h"
 #include "lists/List_Module.h"
 #include "lists/ProgramListBox.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
 class BankWrites;
 class RowPainter;
 class BankRowModel;
@@ -39,7 +39,7 @@ public:
 };
 
 struct BankListServices {
-    AppState* app = nullptr;
+    std::optional<ProgramParts> program;
     BankWrites* writes = nullptr;        // clipboard, carrier, queue, questions
     ListViewModes* viewModes = nullptr;  // the shared view mode (the list follows it)
     RowPainter* painter = nullptr;

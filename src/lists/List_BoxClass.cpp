@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "lists/RowPainter.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
+#include "state/ProgramNumber.h"
 
 namespace vx {
 

@@ -9,10 +9,13 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/UiFonts.h"
+#include "state/ProgramNumber.h"
+#include "base/Dialogs.h"
+#include "base/UiFonts.h"
 #include "lists/RowPainter.h"
+#include "state/ListsState.h"
+#include "state/BankState.h"
+#include "state/SynthState.h"
 
 namespace vx {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "controls/PaintBlit.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #include "menus/EditMenuCommands.h"
 
-#include "app/AppState.h"
+#include "program/Copy_Module.h"
 #include "files/FileManager.h"
 #include "midi/BankReceive.h"
 #include "midi/DUMP_Class.h"
@@ -36,8 +36,8 @@ void EditMenuCommands::add(std::string_view name, F action, bool gated)
     });
 }
 
-EditMenuCommands::EditMenuCommands(AppState& state, EditMenuServices services)
-    : m_state(state), m_services(std::move(services))
+EditMenuCommands::EditMenuCommands(ProgramParts state, Copy_Module& clipboards, EditMenuServices services)
+    : m_state(state), m_clipboards(clipboards), m_services(std::move(services))
 {
     add("FileLoadVortaluxData", [this] { return FileLoadVortaluxData_Action(); });
     add("FileSaveVortaluxData", [this] { return FileSaveVortaluxData_Action(); });
@@ -255,7 +255,7 @@ bool EditMenuCommands::EditInitializeProgram_Action()
 
 bool EditMenuCommands::CopyTimbre_Action(std::int64_t timbre)
 {
-    m_state.Copy.Copy_Timbre_Fun(timbre, m_state.editor.EVL_EDIT);
+    m_clipboards.Copy_Timbre_Fun(timbre, m_state.editor.EVL_EDIT);
     return true;
 }
 
@@ -263,7 +263,7 @@ bool EditMenuCommands::PasteTimbre_Action(std::int64_t timbre)
 {
     // An empty clipboard (nothing copied yet) pastes and sends nothing.
     if (m_services.sender && m_services.display)
-        m_state.Copy.Paste_Timbre(timbre, m_state.editor.EVL_EDIT, dumpRoute(m_state, *m_services.sender), *m_services.display);
+        m_clipboards.Paste_Timbre(timbre, m_state.editor.EVL_EDIT, dumpRoute(m_state, *m_services.sender), *m_services.display);
     return true;
 }
 

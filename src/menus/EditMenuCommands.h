@@ -21,10 +21,11 @@
 #include "menus/MenuBar.h"
 #include "menus/ModPop.h"
 #include "program/VX_Program.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
+class Copy_Module;
 class BankReceiveOpener;
 class DUMP_Class;
 class Dump_req_Module;
@@ -94,7 +95,7 @@ MenuHandlers MenuBarAppHandlers(ModPop& pop, FeatureWindows& windows);
 
 class EditMenuCommands {
 public:
-    EditMenuCommands(AppState& state, EditMenuServices services);
+    EditMenuCommands(ProgramParts state, Copy_Module& clipboards, EditMenuServices services);
 
     // The handlers under their item names: the 55 of the bar and the two
     // diagnostic commands no bar holds.
@@ -163,7 +164,8 @@ private:
     void add(std::string_view name, F action, bool gated = true);
     void show(FeatureWindow window);
 
-    AppState& m_state;
+    ProgramParts m_state;
+    Copy_Module& m_clipboards;
     EditMenuServices m_services;
     MenuHandlers m_handlers;
     MenuBar* m_bar = nullptr;

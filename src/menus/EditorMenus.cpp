@@ -1,13 +1,14 @@
 #include "menus/EditorMenus.h"
 
-#include "app/AppState.h"
 #include "midi/Engine.h"
 #include "midi/EngineViews.h"
 #include "midi/ModuleNew.h"
+#include "program/Copy_Module.h"
 
 namespace vx {
 
-EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands, ModPop::Services pop)
+EditorMenus::EditorMenus(ProgramParts state, Copy_Module& clipboards, Parts parts, EditMenuServices commands,
+                         ModPop::Services pop)
 {
     Engine& engine = *parts.engine;
     m_chooser = std::make_unique<OscTypeChooserWindow>(
@@ -32,7 +33,7 @@ EditorMenus::EditorMenus(AppState& state, Parts parts, EditMenuServices commands
         commands.urls = &m_urls;
     if (!commands.pages && parts.views)
         commands.pages = parts.views->editor;
-    m_commands = std::make_unique<EditMenuCommands>(state, std::move(commands));
+    m_commands = std::make_unique<EditMenuCommands>(state, clipboards, std::move(commands));
     if (parts.windows)
         m_appHandlers = MenuBarAppHandlers(*m_pop, *parts.windows);
 

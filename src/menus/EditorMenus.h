@@ -47,7 +47,7 @@ public:
 
     // `commands` names the neighbours the editor's commands call; the dispatch,
     // the chooser and the bar are made here.
-    EditorMenus(AppState& state, Parts parts, EditMenuServices commands, ModPop::Services pop);
+    EditorMenus(ProgramParts state, Copy_Module& clipboards, Parts parts, EditMenuServices commands, ModPop::Services pop);
     ~EditorMenus();
     EditorMenus(const EditorMenus&) = delete;
     EditorMenus& operator=(const EditorMenus&) = delete;

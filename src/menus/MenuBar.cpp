@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 
 namespace vx {
 

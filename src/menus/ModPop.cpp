@@ -1,6 +1,5 @@
 #include "menus/ModPop.h"
 
-#include "app/AppState.h"
 #include "files/FileManager.h"
 #include "library/CatLabel.h"
 #include "midi/Dump_req_Module.h"

@@ -21,13 +21,13 @@
 #include <functional>
 #include <string>
 
-#include "app/FeatureWindows.h"
+#include "base/FeatureWindows.h"
 #include "midi/EngineViews.h"
 #include "params/Codes.h"
+#include "state/ProgramParts.h"
 
 namespace vx {
 
-struct AppState;
 class Dump_req_Module;
 class File_Manager;
 class ProgramDisplay;
@@ -61,7 +61,7 @@ public:
         PopupMenus* popups = nullptr;
     };
 
-    ModPop(AppState& state, Services services) : m_state(state), m_services(services) {}
+    ModPop(ProgramParts state, Services services) : m_state(state), m_services(services) {}
     void setServices(const Services& services) { m_services = services; }
     const Services& services() const { return m_services; }
 
@@ -76,7 +76,7 @@ public:
 private:
     void show(FeatureWindow window);
 
-    AppState& m_state;
+    ProgramParts m_state;
     Services m_services;
 };
 

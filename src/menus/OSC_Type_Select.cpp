@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "midi/TransmitWindow.h"
 #include "params/OscTypes.h"
 

@@ -1,6 +1,6 @@
 #include "midi/BankReceiveWindow.h"
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "midi/EngineViews.h"
 
 #include <QEvent>

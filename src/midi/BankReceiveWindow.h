@@ -7,7 +7,7 @@
 // a time, made afresh when first needed after a close.
 
 #include "midi/BankReceive.h"
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "midi/EngineViews.h"
 #include "midi/TransferWindow.h"
 

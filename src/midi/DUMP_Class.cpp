@@ -1,7 +1,7 @@
 #include "midi/DUMP_Class.h"
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
+#include "state/AppState.h"
+#include "base/Dialogs.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
 #include "program/ProgramServices.h"

@@ -1,6 +1,6 @@
 #include "midi/Dump_req_Module.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"

@@ -1,7 +1,9 @@
 #include "midi/Engine.h"
 
-#include "app/AppState.h"
-#include "app/GonotGuard.h"
+#include "midi/DUMP_Class.h"
+
+#include "state/AppState.h"
+#include "state/GonotGuard.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
 #include "params/ParamTable.h"
@@ -17,6 +19,7 @@ Engine::Engine(AppState& state, EngineViews& views)
     m_applyTimer.setSingleShot(true);
     m_applyTimer.setInterval(kApplyDelayMs);
     m_applyTimer.callOnTimeout([this] { PArMIDITimer_Action(); });
+    m_transmitQueue = std::make_unique<DUMP_Class>(state, m_midi, m_programs, m_programs);
 }
 
 Engine::~Engine() = default;

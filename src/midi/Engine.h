@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "midi/BankReceive.h"
@@ -43,6 +44,7 @@
 namespace vx {
 
 struct AppState;
+class DUMP_Class;
 struct EngineViews;
 
 // The one-shot that applies received changes, as the engine drives it. The
@@ -98,6 +100,9 @@ public:
     ModuleNew& senders() { return m_senders; }
     ReceiveFilter& filter() { return m_filter; }
     ColClass& PRMC() { return m_queue; }
+    // The queue of program dumps sent one by one, each waiting for the
+    // synthesizer's acknowledgement; its windows report through the views.
+    DUMP_Class& transmitQueue() { return *m_transmitQueue; }
     QTimer& applyTimer() { return m_applyTimer; }
     // The apply one-shot in place of the engine's QTimer; null: the QTimer again.
     void setApplyTimer(ApplyTimer* timer);
@@ -108,6 +113,8 @@ public:
     ArpChangeSink& arpSink() { return m_senders; }
     GlobalChangeSink& globalSink() { return m_senders; }
     ProgramDisplay& display() { return m_programs; }
+    // Both, for the services of the windows that send programs.
+    ProgramOutput programOutput() { return {&m_midi, &m_programs}; }
 
     bool programChangePending() const { return m_programChangePending; }
     bool paramChangesPending() const { return m_paramChangesPending; }
@@ -152,6 +159,8 @@ private:
     // Queue length and drop count when the last program change arrived.
     std::int64_t m_queuedBeforeProgramChange = 0;
     std::size_t m_droppedAtProgramChange = 0;
+    // Made last: it sends through the service and shows through the dispatcher.
+    std::unique_ptr<DUMP_Class> m_transmitQueue;
 };
 
 } // namespace vx

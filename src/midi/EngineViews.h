@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace vx {
 
@@ -198,8 +198,8 @@ struct EngineViews {
     WriteProgramView* writeProgram = nullptr;
     LibraryStore* library = nullptr;
     PhantomStore* phantom = nullptr;
-    MessageBoxes* messages = nullptr;           // app/Dialogs.h
-    PopupMenus* popups = nullptr;               // app/Dialogs.h: value lists and command pop-ups
+    MessageBoxes* messages = nullptr;           // base/Dialogs.h
+    PopupMenus* popups = nullptr;               // base/Dialogs.h: value lists and command pop-ups
     OscTypeChooser* oscChooser = nullptr;       // params/ValueMenu.h
     CommandHost* commands = nullptr;
     MessageLog* messageLog = nullptr;

@@ -1,6 +1,8 @@
 #include "midi/MIDI_PC_Module.h"
 
-#include "app/AppState.h"
+#include "state/MidiSettings.h"
+#include "state/PortLists.h"
+#include "state/WindowFlags.h"
 #include "midi/PortSearch.h"
 #include "midi/SysexMessages.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "globals/GlobalParams.h"
 #include "midi/Dump_req_Module.h"
 #include "midi/EngineViews.h"

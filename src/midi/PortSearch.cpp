@@ -1,6 +1,7 @@
 #include "midi/PortSearch.h"
 
-#include "app/AppState.h"
+#include "state/MidiSettings.h"
+#include "state/PortLists.h"
 
 #include <algorithm>
 

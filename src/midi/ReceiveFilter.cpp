@@ -1,6 +1,7 @@
 #include "midi/ReceiveFilter.h"
 
-#include "app/AppState.h"
+#include "state/SynthState.h"
+#include "state/WindowFlags.h"
 #include "midi/EngineViews.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #include "midi/TransferWindow.h"
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 
 #include <QGuiApplication>
 #include <QLabel>

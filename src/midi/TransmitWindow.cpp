@@ -1,7 +1,7 @@
 #include "midi/TransmitWindow.h"
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "state/ProgramNumber.h"
+#include "base/UiFonts.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -4,8 +4,8 @@
 // queue advances at every acknowledgement, Close). Every run gets a fresh
 // window, which its slot discards when it closes. TransmitWindows is the queue's view of it.
 
-#include "app/Dialogs.h"
-#include "app/WindowSlot.h"
+#include "base/Dialogs.h"
+#include "base/WindowSlot.h"
 #include "midi/DUMP_Class.h"
 #include "midi/TransferWindow.h"
 

@@ -1,6 +1,6 @@
 #include "midi/VX_MIDI_Module.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "globals/GlobalParams.h"
 #include "midi/EngineViews.h"
 #include "midi/MidiBackend.h"

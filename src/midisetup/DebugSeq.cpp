@@ -1,6 +1,6 @@
 #include "midisetup/DebugSeq.h"
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
 #include "params/ParamTable.h"

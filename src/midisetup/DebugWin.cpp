@@ -1,6 +1,6 @@
 #include "midisetup/DebugWin.h"
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "midisetup/SysexLogText.h"
 
 #include <QClipboard>

@@ -1,17 +1,19 @@
 #include "midisetup/DebugWindows.h"
 
-#include "app/AppState.h"
 #include "midi/Engine.h"
 #include "midisetup/DebugSeq.h"
 #include "midisetup/DebugWin.h"
+#include "params/VX_Module.h"
+#include "state/EditorState.h"
 
 namespace vx {
 
-DebugWindows::DebugWindows(AppState& app, Engine& engine)
-    : m_app(app)
+DebugWindows::DebugWindows(VX_Module& model, EditorState& editor, Engine& engine)
+    : m_model(model)
+    , m_editor(editor)
     , m_engine(engine)
     , m_log([] { return new vx::DebugWin(); })
-    , m_table([this] { return new vx::DebugSeq(m_app.VX.ParV, m_engine.midi()); })
+    , m_table([this] { return new vx::DebugSeq(m_model.ParV, m_engine.midi()); })
 {
 }
 
@@ -34,7 +36,7 @@ void DebugWindows::Debug_Window_Action()
 
 void DebugWindows::Debug_Seq_Data_Action()
 {
-    m_table.show().DispSq(m_app.editor.EVL_EDIT);
+    m_table.show().DispSq(m_editor.EVL_EDIT);
 }
 
 } // namespace vx

@@ -6,18 +6,19 @@
 // "Debug_Seq_Data" commands do. The registry points the engine's message log
 // at the log window while its slot holds one open.
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 
 namespace vx {
 
-struct AppState;
+struct EditorState;
 class DebugSeq;
 class DebugWin;
 class Engine;
+class VX_Module;
 
 class DebugWindows {
 public:
-    DebugWindows(AppState& app, Engine& engine);
+    DebugWindows(VX_Module& model, EditorState& editor, Engine& engine);
     ~DebugWindows();
     DebugWindows(const DebugWindows&) = delete;
     DebugWindows& operator=(const DebugWindows&) = delete;
@@ -34,7 +35,8 @@ public:
     void Debug_Seq_Data_Action();
 
 private:
-    AppState& m_app;
+    VX_Module& m_model;
+    EditorState& m_editor;
     Engine& m_engine;
     WindowSlot<vx::DebugWin> m_log;
     WindowSlot<vx::DebugSeq> m_table;

@@ -1,12 +1,14 @@
 #include "midisetup/MIDI_IO.h"
 
-#include "app/AppState.h"
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "midi/Engine.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiBackend.h"
 #include "midi/PortSearch.h"
+#include "state/MidiSettings.h"
+#include "state/PortLists.h"
+#include "state/SynthState.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -515,14 +517,14 @@ bool MIDI_IO::eventFilter(QObject* watched, QEvent* event)
 
 // ---- The one window ------------------------------------------------------------------
 
-MidiSetupWindows::MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, PopupMenus* popups,
+MidiSetupWindows::MidiSetupWindows(MidiSettings& ports, PortLists& portLists, SynthState& synth, Engine& engine, Pictures& pictures, PopupMenus* popups,
                                    OpenFlag open, QUrl helpPage, std::function<void(const QUrl&)> openPage)
-    : m_app(app), m_engine(engine), m_pictures(pictures), m_popups(popups), m_helpPage(std::move(helpPage)),
+    : m_ports(ports), m_portLists(portLists), m_synth(synth), m_engine(engine), m_pictures(pictures), m_popups(popups), m_helpPage(std::move(helpPage)),
       m_openPage(std::move(openPage)),
       m_slot([this] {
           if (!m_art)
               m_art = std::make_unique<ControlArt>(m_pictures);
-          return new vx::MIDI_IO(m_app.ports, m_app.portLists, m_app.synth, m_engine, *m_art, m_popups, m_helpPage,
+          return new vx::MIDI_IO(m_ports, m_portLists, m_synth, m_engine, *m_art, m_popups, m_helpPage,
                                  m_openPage);
       }, std::move(open))
 {

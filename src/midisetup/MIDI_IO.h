@@ -27,7 +27,7 @@
 // with its two switches (SetViews). "OK" hides the window; closing it ends
 // the instance, and the next use makes a new one.
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "midi/EngineViews.h"
 #include "controls/ControlArt.h"
 #include "controls/LedChecks.h"
@@ -50,7 +50,6 @@ class QTableWidget;
 
 namespace vx {
 
-struct AppState;
 struct MidiSettings;
 struct PortLists;
 struct SynthState;
@@ -175,7 +174,7 @@ class MidiSetupWindows : public MidiSetupView {
 public:
     // The window's controls are drawn from the pictures (taken at the first
     // window); its channel chooser pops up through `popups`.
-    MidiSetupWindows(AppState& app, Engine& engine, Pictures& pictures, PopupMenus* popups, OpenFlag open,
+    MidiSetupWindows(MidiSettings& ports, PortLists& portLists, SynthState& synth, Engine& engine, Pictures& pictures, PopupMenus* popups, OpenFlag open,
                      QUrl helpPage = {}, std::function<void(const QUrl&)> openPage = {});
     ~MidiSetupWindows() override;
 
@@ -193,7 +192,9 @@ public:
     void showSetup() { MIDI_IO().showSetup(); }
 
 private:
-    AppState& m_app;
+    MidiSettings& m_ports;
+    PortLists& m_portLists;
+    SynthState& m_synth;
     Engine& m_engine;
     Pictures& m_pictures;
     PopupMenus* m_popups;

@@ -2,10 +2,10 @@
 
 namespace vx {
 
-MidiWindows::MidiWindows(AppState& app, Engine& engine, Pictures& pictures, PopupMenus* popups, OpenFlag setupOpen,
+MidiWindows::MidiWindows(Parts parts, Engine& engine, Pictures& pictures, PopupMenus* popups, OpenFlag setupOpen,
                          QUrl helpPage, std::function<void(const QUrl&)> openPage)
-    : setup(app, engine, pictures, popups, std::move(setupOpen), std::move(helpPage), std::move(openPage))
-    , debug(app, engine)
+    : setup(parts.ports, parts.portLists, parts.synth, engine, pictures, popups, std::move(setupOpen), std::move(helpPage), std::move(openPage))
+    , debug(parts.model, parts.editor, engine)
 {
 }
 

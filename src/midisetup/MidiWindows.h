@@ -14,11 +14,22 @@
 
 namespace vx {
 
+struct EditorState;
+class VX_Module;
+
 class MidiWindows {
 public:
+    // The parts of the shared state the setup window and the parameter table read.
+    struct Parts {
+        MidiSettings& ports;
+        PortLists& portLists;
+        SynthState& synth;
+        EditorState& editor;
+        VX_Module& model;
+    };
     // popups: the setup window's pop-up menus; setupOpen: its open flag;
     // helpPage: the page it offers for more information.
-    MidiWindows(AppState& app, Engine& engine, Pictures& pictures, PopupMenus* popups, OpenFlag setupOpen,
+    MidiWindows(Parts parts, Engine& engine, Pictures& pictures, PopupMenus* popups, OpenFlag setupOpen,
                 QUrl helpPage = {},
                 std::function<void(const QUrl&)> openPage = {});
     MidiWindows(const MidiWindows&) = delete;

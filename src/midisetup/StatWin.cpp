@@ -1,6 +1,6 @@
 #include "midisetup/StatWin.h"
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -9,7 +9,7 @@
 // the second, and one second after the last status the window closes and
 // ends; the next status makes a new one, centred on the main screen again.
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 
 #include <QLabel>
 #include <QTimer>

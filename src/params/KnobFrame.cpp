@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Resources.h"
+#include "base/Resources.h"
 
 namespace vx {
 

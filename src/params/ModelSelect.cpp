@@ -1,6 +1,6 @@
 #include "params/ModelSelect.h"
 
-#include "app/AppState.h"
+#include "state/SynthState.h"
 
 namespace vx::ModelSelect {
 
@@ -28,9 +28,9 @@ std::vector<BackgroundTile> backgroundTiles(int picW, int picH, int top, int wid
     return tiles;
 }
 
-ModelSwitchResult SetModel(AppState& state, bool selectArc, ModelChoice why, ModelSwitchHost& host)
+ModelSwitchResult SetModel(SynthState& synth, bool selectArc, ModelChoice why, ModelSwitchHost& host)
 {
-    const bool sameModel = state.synth.VX_ARC == selectArc && state.synth.VX_ORG == !selectArc;
+    const bool sameModel = synth.VX_ARC == selectArc && synth.VX_ORG == !selectArc;
     ModelSwitchResult result = ModelSwitchResult::Loaded;
 
     if (why == ModelChoice::MenuChoice) {
@@ -43,13 +43,13 @@ ModelSwitchResult SetModel(AppState& state, bool selectArc, ModelChoice why, Mod
         }
     }
 
-    state.synth.VX_ARC = selectArc;
-    state.synth.VX_ORG = !selectArc;
+    synth.VX_ARC = selectArc;
+    synth.VX_ORG = !selectArc;
     if (result != ModelSwitchResult::Unchanged)
         host.loadBankMirror();
-    host.setModelTicks(state.synth.VX_ORG, state.synth.VX_ARC);
-    host.adjustForArc(state.synth.VX_ARC);
-    host.makeBackground(state.synth.VX_ORG);
+    host.setModelTicks(synth.VX_ORG, synth.VX_ARC);
+    host.adjustForArc(synth.VX_ARC);
+    host.makeBackground(synth.VX_ORG);
     return result;
 }
 

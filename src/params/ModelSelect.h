@@ -1,7 +1,7 @@
 #pragma once
 // The two synthesizer models, the Vortalux and the Vortalux ARC, and the
-// switch between them. The flags themselves are AppState::VX_ORG and
-// AppState::VX_ARC (always each other's negation once a model is chosen);
+// switch between them. The flags themselves are SynthState::VX_ORG and
+// SynthState::VX_ARC (always each other's negation once a model is chosen);
 // this module holds what follows from them: the oscillator-type range, the
 // accent colours, the background picture and its tiling, and the order of
 // the steps of a switch.
@@ -17,7 +17,7 @@
 
 namespace vx {
 
-struct AppState;
+struct SynthState;
 
 namespace ModelSelect {
 
@@ -125,7 +125,7 @@ enum class ModelSwitchResult {
 // - the menu ticks, the oscillator-type range and the background follow the
 //   selected model (also when it was unchanged, so they always agree with it).
 // The menu handlers repaint the editor and go to the first page afterwards.
-ModelSwitchResult SetModel(AppState& state, bool selectArc, ModelChoice why, ModelSwitchHost& host);
+ModelSwitchResult SetModel(SynthState& synth, bool selectArc, ModelChoice why, ModelSwitchHost& host);
 
 } // namespace ModelSelect
 

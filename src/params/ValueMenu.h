@@ -2,14 +2,14 @@
 // The value pop-up of a parameter shown as a value box or a display: one item
 // per value from the parameter's minimum up, titled with the value's text, the
 // list ending at the first value without a text. The menu itself is shown
-// through PopupMenus (app/Dialogs.h: a QMenu at the mouse in the program, a
+// through PopupMenus (base/Dialogs.h: a QMenu at the mouse in the program, a
 // scripted answer in tests), so nothing here blocks or needs a screen.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "globals/GlobalParams.h"
 #include "params/Codes.h"
 

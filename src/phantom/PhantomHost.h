@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "program/VX_Program.h"
 
 namespace vx {

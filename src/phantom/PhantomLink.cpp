@@ -1,8 +1,8 @@
 #include "phantom/PhantomLink.h"
 
-#include "app/AppState.h"
-#include "app/Resources.h"
-#include "app/SettingsStore.h"
+#include "state/ListsState.h"
+#include "base/Resources.h"
+#include "state/SettingsStore.h"
 #include "files/WholeFile.h"
 #include "midi/DUMP_Class.h"
 #include "midi/Dump_req_Module.h"
@@ -79,19 +79,19 @@ const Block& PhantomLink::resource(const std::string& fileName)
 
 std::int64_t PhantomLink::channel() const
 {
-    return m_services.app ? m_services.app->synth.MIDI_CH : 0;
+    return m_services.program ? m_services.program->synth.MIDI_CH : 0;
 }
 
 void PhantomLink::send(const VX_Program& program, bool show)
 {
-    AppState* app = m_services.app;
+    const std::optional<ProgramParts>& app = m_services.program;
     if (app && m_services.sender && m_services.display)
         program.Send_To_Edit(show, dumpRoute(*app, *m_services.sender), app->editor.EVL_EDIT, *m_services.display);
 }
 
 void PhantomLink::audition(const VX_Program& program)
 {
-    send(program, m_services.app && m_services.app->editor.LIVEEDIT);
+    send(program, m_services.program && m_services.program->editor.LIVEEDIT);
 }
 
 void PhantomLink::sendToEditAndShow(const VX_Program& program)
@@ -103,7 +103,7 @@ void PhantomLink::sendToEditAndShow(const VX_Program& program)
 
 VX_Program* PhantomLink::editProgram()
 {
-    return m_services.app ? &m_services.app->editor.EVL_EDIT : nullptr;
+    return m_services.program ? &m_services.program->editor.EVL_EDIT : nullptr;
 }
 
 void PhantomLink::requestEditBufferForPhantom()
@@ -114,9 +114,9 @@ void PhantomLink::requestEditBufferForPhantom()
 
 std::span<const VX_Program> PhantomLink::bank() const
 {
-    if (!m_services.app)
+    if (!m_services.program)
         return {};
-    return std::span<const VX_Program>(m_services.app->bank.EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
+    return std::span<const VX_Program>(m_services.program->bank.EVL_PROG).first(static_cast<std::size_t>(kBankProgramCount));
 }
 
 bool PhantomLink::transmitBank(std::span<const VX_Program> programs, std::int64_t first)
@@ -142,7 +142,7 @@ std::optional<std::vector<VX_Program>> PhantomLink::topOffspring()
 
 bool PhantomLink::EXE_AddCurrentProg(const std::string& name, std::int64_t category, bool ask)
 {
-    return m_services.app && m_services.app->lists.PhC.EXE_AddCurrentProg(name, category, ask);
+    return m_services.lists && m_services.lists->PhC.EXE_AddCurrentProg(name, category, ask);
 }
 
 } // namespace vx

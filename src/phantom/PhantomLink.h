@@ -5,14 +5,17 @@
 // in start-up. It is also the engine's way to the store: an edit buffer
 // asked for a phantom slot is stored through it (PhantomStore).
 
+#include <optional>
 #include <functional>
 
 #include "midi/EngineViews.h"
 #include "phantom/PhantomHost.h"
+#include "state/ProgramParts.h"
+#include "program/ProgramServices.h"
 
 namespace vx {
 
-struct AppState;
+struct ListsState;
 class DUMP_Class;
 class Dump_req_Module;
 class FileDialogs;
@@ -23,16 +26,15 @@ class SaveFailureReporter;
 class SettingsStore;
 class SysexSender;
 
-struct PhantomLinkServices {
-    AppState* app = nullptr;
+struct PhantomLinkServices : ProgramOutput {
+    std::optional<ProgramParts> program;
+    ListsState* lists = nullptr;
     SettingsStore* store = nullptr;
     Resources* resources = nullptr;
     FileDialogs* dialogs = nullptr;
     SaveFailureReporter* failures = nullptr;
     MessageBoxes* messages = nullptr;
     PopupMenus* popups = nullptr;
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;
     Dump_req_Module* requests = nullptr;
     // The transmit queue, asked for at each send (it is made after the store).
     std::function<DUMP_Class*()> queue;

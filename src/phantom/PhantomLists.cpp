@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Pictures.h"
-#include "app/UiFonts.h"
+#include "base/Pictures.h"
+#include "base/UiFonts.h"
 #include "controls/NameFields.h"
 #include "controls/PaintBlit.h"
 

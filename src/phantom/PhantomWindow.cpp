@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "controls/QvzBut.h"
 #include "lists/List_Module.h"

@@ -24,7 +24,7 @@
 #include <optional>
 #include <string>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 #include "lists/DragCarrier.h"
 #include "menus/MenuBar.h"
 

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 #include "controls/NameFields.h"
 #include "library/CatLabel.h"

@@ -45,4 +45,14 @@ public:
     virtual void UpdateBanks(bool select) = 0;
 };
 
+// Where programs leave for the synthesizer and where they are shown: the
+// pair every window that sends programs is given together (the MIDI
+// engine's). A services struct takes it as a base, so its users keep
+// reaching `sender` and `display`.
+struct ProgramOutput {
+    SysexSender* sender = nullptr;
+    ProgramDisplay* display = nullptr;
+    void setOutput(ProgramOutput output) { *this = output; }
+};
+
 } // namespace vx

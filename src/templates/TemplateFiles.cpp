@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "app/Dialogs.h"
-#include "app/SettingsStore.h"
+#include "base/Dialogs.h"
+#include "state/SettingsStore.h"
 #include "files/FileTypes.h"
 #include "files/FileManager.h"
 #include "library/LibraryFile.h"

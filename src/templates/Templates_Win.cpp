@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppState.h"
-#include "app/GonotGuard.h"
-#include "app/UiFonts.h"
+#include "params/ParamTable.h"
+#include "params/VX_Module.h"
+#include "program/VX_Program.h"
+#include "state/GonotGuard.h"
+#include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "controls/ParamControlPainter.h"
@@ -20,6 +22,7 @@
 #include "templates/TemplateFiles.h"
 #include "templates/TemplateGridCont.h"
 #include "templates/Templates_Module.h"
+#include "state/SessionState.h"
 
 namespace vx {
 

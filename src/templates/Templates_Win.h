@@ -28,7 +28,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
+#include "program/ProgramServices.h"
+#include "state/ProgramParts.h"
 
 class QCheckBox;
 
@@ -51,16 +53,11 @@ struct EngineState;
 struct SessionState;
 struct SynthState;
 
-struct TemplatesServices {
+// The bank mirror is what LOAD FROM a bank reads.
+struct TemplatesServices : ProgramPartPointers, ProgramOutput {
     Templates_Module* templates = nullptr;
-    EditorState* editor = nullptr;     // the edit program and the echo guard
-    BankState* bank = nullptr;         // the bank mirror (LOAD FROM a bank)
-    SynthState* synth = nullptr;       // the channel and the model (background)
-    EngineState* engine = nullptr;     // where the last dump sent is kept
     SessionState* session = nullptr;   // quitting: the close is then allowed
     VX_Module* model = nullptr;        // the editor's parameter controls
-    SysexSender* sender = nullptr;
-    ProgramDisplay* display = nullptr;
     ControlArt* art = nullptr;
     PopupMenus* popups = nullptr;      // the LOAD FROM and EDIT menus
     File_Manager* files = nullptr;     // template file dialogs; null: none

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "editor/EditX.h"
 #include "support/WindowRig.h"
 

@@ -4,7 +4,7 @@
 
 #include "support/WindowRig.h"
 
-#include "app/IniFiles.h"
+#include "state/IniFiles.h"
 #include "editor/EditX.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -267,7 +267,7 @@ TEST(AppWiring, ABankFileReachesTheSynthesizerThroughTheBankLoader)
     ASSERT_EQ(outside.bankLoader.shown.size(), 1u);
     EXPECT_EQ(outside.bankLoader.shown[0], (fakes::RecordingBankLoader::Shown{kBankLoaderUserBank, 0, 99}));
 
-    PstLoader loader(app->state(), app->fileManager()->OBJ_P, app->bankLoaderServices());
+    PstLoader loader(app->state(), app->state().lists, app->fileManager()->OBJ_P, app->bankLoaderServices());
     loader.prepare(kBankLoaderUserBank, 0, 99);
     loader.PushA_Action(2);
     ASSERT_EQ(outside.runner.shown, 1);

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "midi/BankReceiveWindow.h"
 #include "support/WindowRig.h"
 

@@ -286,7 +286,7 @@ struct WriteRig {
         return o;
     }
 
-    DUMP_Class& queue() { return *rig.registry().transfers().queue; }
+    DUMP_Class& queue() { return *rig.app->transfers().queue; }
     AppState& state() { return rig.state(); }
     SimSynth& synth() { return rig.synth(); }
     fakes::FakeMessageBoxes& messages() { return rig.outside.messages; }

@@ -5,8 +5,8 @@
 
 #include "support/WindowRig.h"
 
-#include "app/IniFiles.h"
-#include "app/PrefWin.h"
+#include "state/IniFiles.h"
+#include "controls/PrefWin.h"
 #include "editor/EditX.h"
 #include "menus/EditorMenus.h"
 #include "support/FileSizeLimit.h"

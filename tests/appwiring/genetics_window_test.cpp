@@ -7,7 +7,7 @@
 #include "GeneratorWindowFixture.h"
 #include "support/WindowRig.h"
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "generators/GenFiltersView.h"
 #include "generators/GeneticsWindow.h"
 #include "lists/DragCarrier.h"

@@ -6,7 +6,7 @@
 #include "GeneratorWindowFixture.h"
 #include "support/WindowRig.h"
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "generators/GenFiltersView.h"
 #include "generators/MorphFun.h"
 #include "generators/MorpherWindow.h"

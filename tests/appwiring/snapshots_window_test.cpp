@@ -4,7 +4,7 @@
 
 #include "support/WindowRig.h"
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "controls/NameFields.h"
 #include "controls/RenameDialog.h"
 #include "library/CatLabel.h"

@@ -4,8 +4,8 @@
 // can be told without eyes: it has the window's size and nothing is clipped.
 
 #include "support/WindowRig.h"
-#include "app/IntroCon.h"
-#include "app/PrefWin.h"
+#include "editor/IntroCon.h"
+#include "controls/PrefWin.h"
 #include "app/QtDialogs.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/QvzBut.h"
@@ -198,7 +198,7 @@ TEST_F(WindowPictures, BankLoaderWithAUserBank)
     const auto file = wiringtest::resourcesFolder() / "Retro_SIGILS.vxubn";
     outside.dialogs.answerWith(QString::fromStdString(file.string()));
     ASSERT_TRUE(app->fileManager()->Load_User_Bank_As());
-    PstLoader loader(app->state(), app->fileManager()->OBJ_P, app->bankLoaderServices());
+    PstLoader loader(app->state(), app->state().lists, app->fileManager()->OBJ_P, app->bankLoaderServices());
     loader.prepare(kBankLoaderUserBank, 0, 99);
     loader.PopUp(4);
     render(loader, QStringLiteral("bank-loader-user-bank"));
@@ -211,7 +211,7 @@ TEST_F(WindowPictures, BankLoaderWithAllData)
     const auto file = wiringtest::resourcesFolder() / "thevorta.dat";
     outside.dialogs.answerWith(QString::fromStdString(file.string()));
     ASSERT_TRUE(app->fileManager()->Load_All_Data_As());
-    PstLoader loader(app->state(), app->fileManager()->OBJ_P, app->bankLoaderServices());
+    PstLoader loader(app->state(), app->state().lists, app->fileManager()->OBJ_P, app->bankLoaderServices());
     loader.prepare(kBankLoaderAllData, 0, 299);
     for (int row : {2, 3, 4})
         loader.LDbank->topLevelItem(row)->setSelected(true);

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/WindowRegistry.h"
 #include "midi/EngineViews.h"
 #include "support/SimEventLoop.h"
@@ -51,7 +51,7 @@ TEST_F(WindowRegistryTest, TheFlagFollowsTheWindowAndTheNextUseMakesANewOne)
         {"accept", [](QDialog& d) { d.accept(); }},
         {"delete", [](QDialog& d) { delete &d; }},
     };
-    WindowRegistry registry(state, views);
+    WindowRegistry registry(state.windows, views);
     WindowSlot<QDialog> slot([this] { ++made; return new QDialog(); }, registry.flag(&WindowFlags::Win_Main));
     for (const Case& c : cases) {
         EXPECT_EQ(slot.window(), nullptr) << c.how;
@@ -107,7 +107,7 @@ TEST_F(WindowRegistryTest, ViewsAndHoldersLiveAsLongAsTheRegistry)
     Lamps other;
     QPointer<QWidget> window;
     {
-        WindowRegistry registry(state, views);
+        WindowRegistry registry(state.windows, views);
         auto& slot = registry.keep(std::make_unique<WindowSlot<QWidget>>([] { return new QWidget(); },
                                                                          registry.flag(&WindowFlags::VPiano_Win)));
         registry.setView(&EngineViews::lamps, static_cast<ActivityLamps*>(&lamps));
@@ -129,7 +129,7 @@ TEST_F(WindowRegistryTest, ViewsAndHoldersLiveAsLongAsTheRegistry)
 
     // A view something else has taken over since is left alone.
     {
-        WindowRegistry registry(state, views);
+        WindowRegistry registry(state.windows, views);
         registry.setView(&EngineViews::lamps, static_cast<ActivityLamps*>(&lamps));
         views.lamps = &other;
     }
@@ -140,7 +140,7 @@ TEST_F(WindowRegistryTest, ViewsAndHoldersLiveAsLongAsTheRegistry)
 // runs its own close handling; the main window and hidden windows are left.
 TEST_F(WindowRegistryTest, CloseAllClosesEveryWindowOnScreenButTheOneKept)
 {
-    WindowRegistry registry(state, views);
+    WindowRegistry registry(state.windows, views);
     HidingWindow main;
     HidingWindow shown;
     HidingWindow hidden;

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "bankmanager/P_BANK.h"
 #include "controls/QvzBut.h"
 #include "editor/EditX.h"

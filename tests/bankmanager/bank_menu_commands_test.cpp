@@ -9,7 +9,7 @@
 #include <set>
 
 #include "OpenBankManager.h"
-#include "app/Resources.h"
+#include "base/Resources.h"
 #include "midi/TransmitWindow.h"
 #include "menus/BankMenuItems.h"
 #include "menus/MenuBar.h"

@@ -20,7 +20,7 @@ struct PaneRig : BankListRig {
     PaneRig()
     {
         BankPaneServices s;
-        s.list.app = &rig->app;
+        s.list.program.emplace(rig->app);
         s.list.writes = writes.get();
         s.list.viewModes = &rig->app.lists.listViews;
         s.list.painter = &painter;

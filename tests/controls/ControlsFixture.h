@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "app/Pictures.h"
+#include "base/Pictures.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
 #include "controls/ParamControlPainter.h"

@@ -14,7 +14,7 @@
 #include "controls/PictureButtons.h"
 #include "controls/ProgramDisplay.h"
 #include "controls/QvzBut.h"
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "support/FakeDialogs.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "ControlsFixture.h"
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/KeyPicker.h"
 #include "controls/LedChecks.h"
 #include "controls/MChannelClass.h"

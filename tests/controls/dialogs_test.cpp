@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "ControlsFixture.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/QtDialogs.h"
 #include "controls/KeyPicker.h"
 #include "controls/MesQ.h"

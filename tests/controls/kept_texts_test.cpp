@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/KeptTexts.h"
 #include "support/SimEventLoop.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "controls/ProgramRenameHost.h"
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"
@@ -32,7 +32,7 @@ TEST(ProgramRenameHost, EditProgramIsSentOnceAsTheEditBuffer)
     vx::AppState app;
     Recorder r;
     app.editor.EVL_EDIT = blank();
-    vx::ProgramRenameHost host(app, r, r, nullptr);
+    vx::ProgramRenameHost host(vx::programParts(app), app.snapshots, r, r, nullptr);
     host.applyRename({"ED", 0, 0, "Lead One", 3});
     EXPECT_EQ(app.editor.EVL_EDIT.Name(), "Lead One    ");
     EXPECT_EQ(app.editor.EVL_EDIT.Cat(), 3);
@@ -46,7 +46,7 @@ TEST(ProgramRenameHost, BankProgramIsSentOnceToItsNumber)
     vx::AppState app;
     Recorder r;
     app.bank.EVL_PROG[150] = blank();
-    vx::ProgramRenameHost host(app, r, r, nullptr);
+    vx::ProgramRenameHost host(vx::programParts(app), app.snapshots, r, r, nullptr);
     host.applyRename({"BN", 0, 150, "Bass", 12});
     EXPECT_EQ(app.bank.EVL_PROG[150].Name(), "Bass        ");
     EXPECT_EQ(app.bank.EVL_PROG[150].Cat(), 8);
@@ -62,7 +62,7 @@ TEST(ProgramRenameHost, OtherPlacesGoToTheirHandlers)
 {
     vx::AppState app;
     Recorder r;
-    vx::ProgramRenameHost host(app, r, r, nullptr);
+    vx::ProgramRenameHost host(vx::programParts(app), app.snapshots, r, r, nullptr);
     host.applyRename({"SN", 0, 2, "Snap", 1}); // no handler: nothing
     std::vector<std::string> modes;
     host.renameElsewhere = [&](const vx::RenameRequest& q) { modes.push_back(q.mode); };

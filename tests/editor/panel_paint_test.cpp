@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/GonotGuard.h"
+#include "state/GonotGuard.h"
 #include "editor/EditACon.h"
 #include "editor/EditorRig.h"
 #include "editor/Group_Class.h"

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "support/WindowRig.h"
 #include "editor/EditX.h"
 

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/GonotGuard.h"
-#include "app/IntroCon.h"
+#include "state/GonotGuard.h"
+#include "editor/IntroCon.h"
 #include "editor/EditACon.h"
 #include "editor/EditorSync.h"
 #include "editor/EditorRig.h"

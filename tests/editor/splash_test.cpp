@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "editor/EditorRig.h"
 
 namespace vx {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "FilesAppFakes.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "files/FileManager.h"
 
 namespace vx::filestest {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../files/FilesTestData.h"
-#include "app/SettingsStore.h"
+#include "state/SettingsStore.h"
 #include "files/FileServices.h"
 #include "support/FakeDialogs.h"
 #include "support/Recorders.h"

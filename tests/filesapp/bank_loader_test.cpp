@@ -33,8 +33,8 @@ protected:
         // The program's own Bank Loader, shown without a nested loop, so the
         // test can press its buttons.
         loader = std::make_unique<BankLoaderWindows>(
-            rig->app, files->OBJ_P,
-            BankLoaderServices{rig->queue, &rig->engine->sysexSender(), &rig->engine->display()}, rig->runner);
+            rig->app, rig->app.lists, files->OBJ_P,
+            BankLoaderServices{rig->engine->programOutput(), rig->queue}, rig->runner);
         FileManagerServices services;
         services.dialogs = &dialogs;
         services.bankLoader = loader.get();

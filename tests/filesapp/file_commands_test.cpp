@@ -5,7 +5,7 @@
 
 #include "FileManagerFixture.h"
 #include "FilesAppFakes.h"
-#include "app/AppState.h"
+#include "program/VX_Program.h"
 #include "files/FileManager.h"
 #include "files/ProgramFiles.h"
 #include "files/TaggedData.h"

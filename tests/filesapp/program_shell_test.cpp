@@ -5,7 +5,7 @@
 #include "support/WindowRig.h"
 
 #include "app/QtDialogs.h"
-#include "app/SettingsStore.h"
+#include "state/SettingsStore.h"
 #include "app/VortaluxApplication.h"
 #include "controls/MesQ.h"
 

@@ -5,7 +5,7 @@
 #include "support/WindowRig.h"
 
 #include "FilesAppFakes.h"
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "bankmanager/BankLista_cont.h"
 #include "editor/EditACon.h"
 #include "files/ProgramFiles.h"

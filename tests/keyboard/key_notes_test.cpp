@@ -3,7 +3,8 @@
 
 #include "keyboard/Key_Piano_Module.h"
 
-#include "app/AppState.h"
+#include "state/KeyboardState.h"
+#include "state/SynthState.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,11 @@ namespace fs = std::filesystem;
 namespace layercheck {
 namespace {
 
+// The aggregate of the shared state, and the folder of the program's wiring,
+// the one place of the window layer that holds it.
+constexpr const char* kAggregate = "state/AppState.h";
+constexpr const char* kWiringDir = "app/";
+
 // Layers in order: a file may include files of its own layer and below.
 enum Layer { Core = 0, Midi = 1, App = 2, Program = 3 };
 
@@ -307,6 +312,9 @@ std::vector<std::string> findings(const fs::path& srcDir, const QtDirs& qt)
             if (incLayer > layer)
                 out.push_back(what + "\"" + header + "\" of " + layerName(incLayer)
                               + ": a layer may include only its own files and those of the layers below it");
+            if (layer == App && shortName(target, src) == kAggregate && !startsWith(name, kWiringDir))
+                out.push_back(what + "\"" + header + "\", the whole shared state: a window takes the parts it "
+                              "uses (state/*.h); only the wiring (" + kWiringDir + ") holds the aggregate");
         }
     }
     return out;

@@ -4,7 +4,9 @@
 //   vxcore  standard C++ only: no Qt, no ALSA, nothing of vxmidi or vxapp
 //   vxmidi  Qt Core and ALSA: no Qt Gui or Qt Widgets, nothing of vxapp
 //   vxapp   Qt Widgets: anything below it
-// and the program itself (an add_executable target) sits on top.
+// and the program itself (an add_executable target) sits on top. Within
+// vxapp, only the wiring (app/) includes the aggregate of the shared state
+// (state/AppState.h); every window takes the parts it uses.
 //
 // The owner of a file is read from the CMake lists under the source folder
 // (target_sources, add_library and add_executable lines), so a folder added

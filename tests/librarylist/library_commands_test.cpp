@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "LibraryTestData.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "files/ProgramFiles.h"
 #include "files/TaggedData.h"
 #include "library/LibraryFile.h"
@@ -34,7 +34,7 @@ struct Commands {
 
     std::unique_ptr<AppState> app = std::make_unique<AppState>();
     fakes::FakeMessageBoxes boxes;
-    LibraryCommands commands{*app, &boxes};
+    LibraryCommands commands{app->lists, app->bank, &boxes};
     int changes = 0;
 };
 

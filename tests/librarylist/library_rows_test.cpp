@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "LibraryTestData.h"
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 #include "library/CatLabel.h"
 #include "lists/RowLayouts.h"
 #include "lists/RowPainter.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/AppContext.h"
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 #include "lists/BankWrites.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "lists/RowPainter.h"
@@ -70,7 +70,7 @@ struct BankListRig {
         rig->synth.fillDistinctPrograms();
         rig->views.editor = &editor;
         BankWriteServices services;
-        services.app = &rig->app;
+        services.program.emplace(rig->app);
         services.library = &rig->app.lists.PLIB;
         services.carrier = &rig->app.lists.DRAG_P;
         services.queue = rig->queue;
@@ -89,7 +89,7 @@ struct BankListRig {
     std::unique_ptr<ListBox_Prog_Class> makeList(const std::string& tag)
     {
         BankListServices s;
-        s.app = &rig->app;
+        s.program.emplace(rig->app);
         s.writes = writes.get();
         s.viewModes = &rig->app.lists.listViews;
         s.painter = &painter;

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "app/PrefWin.h"
+#include "controls/PrefWin.h"
 #include "bankmanager/P_BANK.h"
 #include "menus/ApplicationShortcuts.h"
 #include "support/WindowRig.h"

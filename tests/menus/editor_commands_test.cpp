@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <QMenuBar>
 
-#include "app/PrefWin.h"
+#include "controls/PrefWin.h"
 #include "globals/GlbW.h"
 #include "lists/List_BoxClass.h"
 #include "midisetup/DebugWin.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/QtDialogs.h"
 #include "files/PstLoader.h"
 #include "params/ControlServices.h"
@@ -124,7 +124,7 @@ TEST(LiteralCaptions, TheBankLoaderButtonsShowTheProgramName)
     for (int n = 0; n < 100; ++n)
         staged[static_cast<std::size_t>(n)].SetData(SimSynth::makeRecord(n));
     staged[4].SetName("R&B &TONE");
-    PstLoader loader(state, staged, {});
+    PstLoader loader(state, state.lists, staged, {});
     loader.prepare(kBankLoaderUserBank, 0, 99);
     loader.PopUp(4);
     expectShownAsWritten(loader.PushC->text(), QStringLiteral("Copy: 005  R&B &TONE"), "Copy");

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "menus/OSC_Type_Select.h"
 #include "app/QtDialogs.h"
 #include "params/ValueMenu.h"

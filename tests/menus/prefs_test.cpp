@@ -7,8 +7,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/AppState.h"
-#include "app/PrefWin.h"
+#include "state/AppState.h"
+#include "controls/PrefWin.h"
 #include "support/SimEventLoop.h"
 
 namespace vx {

@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "app/AppState.h"
-#include "app/PrefWin.h"
+#include "state/AppState.h"
+#include "controls/PrefWin.h"
 #include "menus/MenuBar.h"
 #include "menus/OSC_Type_Select.h"
 #include "support/SimEventLoop.h"

@@ -17,8 +17,10 @@
 #include "bankmanager/P_BANK.h"
 #include "controls/QvzBut.h"
 #include "editor/EditX.h"
+#include "keyboard/VPiano.h"
 #include "menus/MenuBar.h"
 #include "midi/ModuleNew.h"
+#include "support/UserHands.h"
 #include "support/WindowRig.h"
 
 namespace vx {
@@ -70,7 +72,19 @@ std::function<void(WaysInRig&)> buttonCode(std::int64_t code)
 TEST(WindowWaysIn, EveryFeatureWindowOpensAsTheProgramsOwnWindow)
 {
     const std::vector<WayIn> rows = {
-        {W::Editor, "the bank manager's Help > About, the editor hidden",
+        {W::Editor, "Ctrl+E in the V-Piano, which has no bar of its own, the editor hidden",
+         [](WaysInRig& rig) {
+             rig.menuBar().choose("OptionsVPiano");
+             VPiano* piano = nullptr;
+             sim::processUntil([&] { return (piano = sim::WindowRig::openWindow<VPiano>()) != nullptr; });
+             EXPECT_NE(piano, nullptr) << "the V-Piano opens";
+             if (!piano)
+                 return;
+             hands::shortcut(*piano, Qt::Key_E, Qt::ControlModifier);
+             piano->close();
+         },
+         EditX::kTitle},
+        {W::About, "the bank manager's Help > About, the editor hidden",
          [](WaysInRig& rig) {
              rig.menuBar().choose("FileVortaluxBankManagerLibrarian");
              P_BANK* bank = nullptr;
@@ -80,6 +94,7 @@ TEST(WindowWaysIn, EveryFeatureWindowOpensAsTheProgramsOwnWindow)
              if (!bar)
                  return;
              bar->choose("Help_About");
+             EXPECT_TRUE(rig.editor().ON_About) << "the about panel shows on the editor";
              bank->close();
          },
          EditX::kTitle},
@@ -114,7 +129,9 @@ TEST(WindowWaysIn, EveryFeatureWindowOpensAsTheProgramsOwnWindow)
     WaysInRig rig;
     ASSERT_TRUE(rig.ready);
     for (const WayIn& row : rows) {
-        if (row.window == W::Editor)
+        // The editor and its about panel are shown on the editor window, hidden first.
+        const bool onTheEditor = row.window == W::Editor || row.window == W::About;
+        if (onTheEditor)
             rig.editor().hide();
         const std::set<QWidget*> before = sim::WindowRig::shownWindows();
         row.act(rig);
@@ -127,7 +144,7 @@ TEST(WindowWaysIn, EveryFeatureWindowOpensAsTheProgramsOwnWindow)
         });
         EXPECT_TRUE(shown) << row.how << " did not show \"" << row.title << "\"";
         // Closed again, so the next row's window is the only one that appears.
-        if (opened && row.window != W::Editor) {
+        if (opened && !onTheEditor) {
             opened->close();
             sim::processUntil([&] { return !opened->isVisible(); });
         }

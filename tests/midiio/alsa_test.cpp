@@ -1,6 +1,6 @@
 #include "MidiioFakes.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/AlsaEventCodec.h"
 #include "midi/AlsaMidiService.h"
 #include "midi/MIDI_OSX_Module.h"

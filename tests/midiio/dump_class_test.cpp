@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/DUMP_Class.h"
 #include "midi/EngineViews.h"
 #include "program/ProgramServices.h"

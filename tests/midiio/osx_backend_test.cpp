@@ -1,6 +1,6 @@
 #include "MidiioFakes.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiService.h"
 #include "support/SimEventLoop.h"

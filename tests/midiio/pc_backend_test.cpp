@@ -1,6 +1,6 @@
 #include "MidiioFakes.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/DeviceKitVirtual.h"
 #include "midi/MIDI_PC_Module.h"
 #include "support/SimEventLoop.h"

@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "program/VX_Program.h"
 #include "support/SimEventLoop.h"
 #include "support/SimRig.h"
 

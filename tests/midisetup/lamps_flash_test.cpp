@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/Engine.h"
 #include "midisetup/DebugSeq.h"
 #include "midisetup/MIDIIndicator.h"

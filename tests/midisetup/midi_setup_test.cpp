@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/AppContext.h"
-#include "app/AppState.h"
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "state/AppState.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 #include "midi/Engine.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiService.h"

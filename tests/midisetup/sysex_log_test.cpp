@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/Engine.h"
 #include "midi/SysexMessages.h"
 #include "midisetup/DebugWin.h"

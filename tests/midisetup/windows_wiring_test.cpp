@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/PrefWin.h"
+#include "controls/PrefWin.h"
 #include "controls/ProgramDisplay.h"
 #include "controls/QvzBut.h"
 #include "globals/GlbW.h"

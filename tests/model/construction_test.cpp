@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "params/ControlLayout.h"
 #include "params/GroupRects.h"
 #include "params/ModelSelect.h"

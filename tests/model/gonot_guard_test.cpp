@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
-#include "app/GonotGuard.h"
+#include "state/AppState.h"
+#include "state/GonotGuard.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "params/ModelSelect.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,7 @@ TEST(ModelSelect, WindowOpeningLoadsTheSelectedModelWithoutSaving)
     state.synth.VX_ORG = false;
     state.synth.VX_ARC = true;
     RecordingHost host(state);
-    EXPECT_EQ(ModelSelect::SetModel(state, true, ModelSelect::ModelChoice::WindowOpened, host),
+    EXPECT_EQ(ModelSelect::SetModel(state.synth, true, ModelSelect::ModelChoice::WindowOpened, host),
               ModelSelect::ModelSwitchResult::Loaded);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"load arc", "ticks 01", "adjust arc", "background arcBack"}));
 }
@@ -155,7 +155,7 @@ TEST(ModelSelect, WindowOpeningSetsFlagsThatWereBothOff)
     state.synth.VX_ORG = false;
     state.synth.VX_ARC = false;
     RecordingHost host(state);
-    ModelSelect::SetModel(state, false, ModelSelect::ModelChoice::WindowOpened, host);
+    ModelSelect::SetModel(state.synth, false, ModelSelect::ModelChoice::WindowOpened, host);
     EXPECT_TRUE(state.synth.VX_ORG);
     EXPECT_FALSE(state.synth.VX_ARC);
     EXPECT_EQ(host.calls.front(), "load org");
@@ -165,7 +165,7 @@ TEST(ModelSelect, ChoosingTheSelectedModelReloadsNothing)
 {
     AppState state; // the first model
     RecordingHost host(state);
-    EXPECT_EQ(ModelSelect::SetModel(state, false, ModelSelect::ModelChoice::MenuChoice, host),
+    EXPECT_EQ(ModelSelect::SetModel(state.synth, false, ModelSelect::ModelChoice::MenuChoice, host),
               ModelSelect::ModelSwitchResult::Unchanged);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"ticks 10", "adjust org", "background vxBack"}));
     EXPECT_TRUE(state.synth.VX_ORG);
@@ -176,7 +176,7 @@ TEST(ModelSelect, SwitchingSavesTheModelLeftThenLoadsTheOther)
 {
     AppState state; // the first model
     RecordingHost host(state);
-    EXPECT_EQ(ModelSelect::SetModel(state, true, ModelSelect::ModelChoice::MenuChoice, host),
+    EXPECT_EQ(ModelSelect::SetModel(state.synth, true, ModelSelect::ModelChoice::MenuChoice, host),
               ModelSelect::ModelSwitchResult::Switched);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"save org", "load arc", "ticks 01", "adjust arc",
                                                     "background arcBack"}));
@@ -184,7 +184,7 @@ TEST(ModelSelect, SwitchingSavesTheModelLeftThenLoadsTheOther)
     EXPECT_FALSE(state.synth.VX_ORG);
 
     host.calls.clear();
-    EXPECT_EQ(ModelSelect::SetModel(state, false, ModelSelect::ModelChoice::MenuChoice, host),
+    EXPECT_EQ(ModelSelect::SetModel(state.synth, false, ModelSelect::ModelChoice::MenuChoice, host),
               ModelSelect::ModelSwitchResult::Switched);
     EXPECT_EQ(host.calls.front(), "save arc");
     EXPECT_EQ(host.calls[1], "load org");
@@ -195,7 +195,7 @@ TEST(ModelSelect, AFailedSaveKeepsTheModelAndItsBank)
     AppState state; // the first model
     RecordingHost host(state);
     host.m_saveSucceeds = false;
-    EXPECT_EQ(ModelSelect::SetModel(state, true, ModelSelect::ModelChoice::MenuChoice, host),
+    EXPECT_EQ(ModelSelect::SetModel(state.synth, true, ModelSelect::ModelChoice::MenuChoice, host),
               ModelSelect::ModelSwitchResult::SaveFailed);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"save org"}));
     EXPECT_TRUE(state.synth.VX_ORG);

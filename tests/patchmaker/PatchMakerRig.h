@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "editor/EditX.h"
 #include "generators/PatchMaker.h"
 #include "generators/PatchMakerControls.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "controls/QvzBut.h"
 #include "editor/EditX.h"
 #include "phantom/PhantomClass.h"

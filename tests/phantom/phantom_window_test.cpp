@@ -15,7 +15,7 @@
 #include <map>
 #include <set>
 
-#include "app/GonotGuard.h"
+#include "state/GonotGuard.h"
 #include "library/WriteProgram.h"
 #include "lists/DragCarrier.h"
 #include "phantom/PhantomBanks.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramTestData.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "params/VX_Module.h"
 #include "program/Copy_Module.h"
 

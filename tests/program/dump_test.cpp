@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramTestData.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "program/QXR_Zip.h"
 #include "program/VX_Program.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProtoFakes.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/Engine.h"
 #include "midi/SysexMessages.h"
 #include "params/ParamTable.h"

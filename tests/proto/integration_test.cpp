@@ -7,7 +7,7 @@
 #include <random>
 
 #include "ProtoFakes.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "midi/Engine.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/SysexMessages.h"

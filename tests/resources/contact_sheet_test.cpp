@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/Pictures.h"
+#include "base/Pictures.h"
 #include "test_app.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 #include "files/TaggedData.h"
 #include "params/OscTypes.h"
 #include "params/ParamTable.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Pictures.h"
+#include "base/Pictures.h"
 #include "test_app.h"
 #include "WriteBytes.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Resources.h"
+#include "base/Resources.h"
 #include "WriteBytes.h"
 
 namespace {

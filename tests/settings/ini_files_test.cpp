@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/IniFiles.h"
+#include "state/IniFiles.h"
 #include "SettingsFiles.h"
 
 namespace vx {

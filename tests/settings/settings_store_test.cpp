@@ -12,7 +12,7 @@
 #include <vector>
 
 
-#include "app/SettingsStore.h"
+#include "state/SettingsStore.h"
 #include "support/FakeDialogs.h"
 #include "support/FileSizeLimit.h"
 #include "SettingsFiles.h"

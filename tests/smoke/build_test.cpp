@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 TEST(AppState, StartsWithTheFirstModelAndAZeroGlobalBlock)
 {

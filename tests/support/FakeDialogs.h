@@ -1,5 +1,5 @@
 #pragma once
-// Scripted answers to every blocking question of app/Dialogs.h (and the
+// Scripted answers to every blocking question of base/Dialogs.h (and the
 // oscillator-type chooser, the one modal window the value pop-ups open), recording
 // what was asked. Nothing here waits: each answer comes from a script, and
 // an exhausted script gives the answer of a box closed without a choice.
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "files/FileTypes.h"
 #include "params/ValueMenu.h"
 

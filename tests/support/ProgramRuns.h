@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/SettingsStore.h"
+#include "state/SettingsStore.h"
 #include "support/WindowRig.h"
 
 namespace vx::sim {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/FeatureWindows.h"
+#include "state/AppState.h"
+#include "base/FeatureWindows.h"
 #include "files/FileServices.h"
 #include "menus/EditMenuCommands.h"
 #include "menus/ModPop.h"

@@ -1,5 +1,7 @@
 #include "support/SimRig.h"
 
+#include "app/AppWindows.h"
+
 #include "midi/DUMP_Class.h"
 #include "midi/EngineViews.h"
 #include "support/SimEventLoop.h"
@@ -19,12 +21,16 @@ SimRig::SimRig()
     engine = std::make_unique<Engine>(app, views);
     backend = std::make_unique<MIDI_OSX_Module>(service, app.ports, app.portLists, *engine);
     engine->midi().setBackend(backend.get());
-    registry = std::make_unique<WindowRegistry>(app, views);
-    registry->wireTransfers(*engine, runner);
-    queue = registry->transfers().queue.get();
+    registry = std::make_unique<WindowRegistry>(app.windows, views);
+    AppWindowParts parts;
+    parts.state = &app;
+    parts.engine = engine.get();
+    parts.modalRunner = &runner;
+    MidiTransfers& transfers = registerTransfers(*registry, parts);
+    queue = transfers.queue;
     queue->setGraceMs(kAcknowledgementGraceForTests);
-    transmitWindows = registry->transfers().transmitWindows.get();
-    receiveWindows = registry->transfers().receiveWindows.get();
+    transmitWindows = transfers.transmitWindows.get();
+    receiveWindows = transfers.receiveWindows.get();
 
     backend->Initialize();
     backend->SearchForIF().stop();

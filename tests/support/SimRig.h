@@ -5,7 +5,7 @@
 // windows are only shown, never run in a nested loop, so tests drive them
 // with clicks and event-loop turns.
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/VortaluxApp.h"
 #include "app/WindowRegistry.h"
 #include "midi/BankReceiveWindow.h"

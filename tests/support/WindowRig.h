@@ -214,8 +214,7 @@ struct WindowRig {
             if (auto* osx = dynamic_cast<MIDI_OSX_Module*>(app->context().midiBackend()))
                 osx->SearchForIF().stop();
         }
-        if (auto* queue = app->windows().transfers().queue.get())
-            queue->setGraceMs(kAcknowledgementGraceForTests);
+        app->context().engine().transmitQueue().setGraceMs(kAcknowledgementGraceForTests);
         // Shown as the program's run shows it.
         if (app->editor())
             app->editor()->show();

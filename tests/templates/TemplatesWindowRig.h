@@ -5,7 +5,7 @@
 
 #include "support/WindowRig.h"
 
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 #include "editor/EditX.h"
 
 #include "templates/TemplateGridCont.h"

@@ -3,8 +3,8 @@
 
 #include "support/SimEventLoop.h"
 
-#include "app/Pictures.h"
-#include "app/Resources.h"
+#include "base/Pictures.h"
+#include "base/Resources.h"
 #include "controls/ControlArt.h"
 #include "templates/TemplateGridCont.h"
 

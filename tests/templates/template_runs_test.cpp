@@ -6,7 +6,7 @@
 #include "TemplateTestData.h"
 #include "TemplatesWindowRig.h"
 
-#include "app/SettingsStore.h"
+#include "state/SettingsStore.h"
 #include "templates/TemplateFiles.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramRuns.h"

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "app/Resources.h"
+#include "base/Resources.h"
 
 namespace resgen {
 

@@ -12,7 +12,7 @@
 #include "Draw.h"
 #include "ProgramSets.h"
 
-#include "app/Resources.h"
+#include "base/Resources.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <cstdint>
 #include <memory>

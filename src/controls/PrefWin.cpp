@@ -1,4 +1,4 @@
-#include "app/PrefWin.h"
+#include "controls/PrefWin.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
 
 namespace vx {

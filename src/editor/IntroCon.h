@@ -47,13 +47,11 @@ inline constexpr const char* kLinkText = "Vortalux Editor README";
 QStringList GetCredits();
 } // namespace AboutTexts
 
-// What the panel tells the editor window.
-class IntroHost {
-public:
-    virtual ~IntroHost() = default;
-    virtual void setIntroFlags(bool onIntro, bool onAbout) = 0;
+// What the panel tells the editor window; an unset one is not told.
+struct IntroHost {
+    std::function<void(bool onIntro, bool onAbout)> introShown;
     // Starts the one-shot request for the synthesizer's current program.
-    virtual void startEdBufRequest() = 0;
+    std::function<void()> askCurrentProgram;
 };
 
 class CreditClass : public QWidget {
@@ -93,7 +91,7 @@ public:
 
     // `splash` (the splash picture) must outlive the panel. `link` is the
     // address the link opens; `openLink` opens it (the desktop's browser).
-    IntroCon(const QImage& splash, IntroHost& host, QUrl link, std::function<void(const QUrl&)> openLink,
+    IntroCon(const QImage& splash, IntroHost host, QUrl link, std::function<void(const QUrl&)> openLink,
              QWidget* parent = nullptr);
 
     void ShowIntro(std::int64_t w, std::int64_t h);
@@ -132,7 +130,7 @@ private:
     void show(std::int64_t w, std::int64_t h, bool about);
 
     const QImage& m_splash;
-    IntroHost& m_host;
+    IntroHost m_host;
     QUrl m_link;
     std::function<void(const QUrl&)> m_openLink;
     // The credits were scrolling when the window hid the panel with itself.

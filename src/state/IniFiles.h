@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "program/VX_Program.h"
 
 namespace vx {

@@ -30,7 +30,7 @@
 #include <optional>
 #include <span>
 
-#include "app/Resources.h"
+#include "base/Resources.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "app/IntroCon.h"
+#include "editor/IntroCon.h"
 
 #include <QHideEvent>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/UiFonts.h"
+#include "base/UiFonts.h"
 #include "controls/PaintBlit.h"
 
 namespace vx {
@@ -136,9 +136,9 @@ void CreditClass::paintEvent(QPaintEvent*)
 
 // ---- IntroCon -----------------------------------------------------------------
 
-IntroCon::IntroCon(const QImage& splash, IntroHost& host, QUrl link, std::function<void(const QUrl&)> openLink,
+IntroCon::IntroCon(const QImage& splash, IntroHost host, QUrl link, std::function<void(const QUrl&)> openLink,
                    QWidget* parent)
-    : QWidget(parent), m_splash(splash), m_host(host), m_link(std::move(link)), m_openLink(std::move(openLink))
+    : QWidget(parent), m_splash(splash), m_host(std::move(host)), m_link(std::move(link)), m_openLink(std::move(openLink))
 {
     hide();
     setGeometry(630, -57, 63, 10);
@@ -178,7 +178,8 @@ IntroCon::IntroCon(const QImage& splash, IntroHost& host, QUrl link, std::functi
 
 void IntroCon::show(std::int64_t w, std::int64_t h, bool about)
 {
-    m_host.setIntroFlags(!about, about);
+    if (m_host.introShown)
+        m_host.introShown(!about, about);
     const QSize pic = pictureSize(m_splash);
     Picleft = static_cast<std::int64_t>(static_cast<double>(w - pic.width()) / 2.0);
     Pictop = static_cast<std::int64_t>(static_cast<double>(h - pic.height()) / 2.0);
@@ -230,8 +231,10 @@ void IntroCon::HideMe()
 {
     TimerCredit.stop();
     m_creditsPaused = false;
-    m_host.setIntroFlags(false, false);
-    m_host.startEdBufRequest();
+    if (m_host.introShown)
+        m_host.introShown(false, false);
+    if (m_host.askCurrentProgram)
+        m_host.askCurrentProgram();
     setVisible(false);
     setGeometry(-10000, -1000, 10, 10);
 }

@@ -1,4 +1,4 @@
-#include "app/IniFiles.h"
+#include "state/IniFiles.h"
 
 #include <charconv>
 #include <cmath>

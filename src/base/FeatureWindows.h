@@ -25,6 +25,7 @@ enum class FeatureWindow {
     SysexLog,         // the editor's "Debug_Window" command
     ParameterTable,   // the editor's "Debug_Seq_Data" command, filled with the edit program
     MidiSetup,        // MIDI > MIDI Setup, the "MIDI" command, a click on the on-line indicator
+    About,            // Help > About: the about panel on the editor window
     AddToLibrary,     // Edit > Add to Library: the Add To Librarian dialog on the edit program
 };
 inline constexpr std::size_t kFeatureWindowCount = static_cast<std::size_t>(FeatureWindow::AddToLibrary) + 1;

@@ -15,6 +15,8 @@
 #include <functional>
 #include <span>
 
+#include "base/WindowSlot.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -50,6 +52,24 @@ private:
     std::span<std::int64_t> m_pref;
     std::function<void()> m_writePrefs;
     bool m_showing = false;
+};
+
+// The one preferences window: made on first use and again after it closed.
+class PreferencesWindows {
+public:
+    PreferencesWindows(std::span<std::int64_t> prefControl, std::function<void()> writePrefs, QWidget* parent)
+        : m_slot([prefControl, writePrefs = std::move(writePrefs), parent] {
+            return new PrefWin(prefControl, writePrefs, parent);
+        })
+    {
+    }
+
+    PrefWin* window() const { return m_slot.window(); }
+    PrefWin& show() { return m_slot.show(); }
+    WindowSlot<PrefWin>& slot() { return m_slot; }
+
+private:
+    WindowSlot<PrefWin> m_slot;
 };
 
 } // namespace vx

@@ -1,4 +1,4 @@
-#include "app/WindowSlot.h"
+#include "base/WindowSlot.h"
 
 #include <QCloseEvent>
 #include <QDialog>

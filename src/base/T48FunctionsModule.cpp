@@ -1,4 +1,4 @@
-#include "app/T48FunctionsModule.h"
+#include "base/T48FunctionsModule.h"
 
 #include <QGuiApplication>
 #include <QScreen>
