@@ -61,12 +61,17 @@ struct ListRig {
     vx::ControlArt art{pictures};
     vx::AppState app;
 
-    vx::BankListServices listServices()
+    // Filled in place: the program parts it holds cannot be assigned.
+    void fillListServices(vx::BankListServices& s)
     {
-        vx::BankListServices s;
         s.program.emplace(app);
         s.viewModes = &app.lists.listViews;
         s.painter = &painter;
+    }
+    vx::BankListServices listServices()
+    {
+        vx::BankListServices s;
+        fillListServices(s);
         return s;
     }
 };
@@ -138,7 +143,7 @@ struct PaneRig : ListRig {
     PaneRig()
     {
         vx::BankPaneServices services;
-        services.list = listServices();
+        fillListServices(services.list);
         services.pictures = &pictures;
         services.art = &art;
         pane = std::make_unique<vx::BankLista_cont>(services);
