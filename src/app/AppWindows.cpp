@@ -204,16 +204,19 @@ MidiTransfers& registerTransfers(WindowRegistry& registry, const AppWindowParts&
 BankLoaderWindows& registerBankLoader(WindowRegistry& registry, const AppWindowParts& parts,
                                       const std::array<VX_Program, 301>& staged)
 {
-    Engine& engine = *parts.engine;
+    return registry.keep(std::make_unique<BankLoaderWindows>(*parts.state, parts.state->lists, staged,
+                                                             bankLoaderServices(*parts.engine), *parts.modalRunner));
+}
+
+BankLoaderServices bankLoaderServices(Engine& engine)
+{
     BankLoaderServices services;
     services.queue = &engine.transmitQueue();
     services.setOutput(engine.programOutput());
-    return registry.keep(std::make_unique<BankLoaderWindows>(*parts.state, parts.state->lists, staged, services,
-                                                             *parts.modalRunner));
+    return services;
 }
 
-EditorFamily& registerEditor(WindowRegistry& registry, const AppWindowParts& parts, EditXServices services,
-                             EditMenuServices commands)
+EditorFamily& registerEditor(WindowRegistry& registry, const AppWindowParts& parts, EditXServices services)
 {
     AppState& s = *parts.state;
     Engine& engine = *parts.engine;
@@ -250,6 +253,7 @@ EditorFamily& registerEditor(WindowRegistry& registry, const AppWindowParts& par
     menuParts.popups = parts.popups;
     menuParts.windows = &registry;
     menuParts.window = &editor;
+    EditMenuServices commands;
     commands.editor = family.host.get();
     commands.rename = family.host.get();
     commands.pages = &editor;
@@ -658,51 +662,29 @@ void registerTemplates(WindowRegistry& registry, const AppWindowParts& parts, Co
     }
 }
 
-// What the families made earlier hand on to those made after them.
-struct FamilyKit {
-    WindowRegistry& registry;
-    const AppWindowParts& parts;
-    ControlArt& art;
-    RowPainter& painter;
-    WriteProgramWindows* write = nullptr;
-    RenameFamily* rename = nullptr;
-};
-
-// One row per family: what it is (for the reader) and its register function.
-struct WindowFamily {
-    const char* name;
-    void (*add)(FamilyKit& kit);
-};
-
-// The families registerWindows makes, in the order they are made: the Write
-// Program dialog before the phantom banks (its phantom panel), the rename
-// dialog before the library (library entries are renamed through it).
-constexpr WindowFamily kWindowFamilies[] = {
-    {"global parameters", [](FamilyKit& k) { registerGlobals(k.registry, k.parts, k.art); }},
-    {"Write Program", [](FamilyKit& k) { k.write = &registerWriteProgram(k.registry, k.parts, k.painter); }},
-    {"preferences", [](FamilyKit& k) { registerPreferences(k.registry, k.parts); }},
-    {"key picker", [](FamilyKit& k) { registerKeyPicker(k.registry, k.parts, k.art); }},
-    {"rename", [](FamilyKit& k) { k.rename = &registerRename(k.registry, k.parts); }},
-    {"library", [](FamilyKit& k) { registerLibrary(k.registry, k.parts, k.painter, k.rename->host); }},
-    {"keyboard", [](FamilyKit& k) { registerKeyboard(k.registry, k.parts, k.art); }},
-    {"snapshots", [](FamilyKit& k) { registerSnapshots(k.registry, k.parts); }},
-    {"morpher", [](FamilyKit& k) { registerMorpher(k.registry, k.parts, k.painter, k.art); }},
-    {"program genetics", [](FamilyKit& k) { registerGenetics(k.registry, k.parts, k.painter, k.art); }},
-    {"bank manager", [](FamilyKit& k) { registerBankManager(k.registry, k.parts, k.painter, k.art); }},
-    {"phantom banks", [](FamilyKit& k) { registerPhantomBanks(k.registry, k.parts, k.art, k.painter, *k.write); }},
-    {"patch maker", [](FamilyKit& k) { registerPatchMaker(k.registry, k.parts, k.art); }},
-    {"templates", [](FamilyKit& k) { registerTemplates(k.registry, k.parts, k.art); }},
-};
-
 } // namespace
 
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts)
 {
     ControlArt& art = registry.keep(std::make_unique<ControlArt>(*parts.pictures));
     RowPainter& painter = registry.keep(std::make_unique<RowPainter>(*parts.pictures));
-    FamilyKit kit{registry, parts, art, painter};
-    for (const WindowFamily& family : kWindowFamilies)
-        family.add(kit);
+    // The one list of the families, in the order they are made: the Write
+    // Program dialog before the phantom banks (its phantom panel), the rename
+    // dialog before the library (library entries are renamed through it).
+    registerGlobals(registry, parts, art);
+    WriteProgramWindows& write = registerWriteProgram(registry, parts, painter);
+    registerPreferences(registry, parts);
+    registerKeyPicker(registry, parts, art);
+    RenameFamily& rename = registerRename(registry, parts);
+    registerLibrary(registry, parts, painter, rename.host);
+    registerKeyboard(registry, parts, art);
+    registerSnapshots(registry, parts);
+    registerMorpher(registry, parts, painter, art);
+    registerGenetics(registry, parts, painter, art);
+    registerBankManager(registry, parts, painter, art);
+    registerPhantomBanks(registry, parts, art, painter, write);
+    registerPatchMaker(registry, parts, art);
+    registerTemplates(registry, parts, art);
 }
 
 void takeEditorOpeners(WindowRegistry& registry, EditXServices& services)

@@ -15,12 +15,11 @@
 //     window (with the window's WindowFlags member when it has one);
 //     `window()` answers the window only while it is open, `show()` makes it
 //     if needed and brings it to the front.
-//  3. One `register<Name>` function in AppWindows.cpp and its row in
-//     kWindowFamilies, the one list of the families registerWindows makes,
-//     in the order they are made: keeps the holder (registry.keep) and sets
-//     the opener its FeatureWindow is reached by (base/FeatureWindows.h; add
-//     the name there; `opensWindow` when the opener just shows the holder's
-//     window). No family is made anywhere else: those the start-up needs
+//  3. One `register<Name>` function in AppWindows.cpp and its call in
+//     registerWindows, the one list of the families, in the order they are
+//     made: keeps the holder (registry.keep) and sets the opener its
+//     FeatureWindow is reached by (base/FeatureWindows.h; add the name
+//     there; `opensWindow` when the opener just shows the holder's window). No family is made anywhere else: those the start-up needs
 //     earlier (the MIDI windows, the library's and phantom banks' links, the
 //     transfer windows, the Bank Loader, the editor) have register functions
 //     of their own, declared below and called at their place in the start-up.
@@ -61,6 +60,7 @@ namespace vx {
 
 struct AppState;
 class BankLoaderWindows;
+struct BankLoaderServices;
 class DUMP_Class;
 class Engine;
 class File_Manager;
@@ -146,14 +146,17 @@ MidiTransfers& registerTransfers(WindowRegistry& registry, const AppWindowParts&
 BankLoaderWindows& registerBankLoader(WindowRegistry& registry, const AppWindowParts& parts,
                                       const std::array<VX_Program, 301>& staged);
 
-// The editor window and its menus. `services` and `commands` carry what only
-// the program object answers (quitting, the model choice, the file drops);
-// the rest is filled here. The editor is the parent of the dialogs
-// registerWindows makes after it.
-EditorFamily& registerEditor(WindowRegistry& registry, const AppWindowParts& parts, EditXServices services,
-                             EditMenuServices commands);
+// The editor window and its menus. `services` carries what only the program
+// object answers (quitting, the model choice, the file drops); the rest is
+// filled here. The editor is the parent of the dialogs registerWindows makes
+// after it.
+EditorFamily& registerEditor(WindowRegistry& registry, const AppWindowParts& parts, EditXServices services);
 
-// Every other family, in the order of the one list of them (AppWindows.cpp).
+// What the Bank Loader sends through: the engine's transmit queue, sender and display.
+BankLoaderServices bankLoaderServices(Engine& engine);
+
+// Every other family, each made by its register function, in the order the
+// one list of them in registerWindows (AppWindows.cpp) makes them.
 void registerWindows(WindowRegistry& registry, const AppWindowParts& parts);
 
 // What the editor window opens, all through the registry: the features by

@@ -228,7 +228,7 @@ void VortaluxApp::openEditor()
     services.factoryData = [this]() -> const Block& { return factoryData(); };
     services.dropAllDataFile = [this](const QString& path) { m_files->Drop_File(path, QStringLiteral("AllData")); };
     services.availableWidth = m_services.availableWidth;
-    m_editorFamily = &registerEditor(*m_registry, windowParts(), std::move(services), EditMenuServices{});
+    m_editorFamily = &registerEditor(*m_registry, windowParts(), std::move(services));
     registerWindows(*m_registry, windowParts());
     editor()->Event_Open();
 }
@@ -262,10 +262,7 @@ int VortaluxApp::run()
 
 BankLoaderServices VortaluxApp::bankLoaderServices()
 {
-    BankLoaderServices services;
-    services.queue = &m_context.engine().transmitQueue();
-    services.setOutput(m_context.engine().programOutput());
-    return services;
+    return vx::bankLoaderServices(m_context.engine());
 }
 
 int VortaluxApp::bankProgramCount() const

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 
-
 namespace vx {
 
 WindowRegistry::WindowRegistry(WindowFlags& flags, EngineViews& views) : m_flags(flags), m_views(views) {}

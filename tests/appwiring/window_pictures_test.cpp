@@ -368,8 +368,9 @@ TEST_F(WindowPictures, TheMidiSetupNotesKeepTheirIndentedLines)
         const QFontMetrics metrics(note->font());
         const int room = note->contentsRect().width();
         for (const QString& line : note->text().split(QLatin1Char('\n')))
-            if (line.startsWith(QLatin1Char(' ')))
+            if (line.startsWith(QLatin1Char(' '))) {
                 EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+            }
     }
     renderAtRatios(*window, QStringLiteral("midi-setup"));
     window->close();

@@ -51,8 +51,9 @@ TEST(BankManagerBank, ReceiveFillsTheUserBankFromTheSynthesizerShowingHowFarItGo
     EXPECT_GT(progress.size(), 2u);
     EXPECT_EQ(progress.back(), 100);
     for (std::size_t n = 0; n < 300; ++n) {
-        if (n >= 200)
+        if (n >= 200) {
             ASSERT_EQ(r.state().bank.EVL_PROG[n].GetData(), r.synth().programs[n].GetData()) << n;
+        }
     }
     EXPECT_EQ(r.synth().programRequestOrder.front(), 200);
     EXPECT_EQ(r.synth().programRequestOrder.back(), 299);

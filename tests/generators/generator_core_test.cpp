@@ -584,8 +584,9 @@ TEST(GeneratorRanges, AProgramOfTheOtherModelIsHeldToThisOneAndAProgramOfThisOne
     EXPECT_EQ(v[36], -30);
     EXPECT_EQ((*held.Data)[33], 0x5A);
     for (int i = 0; i < kProgramParamCount; ++i) {
-        if (i < 28 || i > 32)
+        if (i < 28 || i > 32) {
             EXPECT_EQ(v[static_cast<std::size_t>(i)], arcValues[static_cast<std::size_t>(i)]) << i;
+        }
     }
     // A program the model accepts comes back byte for byte; so does one that
     // holds no whole record.

@@ -221,8 +221,9 @@ TEST(PhantomBankFiles, RawAndDumpBanksAreReadAndAnythingElseIsRefused)
         SCOPED_TRACE(c.what);
         const std::optional<Block> bank = PB::bankFromFile(c.file);
         EXPECT_EQ(bank.has_value(), c.read);
-        if (bank)
+        if (bank) {
             EXPECT_EQ(*bank, raw);
+        }
     }
 }
 

@@ -196,8 +196,9 @@ TEST(PhantomStore, NewCollectionReplacesTheCollectionOnlyWhenItIsSafe)
         p.store.menu_EditNewCollection();
         EXPECT_EQ(p.host.boxes.yesNoCancelAsked, std::vector<std::string>{"Save Current Collection?"});
         ASSERT_EQ(p.host.saved.size(), c.saves);
-        if (c.saves)
+        if (c.saves) {
             EXPECT_EQ(p.host.saved[0].bytes, before);
+        }
         if (c.replaced) {
             ASSERT_EQ(p.store.bankCount(), 1);
             EXPECT_EQ(p.store.BANK_NAME[0], "INITIAL PROGRAMS");
@@ -383,10 +384,12 @@ TEST(PhantomStore, TopOffspringFillBanksOfAHundred)
         EXPECT_EQ(p.bankList.selectedRow(), p.store.bankCount() - 1);
         const std::int64_t last = p.store.bankCount() - 1;
         const std::int64_t filled = c.children % 100 == 0 && c.children > 0 ? 100 : c.children % 100;
-        if (filled > 0)
+        if (filled > 0) {
             EXPECT_EQ(p.store.get_prgData(last, filled - 1), phantomRecord(9, static_cast<int>((c.children - 1) % 100)));
-        if (filled < 100)
+        }
+        if (filled < 100) {
             EXPECT_EQ(slotName(p.store, filled), "Init Program");
+        }
     }
     PhantomFixtureParts closed;
     closed.store.menu_LoadFromGeneticsTopOffSpring();

@@ -74,7 +74,7 @@ struct TemplatesRig {
     void clickRow(Templates_Win& w, std::int64_t row, int x = 60)
     {
         const int y = int((row - w.TGrid->TopIndex) * w.TGrid->RowHeight + w.TGrid->RowHeight / 2);
-        hands::click(*w.TGrid, {x, y});
+        hands::click(*w.TGrid, QPoint(x, y));
         rig.settle();
     }
 };

@@ -128,8 +128,9 @@ TEST_F(TemplatesWindow, ApplyingEachKindChangesExactlyItsParametersEverywhere)
                 EXPECT_EQ(synth[i], synthBefore[i]) << "synthesizer, parameter " << p;
             }
         }
-        if (kind == kArpTemplates)
+        if (kind == kArpTemplates) {
             EXPECT_EQ(w->BPMX->XarV()->xValue, clamped(221, values[221])) << "the tempo knob follows";
+        }
         // The template itself is untouched.
         EXPECT_EQ(templates().collection(kind).templates[std::size_t(row)].Data,
                   rig.state().bank.EVL_PROG[std::size_t(row)].Data);
