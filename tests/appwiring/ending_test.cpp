@@ -163,6 +163,32 @@ TEST(Ending, AStartRemovesWhatInterruptedSavesLeftAndKeepsEveryFileTheUserPutThe
     EXPECT_TRUE(outside.messages.messages.empty());
 }
 
+// The message of a failed save is told right after it: it says the
+// previous version was kept only when there was one.
+TEST(Ending, AFailedSaveSaysThePreviousVersionWasKeptOnlyWhenThereWasOne)
+{
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "over a file saved before" : "a new file");
+        Outside outside;
+        auto app = outside.makeApp();
+        ASSERT_TRUE(app->Open());
+        const QString target = outside.tmp.path() + "/everything.syx";
+        const Block old(500, 0x21);
+        if (existed)
+            ASSERT_TRUE(writeFile(target, old));
+        outside.dialogs.answerWith(target);
+        {
+            fakes::FileSizeLimit diskFull(16);
+            choose(*app, "FileSaveVortaluxData");
+        }
+        ASSERT_EQ(outside.failures.paths, std::vector<std::string>{target.toStdString()});
+        const std::string told = saveFailureMessage(target).toStdString();
+        EXPECT_NE(told.find("\"" + target.toStdString() + "\" could not be saved."), std::string::npos) << told;
+        EXPECT_EQ(told.find("previous version") != std::string::npos, existed) << told;
+        EXPECT_EQ(readWholeFile(target), existed ? std::optional<Block>(old) : std::nullopt);
+    }
+}
+
 TEST(Ending, ASecondProgramOnTheSameSettingsFolderSaysSoAndWritesNothing)
 {
     Outside outside;
