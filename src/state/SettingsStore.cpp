@@ -118,13 +118,13 @@ bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> byt
     const bool complete = written == size && file.flush() && file.error() == QFileDevice::NoError
                           && syncedToDisk(file);
     file.close();
-    std::error_code renamed;
+    std::error_code renameError;
     if (complete && file.error() == QFileDevice::NoError) {
         // One step on the same file system: readers find the old file or the
         // new one, never a part.
         std::filesystem::rename(std::filesystem::path(QFile::encodeName(file.fileName()).toStdString()),
-                                std::filesystem::path(QFile::encodeName(target).toStdString()), renamed);
-        if (!renamed)
+                                std::filesystem::path(QFile::encodeName(target).toStdString()), renameError);
+        if (!renameError)
             return true;
     }
     // Nothing was renamed: the temporary file goes, the old file stays.

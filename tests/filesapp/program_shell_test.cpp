@@ -37,6 +37,14 @@ QString lockFileOf(const Outside& outside)
     return outside.settingsFile(SettingsStore::kLockFileName);
 }
 
+// The process the settings folder's lock names; 0 when it names none.
+qint64 lockHolderPid(const Outside& outside)
+{
+    qint64 pid = 0;
+    QString host, program;
+    return QLockFile(lockFileOf(outside)).getLockInfo(&pid, &host, &program) ? pid : 0;
+}
+
 QByteArray readBytes(const QString& path)
 {
     QFile file(path);
@@ -81,11 +89,7 @@ TEST(ProgramStart, ALockNamingNoRunningHolderIsTakenOverAndOnlyARunningProgramsR
         EXPECT_EQ(app->Open(), c.starts);
         if (c.starts) {
             EXPECT_TRUE(outside.messages.messages.empty());
-            // The lock is this program's now.
-            qint64 pid = 0;
-            QString host, program;
-            ASSERT_TRUE(QLockFile(lockFileOf(outside)).getLockInfo(&pid, &host, &program));
-            EXPECT_EQ(pid, QCoreApplication::applicationPid());
+            EXPECT_EQ(lockHolderPid(outside), QCoreApplication::applicationPid()) << "the lock is this program's now";
         } else {
             ASSERT_EQ(outside.messages.messages.size(), 1u);
             EXPECT_NE(outside.messages.messages[0].find("already running"), std::string::npos);
@@ -144,10 +148,7 @@ TEST(ProgramStart, ALockCutAtAnyLengthIsTakenOver)
                 EXPECT_EQ(readBytes(lockFileOf(outside)), cut);
             } else {
                 EXPECT_TRUE(outside.messages.messages.empty());
-                qint64 pid = 0;
-                QString host, program;
-                EXPECT_TRUE(QLockFile(lockFileOf(outside)).getLockInfo(&pid, &host, &program));
-                EXPECT_EQ(pid, QCoreApplication::applicationPid());
+                EXPECT_EQ(lockHolderPid(outside), QCoreApplication::applicationPid());
             }
         }
     }
@@ -187,10 +188,7 @@ TEST(ProgramStart, AnotherComputersLockAsksWhetherToStartAnyway)
                 EXPECT_NE(asked.find(named), std::string::npos) << named << " in: " << asked;
             EXPECT_TRUE(outside.messages.messages.empty());
             if (yes) {
-                qint64 pid = 0;
-                QString host, program;
-                ASSERT_TRUE(QLockFile(lockFileOf(outside)).getLockInfo(&pid, &host, &program));
-                EXPECT_EQ(pid, QCoreApplication::applicationPid());
+                EXPECT_EQ(lockHolderPid(outside), QCoreApplication::applicationPid());
             } else {
                 EXPECT_EQ(readBytes(lockFileOf(outside)), lock);
                 EXPECT_EQ(QDir(outside.settingsFolder()).entryList(QDir::Files | QDir::Hidden),
