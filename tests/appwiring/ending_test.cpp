@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <csignal>
 #include <map>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +105,8 @@ void interruptSave(const QString& folder, std::string_view name, std::size_t siz
     ASSERT_NE(saver, -1);
     if (saver == 0) {
         std::signal(SIGXFSZ, SIG_DFL);
+        // No core file, whatever the system does with them.
+        prctl(PR_SET_DUMPABLE, 0);
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
         rlimit small{};
@@ -174,8 +177,9 @@ TEST(Ending, AFailedSaveSaysThePreviousVersionWasKeptOnlyWhenThereWasOne)
         ASSERT_TRUE(app->Open());
         const QString target = outside.tmp.path() + "/everything.syx";
         const Block old(500, 0x21);
-        if (existed)
+        if (existed) {
             ASSERT_TRUE(writeFile(target, old));
+        }
         outside.dialogs.answerWith(target);
         {
             fakes::FileSizeLimit diskFull(16);
