@@ -45,6 +45,8 @@ struct RecordingSelector : ProgramSelector {
         EXPECT_EQ(request, requestExpected);
         selected.push_back(n);
     }
+    std::vector<std::int64_t> shown;
+    void Show_Program(std::int64_t n) override { shown.push_back(n); }
 };
 
 struct RecordingWindow : TransmitWindowView {
