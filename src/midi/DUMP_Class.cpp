@@ -139,13 +139,16 @@ bool DUMP_Class::writeOne(const VX_Program& program, std::int64_t location, bool
         return true;
     // A later choice than any pick held for the line.
     m_pick = -1;
-    const bool sending = !m_runs.empty() && m_runs.back().sent > 0;
-    if (sending || !m_sender.connected()) {
-        // The dump has left (or there is no synthesizer): selected after it.
+    if (!m_sender.connected()) {
+        // Off-line nothing was queued: it is current at once.
         m_selector.Select_Program(location, false, false);
+    } else if (Run& run = m_runs.back(); run.sent > 0) {
+        // Its dump has left: the synthesizer stores it before it selects it.
+        m_selector.Select_Program(location, false, false);
+        run.selectLast = false;
     } else {
         // Told now, the synthesizer would play its old program there: it
-        // is selected when the run ends.
+        // is selected when the run ends, unless the user has moved on.
         m_selector.Show_Program(location);
     }
     markCurrent();
