@@ -282,7 +282,9 @@ namespace {
 // menu pops up through the program's pop-up menus.
 struct RenameFamily {
     RenameFamily(AppState& state, Engine& engine, PopupMenus* popups, QWidget* parent)
-        : host(programParts(state), state.snapshots, engine.sysexSender(), engine.display(), popups), windows(host, parent)
+        : host(programParts(state), state.snapshots, engine.sysexSender(), engine.display(), engine.transmitQueue(),
+               popups)
+        , windows(host, parent)
     {
     }
     ProgramRenameHost host;
@@ -310,6 +312,7 @@ WriteProgramWindows& registerWriteProgram(WindowRegistry& registry, const AppWin
     services.program.emplace(*parts.state);
     services.setOutput(parts.engine->programOutput());
     services.selector = &parts.engine->programs();
+    services.queue = &parts.engine->transmitQueue();
     services.painter = &painter;
     services.popups = parts.popups;
     services.playKey = [&registry](const QString& key) { registry.playKey(key); };

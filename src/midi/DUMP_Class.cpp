@@ -115,6 +115,48 @@ void DUMP_Class::updateActive()
 
 void DUMP_Class::StartMe(bool copy)
 {
+    start(copy, true);
+}
+
+void DUMP_Class::markCurrent()
+{
+    m_markProgram = m_app.editor.CUR_PRG;
+    m_markEdit = m_app.editor.EVL_EDIT.GetData();
+}
+
+bool DUMP_Class::currentUnchanged() const
+{
+    return m_app.editor.CUR_PRG == m_markProgram && m_app.editor.EVL_EDIT.GetData() == m_markEdit;
+}
+
+bool DUMP_Class::writeOne(const VX_Program& program, std::int64_t location, bool makeCurrent)
+{
+    m_collecting = false; // a run of its own, whatever was queued before
+    if (!add_Item(program, location, 0))
+        return false;
+    start(true, makeCurrent);
+    if (!makeCurrent)
+        return true;
+    // A later choice than any pick held for the line.
+    m_pick = -1;
+    if (!m_sender.connected()) {
+        // Off-line nothing was queued: it is current at once.
+        m_selector.Select_Program(location, false, false);
+    } else if (Run& run = m_runs.back(); run.sent > 0) {
+        // Its dump has left: the synthesizer stores it before it selects it.
+        m_selector.Select_Program(location, false, false);
+        run.selectLast = false;
+    } else {
+        // Told now, the synthesizer would play its old program there: it
+        // is selected when the run ends, unless the user has moved on.
+        m_selector.Show_Program(location);
+    }
+    markCurrent();
+    return true;
+}
+
+void DUMP_Class::start(bool copy, bool selectLast)
+{
     m_collecting = false;
     const bool queued = std::exchange(m_queuedForStart, false);
     const bool forWindow = std::exchange(m_queuedForWindow, false);
@@ -163,7 +205,8 @@ void DUMP_Class::StartMe(bool copy)
         carryOn();
         return;
     }
-    m_runs.push_back(Run{std::move(locations), 0, forWindow, false});
+    m_runs.push_back(Run{std::move(locations), 0, forWindow, false, selectLast && !forWindow});
+    markCurrent();
     carryOn();
 }
 
@@ -186,6 +229,7 @@ void DUMP_Class::beginNext()
 void DUMP_Class::endFirst()
 {
     const bool window = m_runs.front().window;
+    const bool selectLast = m_runs.front().selectLast;
     m_runs.pop_front();
     if (window) {
         if (m_window)
@@ -193,7 +237,7 @@ void DUMP_Class::endFirst()
         m_display.UpdateBanks(false);
     }
     if (m_runs.empty())
-        lineEnded(!window);
+        lineEnded(selectLast && currentUnchanged());
     else
         beginNext();
 }

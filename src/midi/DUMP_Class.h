@@ -22,10 +22,19 @@
 //                 in line begins (Sending) or, when none is left (Idle), the
 //                 program picked during the runs is selected and requested
 //                 (the last pick wins), or else, after a direct run, the last
-//                 location written becomes the current program.
+//                 location written becomes the current program, but only
+//                 when the user has picked, written and edited nothing since
+//                 that run began (the current program and the edit program
+//                 are as they were then): an edit is never replaced by the
+//                 end of a run.
 //   Abandoned     a window-driven run whose window was closed (or replaced by
 //                 a newer one) sends nothing more: it leaves the line at its
 //                 next acknowledgement, or at once when another run starts.
+// A write of one program (a rename, the Write Program dialog) is a run of its
+// own (writeOne): it waits in line like any other, so its acknowledgement is
+// never taken for another run's, and a dump of it that is not confirmed is
+// named to the user as any other. A rename leaves the current program alone
+// at its end; the Write Program dialog makes its location current at once.
 // A start finds only what add_Item queued since the previous start; a start
 // with nothing newly queued sends nothing, so an abandoned run can never be
 // sent by a later one.
@@ -85,6 +94,8 @@ class ProgramSelector {
 public:
     virtual ~ProgramSelector() = default;
     virtual void Select_Program(std::int64_t n, bool sendOnly, bool request) = 0;
+    // Makes it the current program on screen only; the synthesizer is not told.
+    virtual void Show_Program(std::int64_t n) = 0;
 };
 
 // The transmit window, as the queue drives it. ShowToTransmit makes a fresh
@@ -157,6 +168,13 @@ public:
     // once the line has emptied (a later pick replaces it) and answers true.
     // False, keeping nothing, when no run is in line.
     bool holdPick(std::int64_t n);
+    // A run of one program written into a location (a rename, the Write
+    // Program dialog), in line like any other. With makeCurrent the location
+    // becomes the current program at once (and replaces a pick held for the
+    // line); the synthesizer is told to select it only after its dump has
+    // left. Without, the run's end leaves the current program alone. False
+    // when nothing was queued (a location out of range, no whole record).
+    bool writeOne(const VX_Program& program, std::int64_t location, bool makeCurrent);
     // Window-driven run: opens the transmit window for the range; returns
     // when it has closed.
     void Show_Transmit(std::int64_t first, std::int64_t last, bool copy);
@@ -179,9 +197,17 @@ private:
         std::size_t sent = 0;    // locations sent so far; the last of them waits for its acknowledgement
         bool window = false;     // driven by the transmit window
         bool abandoned = false;  // its window was replaced by a newer one
+        bool selectLast = true;  // a direct run whose end may make its last location current
     };
 
     bool abandoned(const Run& run) const;
+    // Queues the run the add_Item calls since the last start filled;
+    // selectLast: its end may make its last location current.
+    void start(bool copy, bool selectLast);
+    // The current program and the edit program now, which the end of the
+    // newest run compares with what they are then.
+    void markCurrent();
+    bool currentUnchanged() const;
     // Sends the first location of the first run in line, dropping abandoned
     // runs on the way; ends the line when none is left.
     void beginNext();
@@ -214,6 +240,8 @@ private:
 
     std::deque<Run> m_runs;        // the line: the first one is being sent
     std::int64_t m_pick = -1;      // program picked while runs were in line
+    std::int64_t m_markProgram = -1; // the current program when the newest run began
+    Block m_markEdit;              // and the edit program then
 
     QTimer m_deadline;
     int m_graceMs = kGraceMs;

@@ -9,12 +9,14 @@
 #include "support/WindowRig.h"
 
 #include "bankmanager/BankLista_cont.h"
+#include "controls/RenameDialog.h"
 #include "editor/EditX.h"
 #include "lists/BankListPlans.h"
 #include "lists/DragCarrier.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "midi/DUMP_Class.h"
 #include "program/VX_Program.h"
+#include "support/NameTyping.h"
 #include "support/UserHands.h"
 
 #include <gtest/gtest.h>
@@ -407,6 +409,21 @@ INSTANTIATE_TEST_SUITE_P(
                          r.menu(10, kInitializeTag);
                          const Block initial = factoryRecord(r.rig.app->context().resources().thevorta_arc(), 299);
                          return std::vector<std::pair<int, Block>>{{10, initial}, {11, initial}, {12, initial}};
+                     }},
+        OfflineWrite{"RenameOfARow",
+                     [](WriteRig& r) {
+                         VX_Program renamed;
+                         renamed.SetData(r.mirror(8));
+                         renamed.SetNameText("OFF LINE");
+                         hands::doubleClick(*r.list->viewport(), rowCentre(*r.list, 8));
+                         renwin* dialog = sim::WindowRig::openWindow<renwin>();
+                         EXPECT_NE(dialog, nullptr);
+                         if (dialog) {
+                             dialog->EText->selectAll();
+                             sim::typeText(*dialog->EText, QStringLiteral("OFF LINE"));
+                             hands::clickMiddle(*dialog->PushButton2);
+                         }
+                         return std::vector<std::pair<int, Block>>{{8, renamed.GetData()}};
                      }}),
     [](const ::testing::TestParamInfo<OfflineWrite>& info) { return std::string(info.param.name); });
 

@@ -45,6 +45,8 @@ struct RecordingSelector : ProgramSelector {
         EXPECT_EQ(request, requestExpected);
         selected.push_back(n);
     }
+    std::vector<std::int64_t> shown;
+    void Show_Program(std::int64_t n) override { shown.push_back(n); }
 };
 
 struct RecordingWindow : TransmitWindowView {
@@ -307,6 +309,45 @@ TEST_F(DumpQueue, APickDuringTheRunsIsSelectedAndAskedForWhenTheyHaveEnded)
     ack();
     EXPECT_EQ(selector.selected, std::vector<std::int64_t>{22});
     EXPECT_FALSE(queue.holdPick(7));
+}
+
+TEST_F(DumpQueue, AWriteOfOneWaitsItsTurnAndOnlyTheOneMadeCurrentIsSelectedAtTheEnd)
+{
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(queue.add_Item(program(i), 20 + i, i));
+    queue.StartMe(true);
+    EXPECT_TRUE(queue.holdPick(5));
+    // A rename: in line, and it leaves the current program alone.
+    ASSERT_TRUE(queue.writeOne(program(60), 40, false));
+    // The Write Program dialog: current at once on screen, a later choice than the pick.
+    ASSERT_TRUE(queue.writeOne(program(77), 150, true));
+    EXPECT_EQ(selector.shown, std::vector<std::int64_t>{150});
+    EXPECT_EQ(app.bank.EVL_PROG[40].Data, program(60).Data) << "the lists show both at once";
+    EXPECT_EQ(app.bank.EVL_PROG[150].Data, program(77).Data);
+    EXPECT_EQ(sender.locations(), std::vector<int>{20});
+    ack(3);
+    EXPECT_EQ(sender.locations(), (std::vector<int>{20, 21, 40, 150}));
+    EXPECT_TRUE(selector.selected.empty());
+    ack();
+    EXPECT_EQ(selector.selected, std::vector<std::int64_t>{150}) << "selected once stored; the held pick is gone";
+    EXPECT_FALSE(queue.isWriting());
+    EXPECT_FALSE(queue.writeOne(program(1), 300, true));
+    EXPECT_EQ(sender.locations().size(), 4u);
+}
+
+TEST_F(DumpQueue, AnEditDuringARunKeepsItsEndFromChangingTheCurrentProgram)
+{
+    app.editor.EVL_EDIT.SetData(SimSynth::makeRecord(500));
+    for (const bool edited : {false, true}) {
+        selector.selected.clear();
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(queue.add_Item(program(i), 20 + i, i));
+        queue.StartMe(true);
+        if (edited)
+            app.editor.EVL_EDIT.storeParamValue(40, app.editor.EVL_EDIT.VX_Decode()[40] + 1);
+        ack(2);
+        EXPECT_EQ(selector.selected, edited ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{21});
+    }
 }
 
 TEST_F(DumpQueue, LocationsAreHeldUntilTheirDumpIsAcknowledged)

@@ -206,6 +206,9 @@ std::vector<std::pair<int, int>> SimSynth::soundingNotes() const
 
 void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)
 {
+    if (ownHeader(m, channel) && m.size() == sysex::kProgramDumpSize && m[6] == sysex::kFuncProgramDump
+        && ++m_dumpsSent == options.loseDump)
+        return; // lost on the cable: the instrument never hears it
     heardMessages.push_back(m);
     bool acted = false;
     if (m.size() == 6 && m[1] == 0x7E && (m[2] == 0x7F || m[2] == channel) && m[3] == 0x06

@@ -19,7 +19,7 @@
 //
 // Options shape how it answers: a delay (a QTimer, never a wait), no answer
 // at all, acknowledgements held back until the test releases them, one
-// acknowledgement lost, one late (it and every answer after it held until
+// program dump lost on its way to it, one acknowledgement lost, one late (it and every answer after it held until
 // the test releases them, in order, as a slow instrument would), answers
 // cut into packets of a given size, answers gathered into one packet, and
 // unsolicited changes "turned on its panel".
@@ -55,6 +55,7 @@ public:
         bool holdAcknowledgements = false; // a stored dump's acknowledgement waits for releaseAcknowledgements
         int swallowAcknowledgement = 0; // n > 0: the n-th acknowledgement (counted from 1) is never sent
         int lateAcknowledgement = 0;    // n > 0: the n-th acknowledgement, and every answer after it, waits for releaseLate
+        int loseDump = 0;               // n > 0: the n-th program dump sent to it (counted from 1) is lost on the way: never heard
     };
 
     explicit SimSynth(VirtualMidiService& service, QObject* parent = nullptr);
@@ -151,6 +152,7 @@ private:
     int m_bank = 0;
     int m_heldAcks = 0;
     int m_acksDue = 0;       // acknowledgements owed so far, swallowed and held ones counted
+    int m_dumpsSent = 0;     // program dumps sent to it, lost ones counted
     bool m_lateStarted = false;
     std::vector<std::vector<std::uint8_t>> m_late;
     int m_delayedAnswers = 0;
