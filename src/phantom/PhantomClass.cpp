@@ -99,8 +99,8 @@ bool PhantomClass::PreLoad_PHANTOM(const std::string& path)
         return true;
     }
     // The file is the user's collection, only unreadable to us: it must not
-    // be replaced by the one the program starts with.
-    // An unreadable file reaches us empty, so an empty one is not called a wrong one.
+    // be replaced by the one the program starts with. A file that could not
+    // be read reaches us empty, so an empty one is not called a wrong one.
     const std::string reason =
         file->empty() ? std::string(kEmptyOrUnreadableText) : PhantomBanks::refusalReason(parsed.refusal);
     m_host->keepSettingsFileAside(path, reason + " The phantom banks start with one bank \"INITIAL PROGRAMS\".");
@@ -331,9 +331,6 @@ void PhantomClass::EXE_renamePhantomBank(std::int64_t row)
     if (!ACTIVE || !LIST_BANK || LIST_BANK->selectedRow() < 0 || row < 0 || row >= bankCount())
         return;
     const std::string typed = LIST_BANK->cell(row, 1);
-    // A name left as it was shown keeps its bytes, Latin-1 letters included.
-    if (typed == phantomBankShownText(BANK_NAME[static_cast<std::size_t>(row)]))
-        return;
     std::string name = phantomBankNameText(typed);
     if (name != typed)
         LIST_BANK->setCell(row, 1, name);
