@@ -720,7 +720,7 @@ void PhantomClass::menu_LoadBankFromFromFile()
         return;
     const std::optional<Block> bank = PhantomBanks::bankFromFile(*file);
     if (!bank) {
-        tell("The file \"" + latin1ToUtf8(name) + "\" is not a bank of 100 programs: nothing was loaded.");
+        tell("The file \"" + name + "\" is not a bank of 100 programs: nothing was loaded.");
         return;
     }
     add_Bank(*bank, name);

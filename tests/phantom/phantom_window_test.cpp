@@ -263,6 +263,20 @@ TEST_F(PhantomWindowTest, ACollectionWithLatin1NamesATabAndAnOverlongNameLoadsWh
         << "the names written back as they were read, the overlong one as cut";
 }
 
+TEST_F(PhantomWindowTest, ABankFileRefusedIsNamedAsItsFileNameReads)
+{
+    const QString path = rig.outside.tmp.filePath(QStringLiteral("Cr\u00E8me.vx_bank"));
+    ASSERT_TRUE(sim::writeFileBytes(path, Block(100, 0x41)));
+    PhanSnd& w = open();
+    const Block before = store().image();
+    rig.outside.dialogs.answers = {path.toStdString()};
+    EXPECT_TRUE(choose(w, "LoadBankFromFromFile"));
+    ASSERT_EQ(rig.outside.messages.messages.size(), 1u);
+    EXPECT_EQ(rig.outside.messages.messages.front(),
+              "The file \"Cr\xC3\xA8me.vx_bank\" is not a bank of 100 programs: nothing was loaded.");
+    EXPECT_EQ(store().image(), before);
+}
+
 TEST_F(PhantomWindowTest, TheFactoryListLeavesAChoiceMadeUnderTheEchoGuardUnshown)
 {
     PhanSnd& w = open();
