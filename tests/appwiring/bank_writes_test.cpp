@@ -358,6 +358,18 @@ struct WriteRig {
         EXPECT_EQ(queue().deadlineTimer().interval(), queue().deadlineMs());
         queue().Deadline_Action();
     }
+    // Three programs pasted at 101 whose second acknowledgement is late (it,
+    // and every answer after it, held until releaseLate): the dump of 102
+    // passes its deadline and the user is told.
+    void lateAcknowledgementPassesItsDeadline()
+    {
+        synth().options.lateAcknowledgement = 2;
+        copyAndPaste(10, 12, 100);
+        ASSERT_TRUE(sim::processUntil([&] { return synth().storedOrder.size() == 2u; }));
+        quiet();
+        passDeadline();
+        ASSERT_EQ(messages().messages.size(), 1u);
+    }
     // The device inquiry sent after a deadline has waited as long as it may.
     void passInquiryDeadline()
     {
@@ -497,12 +509,7 @@ TEST(BankWriteDeadline, ALostAcknowledgementEndsTheRunAndTheUserIsToldWhatWasNot
 TEST(BankWriteDeadline, ALateAcknowledgementReleasesNothingOfTheNextWrite)
 {
     WriteRig r;
-    r.synth().options.lateAcknowledgement = 2;
-    r.copyAndPaste(10, 12, 100);
-    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 2u; }));
-    r.quiet();
-    r.passDeadline();
-    ASSERT_EQ(r.messages().messages.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(r.lateAcknowledgementPassesItsDeadline());
 
     // A second paste while the late acknowledgement is still on its way; the
     // synthesizer then keeps its acknowledgements until the test lets them go.
@@ -562,12 +569,7 @@ TEST(BankWriteDeadline, ASynthesizerThatNeverAnswersIsWaitedForUntilTheDeadlineO
 TEST(BankWriteDeadline, AnswersLaterThanTheInquirysDeadlineReleaseNoDumpOfTheNextWrite)
 {
     WriteRig r;
-    r.synth().options.lateAcknowledgement = 2;
-    r.copyAndPaste(10, 12, 100);
-    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 2u; }));
-    r.quiet();
-    r.passDeadline();
-    ASSERT_EQ(r.messages().messages.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(r.lateAcknowledgementPassesItsDeadline());
 
     // After the message the user pastes three programs at 201 (the click on
     // 201 asks the synthesizer for it); the inquiry the queue sent is not
