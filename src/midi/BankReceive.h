@@ -24,8 +24,9 @@
 //               is refused: no slot changes, the receive keeps waiting.
 //   Finished    the dump of program 299 ends the receive (status "Program Data
 //               Received.", the window closed) -> None.
-//   Cancelled   cancel() (or a new choose) at any point -> None. A dump already asked for that
-//               arrives afterwards is an ordinary program dump.
+//   Cancelled   cancel() (or a new choose) at any point -> None. A dump
+//               already asked for that arrives afterwards is an ordinary
+//               program dump.
 // Nothing times out: a synthesizer that does not answer leaves the receive
 // Running until it is cancelled. Every step runs inside the MIDI input event.
 
@@ -66,7 +67,6 @@ public:
     bool start();
     // The transmit queue's line has emptied: a waiting receive starts.
     void writesEnded();
-    bool isWaiting() const { return m_waiting; }
     // choose(kind), then start().
     bool start(std::int64_t kind);
     // One program dump while running: true when it was taken as a step
