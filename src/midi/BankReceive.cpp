@@ -34,6 +34,7 @@ BankReceive::BankReceive(AppState& state, EngineViews& views, VX_MIDI_Module& mi
 
 void BankReceive::choose(std::int64_t kind)
 {
+    m_waiting = false;
     m_state.windows.Receive_ON = false;
     m_state.engine.Receive_TYPE = (kind == kReceiveAll || kind == kReceiveUser) ? kind : 0;
 }
@@ -44,6 +45,14 @@ bool BankReceive::start()
     if (count() == 0)
         return false;
     BankReceiveView* view = m_views.bankReceive;
+    if (m_views.transmit && m_views.transmit->isWriting()) {
+        m_waiting = true;
+        m_state.windows.Receive_ON = false;
+        if (view)
+            view->setStatus("Waiting for the writes to the synthesizer to end");
+        return true;
+    }
+    m_waiting = false;
     if (view)
         view->setStatus("Check MIDI Communication");
     m_state.windows.Receive_ON = true;
@@ -86,6 +95,12 @@ bool BankReceive::step(std::span<const std::uint8_t> dump)
     return true;
 }
 
+void BankReceive::writesEnded()
+{
+    if (m_waiting)
+        start();
+}
+
 void BankReceive::finish()
 {
     BankReceiveView* view = m_views.bankReceive;
@@ -99,6 +114,7 @@ void BankReceive::finish()
 
 void BankReceive::cancel()
 {
+    m_waiting = false;
     m_state.windows.Receive_ON = false;
     m_state.engine.Receive_TYPE = 0;
 }

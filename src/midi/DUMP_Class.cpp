@@ -6,6 +6,7 @@
 #include "midi/SysexMessages.h"
 #include "program/ProgramServices.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vx {
@@ -19,6 +20,7 @@ public:
     void ExecuteMe() override { m_queue.ExecuteMe(); }
     bool holdsWrite(std::int64_t n) const override { return m_queue.holdsWrite(n); }
     bool holdPick(std::int64_t n) override { return m_queue.holdPick(n); }
+    bool isWriting() const override { return m_queue.isWriting(); }
     void synthAnswered() override { m_queue.synthAnswered(); }
 
 private:
@@ -165,15 +167,26 @@ void DUMP_Class::start(bool copy, bool selectLast)
     while (!m_runs.empty() && abandoned(m_runs.front()))
         m_runs.pop_front();
     auto carryOn = [&] {
-        // The first run in line begins when nothing of it was sent yet (and
-        // no late acknowledgement is still being waited out).
-        if (!m_runs.empty() && m_runs.front().sent == 0 && !m_resyncing)
-            beginNext();
+        // The first run in line begins when nothing of it was sent yet; after
+        // a deadline not yet answered for, the synthesizer is asked first.
+        if (!m_runs.empty() && m_runs.front().sent == 0)
+            beginOrAsk();
         else if (m_runs.empty() && wasWriting)
             lineEnded(false);
         updateActive();
     };
 
+    if (queued && forWindow && !m_sender.connected()) {
+        // The output port closed while the window waited for its Start:
+        // nothing is written, not even into the lists.
+        m_filled.fill(false);
+        m_lastSlot = -1;
+        if (m_window)
+            m_window->closeWindow();
+        carryOn();
+        tellNothingSent();
+        return;
+    }
     std::vector<std::int64_t> locations;
     if (queued) {
         for (std::int64_t i = 0; i <= m_lastSlot; ++i) {
@@ -226,6 +239,21 @@ void DUMP_Class::beginNext()
     sendLocation(LAST_PRG);
 }
 
+void DUMP_Class::beginOrAsk()
+{
+    if (!m_awaitingAnswer)
+        beginNext();
+    else if (!m_resyncing)
+        askWhoItIs();
+}
+
+void DUMP_Class::askWhoItIs()
+{
+    m_resyncing = true;
+    m_deadline.start(wireMs(sysex::identityRequest().size()) + m_graceMs);
+    m_sender.Send_sysex(sysex::identityRequest());
+}
+
 void DUMP_Class::endFirst()
 {
     const bool window = m_runs.front().window;
@@ -251,13 +279,16 @@ void DUMP_Class::lineEnded(bool selectLast)
         m_selector.Select_Program(std::exchange(m_pick, -1), false, true);
     else if (selectLast)
         m_selector.Select_Program(LAST_PRG, false, false);
+    if (m_lineEmptied && m_runs.empty())
+        m_lineEmptied();
 }
 
 void DUMP_Class::ExecuteMe()
 {
     // After a deadline an acknowledgement may be the late one of the dump
-    // that timed out: none is taken until the synthesizer has answered.
-    if (m_runs.empty() || m_resyncing)
+    // that timed out (or a duplicate): none is taken until the synthesizer
+    // has answered a device inquiry.
+    if (m_runs.empty() || m_awaitingAnswer)
         return;
     m_deadline.stop();
     Run& run = m_runs.front();
@@ -312,32 +343,27 @@ void DUMP_Class::Deadline_Action()
 {
     m_deadline.stop();
     if (m_resyncing) {
-        // No answer to the question either: the line carries on; each run
-        // in it has a deadline of its own.
+        // No answer to the question either: nothing that waits in line can
+        // be told from a late answer, so every run ends here.
         m_resyncing = false;
-        if (!m_runs.empty())
-            beginNext();
-        updateActive();
+        endAll();
         return;
     }
     if (m_runs.empty() || m_runs.front().sent == 0)
         return;
+    // From here on an acknowledgement may be a late one.
+    m_awaitingAnswer = true;
+    if (!m_sender.connected()) {
+        // No port to ask through, and none of the runs in line can be
+        // written: they all end now, with one message.
+        endAll();
+        return;
+    }
     const Run run = std::move(m_runs.front());
     m_runs.pop_front();
-    // The user closed the window of this run: it ends without a word.
-    const bool tell = !abandoned(run);
-    const std::vector<std::int64_t> missed(run.locations.begin() + static_cast<std::ptrdiff_t>(run.sent - 1),
-                                           run.locations.end());
-    for (const std::int64_t n : missed)
-        m_unconfirmed.set(static_cast<std::size_t>(n));
-    if (run.window) {
-        if (tell && m_window)
-            m_window->closeWindow();
-        m_display.UpdateBanks(false);
-    }
-    m_resyncing = true;
-    m_deadline.start(wireMs(sysex::identityRequest().size()) + m_graceMs);
-    m_sender.Send_sysex(sysex::identityRequest());
+    std::vector<std::int64_t> missed;
+    const bool tell = endRun(run, missed);
+    askWhoItIs();
     if (m_runs.empty())
         lineEnded(false);
     updateActive();
@@ -346,15 +372,63 @@ void DUMP_Class::Deadline_Action()
         m_messages->message(unconfirmedText(missed));
 }
 
+bool DUMP_Class::endRun(const Run& run, std::vector<std::int64_t>& missed)
+{
+    // The user closed the window of this run: it ends without a word.
+    const bool tell = !abandoned(run);
+    const std::size_t from = run.sent > 0 ? run.sent - 1 : 0;
+    for (std::size_t i = from; i < run.locations.size(); ++i) {
+        const std::int64_t n = run.locations[i];
+        m_unconfirmed.set(static_cast<std::size_t>(n));
+        if (tell && std::find(missed.begin(), missed.end(), n) == missed.end())
+            missed.push_back(n);
+    }
+    if (run.window) {
+        if (tell && m_window)
+            m_window->closeWindow();
+        m_display.UpdateBanks(false);
+    }
+    return tell;
+}
+
+void DUMP_Class::endAll()
+{
+    std::vector<std::int64_t> missed;
+    bool tell = false;
+    const bool wasWriting = !m_runs.empty();
+    while (!m_runs.empty()) {
+        const Run run = std::move(m_runs.front());
+        m_runs.pop_front();
+        tell = endRun(run, missed) || tell;
+    }
+    if (wasWriting)
+        lineEnded(false);
+    updateActive();
+    // Last: the message may run a nested event loop, and the queue is settled.
+    if (tell && m_messages && !missed.empty())
+        m_messages->message(unconfirmedText(missed));
+}
+
 void DUMP_Class::synthAnswered()
 {
-    if (!m_resyncing)
+    // The synthesizer answers in order: whatever it owed from before the
+    // question has arrived.
+    if (!m_awaitingAnswer)
         return;
-    m_resyncing = false;
-    m_deadline.stop();
+    m_awaitingAnswer = false;
+    if (std::exchange(m_resyncing, false))
+        m_deadline.stop();
     if (!m_runs.empty() && m_runs.front().sent == 0)
         beginNext();
     updateActive();
+}
+
+void DUMP_Class::tellNothingSent()
+{
+    if (m_messages)
+        m_messages->message(
+            "OFF-LINE: nothing was sent.\n\nNo MIDI output port to the synthesizer is open. Connect the "
+            "synthesizer (MIDI > MIDI Setup), then send again.");
 }
 
 std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locations) const
@@ -382,6 +456,17 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
 void DUMP_Class::Show_Transmit(std::int64_t first, std::int64_t last, bool copy)
 {
     m_collecting = false;
+    if (!m_sender.connected()) {
+        // Nothing could reach the synthesizer: the window is not opened and
+        // what was queued for it is dropped, so a later start never sends it.
+        m_queuedForStart = false;
+        m_queuedForWindow = false;
+        m_filled.fill(false);
+        m_lastSlot = -1;
+        updateActive();
+        tellNothingSent();
+        return;
+    }
     Transmitting = true;
     m_queuedForWindow = true;
     // The new window replaces the one a window-driven run in line belongs to.

@@ -56,12 +56,21 @@
 // not confirm. The lists keep those programs: a dump of one that arrives
 // later is the synthesizer's old program and is not taken (holdsWrite), until
 // a later write of it is acknowledged.
-//   Resyncing     after a deadline an acknowledgement cannot be told from a
-//                 late one, so the queue asks the synthesizer who it is and
-//                 takes no acknowledgement until that answer (synthAnswered):
-//                 the synthesizer answers in order, so anything late came
-//                 before it. Runs started meanwhile wait in line. With no
-//                 answer within its own deadline the line carries on.
+//   Resyncing     an acknowledgement carries no program number: after a
+//                 deadline it cannot be told from a late or duplicated one,
+//                 so the queue takes none until the synthesizer has answered
+//                 a device inquiry (synthAnswered): it answers in order, so
+//                 anything late came before that answer. The queue asks at
+//                 the deadline, and again when a run would begin while no
+//                 answer has come since; runs wait in line meanwhile. With
+//                 no answer within the inquiry's own deadline, every run in
+//                 line ends with one message naming what was not written,
+//                 and the held pick is carried out.
+// With the output port closed at a deadline (the synthesizer unplugged during
+// a run) nothing can be asked or written: every run in line ends there, with
+// one message. A window-driven send (TRANSMIT, Transmit All Program Data, a
+// phantom bank sent) while no output port is open sends nothing and says so
+// at once: no window, nothing queued, the lists unchanged.
 //
 // While any run is in line, a location still to be acknowledged is ahead of
 // the synthesizer: a program dump of it that arrives meanwhile was sent
@@ -76,8 +85,10 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -128,6 +139,9 @@ public:
     void setTransmitWindow(TransmitWindowView* window) { m_window = window; }
     // Where the user is told of programs the synthesizer did not confirm.
     void setMessages(MessageBoxes* messages) { m_messages = messages; }
+    // Called each time the line has emptied (after the held pick), for what
+    // waits for the writes to end (a bank receive).
+    void setLineEmptied(std::function<void()> emptied) { m_lineEmptied = std::move(emptied); }
 
     // How long a dump of `bytes` bytes is on the wire at 31250 baud, 10 bits
     // a byte, in whole milliseconds rounded up.
@@ -211,8 +225,21 @@ private:
     // Sends the first location of the first run in line, dropping abandoned
     // runs on the way; ends the line when none is left.
     void beginNext();
+    // The first run in line begins, or, while no answer to a device inquiry
+    // has come since the last deadline, the synthesizer is asked first.
+    void beginOrAsk();
+    // Sends a device inquiry and waits for its answer (Resyncing).
+    void askWhoItIs();
     // The first run in line has had its last acknowledgement.
     void endFirst();
+    // A run ends unwritten from its dump awaiting acknowledgement on: its
+    // locations are marked unconfirmed and added to `missed` (once each)
+    // unless its window was closed; answers whether the user is to be told.
+    bool endRun(const Run& run, std::vector<std::int64_t>& missed);
+    // Every run in line ends so, with one message; the held pick acts.
+    void endAll();
+    // "OFF-LINE": a window-driven send found no output port open.
+    void tellNothingSent();
     // The line is empty: the pick held meanwhile, or the last location
     // written after a direct run, becomes the current program.
     void lineEnded(bool selectLast);
@@ -245,7 +272,9 @@ private:
 
     QTimer m_deadline;
     int m_graceMs = kGraceMs;
-    bool m_resyncing = false;      // after a deadline: no acknowledgement is taken until the synthesizer answers
+    bool m_resyncing = false;      // a device inquiry is out, its deadline running
+    bool m_awaitingAnswer = false; // a deadline passed and the synthesizer has not answered an inquiry since
+    std::function<void()> m_lineEmptied;
     // Locations the lists hold but the synthesizer did not confirm.
     std::bitset<static_cast<std::size_t>(kBankProgramCount)> m_unconfirmed;
 };

@@ -430,17 +430,37 @@ TEST_F(DumpQueue, AfterADeadlineNoAcknowledgementIsTakenUntilTheSynthesizerAnswe
     EXPECT_EQ(selector.selected, std::vector<std::int64_t>{90});
     EXPECT_FALSE(queue.deadlineTimer().isActive());
 
-    // No answer to the question either: after its own deadline the line goes on.
+    // No answer to the question either: after its own deadline the run
+    // waiting in line ends unsent, with one message.
     for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(queue.add_Item(program(i), 60 + i, i));
     queue.StartMe(true);
     queue.Deadline_Action();
+    ASSERT_EQ(messages.messages.size(), 2u);
     ASSERT_TRUE(queue.add_Item(program(5), 70, 0));
+    ASSERT_TRUE(queue.add_Item(program(6), 71, 1));
     queue.StartMe(true);
     EXPECT_EQ(sender.locations().back(), 60);
     queue.Deadline_Action();
-    EXPECT_EQ(sender.locations().back(), 70);
+    EXPECT_EQ(sender.locations().back(), 60) << "nothing more is sent";
+    ASSERT_EQ(messages.messages.size(), 3u);
+    EXPECT_NE(messages.messages.back().find("071 "), std::string::npos) << messages.messages.back();
+    EXPECT_NE(messages.messages.back().find("072 "), std::string::npos) << messages.messages.back();
+    EXPECT_FALSE(queue.isWriting());
+    EXPECT_FALSE(queue.deadlineTimer().isActive());
+    EXPECT_TRUE(queue.holdsWrite(70));
+
+    // The next write asks first; an acknowledgement before the answer is a
+    // late one and releases nothing.
+    ASSERT_TRUE(queue.add_Item(program(8), 80, 0));
+    queue.StartMe(true);
+    EXPECT_EQ(sender.sent.back(), sysex::identityRequest());
     EXPECT_TRUE(queue.deadlineTimer().isActive());
+    ack();
+    EXPECT_EQ(sender.locations().back(), 60);
+    queue.synthAnswered();
+    EXPECT_EQ(sender.locations().back(), 80);
+    EXPECT_EQ(queue.deadlineTimer().interval(), queue.deadlineMs());
 }
 
 TEST_F(DumpQueue, AWindowRunPastItsDeadlineClosesItsWindowAndNamesTheBankShortly)
