@@ -343,13 +343,13 @@ void VortaluxApp::followModel()
 {
     // What the editor shows of the edit program is what it holds, saves and
     // sends: a type the model selected does not have is not kept behind the
-    // display's range.
+    // display's range. Shown again, its category takes the model's name.
     VX_Program& edit = state().editor.EVL_EDIT;
     const VX_Program held = heldToModel(edit, state().synth.VX_ARC);
-    if (held != edit) {
+    if (held != edit)
         edit.SetData(held.GetData());
+    if (edit.hasWholeRecord())
         m_context.engine().display().Display_Sound(edit);
-    }
     m_registry->modelSwitched();
 }
 

@@ -15,6 +15,7 @@
 #include "library/SnapshotsWindow.h"
 #include "menus/MenuItems.h"
 #include "menus/OSC_Type_Select.h"
+#include "midi/Engine.h"
 #include "params/OscTypes.h"
 #include "support/ModelChecks.h"
 #include "support/UserHands.h"
@@ -73,11 +74,17 @@ protected:
 
 TEST_F(ModelHoldTest, AtAModelSwitchTheEditProgramIsHeldSoItShowsSavesAndSendsWhatItHolds)
 {
+    // A program of a category the two models name apart, picked as the editor picks it.
+    rig.engine().programs().Select_Program(3, false, false);
+    rig.settle();
+    ASSERT_NE(rig.state().editor.EVL_EDIT.Category(true), rig.state().editor.EVL_EDIT.Category(false));
     chooseMicInForOsc1();
     ASSERT_EQ(held(kOsc1Type), 138);
     ASSERT_EQ(rig.synth().editBuffer.VX_Decode()[kOsc1Type], 138);
 
     selectModel(false);
+    // The display names the category as the Vortalux does.
+    EXPECT_EQ(rig.editor().displayCategory().toStdString(), rig.state().editor.EVL_EDIT.Category(false));
     // Shown and held alike: the Vortalux's "Mic In".
     EXPECT_EQ(held(kOsc1Type), oscTypeMax(false));
     EXPECT_EQ(control(kOsc1Type).xValue, held(kOsc1Type));
