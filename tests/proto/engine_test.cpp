@@ -118,6 +118,8 @@ TEST_F(EngineTest, ParameterSendersUseTheTableAndTheChannel)
     EXPECT_EQ(s[1], (Bytes{0xF0, 0x42, 0x32, 0x00, 0x01, 0x18, 0x41, 0x09, 0x00, 0x03, 0x00, 0x2C, 0x02, 0x00, 0xF7}));
 }
 
+namespace {
+
 // An oscillator type the selected model does not have is held to its last
 // type on the parameter sender's road: shown, kept and sent alike; a type
 // the model has, and every other value, go as they are.
@@ -142,6 +144,8 @@ TEST_F(EngineTest, AnOscillatorTypeChangeIsHeldToTheSelectedModel)
         EXPECT_EQ(backend.sysex().back(), vx::sysex::paramChange(cutoff.mID, cutoff.sID, -24, 0));
     }
 }
+
+} // namespace
 
 TEST_F(EngineTest, ProgramSelectionAndChannelMessagesKeepDataBytesBelow80)
 {

@@ -29,8 +29,13 @@ inline std::string typesBeyond(const VX_Program& program, bool arc)
     std::string beyond;
     for (const int t : kOscTypeParams) {
         const std::int64_t type = v[static_cast<std::size_t>(t)];
-        if (type < 0 || type > oscTypeMax(arc))
-            beyond += (beyond.empty() ? "" : " ") + std::to_string(t) + "=" + std::to_string(type);
+        if (type >= 0 && type <= oscTypeMax(arc))
+            continue;
+        if (!beyond.empty())
+            beyond += ' ';
+        beyond += std::to_string(t);
+        beyond += '=';
+        beyond += std::to_string(type);
     }
     return beyond;
 }
