@@ -22,6 +22,7 @@
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
 #include "midisetup/MidiWindows.h"
+#include "program/ModelHold.h"
 
 namespace vx {
 
@@ -365,6 +366,20 @@ void VortaluxApp::loadBankMirror()
     }, m_context.engine().display());
     if (m_startedUp)
         tellKeptAsideFiles();
+}
+
+void VortaluxApp::followModel()
+{
+    // What the editor shows of the edit program is what it holds, saves and
+    // sends: a type the model selected does not have is not kept behind the
+    // display's range. Shown again, its category takes the model's name.
+    VX_Program& edit = state().editor.EVL_EDIT;
+    const VX_Program held = heldToModel(edit, state().synth.VX_ARC);
+    if (held != edit)
+        edit.SetData(held.GetData());
+    if (edit.hasWholeRecord())
+        m_context.engine().display().Display_Sound(edit);
+    m_registry->modelSwitched();
 }
 
 void VortaluxApp::setModelTicks(bool vortalux, bool arc)

@@ -152,6 +152,7 @@ private:
     void setModelTicks(bool vortalux, bool arc) override;
     void adjustForArc(bool arc) override;
     void makeBackground(bool) override {}
+    void followModel() override;
 
     // The factory data of the model selected now.
     const Block& factoryData();

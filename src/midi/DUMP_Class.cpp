@@ -4,6 +4,7 @@
 #include "base/Dialogs.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
+#include "program/ModelHold.h"
 #include "program/ProgramServices.h"
 
 #include <algorithm>
@@ -73,9 +74,11 @@ bool DUMP_Class::add_Item(const VX_Program& program, std::int64_t location, std:
     const auto s = static_cast<std::size_t>(slot);
     m_lastSlot = slot;
     // A copy taken now: later changes to the program or the mirror do not
-    // reach the queue (an exchange queues both programs before either is written).
+    // reach the queue (an exchange queues both programs before either is
+    // written). It is held to the model selected, as it will be sent, so the
+    // mirror that takes it holds what the synthesizer will.
     m_drag[s] = VX_Program{};
-    m_drag[s].SetData(*program.Data);
+    m_drag[s].SetData(*heldToModel(program, m_app.synth.VX_ARC).Data);
     m_dest[s] = location;
     m_filled[s] = true;
     Active = true;
