@@ -60,6 +60,7 @@ bool BankReceive::start()
         view->setMaximum(count());
         view->setStatus("Requesting Program Data");
     }
+    m_asked = first;
     m_midi.Send_REQUEST(sysex::kReqProgram, first);
     return true;
 }
@@ -78,6 +79,12 @@ bool BankReceive::step(std::span<const std::uint8_t> dump)
     if (!wellFormed(dump) || !number || *number > kLastProgram)
         return true;
     const std::int64_t n = *number;
+    // Not the program asked for: the answer to a request made before the
+    // receive began (a pick carried out as the writes ended). It is an
+    // ordinary program dump; taken as a step it would start a second chain
+    // of requests beside ours.
+    if (n != m_asked)
+        return false;
     if (!m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].setSysexDat(dump))
         return true;
 
@@ -91,7 +98,8 @@ bool BankReceive::step(std::span<const std::uint8_t> dump)
     }
     if (view)
         view->setStatus("Receiving Program Data : " + std::to_string(n + 1));
-    m_midi.Send_REQUEST(sysex::kReqProgram, n + 1);
+    m_asked = n + 1;
+    m_midi.Send_REQUEST(sysex::kReqProgram, m_asked);
     return true;
 }
 

@@ -364,14 +364,20 @@ void DUMP_Class::Deadline_Action()
     }
     const Run run = std::move(m_runs.front());
     m_runs.pop_front();
-    std::vector<std::int64_t> missed;
+    std::vector<std::int64_t> missed = std::exchange(m_untold, {});
     const bool tell = endRun(run, missed);
     askWhoItIs();
-    if (m_runs.empty())
-        lineEnded(false);
+    if (!m_runs.empty()) {
+        // The runs in line wait for the answer: whether they are written or
+        // end too, the user hears of this one then, in the same message.
+        m_untold = std::move(missed);
+        updateActive();
+        return;
+    }
+    lineEnded(false);
     updateActive();
     // Last: the message may run a nested event loop, and the queue is settled.
-    if (tell && m_messages)
+    if (tell && m_messages && !missed.empty())
         m_messages->message(unconfirmedText(missed));
 }
 
@@ -396,19 +402,18 @@ bool DUMP_Class::endRun(const Run& run, std::vector<std::int64_t>& missed)
 
 void DUMP_Class::endAll()
 {
-    std::vector<std::int64_t> missed;
-    bool tell = false;
+    std::vector<std::int64_t> missed = std::exchange(m_untold, {});
     const bool wasWriting = !m_runs.empty();
     while (!m_runs.empty()) {
         const Run run = std::move(m_runs.front());
         m_runs.pop_front();
-        tell = endRun(run, missed) || tell;
+        endRun(run, missed);
     }
     if (wasWriting)
         lineEnded(false);
     updateActive();
     // Last: the message may run a nested event loop, and the queue is settled.
-    if (tell && m_messages && !missed.empty())
+    if (m_messages && !missed.empty())
         m_messages->message(unconfirmedText(missed));
 }
 
@@ -424,6 +429,9 @@ void DUMP_Class::synthAnswered()
     if (!m_runs.empty() && m_runs.front().sent == 0)
         beginNext();
     updateActive();
+    const std::vector<std::int64_t> missed = std::exchange(m_untold, {});
+    if (m_messages && !missed.empty())
+        m_messages->message(unconfirmedText(missed));
 }
 
 void DUMP_Class::tellNothingSent()

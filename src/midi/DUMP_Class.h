@@ -53,7 +53,9 @@
 // a grace (deadlineMs). When that passes, the run stops: a window-driven one
 // closes its window, the pick held for the line is carried out when nothing
 // else is in line, and the user is told which programs the synthesizer did
-// not confirm. The lists keep those programs: a dump of one that arrives
+// not confirm (at once when nothing else is in line; otherwise when the
+// inquiry below is answered, or in the one message that ends every run when
+// it is not). The lists keep those programs: a dump of one that arrives
 // later is the synthesizer's old program and is not taken (holdsWrite), until
 // a later write of it is acknowledged.
 //   Resyncing     an acknowledgement carries no program number: after a
@@ -275,6 +277,10 @@ private:
     bool m_resyncing = false;      // a device inquiry is out, its deadline running
     bool m_awaitingAnswer = false; // a deadline passed and the synthesizer has not answered an inquiry since
     std::function<void()> m_lineEmptied;
+    // Programs of a run ended at a deadline while others waited in line: told
+    // once the inquiry is answered, or with the rest when it is not, so a
+    // silent synthesizer ends every run with one message.
+    std::vector<std::int64_t> m_untold;
     // Locations the lists hold but the synthesizer did not confirm.
     std::bitset<static_cast<std::size_t>(kBankProgramCount)> m_unconfirmed;
 };

@@ -739,6 +739,10 @@ TEST(BankWrites, AReceiveAskedForWhileWritesAreInLineWaitsForThemThenStarts)
     const auto second = r.copyAndPaste(40, 44, 10);
     r.quiet();
     ASSERT_TRUE(r.queue().isWriting());
+    // A pick held for the writes: carried out as they end, just before the
+    // receive starts.
+    r.press(7);
+    r.quiet();
 
     ASSERT_TRUE(r.rig.choose("MIDIReceiveAllProgramData"));
     QPointer<M_REC> window = sim::WindowRig::openWindow<M_REC>();
@@ -752,9 +756,11 @@ TEST(BankWrites, AReceiveAskedForWhileWritesAreInLineWaitsForThemThenStarts)
     EXPECT_NE(window->Stat->text().indexOf(QStringLiteral("wait"), 0, Qt::CaseInsensitive), -1)
         << window->Stat->text().toStdString();
 
-    // The swallowed acknowledgement's deadline: the first paste ends with
-    // its message, the second goes out whole, then the receive starts.
+    // The swallowed acknowledgement's deadline: the first paste ends, and
+    // once the synthesizer has answered the inquiry the user is told of it,
+    // the second goes out whole, then the receive starts.
     r.passDeadline();
+    ASSERT_TRUE(sim::processUntil([&] { return !r.messages().messages.empty(); }));
     ASSERT_EQ(r.messages().messages.size(), 1u);
     r.expectToldOf({201, 202, 203, 204});
     ASSERT_TRUE(sim::processUntil([&] {
@@ -769,6 +775,9 @@ TEST(BankWrites, AReceiveAskedForWhileWritesAreInLineWaitsForThemThenStarts)
     for (std::size_t n = 0; n < 300; ++n)
         EXPECT_EQ(r.mirror(static_cast<int>(n)), r.synth().programs[n].GetData()) << "the lists and the synthesizer at " << n;
     EXPECT_EQ(r.messages().messages.size(), 1u);
+    EXPECT_EQ(r.synth().counters.programRequests, requests + 301) << "the pick's request and one chain of 300";
+    EXPECT_EQ(r.state().editor.CUR_PRG, 7);
+    EXPECT_EQ(r.state().editor.EVL_EDIT.GetData(), r.synth().programs[7].GetData()) << "the pick's answer is shown";
 }
 
 TEST(BankWrites, OneProgramDroppedBeforeThePickIsAnsweredKeepsWhatWasDropped)

@@ -463,6 +463,41 @@ TEST_F(DumpQueue, AfterADeadlineNoAcknowledgementIsTakenUntilTheSynthesizerAnswe
     EXPECT_EQ(queue.deadlineTimer().interval(), queue.deadlineMs());
 }
 
+TEST_F(DumpQueue, ARunEndedAtADeadlineWithOthersInLineIsToldOnceWithTheirFate)
+{
+    fakes::FakeMessageBoxes messages;
+    queue.setMessages(&messages);
+    auto startRun = [&](int first) {
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(queue.add_Item(program(first + i), first + i, i));
+        queue.StartMe(true);
+    };
+    // A silent synthesizer: the first run's deadline, then the inquiry's.
+    startRun(10);
+    startRun(20);
+    queue.Deadline_Action();
+    EXPECT_TRUE(messages.messages.empty()) << "the run in line waits for the answer, and so does the word";
+    EXPECT_EQ(sender.sent.back(), sysex::identityRequest());
+    queue.Deadline_Action();
+    ASSERT_EQ(messages.messages.size(), 1u) << "every run ends with one message";
+    for (const char* shown : {"011 ", "012 ", "021 ", "022 "})
+        EXPECT_NE(messages.messages.front().find(shown), std::string::npos) << shown;
+    EXPECT_FALSE(queue.isWriting());
+
+    // A synthesizer that answers: the first run is told, the next one is written.
+    messages.messages.clear();
+    queue.synthAnswered();
+    startRun(30);
+    startRun(40);
+    queue.Deadline_Action();
+    EXPECT_TRUE(messages.messages.empty());
+    queue.synthAnswered();
+    EXPECT_EQ(sender.locations().back(), 40);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages.front().find("031 "), std::string::npos);
+    EXPECT_EQ(messages.messages.front().find("041 "), std::string::npos);
+}
+
 TEST_F(DumpQueue, AWindowRunPastItsDeadlineClosesItsWindowAndNamesTheBankShortly)
 {
     fakes::FakeMessageBoxes messages;
