@@ -60,7 +60,7 @@ bool BankReceive::start()
         view->setMaximum(count());
         view->setStatus("Requesting Program Data");
     }
-    m_asked = first;
+    m_first = first;
     m_midi.Send_REQUEST(sysex::kReqProgram, first);
     return true;
 }
@@ -79,12 +79,13 @@ bool BankReceive::step(std::span<const std::uint8_t> dump)
     if (!wellFormed(dump) || !number || *number > kLastProgram)
         return true;
     const std::int64_t n = *number;
-    // Not the program asked for: the answer to a request made before the
-    // receive began (a pick carried out as the writes ended). It is an
-    // ordinary program dump; taken as a step it would start a second chain
-    // of requests beside ours.
-    if (n != m_asked)
+    // Before the first program asked for has come, another one is the
+    // answer to a request made before the receive began (a pick carried out
+    // as the writes ended): an ordinary program dump. Taken as a step it
+    // would start a second chain of requests beside ours.
+    if (m_first >= 0 && n != m_first)
         return false;
+    m_first = -1;
     if (!m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].setSysexDat(dump))
         return true;
 
@@ -98,8 +99,7 @@ bool BankReceive::step(std::span<const std::uint8_t> dump)
     }
     if (view)
         view->setStatus("Receiving Program Data : " + std::to_string(n + 1));
-    m_asked = n + 1;
-    m_midi.Send_REQUEST(sysex::kReqProgram, m_asked);
+    m_midi.Send_REQUEST(sysex::kReqProgram, n + 1);
     return true;
 }
 

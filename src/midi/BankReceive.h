@@ -17,11 +17,13 @@
 //   Running     start(): Receive_ON true, the request for the kind's first
 //               program (0 or 200) sent. Starting again while running asks
 //               for the first program again.
-//   Step        the dump of the program asked for (n) arrives while running:
-//               it is stored in bank slot n, progress and status follow, and
-//               program n + 1 is requested. A dump of another program (the
-//               answer to a request made before the receive began) is no
-//               step: the dispatcher takes it as an ordinary program dump.
+//   Step        a program dump n arrives while running: it is stored in bank
+//               slot n (the number the dump carries, not a counter of ours),
+//               progress and status follow, and program n + 1 is requested.
+//               Until the first program asked for has come, a dump of another
+//               is the answer to a request made before the receive began (a
+//               pick carried out as the writes ended): no step, but an
+//               ordinary program dump for the dispatcher.
 //               A dump that is not a whole, well-formed numbered program dump
 //               is refused: no slot changes, the receive keeps waiting.
 //   Finished    the dump of program 299 ends the receive (status "Program Data
@@ -92,7 +94,7 @@ private:
     VX_MIDI_Module& m_midi;
     ProgramDisplay& m_display;
     bool m_waiting = false;
-    std::int64_t m_asked = -1;  // the program whose dump is the next step
+    std::int64_t m_first = -1;  // the first program asked for, until its dump has come
 };
 
 } // namespace vx
