@@ -67,6 +67,9 @@ public:
     virtual void resizeMe() = 0;
     // A category chosen in the dialog's category pop-up (label for its caption).
     virtual void setCategory(std::int64_t category, const QString& label) = 0;
+    // The "New Name:" field; the dialog carries its text over when the user
+    // switches between the panels.
+    virtual QLineEdit* nameField() const = 0;
 
     // The category pop-up was asked for (a click on the panel's category label).
     std::function<void()> onCategoryClicked;
@@ -83,6 +86,7 @@ public:
     bool action() override;
     void resizeMe() override;
     void setCategory(std::int64_t category, const QString& label) override;
+    QLineEdit* nameField() const override { return sper; }
 
     std::int64_t categX = 0;   // the category the written program gets, 0-8
     bool Block = false;        // set while the panel moves the bank list itself
