@@ -239,18 +239,27 @@ protected:
         return count;
     }
 
+    // Edit > Write Program: the dialog once it shows and its phantom panel,
+    // both null when either is missing.
+    std::pair<writesnd*, WritePhantomContainer*> openWriteProgram()
+    {
+        if (!rig.menuBar().choose("EditWriteProgram"))
+            return {};
+        auto* write = dynamic_cast<WriteProgramWindows*>(rig.views().writeProgram);
+        if (!write || !sim::processUntil([&] { return write->window() != nullptr; }))
+            return {};
+        auto* phantom = dynamic_cast<WritePhantomContainer*>(write->window()->WritePhan);
+        return phantom ? std::pair{write->window(), phantom} : std::pair<writesnd*, WritePhantomContainer*>{};
+    }
+
     sim::WindowRig rig;
 };
 
 TEST_F(StoreDialogs, TheWriteProgramNameFieldsRefuseTheThirteenthCharacter)
 {
-    ASSERT_TRUE(rig.menuBar().choose("EditWriteProgram"));
-    auto* write = dynamic_cast<WriteProgramWindows*>(rig.views().writeProgram);
-    ASSERT_NE(write, nullptr);
-    ASSERT_TRUE(sim::processUntil([&] { return write->window() != nullptr; }));
-    writesnd& dialog = *write->window();
-    auto* phantom = dynamic_cast<WritePhantomContainer*>(dialog.WritePhan);
+    const auto [shown, phantom] = openWriteProgram();
     ASSERT_NE(phantom, nullptr);
+    writesnd& dialog = *shown;
     const std::pair<QPushButton*, QLineEdit*> modes[] = {{dialog.But_BANKS, dialog.WriteProg->sper},
                                                          {dialog.But_PHANTOM, phantom->sper}};
     for (const auto& [mode, field] : modes) {
@@ -269,13 +278,9 @@ TEST_F(StoreDialogs, TheWriteProgramNameFieldsRefuseTheThirteenthCharacter)
 
 TEST_F(StoreDialogs, TheNameTypedGoesAlongWhenTheUserSwitchesPanels)
 {
-    ASSERT_TRUE(rig.menuBar().choose("EditWriteProgram"));
-    auto* write = dynamic_cast<WriteProgramWindows*>(rig.views().writeProgram);
-    ASSERT_NE(write, nullptr);
-    ASSERT_TRUE(sim::processUntil([&] { return write->window() != nullptr; }));
-    writesnd& dialog = *write->window();
-    auto* phantom = dynamic_cast<WritePhantomContainer*>(dialog.WritePhan);
+    const auto [shown, phantom] = openWriteProgram();
     ASSERT_NE(phantom, nullptr);
+    writesnd& dialog = *shown;
     dialog.But_BANKS->click();
     QLineEdit& device = *dialog.WriteProg->sper;
     device.selectAll();
