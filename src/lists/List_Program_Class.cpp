@@ -345,8 +345,8 @@ std::vector<std::string> List_Program_Class::menuTexts(std::int64_t row) const
         texts[kCopy] = "Copy: " + range;
         texts[kInitialize] = "Initialize: " + range;
     }
-    texts[kSeparator] = "-";
-    texts[kClearAll] = "Clear All";
+    texts[kSeparator] = std::string("-");
+    texts[kClearAll] = std::string("Clear All");
     return texts;
 }
 
