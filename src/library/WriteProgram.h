@@ -9,7 +9,8 @@
 // through WriteProgramWindows::showWriteProgram. Showing it for a write
 // request fills the name, category and slot from the edit program and the
 // current program; becoming active again later (the user switched windows)
-// keeps what the user typed and chose.
+// keeps what the user typed and chose, and the name typed in one panel goes
+// with the user to the other (BANKS, PHANTOM).
 //
 // The device panel's OK writes without a question: the edit program takes the
 // name and category, is sent as a numbered program dump to the chosen slot
