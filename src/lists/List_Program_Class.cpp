@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -97,13 +96,7 @@ public:
         const RowPicture row = rowPicture(RowCell::Copy, List_Module::layoutOf(m_list.rowHeight()), *p, 0,
                                           option.state.testFlag(QStyle::State_Selected), width, kRowMargin,
                                           m_services.synth->VX_ARC);
-        const QString whole = RowPainter::cutTexts(row, width);
-        if (whole.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(event->globalPos(), whole, view);
-        }
+        RowPainter::answerToolTip(*event, view, row, width);
         return true;
     }
 

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStringList>
+#include <QToolTip>
 #include <QtMath>
 
 #include <cmath>
@@ -107,6 +109,17 @@ QString RowPainter::cutTexts(const RowPicture& row, int width)
         if (!placed[i].whole)
             cut << latin1Text(row.texts[i].text).trimmed();
     return cut.join(QLatin1Char('\n'));
+}
+
+void RowPainter::answerToolTip(QHelpEvent& event, QWidget* view, const RowPicture& row, int width)
+{
+    const QString whole = cutTexts(row, width);
+    if (whole.isEmpty()) {
+        QToolTip::hideText();
+        event.ignore();
+    } else {
+        QToolTip::showText(event.globalPos(), whole, view);
+    }
 }
 
 const QPixmap& RowPainter::background(bool small, int width, int height)

@@ -35,8 +35,10 @@
 
 #include "lists/RowLayouts.h"
 
+class QHelpEvent;
 class QPainter;
 class QRect;
+class QWidget;
 
 namespace vx {
 
@@ -66,6 +68,9 @@ public:
     // The whole texts that a cell `width` wide shows elided, one a line;
     // empty when every text shows whole.
     static QString cutTexts(const RowPicture& row, int width);
+    // A tooltip hover over a row `width` wide in `view`: shows the whole texts
+    // the row shows elided, or offers none (the event ignored).
+    static void answerToolTip(QHelpEvent& event, QWidget* view, const RowPicture& row, int width);
 
     // One cell: the cell kind's painter for the row height.
     void paintCell(QPainter& painter, const QRect& cell, RowCell kind, std::int64_t rowHeight,
