@@ -266,6 +266,7 @@ EditorFamily& registerEditor(WindowRegistry& registry, const AppWindowParts& par
     commands.rename = family.host.get();
     commands.pages = &editor;
     commands.files = parts.files;
+    commands.sysexFiles = parts.sysexFiles;
     commands.queue = &engine.transmitQueue();
     if (MidiTransfers* transfers = registry.kept<MidiTransfers>())
         commands.receive = transfers->receiveWindows.get();
@@ -579,6 +580,7 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
         registry.keep(std::make_unique<BankManagerWindows>(services, registry.flag(&WindowFlags::Win_Lib)));
     BankMenuServices menu;
     menu.windows = &registry;
+    menu.sysexFiles = parts.sysexFiles;
     // The dispatch is looked up when used: the editor's menus make it after the windows are registered.
     menu.commands = [r] { return r->views().commands; };
     menu.openHelp = [openUrl = parts.openUrl, helpPage = parts.helpPage] {

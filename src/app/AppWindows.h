@@ -64,6 +64,7 @@ struct BankLoaderServices;
 class DUMP_Class;
 class Engine;
 class File_Manager;
+class Files_Module;
 class FileDialogs;
 class MessageBoxes;
 class MidiWindows;
@@ -96,6 +97,8 @@ struct AppWindowParts {
     StatusFlashWindows* statusFlash = nullptr;
     // The file commands (the snapshots window's Save and Load); may be null.
     File_Manager* files = nullptr;
+    // The raw sysex file dialogs (the commands registered by name only); may be null.
+    Files_Module* sysexFiles = nullptr;
     // The factory data (the initial program); may be null.
     Resources* resources = nullptr;
     // Plain messages (the genetics window's missing parents); may be null.

@@ -134,6 +134,7 @@ AppWindowParts VortaluxApp::windowParts()
     parts.writePreferences = [this] { m_context.ReadWrite_PREF('W'); };
     parts.statusFlash = m_midiWindows ? &m_midiWindows->flash : nullptr;
     parts.files = m_files.get();
+    parts.sysexFiles = m_sysexFiles.get();
     parts.resources = &m_context.resources();
     parts.messages = m_services.messages;
     parts.modalRunner = m_services.modalRunner;
@@ -181,6 +182,7 @@ bool VortaluxApp::Open()
     files.display = &engine.display();
     files.snapshots = &state().snapshots;
     m_files = std::make_unique<File_Manager>(state(), files);
+    m_sysexFiles = std::make_unique<Files_Module>(state(), files.dialogs, files.failures);
     if (!m_services.bankLoader)
         m_services.bankLoader = &registerBankLoader(*m_registry, windowParts(), m_files->OBJ_P);
     files.bankLoader = m_services.bankLoader;

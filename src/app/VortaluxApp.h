@@ -42,6 +42,7 @@
 #include "files/FileManager.h"
 #include "files/FileServices.h"
 #include "files/PstLoader.h"
+#include "files/SysexFileDialogs.h"
 #include "app/WindowRegistry.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
@@ -126,6 +127,7 @@ public:
     MidiWindows& midiWindows() { return *m_midiWindows; }
     // Null before Open.
     File_Manager* fileManager() { return m_files.get(); }
+    Files_Module* sysexFiles() { return m_sysexFiles.get(); }
     // What the Bank Loader windows are given (queue, sender, display).
     BankLoaderServices bankLoaderServices();
 
@@ -188,6 +190,7 @@ private:
     MidiTransfers* m_transfers = nullptr;
     EditorFamily* m_editorFamily = nullptr;
     std::unique_ptr<File_Manager> m_files;
+    std::unique_ptr<Files_Module> m_sysexFiles;
     std::unique_ptr<QWidget> m_loadingWindow;
     std::unique_ptr<QuitSignals> m_quitSignals;
     std::optional<QXR_FileL_Module::BankSource> m_bankSource;

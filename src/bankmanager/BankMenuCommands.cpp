@@ -7,6 +7,7 @@
 #include "bankmanager/BankCategoryBoxes.h"
 #include "base/UiFonts.h"
 #include "bankmanager/P_BANK.h"
+#include "files/SysexFileDialogs.h"
 #include "menus/BankMenuItems.h"
 #include "midi/EngineViews.h"
 #include "params/Codes.h"
@@ -65,8 +66,24 @@ BankMenuCommands::BankMenuCommands(P_BANK& window, BankMenuServices services, QO
     m_handlers.add("Options_Piano", [this] { return Options_Piano_Action(); });
     m_handlers.add("Help_About", [this] { return Help_About_Action(); });
     m_handlers.add("Help_HelpOnLine", [this] { return Help_HelpOnLine_Action(); });
+    // The raw sysex files, by name only: no bar holds these.
+    const auto sysexLoad = [this](int subMode) {
+        return [this, subMode] {
+            if (m_services.sysexFiles)
+                m_services.sysexFiles->F_LOAD(kRawSysexType, QString(), subMode);
+            return true;
+        };
+    };
+    m_handlers.add("File_LoadSysexFile", sysexLoad(kSubModeLoadSysex));
+    m_handlers.add("LibrarianLoadSysexFile", sysexLoad(kSubModeLibraryImport));
+    m_handlers.add("FileSaveAllBanksasSysexFile", [this] {
+        if (m_services.sysexFiles)
+            m_services.sysexFiles->F_SAVE(kRawSysexType, QString());
+        return true;
+    });
     // Enabled, and nothing to carry out.
-    for (const std::string_view idle : {"SequencerSequencerPlay", "SequencerSequencerRecord", "SequencerArpOnOff"})
+    for (const std::string_view idle : {"SequencerSequencerPlay", "SequencerSequencerRecord", "SequencerArpOnOff",
+                                        "File_SaveAllBanksasSysexFile"})
         m_handlers.add(idle, [] { return true; });
 }
 

@@ -5,7 +5,9 @@
 // piano, about and help). The three Sequencer items, Search, Global
 // Settings and Load Single Program are enabled and do nothing. Receive All
 // Program Data, the factory preset item and OS Updater have no handler, so
-// they are shown disabled and their shortcuts do nothing.
+// they are shown disabled and their shortcuts do nothing. The sysex-file
+// commands are registered under their names though no bar holds them, so a
+// menu item of such a name would run them.
 //
 // None of the commands that open other windows touches the bank, the
 // library or the lists, and none hides the bank manager; each window they
@@ -24,6 +26,7 @@ namespace vx {
 
 class CommandHost;
 class FeatureWindows;
+class Files_Module;
 class P_BANK;
 class PopupMenus;
 
@@ -32,6 +35,7 @@ struct BankMenuServices {
     std::function<CommandHost*()> commands;     // windows by code and by name (the editor's dispatch)
     std::function<void()> showAbout;            // the about box; none: FeatureWindow::About
     std::function<void()> openHelp;             // the help page in the browser
+    Files_Module* sysexFiles = nullptr;         // the raw sysex file dialogs
 };
 
 class BankMenuCommands final : public QObject {

@@ -220,15 +220,21 @@ void Group_Class::paintEvent(QPaintEvent* event)
     QPainter g(this);
     const QRect first = event->region().rectCount() == 1 ? event->region().boundingRect() : QRect();
     if (!first.isNull()) {
-        // A repaint of exactly one control's rectangle shows that control alone.
+        // A repaint of exactly one control's rectangle shows that control,
+        // then the panel's texts that reach into its rectangle (the effect
+        // names around the effect knobs, captions): its background slice
+        // covers them.
         const QvzVirCont* hit = nullptr;
         for (const std::int64_t p : CntNo) {
             if (par(p).is_Me(first.x(), first.y(), first.width(), first.height()))
                 hit = &par(p);
         }
         if (hit) {
-            if (hit->Visible)
+            if (hit->Visible) {
+                g.setClipRect(first);
                 m_painter.GetImage(g, *hit);
+                PaintMe_F(g);
+            }
             return;
         }
     }

@@ -9,8 +9,9 @@
 // the common, envelope, pitch, voice and effect panels, then the group-menu
 // arrow), every visible control, then the front layer (title, decorations
 // and the short captions the controls leave to the panel). A repaint asked
-// for exactly one control's rectangle paints that control alone, which is
-// how a changed value is shown. A panel that is not shown (isVisible false)
+// for exactly one control's rectangle paints that control and the front
+// layer over it, clipped to the rectangle, which is how a changed value is
+// shown. A panel that is not shown (isVisible false)
 // draws no back or front layer.
 //
 // What does not change with the values (the back layer and the background

@@ -25,8 +25,10 @@ GenFilters::GenFilters()
         const auto& d = kProgramParams[static_cast<std::size_t>(p)];
         std::string caption = trimName(d.Caption);
         const std::pair<std::int64_t, std::string> key{d.Group, caption};
-        if (uses[key] > 1)
-            caption += " " + std::to_string(++seen[key]);
+        if (uses[key] > 1) {
+            caption += ' ';
+            caption += std::to_string(++seen[key]);
+        }
         smIndex.push_back(p);
         PRP.push_back(d.Group);
         SPC.push_back(std::move(caption));

@@ -198,12 +198,17 @@ void SNAP::chooseCategory(std::int64_t index)
 std::vector<std::string> SNAP::contextTexts() const
 {
     const VX_Program* current = usable(CurSnap) ? m_services.snapshots->snapshot(CurSnap) : nullptr;
-    const std::string named = current ? " " + numbered(CurSnap, *current) : std::string();
+    std::string named;
+    if (current) {
+        named = ' ';
+        named += numbered(CurSnap, *current);
+    }
     const BankState& bank = *m_services.bank;
     std::string paste = "Paste";
     const auto count = static_cast<std::size_t>(std::max<std::int64_t>(0, bank.COPY_PROG_COUNT));
     if (count >= 1 && bank.COPY_PRG.size() >= count) {
-        paste += " " + bank.COPY_PRG[0].Name();
+        paste += ' ';
+        paste += bank.COPY_PRG[0].Name();
         if (count > 1)
             paste += "..." + bank.COPY_PRG[count - 1].Name();
     }

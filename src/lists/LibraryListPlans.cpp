@@ -9,7 +9,11 @@ namespace vx::LibraryListPlans {
 
 std::string fun_getCatSizeString(std::int64_t count)
 {
-    return count > 0 ? "(" + std::to_string(count) + ")" : "-";
+    if (count <= 0)
+        return "-";
+    std::string text = "(";
+    text += std::to_string(count);
+    return text + ")";
 }
 
 std::string rowText(Library_Class& library, std::int64_t c, std::int64_t r)
@@ -39,8 +43,8 @@ std::array<std::string, kMenuSize> menuTexts(Library_Class& library, std::int64_
     texts[kCut] = "Cut: " + selection;
     texts[kDelete] = "Delete: " + selection;
     texts[kRename] = "Rename: " + selection;
-    texts[kSeparator] = "-";
-    texts[kSelectAll] = "Select All";
+    texts[kSeparator] = std::string("-");
+    texts[kSelectAll] = std::string("Select All");
     return texts;
 }
 

@@ -1,9 +1,11 @@
 #include "lists/ListBox_ProgLib_Class.h"
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -73,6 +75,24 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
         return {option.rect.width(), static_cast<int>(m_list.rowHeight())};
+    }
+    // A row whose texts show elided says them whole in its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        Library_Class& library = m_lists.PLIB;
+        if (!event || event->type() != QEvent::ToolTip || index.row() < 0
+            || index.row() >= library.getCatSize(library.Current_Cat))
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        // A row spans the viewport, as painted.
+        const int width = view ? view->viewport()->width() : option.rect.width();
+        RowPainter::answerToolTip(*event, view,
+                                  libraryRowPicture(List_Module::layoutOf(m_list.rowHeight()), library,
+                                                    library.Current_Cat, index.row(),
+                                                    option.state.testFlag(QStyle::State_Selected), width,
+                                                    m_synth.VX_ARC),
+                                  width);
+        return true;
     }
 
 private:

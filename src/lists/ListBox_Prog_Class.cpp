@@ -1,8 +1,10 @@
 #include "lists/ListBox_Prog_Class.h"
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -65,6 +67,23 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
         return {option.rect.width(), static_cast<int>(m_list.rowHeight())};
+    }
+    // A row whose texts show elided says them whole in its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        const std::int64_t p = m_list.get_ITEM(index.row());
+        if (!event || event->type() != QEvent::ToolTip || p < 0 || p >= kBankProgramCount)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        // A row spans the viewport, as painted.
+        const int width = view ? view->viewport()->width() : option.rect.width();
+        RowPainter::answerToolTip(*event, view,
+                                  rowPicture(RowCell::Bank, List_Module::layoutOf(m_list.rowHeight()),
+                                             m_app.bank.EVL_PROG[static_cast<std::size_t>(p)], p,
+                                             option.state.testFlag(QStyle::State_Selected), width, kRowMargin,
+                                             m_app.synth.VX_ARC),
+                                  width);
+        return true;
     }
 
 private:

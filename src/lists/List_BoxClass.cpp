@@ -1,9 +1,12 @@
 #include "lists/List_BoxClass.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "base/UiFonts.h"
 #include "lists/ListBox_Prog_Class.h"
@@ -31,7 +34,24 @@ public:
         painter->setFont(m_list.font());
         painter->setPen(m_list.textColour(row, index.column()));
         const QString text = index.data(Qt::DisplayRole).toString();
-        painter->drawText(cell.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        const QRect room = textRoom(cell);
+        painter->drawText(room, Qt::AlignVCenter | Qt::AlignLeft,
+                          QFontMetrics(m_list.font()).elidedText(text, Qt::ElideRight, room.width()));
+    }
+    // A text too wide for its cell is shown elided, and whole in the tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (!event || event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (QFontMetrics(m_list.font()).horizontalAdvance(text) > textRoom(option.rect).width()) {
+            QToolTip::showText(event->globalPos(), text, view);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
@@ -39,6 +59,8 @@ public:
     }
 
 private:
+    static QRect textRoom(const QRect& cell) { return cell.adjusted(4, 0, -2, 0); }
+
     List_BoxClass& m_list;
 };
 

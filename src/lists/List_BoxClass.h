@@ -4,7 +4,8 @@
 // blue for columns 0, 1, 2), and the selected row is a 0x0080C0 bar with
 // 0xFFFFEE text. Owners put texts into its cells with the ordinary item
 // operations; the list draws the background and picks the colours. The area
-// below the last row is black. Rows are 22 pixels high.
+// below the last row is black. Rows are 22 pixels high. A text wider than its
+// cell ends in "..." and shows whole in the cell's tooltip.
 //
 // "The selected row" is the first selected row; further selected rows keep
 // the display background and their column colours under a light veil.

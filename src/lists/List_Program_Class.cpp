@@ -1,7 +1,9 @@
 #include "lists/List_Program_Class.h"
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QDragEnterEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,6 +83,21 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
         return {option.rect.width(), static_cast<int>(m_list.rowHeight())};
+    }
+    // A row whose cell shows a text elided says it whole in its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        const VX_Program* p = m_list.PROG(index.row());
+        if (!event || event->type() != QEvent::ToolTip || !p)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        // A row spans the viewport, as painted.
+        const int width = (view ? view->viewport()->width() : option.rect.width()) - List_Program_Class::kNumberWidth;
+        const RowPicture row = rowPicture(RowCell::Copy, List_Module::layoutOf(m_list.rowHeight()), *p, 0,
+                                          option.state.testFlag(QStyle::State_Selected), width, kRowMargin,
+                                          m_services.synth->VX_ARC);
+        RowPainter::answerToolTip(*event, view, row, width);
+        return true;
     }
 
 private:
@@ -321,8 +338,8 @@ std::vector<std::string> List_Program_Class::menuTexts(std::int64_t row) const
         texts[kCopy] = "Copy: " + range;
         texts[kInitialize] = "Initialize: " + range;
     }
-    texts[kSeparator] = "-";
-    texts[kClearAll] = "Clear All";
+    texts[kSeparator] = std::string("-");
+    texts[kClearAll] = std::string("Clear All");
     return texts;
 }
 

@@ -4,7 +4,8 @@
 // children from. Each row is a copy of the program it was taken from
 // (renaming a row changes only the copy; later changes of the source do not
 // reach it). Two cells a row, drawn by the program row painters: the row's
-// number (40 pixels) and the program.
+// number (40 pixels) and the program; a row whose texts the cell cannot hold
+// whole shows them whole in its tooltip.
 //
 // Filled from a source the owner picks (one category of the bank mirror,
 // the bank programs whose arpeggiator is on, one device bank, the whole bank,

@@ -1,7 +1,11 @@
 #include "lists/RowPainter.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QStringList>
+#include <QToolTip>
 #include <QtMath>
 
 #include <cmath>
@@ -44,7 +48,79 @@ QColor rgb(std::uint32_t value)
     return QColor::fromRgb(static_cast<QRgb>(value));
 }
 
+// Texts keep this far from the cell's right edge, and from the text before them.
+constexpr int kTextEdge = 2;
+constexpr int kTextGap = 4;
+
 } // namespace
+
+std::vector<RowPainter::PlacedText> RowPainter::placeTexts(const RowPicture& row, int width)
+{
+    // Blanks at a text's end (a name keeps its twelve characters) take no room.
+    const auto inked = [](const QString& text) {
+        qsizetype n = text.size();
+        while (n > 0 && text[n - 1] == QLatin1Char(' '))
+            --n;
+        return text.left(n);
+    };
+    std::vector<PlacedText> placed;
+    placed.reserve(row.texts.size());
+    for (const RowText& t : row.texts)
+        placed.push_back(PlacedText{t.x, latin1Text(t.text), true});
+    // Measured only when asked: no glyph is half again as wide as the font's
+    // pixel size, so most texts are seen to fit without measuring.
+    std::vector<int> advances(row.texts.size(), -1);
+    const auto advance = [&](std::size_t i) {
+        if (advances[i] < 0) {
+            const RowText& t = row.texts[i];
+            advances[i] = t.text.empty() ? 0
+                                         : QFontMetrics(systemFont(t.size, t.bold)).horizontalAdvance(inked(placed[i].shown));
+        }
+        return advances[i];
+    };
+    const int right = width - kTextEdge;
+    for (std::size_t i = 0; i < row.texts.size(); ++i) {
+        const RowText& t = row.texts[i];
+        if (t.text.empty() || t.x + static_cast<int>(t.text.size()) * t.size * 3 / 2 <= right || t.x + advance(i) <= right)
+            continue;
+        // The texts left of it on its line keep their room.
+        int leftmost = kTextEdge;
+        for (std::size_t j = 0; j < row.texts.size(); ++j) {
+            const RowText& o = row.texts[j];
+            if (j != i && !o.text.empty() && o.baseline == t.baseline && o.x < t.x)
+                leftmost = std::max(leftmost, o.x + advance(j) + kTextGap);
+        }
+        PlacedText& p = placed[i];
+        p.x = std::max(std::min(t.x, leftmost), right - advance(i));
+        if (p.x + advance(i) > right) {
+            const QFontMetrics metrics(systemFont(t.size, t.bold));
+            p.shown = metrics.elidedText(inked(p.shown), Qt::ElideRight, std::max(0, right - p.x));
+            p.whole = false;
+        }
+    }
+    return placed;
+}
+
+QString RowPainter::cutTexts(const RowPicture& row, int width)
+{
+    QStringList cut;
+    const std::vector<PlacedText> placed = placeTexts(row, width);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (!placed[i].whole)
+            cut << latin1Text(row.texts[i].text).trimmed();
+    return cut.join(QLatin1Char('\n'));
+}
+
+void RowPainter::answerToolTip(QHelpEvent& event, QWidget* view, const RowPicture& row, int width)
+{
+    const QString whole = cutTexts(row, width);
+    if (whole.isEmpty()) {
+        QToolTip::hideText();
+        event.ignore();
+    } else {
+        QToolTip::showText(event.globalPos(), whole, view);
+    }
+}
 
 const QPixmap& RowPainter::background(bool small, int width, int height)
 {
@@ -144,12 +220,14 @@ void RowPainter::paintAnew(QPainter& painter, const QRect& cell, const RowPictur
         drawPicture(painter, 0, 0, denseBackground(row.smallLcd, w, h, ratio));
     else
         painter.drawPixmap(0, 0, background(row.smallLcd, w, h));
-    for (const RowText& t : row.texts) {
+    const std::vector<PlacedText> placed = placeTexts(row, w);
+    for (std::size_t i = 0; i < row.texts.size(); ++i) {
+        const RowText& t = row.texts[i];
         if (t.text.empty())
             continue;
         painter.setFont(systemFont(t.size, t.bold));
         painter.setPen(rgb(t.rgb));
-        painter.drawText(t.x, t.baseline, latin1Text(t.text));
+        painter.drawText(placed[i].x, t.baseline, placed[i].shown);
     }
     painter.setPen(rgb(kRowSeparator));
     painter.drawLine(0, h - 1, w, h - 1);

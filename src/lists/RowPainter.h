@@ -11,7 +11,12 @@
 // A finished row is kept as a picture at the screen's density, keyed by
 // everything it shows (texts, colours, selection, size, ratio), so a repaint
 // of unchanged rows is a copy and a changed program, view mode, selection or
-// ratio simply asks for another picture. The kept pictures are bounded by
+// ratio simply asks for another picture.
+//
+// No text is cut at the cell's edge: a text that would pass the right edge
+// moves left, no further than the end of the texts left of it on its line;
+// one that still does not fit ends in "...", and the lists show the whole
+// texts of such a row in its tooltip (cutTexts). The kept pictures are bounded by
 // what the screen can show: every list that paints through the painter says
 // how many rows it shows, and the painter keeps three pictures for each of
 // them (the row, its selected look, and a row scrolled past); the least
@@ -30,8 +35,10 @@
 
 #include "lists/RowLayouts.h"
 
+class QHelpEvent;
 class QPainter;
 class QRect;
+class QWidget;
 
 namespace vx {
 
@@ -48,6 +55,22 @@ public:
     void paint(QPainter& painter, const QRect& cell, const RowPicture& row);
     // Draws the row picture anew, keeping nothing.
     void paintAnew(QPainter& painter, const QRect& cell, const RowPicture& row);
+
+    // A row text as drawn in a cell of a width: where it starts and what of
+    // it shows (whole, or elided with "...").
+    struct PlacedText {
+        int x = 0;
+        QString shown;
+        bool whole = true;
+    };
+    // The row's texts placed in a cell `width` wide, in drawing order.
+    static std::vector<PlacedText> placeTexts(const RowPicture& row, int width);
+    // The whole texts that a cell `width` wide shows elided, one a line;
+    // empty when every text shows whole.
+    static QString cutTexts(const RowPicture& row, int width);
+    // A tooltip hover over a row `width` wide in `view`: shows the whole texts
+    // the row shows elided, or offers none (the event ignored).
+    static void answerToolTip(QHelpEvent& event, QWidget* view, const RowPicture& row, int width);
 
     // One cell: the cell kind's painter for the row height.
     void paintCell(QPainter& painter, const QRect& cell, RowCell kind, std::int64_t rowHeight,

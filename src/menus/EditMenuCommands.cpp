@@ -2,6 +2,7 @@
 
 #include "program/Copy_Module.h"
 #include "files/FileManager.h"
+#include "files/SysexFileDialogs.h"
 #include "midi/BankReceive.h"
 #include "midi/DUMP_Class.h"
 #include "midi/Dump_req_Module.h"
@@ -51,6 +52,10 @@ EditMenuCommands::EditMenuCommands(ProgramParts state, Copy_Module& clipboards, 
     add("FilePhantomBanks", [this] { return FilePhantomBanks_Action(); });
     add("FilePreferences", [this] { return FilePreferences_Action(); });
     add("FileQuit", [this] { return FileQuit_Action(); });
+    // No bar holds these two; they stay registered so that an item of either
+    // name would run them.
+    add("FileLoadSysexFile", [this] { return FileLoadSysexFile_Action(); });
+    add("FileSaveAllDataasSysexfile", [this] { return FileSaveAllDataasSysexfile_Action(); });
 
     add("EditPasteProgram", [this] { return EditPasteProgram_Action(); });
     add("EditCopyProgram", [this] { return EditCopyProgram_Action(); });
@@ -93,7 +98,7 @@ EditMenuCommands::EditMenuCommands(ProgramParts state, Copy_Module& clipboards, 
     add(MenuEditNames::kModelVortaluxARC, [this] { return VortaluxModel_Action(true); }, false);
     add("DisplayFullScreen", [this] { return DisplayFullScreen_Action(); });
     add("OptionsVPiano", [this] { return OptionsVPiano_Action(); });
-    // No menu bar holds these two; they open the diagnostic windows.
+    // MIDI > Sysex Log and MIDI > Parameter Table: the diagnostic windows.
     add("Debug_Window", [this] { return Debug_Window_Action(); });
     add("Debug_Seq_Data", [this] { return Debug_Seq_Data_Action(); });
     add("AppleAbout", [this] { return AppleAbout_Action(); });
@@ -163,6 +168,20 @@ bool EditMenuCommands::FileLoadSingleProgram_Action()
 {
     if (m_services.pop)
         m_services.pop->ProgramListMenu(ProgramListCode::kLoadSingleProgram, 0);
+    return true;
+}
+
+bool EditMenuCommands::FileLoadSysexFile_Action()
+{
+    if (m_services.sysexFiles)
+        m_services.sysexFiles->F_LOAD(kRawSysexType, QString(), kSubModeLoadSysex);
+    return true;
+}
+
+bool EditMenuCommands::FileSaveAllDataasSysexfile_Action()
+{
+    if (m_services.sysexFiles)
+        m_services.sysexFiles->F_SAVE(kRawSysexType, QString());
     return true;
 }
 

@@ -31,6 +31,7 @@ class DUMP_Class;
 class Dump_req_Module;
 class EditorView;
 class File_Manager;
+class Files_Module;
 class ProgramDisplay;
 class SysexSender;
 class VX_MIDI_Module;
@@ -75,6 +76,7 @@ struct EditMenuServices {
     EditorView* pages = nullptr;              // ArrangeMe, LastChanged
     ModPop* pop = nullptr;
     File_Manager* files = nullptr;
+    Files_Module* sysexFiles = nullptr;      // the raw sysex file dialogs
     VX_MIDI_Module* midi = nullptr;
     Dump_req_Module* requests = nullptr;
     SysexSender* sender = nullptr;
@@ -97,8 +99,8 @@ class EditMenuCommands {
 public:
     EditMenuCommands(ProgramParts state, Copy_Module& clipboards, EditMenuServices services);
 
-    // The handlers under their item names: the 55 of the bar and the two
-    // diagnostic commands no bar holds.
+    // The handlers under their item names: the 57 commands of the bar and the
+    // two sysex-file commands no bar holds (a menu item of either name runs them).
     const MenuHandlers& handlers() const { return m_handlers; }
     // The bar whose check marks the commands keep (the model items and the
     // sync item); may be null.
@@ -123,6 +125,8 @@ public:
     bool FilePhantomBanks_Action();
     bool FilePreferences_Action();
     bool FileQuit_Action();
+    bool FileLoadSysexFile_Action();
+    bool FileSaveAllDataasSysexfile_Action();
     // Edit
     bool EditPasteProgram_Action();
     bool EditCopyProgram_Action();

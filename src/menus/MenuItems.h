@@ -31,7 +31,7 @@ struct MenuItemDef {
     bool isSeparator() const { return text == "-"; }
 };
 
-// The editor window's bar "MenuEdit": 84 items, ten top-level menus from
+// The editor window's bar "MenuEdit": 87 items, ten top-level menus from
 // "&File" to "Help", two submenus under "&Edit".
 std::span<const MenuItemDef> MenuEditItems();
 

@@ -452,8 +452,10 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
     std::string text = "The synthesizer did not confirm ";
     text += locations.size() == 1 ? "this program:\n" : "these programs:\n";
     const std::size_t shown = locations.size() <= kNamed + 2 ? locations.size() : kNamed;
-    for (std::size_t i = 0; i < shown; ++i)
-        text += "\n" + line(locations[i]);
+    for (std::size_t i = 0; i < shown; ++i) {
+        text += '\n';
+        text += line(locations[i]);
+    }
     if (shown < locations.size())
         text += "\n... " + std::to_string(locations.size() - shown - 1) + " more, up to\n" + line(locations.back());
     const bool one = locations.size() == 1;

@@ -5,8 +5,9 @@
 // output device and report short messages (status and two data bytes) and long
 // messages (a block of bytes), and output devices that open, close and send
 // short and long messages. Every object keeps the error of its last operation
-// (0 = none). MIDI_PC_Module works over it; the virtual kit serves the tests,
-// and a WinMM kit belongs to Windows builds only.
+// (0 = none). MIDI_PC_Module works over it. The virtual kit, for the tests,
+// is the only kit there is: none reaches the Windows MIDI services, and the
+// program builds and runs on Linux only.
 //
 // Input events reach their handlers on the event loop, one at a time.
 

@@ -3,8 +3,9 @@
 // that lists the devices, the synthesizer input, the keyboard (controller)
 // input and the output, each a kit device object that every activation
 // replaces. Short messages arrive and leave as status and two data bytes,
-// exclusive messages as blocks. Used where the platform flag chooses it; on
-// Linux and macOS the MIDI service back end (MIDI_OSX_Module) runs instead.
+// exclusive messages as blocks. The program itself always runs the MIDI
+// service back end (MIDI_OSX_Module, over ALSA); this one runs in the tests,
+// over the virtual kit, the only kit there is.
 
 #include "midi/DeviceKit.h"
 #include "midi/MidiBackend.h"

@@ -2,12 +2,13 @@
 // The senders of every message that goes to the synthesizer, the on-line
 // check and the identity reply.
 //
-// Every message goes out at once, in call order, through the back end chosen
-// at start-up (the CoreMIDI-shaped one while AppState::MACX is set, the
-// Windows-shaped one otherwise), which cuts exclusive messages into the pieces
-// its ports carry and flashes the MIDI-out lamp: no output queue, no pacing,
-// no retry, and no sender waits for an answer (flows that expect a reply are
-// driven by the receive side). Without a back end nothing is sent.
+// Every message goes out at once, in call order, through the back end made at
+// start-up (the program makes the CoreMIDI-shaped one over ALSA; the tests also
+// drive the Windows-shaped one over its virtual kit), which cuts exclusive
+// messages into the pieces its ports carry and flashes the MIDI-out lamp: no
+// output queue, no pacing, no retry, and no sender waits for an answer (flows
+// that expect a reply are driven by the receive side). Without a back end
+// nothing is sent.
 //
 // On-line state: a device inquiry and the current-program and global requests
 // clear AppState::ON_LINE and arm the 500 ms on-line timer; an accepted answer

@@ -2,8 +2,8 @@
 // The two diagnostic windows, each made on first use, shown at once and
 // ended by closing it: the sysex log (which, while it is open, the engine
 // feeds with every message it takes in and sends out) and the parameter
-// table. No menu item opens them; the editor's "Debug_Window" and
-// "Debug_Seq_Data" commands do. The registry points the engine's message log
+// table. The editor's MIDI > Sysex Log and MIDI > Parameter Table
+// ("Debug_Window" and "Debug_Seq_Data") open them. The registry points the engine's message log
 // at the log window while its slot holds one open.
 
 #include "base/WindowSlot.h"

@@ -86,7 +86,10 @@ std::optional<std::string> sentLine(std::span<const std::uint8_t> message)
 std::string lengthDump(std::span<const std::uint8_t> bytes, std::int64_t count)
 {
     const auto shown = static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, static_cast<std::int64_t>(bytes.size())));
-    return "(" + std::to_string(bytes.size()) + ") " + dump(bytes.first(shown));
+    std::string text = "(";
+    text += std::to_string(bytes.size());
+    text += ") ";
+    return text + dump(bytes.first(shown));
 }
 
 } // namespace vx::SysexLogText

@@ -82,7 +82,9 @@ public:
     bool MouseDown(std::int64_t x, std::int64_t y);
     void MouseDrag(std::int64_t x, std::int64_t y);
     void MouseUp(std::int64_t x, std::int64_t y);
-    // Vertical wheel delta, positive for scrolling down. Always false.
+    // Vertical wheel delta, positive for scrolling down: the value goes one
+    // wheel step up for a positive delta, down for a negative one. Answers
+    // false (the wheel is never the panel's).
     bool MouseWheel(std::int64_t delta);
     void MouseEnter();
     void MouseExit();
@@ -137,8 +139,9 @@ public:
     bool ImageX = false;             // has its own Width x Height picture (drawable)
     bool Visible = false;
     std::int64_t Group = 0;          // descriptor group 0-27
-    std::int64_t ParentTop = 0;      // added to Top for the background slice; always 0
-    std::int64_t ParentLeft = 0;
+    std::int64_t ParentTop = 0;      // added to Top for the background slice: the top of the
+                                     // panel or window part that holds the control (0 until set)
+    std::int64_t ParentLeft = 0;     // the left of that part (kept; no painting reads it)
     std::int64_t mID = 0;            // section id in parameter-change messages
     std::int64_t sID = 0;            // sub id in parameter-change messages
     std::int64_t Offset = 0;         // byte in the 316-byte record

@@ -53,10 +53,11 @@ VX_Program heldToModel(const VX_Program& program, bool arc)
     if (held == values)
         return program;
     VX_Program fitted = program;
+    Block& record = fitted.Data.value();
     // Types first: a CTRL's bytes follow the sign rule of its oscillator's type.
     for (std::size_t i = 0; i < held.size(); ++i)
         if (held[i] != values[i])
-            ParamCodec::storeValue(*fitted.Data, static_cast<std::int64_t>(i), held[i]);
+            ParamCodec::storeValue(record, static_cast<std::int64_t>(i), held[i]);
     return fitted;
 }
 

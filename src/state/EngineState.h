@@ -16,7 +16,7 @@ struct EngineState {
     bool ON_LINE = false;           // the synthesizer answered since the last on-line check
     std::int64_t Receive_TYPE = -1; // bank receive kind: 199 all, 299 user bank, 0 none (-1 at start-up)
     bool MIDI_DIS = false;          // drop the next request to the synthesizer once
-    bool MACX = true;               // the CoreMIDI-shaped back end (true on every platform but Windows)
+    bool MACX = true;               // the CoreMIDI-shaped platform (set on Linux, the one platform the program builds on)
     std::array<std::string, 128> CCCol{}; // MIDI controller names, filled at start-up (LoadLabels)
     // The last program dump built by Send_To_Edit / Send_To_Rom.
     Block MIDIOutXBuffer;

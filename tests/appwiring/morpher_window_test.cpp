@@ -10,6 +10,9 @@
 #include "generators/GenFiltersView.h"
 #include "generators/MorphFun.h"
 #include "generators/MorpherWindow.h"
+#include "base/UiFonts.h"
+#include "lists/List_Program_Class.h"
+#include "lists/RowPainter.h"
 #include "menus/MenuItems.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +21,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace vx {
@@ -153,6 +158,53 @@ TEST_F(MorpherWindowTest, Picture)
     EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("morpher-vortalux")));
     const QFontMetrics metrics(w.MorphLabel->font());
     EXPECT_LE(metrics.horizontalAdvance(w.MorphLabel->text()), w.MorphLabel->contentsRect().width());
+}
+
+// The category texts of the rows show whole ("BELL/DECAY" among them) at
+// the list's width, on both models; a list too narrow for one shows it
+// elided with "..." and whole in the row's tooltip.
+TEST_F(MorpherWindowTest, RowsShowTheirCategoryWholeOrElidedWithATooltip)
+{
+    for (std::size_t p = 0; p < 8; ++p)
+        rig.state().bank.EVL_PROG[p].SetCat(4); // BELL/DECAY, BELL/DY on the Vortalux
+    Morpher_Win& w = open();
+    List_Program_Class& list = *w.Prg_A;
+    list.Populate_Cat(4);
+    rig.settle();
+    ASSERT_GT(list.model()->rowCount(), 0);
+    ASSERT_EQ(list.rowHeight(), List_Module::kNamesAndCategoriesHeight);
+    const auto categoryOf = [&](int width) {
+        const RowPicture row = rowPicture(RowCell::Copy, RowLayout::NamesAndCategories, *list.PROG(0), 0, false,
+                                          width, kRowMargin, rig.state().synth.VX_ARC);
+        const auto placed = RowPainter::placeTexts(row, width);
+        for (std::size_t i = 0; i < row.texts.size(); ++i)
+            if (row.texts[i].baseline == 28)
+                return placed[i];
+        return RowPainter::PlacedText{};
+    };
+    const int width = list.viewport()->width() - List_Program_Class::kNumberWidth;
+    for (const char* model : {"arc", "vortalux"}) {
+        const RowPainter::PlacedText category = categoryOf(width);
+        EXPECT_TRUE(category.whole) << model << ": " << category.shown.toStdString();
+        EXPECT_LE(category.x + QFontMetrics(systemFont(11)).horizontalAdvance(category.shown), width - 2) << model;
+        EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("morpher-categories-%1").arg(QLatin1String(model))));
+        ASSERT_TRUE(rig.menuBar().choose(MenuEditNames::kModelVortalux));
+    }
+    ASSERT_TRUE(rig.menuBar().choose(MenuEditNames::kModelVortaluxARC));
+
+    // Too narrow: elided, and the row's tooltip says it whole.
+    const int narrow = 60;
+    list.resize(List_Program_Class::kNumberWidth + narrow + (list.width() - list.viewport()->width()), list.height());
+    rig.settle();
+    const RowPainter::PlacedText cut = categoryOf(list.viewport()->width() - List_Program_Class::kNumberWidth);
+    EXPECT_FALSE(cut.whole);
+    EXPECT_TRUE(cut.shown.endsWith(QChar(0x2026)) || cut.shown.endsWith(QStringLiteral("..."))) << cut.shown.toStdString();
+    EXPECT_TRUE(sim::saveWindowPictures(list, QStringLiteral("morpher-categories-narrow")));
+    const QPoint at = list.visualRect(list.model()->index(0, 0)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &hover);
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("BELL/DECAY"))) << QToolTip::text().toStdString();
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 // shortcut pressed in the window) does.
 
 #include <QAction>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
 #include <set>
 
 #include "OpenBankManager.h"
+#include "bankmanager/BankMenuCommands.h"
+#include "files/SysexFileDialogs.h"
 #include "base/Resources.h"
 #include "midi/TransmitWindow.h"
 #include "menus/BankMenuItems.h"
@@ -173,6 +176,39 @@ TEST_F(BankMenu, SaveAndTransmitCommandsReachTheirDialogsAndTheSynthesizer)
     ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 300u; }, 20000));
     for (std::size_t p = 0; p < 300; ++p)
         ASSERT_EQ(r.synth().programs[p].GetData(), r.state().bank.EVL_PROG[p].GetData()) << p;
+}
+
+TEST_F(BankMenu, TheSysexFileCommandsAreReachedByTheirNames)
+{
+    const MenuHandlers* handlers = nullptr;
+    for (QObject* child : bar().children())
+        if (auto* commands = dynamic_cast<BankMenuCommands*>(child))
+            handlers = &commands->handlers();
+    ASSERT_NE(handlers, nullptr);
+    const auto run = [&](const char* name) {
+        EXPECT_EQ(bar().item(name), nullptr) << name << ": no bar holds it";
+        const std::optional<bool> handled = handlers->run(name);
+        r.rig.settle();
+        return handled.value_or(false);
+    };
+    const QString path = r.rig.outside.tmp.path() + QStringLiteral("/banks.syx");
+    r.dialogs().answerWith(path);
+    EXPECT_TRUE(run("FileSaveAllBanksasSysexFile"));
+    EXPECT_EQ(r.dialogs().asked.back().title, "Save Raw Sysex Data As");
+    EXPECT_EQ(QFileInfo(path).size(), 112800);
+
+    const std::int64_t total = libraryTotal();
+    for (const char* name : {"File_LoadSysexFile", "LibrarianLoadSysexFile"}) {
+        r.dialogs().answerWith(path);
+        EXPECT_TRUE(run(name)) << name;
+        EXPECT_EQ(r.dialogs().asked.back().title, "Load Raw Sysex Data") << name;
+        EXPECT_EQ(r.rig.app->sysexFiles()->FILEMANData.size(), 112800u) << name;
+    }
+    EXPECT_EQ(libraryTotal(), total) << "the library takes nothing from a sysex file";
+
+    const auto asked = r.dialogs().asked.size();
+    EXPECT_TRUE(run("File_SaveAllBanksasSysexFile"));
+    EXPECT_EQ(r.dialogs().asked.size(), asked);
 }
 
 TEST_F(BankMenu, OtherWindowsOpenOnceAndTheBankManagerStays)

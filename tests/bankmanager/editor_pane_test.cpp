@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 
 #include "bankmanager/BankLista_cont.h"
 #include "controls/LedChecks.h"
@@ -167,4 +170,26 @@ TEST(EditorBankPane, Screenshots)
                                             .arg(mode)));
         }
     }
+}
+
+TEST(EditorBankPane, ARowTooNarrowForItsNameSaysItWholeInItsTooltip)
+{
+    PaneInEditor e;
+    ListBox_Prog_Class& list = e.list();
+    e.app().bank.EVL_PROG[0].SetNameText("WIDEST NAMES");
+    list.resize(120, list.height());
+    const std::string name = "WIDEST NAMES";
+    const QPoint at = list.visualRect(list.model()->index(0, 0)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &hover);
+    EXPECT_TRUE(hover.isAccepted());
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QString::fromStdString(name))) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+
+    // Wide enough: no tooltip offered.
+    list.resize(600, list.height());
+    QHelpEvent wide(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &wide);
+    EXPECT_FALSE(wide.isAccepted());
 }

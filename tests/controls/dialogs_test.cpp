@@ -255,8 +255,9 @@ TEST_F(KeyPicker, PointerNamesTheKeyUnderIt)
     for (const QPointF at : {QPointF(2, 40), QPointF(5 * 63 + 3, 40)}) {
         QMouseEvent e(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(picker.GrandPiano_Cl1, &e);
-        if (at.x() < 10)
+        if (at.x() < 10) {
             EXPECT_EQ(picker.STAT->text(), QStringLiteral("C0"));
+        }
     }
     EXPECT_EQ(picker.STAT->text(), QStringLiteral("C5"));
 }

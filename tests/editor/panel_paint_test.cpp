@@ -7,11 +7,17 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "state/GonotGuard.h"
 #include "editor/EditACon.h"
 #include "editor/EditorRig.h"
 #include "editor/Group_Class.h"
+#include "controls/ParamControlPainter.h"
+#include "params/QvzVirCont.h"
+#include "support/UserHands.h"
 
 namespace vx {
 namespace {
@@ -69,6 +75,59 @@ TEST(PanelPaint, TheKeptLayerFollowsControlsShownAndHidden)
     const QImage after = paintPanel(osc, 1.0, Way::Kept);
     EXPECT_NE(after, before);
     EXPECT_EQ(after, paintPanel(osc, 1.0, Way::Anew));
+}
+
+// What the user sees of a widget: its part of its window's backing store.
+QImage shownOnScreen(QWidget& w)
+{
+    QWidget& window = *w.window();
+    const QPixmap whole = window.windowHandle()->screen()->grabWindow(window.winId());
+    const QPoint at = w.mapTo(&window, QPoint(0, 0));
+    return whole.copy(QRect(at, w.size())).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(PanelPaint, WheelingAnEffectKnobKeepsTheEffectNamesAroundIt)
+{
+    EditorRig e;
+    e.editor->EdP().ArrangeMe(7);
+    Group_Class* fx = nullptr;
+    for (std::int64_t n = 1; n <= EditACon::kGroups; ++n) {
+        Group_Class* panel = e.editor->EdP().ParGroupA(n);
+        if (panel && panel->GroupType == 25 && panel->isVisible)
+            fx = panel;
+    }
+    ASSERT_NE(fx, nullptr) << "the ARP/FX page shows the effect panel";
+    e.rig.settle();
+    sim::processUntilIdle([] { return false; });
+    const QImage before = shownOnScreen(*fx);
+    ASSERT_EQ(before, fx->grab().toImage().convertToFormat(QImage::Format_RGB32)) << "the page is shown whole first";
+
+    // A wheel step on each effect-type knob (pre, modulation, reverb) turns it.
+    for (const std::int64_t knob : {176, 179, 183}) {
+        const QvzVirCont& c = e.par(knob);
+        const std::int64_t value = c.xValue;
+        const QPointF at(double(c.Left + c.Width / 2), double(c.Top + c.Height / 2));
+        hands::moveTo(*fx, at, Qt::NoButton);
+        // A step down, or up from the lowest value.
+        QWheelEvent wheel(at, fx->mapToGlobal(at), QPoint(), QPoint(0, value > c.Min ? 120 : -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(fx, &wheel);
+        e.rig.settle();
+        sim::processUntilIdle([] { return false; });
+        ASSERT_NE(c.xValue, value) << knob;
+
+        // The one-control repaint left on screen what a whole repaint draws:
+        // the knob turned and every effect name around it still there.
+        const QImage after = shownOnScreen(*fx);
+        EXPECT_NE(after, before) << knob;
+        const QImage whole = fx->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area = ParamControlPainter::controlRect(c);
+        int differ = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                differ += after.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differ, 0) << knob << ": pixels of the knob's area unlike the whole panel's";
+    }
 }
 
 } // namespace

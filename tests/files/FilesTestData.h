@@ -68,10 +68,10 @@ inline Block tagged(std::string_view word, const std::vector<Block>& records, bo
     appendText(out, std::string(word) + ">");
     for (const Block& r : records)
         appendBlock(out, r);
-    appendText(out, "<" + std::string(word));
+    appendText(out, std::string("<").append(word));
     if (trailingPair) {
         appendText(out, std::string(word) + ">");
-        appendText(out, "<" + std::string(word));
+        appendText(out, std::string("<").append(word));
     }
     return out;
 }

@@ -28,8 +28,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(DataFileTest, ImageRoundTripsByteForByte)
 {
     const Block image = dataFileImage(userBank);
@@ -126,3 +124,5 @@ TEST_F(DataFileTest, EveryLoadPutsNewProgramsIntoTheSlots)
     EXPECT_EQ(bank[5].Tag, 0);
     EXPECT_TRUE(bank[5].Par.empty());
 }
+
+} // namespace

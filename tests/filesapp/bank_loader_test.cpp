@@ -82,8 +82,6 @@ protected:
     std::size_t heardBefore = 0;
 };
 
-} // namespace
-
 TEST_F(BankLoaderTest, AllDataFileIsListedWithItsButtons)
 {
     loadFile(true, 1, false);
@@ -302,3 +300,5 @@ TEST_F(BankLoaderTest, ARefusedFileSendsNothing)
     sim::drainEvents();
     EXPECT_EQ(heardSinceSetUp(), 0u);
 }
+
+} // namespace

@@ -34,8 +34,6 @@ protected:
     ft::RecordingDisplay display;
 };
 
-} // namespace
-
 TEST_F(FileCommandsTest, AllDataRoundTripThroughTheBankLoader)
 {
     const QString file = path("all.vxdat");
@@ -305,3 +303,5 @@ TEST_F(FileCommandsTest, CancelledSavesWriteNothing)
     EXPECT_FALSE(files->Save_User_Bank_As(5, 4, QString())) << "an empty range has nothing to save";
     EXPECT_EQ(dialogs.asked.size(), 1u);
 }
+
+} // namespace

@@ -36,8 +36,6 @@ protected:
     void SetUp() override { start(5); }
 };
 
-} // namespace
-
 TEST_F(SavingTest, SavingOverAFileReplacesItWhole)
 {
     const QString file = path("bank.vxubn");
@@ -207,8 +205,6 @@ TEST(WholeFiles, LighterDialogHelpers)
 
 // --- The application data file ---------------------------------------------
 
-namespace {
-
 class DataFileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -234,8 +230,6 @@ protected:
     int factoryReads = 0;
     ft::RecordingDisplay display;
 };
-
-} // namespace
 
 TEST_F(DataFileStoreTest, FirstRunLoadsTheFactoryAndQuitWritesTheFile)
 {
@@ -372,3 +366,5 @@ TEST_F(DataFileStoreTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(failures.paths.size(), 2u);
     EXPECT_EQ(ft::readFile(store.filePath("thevorta.dat")), before);
 }
+
+} // namespace

@@ -72,7 +72,7 @@ TEST(GlobalTexts, EqFrequencyTablesDifferOnlyAtNineAndTwentySeven)
 {
     for (std::int64_t v = 0; v <= 33; ++v) {
         if (v == 9 || v == 27) {
-            EXPECT_EQ(GlobalTexts::Desc_HiFreq(v), " " + GlobalTexts::Desc_LowFreq(v));
+            EXPECT_EQ(GlobalTexts::Desc_HiFreq(v), std::string(" ").append(GlobalTexts::Desc_LowFreq(v)));
         } else {
             EXPECT_EQ(GlobalTexts::Desc_HiFreq(v), GlobalTexts::Desc_LowFreq(v)) << v;
         }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "globals/GlobalParams.h"
+#include "midi/SysexMessages.h"
 
 namespace vx::globalswin {
 namespace {
@@ -126,6 +127,9 @@ TEST_F(GlobalsWindowTest, MalformedOrShortDumpsChangeNothing)
     auto longDump = good;
     longDump.insert(longDump.begin() + 100, 0x11);
     bad.push_back(longDump);
+    ASSERT_EQ(good.size(), sysex::kGlobalDumpSize);
+    ASSERT_EQ(shortDump.size(), sysex::kGlobalDumpSize - 1);
+    ASSERT_EQ(longDump.size(), sysex::kGlobalDumpSize + 1);
     auto otherMaker = good;
     otherMaker[1] = 0x43;
     bad.push_back(otherMaker);
@@ -146,11 +150,20 @@ TEST_F(GlobalsWindowTest, MalformedOrShortDumpsChangeNothing)
     auto highData = good;
     highData[50] = 0x90;
     rig.engine->programs().Global_Dump(highData);
+    // One byte short or long (263 or 265 bytes, end byte in place) at the dump itself.
+    for (auto sized : {shortDump, longDump}) {
+        sized.back() = 0xF7;
+        rig.engine->programs().Global_Dump(sized);
+    }
 
     EXPECT_EQ(rig.app.synth.GlobalObj, held);
     for (std::size_t i = 0; i < values.size(); ++i)
         EXPECT_EQ(rig.app.VX.GlbV[i].xValue, values[i]) << "entry " << i;
     EXPECT_EQ(entry(0).xCaption, "439 Hz");
+
+    // The same dump whole is taken.
+    rig.engine->programs().Global_Dump(good);
+    EXPECT_NE(rig.app.synth.GlobalObj, held);
 }
 
 // The window shows the global settings and changes none: a press, a drag,

@@ -36,7 +36,7 @@ void fillEveryCategory(Library_Class& lib)
 {
     for (std::int64_t c = 0; c < Library_Class::kCategories; ++c)
         for (std::int64_t k = 0; k <= c; ++k)
-            lib.AddItem(record("P" + std::to_string(c) + "-" + std::to_string(k), 0,
+            lib.AddItem(record(std::string("P").append(std::to_string(c)).append("-").append(std::to_string(k)), 0,
                                static_cast<std::uint8_t>(c + k)),
                         c);
 }

@@ -75,8 +75,6 @@ protected:
     sim::WindowRig rig{firstModel()};
 };
 
-} // namespace
-
 TEST_F(WriteProgram, TheWriteCommandAsksForTheEditBufferThenOkWritesTheChosenSlot)
 {
     rig.state().editor.CUR_PRG = 5;
@@ -225,8 +223,6 @@ TEST_F(ProgramClipboardRequest, TheSynthesizersEditBufferBecomesTheOnlyEntry)
     EXPECT_EQ(sim::WindowRig::openWindow<writesnd>(), nullptr) << "only the copy was pending";
 }
 
-namespace {
-
 // The program's store dialogs, opened from the editor's Edit menu.
 class StoreDialogs : public ::testing::Test {
 protected:
@@ -243,18 +239,27 @@ protected:
         return count;
     }
 
+    // Edit > Write Program: the dialog once it shows and its phantom panel,
+    // both null when either is missing.
+    std::pair<writesnd*, WritePhantomContainer*> openWriteProgram()
+    {
+        if (!rig.menuBar().choose("EditWriteProgram"))
+            return {};
+        auto* write = dynamic_cast<WriteProgramWindows*>(rig.views().writeProgram);
+        if (!write || !sim::processUntil([&] { return write->window() != nullptr; }))
+            return {};
+        auto* phantom = dynamic_cast<WritePhantomContainer*>(write->window()->WritePhan);
+        return phantom ? std::pair{write->window(), phantom} : std::pair<writesnd*, WritePhantomContainer*>{};
+    }
+
     sim::WindowRig rig;
 };
 
 TEST_F(StoreDialogs, TheWriteProgramNameFieldsRefuseTheThirteenthCharacter)
 {
-    ASSERT_TRUE(rig.menuBar().choose("EditWriteProgram"));
-    auto* write = dynamic_cast<WriteProgramWindows*>(rig.views().writeProgram);
-    ASSERT_NE(write, nullptr);
-    ASSERT_TRUE(sim::processUntil([&] { return write->window() != nullptr; }));
-    writesnd& dialog = *write->window();
-    auto* phantom = dynamic_cast<WritePhantomContainer*>(dialog.WritePhan);
+    const auto [shown, phantom] = openWriteProgram();
     ASSERT_NE(phantom, nullptr);
+    writesnd& dialog = *shown;
     const std::pair<QPushButton*, QLineEdit*> modes[] = {{dialog.But_BANKS, dialog.WriteProg->sper},
                                                          {dialog.But_PHANTOM, phantom->sper}};
     for (const auto& [mode, field] : modes) {
@@ -268,6 +273,31 @@ TEST_F(StoreDialogs, TheWriteProgramNameFieldsRefuseTheThirteenthCharacter)
         sim::typeText(name, QString(QChar(0xE9)));
         EXPECT_EQ(name.text(), QStringLiteral("ABCDEFGHIJK")) << "printable ASCII only";
     }
+    dialog.scl->click();
+}
+
+TEST_F(StoreDialogs, TheNameTypedGoesAlongWhenTheUserSwitchesPanels)
+{
+    const auto [shown, phantom] = openWriteProgram();
+    ASSERT_NE(phantom, nullptr);
+    writesnd& dialog = *shown;
+    dialog.But_BANKS->click();
+    QLineEdit& device = *dialog.WriteProg->sper;
+    device.selectAll();
+    sim::typeText(device, QStringLiteral("TYPED BANKS"));
+    dialog.But_PHANTOM->click();
+    ASSERT_TRUE(phantom->sper->isVisible());
+    EXPECT_EQ(phantom->sper->text(), QStringLiteral("TYPED BANKS"));
+
+    phantom->sper->selectAll();
+    sim::typeText(*phantom->sper, QStringLiteral("TYPED PHANT"));
+    dialog.But_BANKS->click();
+    ASSERT_TRUE(device.isVisible());
+    EXPECT_EQ(device.text(), QStringLiteral("TYPED PHANT"));
+    // Choosing the panel already shown changes nothing.
+    device.setText(QStringLiteral("STAYS"));
+    dialog.But_BANKS->click();
+    EXPECT_EQ(device.text(), QStringLiteral("STAYS"));
     dialog.scl->click();
 }
 

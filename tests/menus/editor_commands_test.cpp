@@ -21,6 +21,7 @@
 
 #include "controls/RenameDialog.h"
 #include "filesapp/FilesAppFakes.h"
+#include "files/SysexFileDialogs.h"
 #include "menus/CommandRig.h"
 #include "params/ParamTable.h"
 #include "program/VX_Program.h"
@@ -62,8 +63,46 @@ TEST_F(EditorCommandsTest, EveryCommandOfTheBarHasAHandlerAndIsEnabled)
 {
     for (const QAction* action : rig.bar->commands())
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
-    // The 55 of the bar and the two diagnostic commands no bar holds.
-    EXPECT_EQ(rig.commands->handlers().names().size(), 57u);
+    // The 57 commands of the bar and the two sysex-file commands no bar holds.
+    EXPECT_EQ(rig.bar->commands().size(), 57u);
+    EXPECT_EQ(rig.commands->handlers().names().size(), 59u);
+}
+
+TEST_F(EditorCommandsTest, TheSysexFileCommandsAreReachedByTheirNames)
+{
+    const auto run = [&](const char* name) {
+        const std::optional<bool> handled = rig.commands->handlers().run(name);
+        rig.settle();
+        return handled.value_or(false);
+    };
+    for (const char* name : {"FileLoadSysexFile", "FileSaveAllDataasSysexfile"})
+        EXPECT_EQ(rig.bar->item(name), nullptr) << name << ": no bar holds it";
+
+    // Saving writes the bank as 300 program dumps under the chosen name.
+    const QString path = rig.outside.tmp.path() + QStringLiteral("/everything");
+    rig.outside.dialogs.answerWith(path);
+    EXPECT_TRUE(run("FileSaveAllDataasSysexfile"));
+    EXPECT_EQ(rig.outside.dialogs.asked.back().title, "Save Raw Sysex Data As");
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.size(), 112800);
+    saved.close();
+
+    // Loading reads the chosen file whole, and the bank stays as it was.
+    const auto bank = rig.state().bank.EVL_PROG;
+    rig.outside.dialogs.answerWith(path);
+    EXPECT_TRUE(run("FileLoadSysexFile"));
+    EXPECT_EQ(rig.outside.dialogs.asked.back().title, "Load Raw Sysex Data");
+    ASSERT_NE(rig.app->sysexFiles(), nullptr);
+    EXPECT_EQ(rig.app->sysexFiles()->FILEMANData.size(), 112800u);
+    EXPECT_EQ(rig.state().bank.EVL_PROG, bank);
+
+    // While the intro shows, neither acts.
+    rig.editor().ON_Intro = true;
+    const auto asked = rig.outside.dialogs.asked.size();
+    EXPECT_TRUE(run("FileLoadSysexFile"));
+    EXPECT_TRUE(run("FileSaveAllDataasSysexfile"));
+    EXPECT_EQ(rig.outside.dialogs.asked.size(), asked);
 }
 
 TEST_F(EditorCommandsTest, InitializeLoadsTheInitialProgramAndSendsItWithoutAQuestion)
@@ -231,7 +270,8 @@ TEST_F(EditorCommandsTest, MidiCommandsOpenTheSetupAndTheDiagnosticWindows)
     rig.settle();
     EXPECT_EQ(rig.state().windows.Win_MIDI_IO, 0);
 
-    // The two diagnostic commands are the editor's, by name (no bar holds them).
+    // The two diagnostic commands are the editor's (MIDI > Sysex Log and
+    // Parameter Table), reached here by name.
     const auto run = [&](const char* name) {
         const std::optional<bool> handled = rig.commands->handlers().run(name);
         rig.settle();

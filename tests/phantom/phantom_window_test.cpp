@@ -6,10 +6,12 @@
 #include "PhantomWindowFixture.h"
 
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <functional>
 #include <map>
@@ -27,6 +29,14 @@ namespace vx::phantomwin {
 namespace {
 
 using Column = PhantomProgListClass::Column;
+
+// The program a slot's record holds.
+VX_Program programOf(const Block& record)
+{
+    VX_Program program;
+    program.Data = record;
+    return program;
+}
 
 class PhantomWindowTest : public PhantomWindowFixture {};
 
@@ -387,7 +397,7 @@ TEST_F(PhantomWindowTest, AddCurrentProgramStoresTheSynthesizersEditProgramInThe
     rig.settle();
     EXPECT_EQ(store().get_prgData(store().uCount, 9), synthProgram);
     EXPECT_EQ(rig.outside.messages.yesNoCancelAsked.size(), 0u) << "an initial slot is replaced without a question";
-    EXPECT_EQ(w.PCON->Combo_Prog->cell(9, 1), VX_Program(synthProgram).Name());
+    EXPECT_EQ(w.PCON->Combo_Prog->cell(9, 1), programOf(synthProgram).Name());
 }
 
 TEST_F(PhantomWindowTest, TheWriteProgramDialogWritesTheEditProgramIntoAPhantomSlot)
@@ -412,13 +422,55 @@ TEST_F(PhantomWindowTest, TheWriteProgramDialogWritesTheEditProgramIntoAPhantomS
     dialog->oks->click();
     rig.settle();
     EXPECT_EQ(sim::WindowRig::openWindow<writesnd>(), nullptr) << "the dialog closes after the store";
-    const VX_Program slot(store().get_prgData(bank, 21));
+    const VX_Program slot = programOf(store().get_prgData(bank, 21));
     EXPECT_EQ(slot.Name(), "NEW NAME    ");
     EXPECT_EQ(slot.Data, rig.state().editor.EVL_EDIT.Data);
     EXPECT_EQ(rig.state().editor.EVL_EDIT.Name(), "NEW NAME    ");
     // The window has the store back once the dialog has gone.
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(store().LIST_PROG, static_cast<PhantomListView*>(window()->PCON->Combo_Prog));
+}
+
+// A bank name wider than the Write Program dialog's bank list ends in "..."
+// and shows whole in the row's tooltip; a short one shows as it is.
+TEST_F(PhantomWindowTest, ALongBankNameInTheWriteDialogIsElidedAndWholeInItsTooltip)
+{
+    const std::string longName = "A BANK NAME FAR TOO LONG TO FIT THE DESTINATION LIST OF THE DIALOG";
+    addBank(longName, 300);
+    addBank("SHORT", 400);
+    ASSERT_TRUE(rig.choose("EditWriteProgram"));
+    rig.settle();
+    writesnd* dialog = sim::WindowRig::openWindow<writesnd>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->But_PHANTOM->click();
+    rig.settle();
+    auto* panel = dynamic_cast<WritePhantomContainer*>(dialog->WritePhan);
+    ASSERT_NE(panel, nullptr);
+    PhantomBankListClass& banks = *panel->Combo_Bank;
+    const auto rowOf = [&](const std::string& name) {
+        for (int r = 0; r < banks.topLevelItemCount(); ++r)
+            if (banks.topLevelItem(r)->text(1).toStdString() == name)
+                return r;
+        return -1;
+    };
+    const int longRow = rowOf(longName), shortRow = rowOf("SHORT");
+    ASSERT_GE(longRow, 0);
+    ASSERT_GE(shortRow, 0);
+    EXPECT_TRUE(sim::saveWindowPictures(*dialog, QStringLiteral("write-program-long-bank-name")));
+
+    const auto tooltipOf = [&](int row) {
+        banks.scrollToItem(banks.topLevelItem(row));
+        const QPoint at = banks.visualRect(banks.model()->index(row, 1)).center();
+        QHelpEvent hover(QEvent::ToolTip, at, banks.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(banks.viewport(), &hover);
+        // An ignored hover offers no tooltip.
+        return hover.isAccepted() && QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    EXPECT_EQ(tooltipOf(shortRow), "");
+    EXPECT_EQ(tooltipOf(longRow), longName);
+    QToolTip::hideText();
+
+    dialog->scl->click();
 }
 
 // A drop as the platform delivers it: enter, move over the row, drop.
@@ -541,13 +593,13 @@ TEST_F(PhantomWindowTest, TypingInTheEditedNameRenamesTheSlotAndTheBank)
     // Every key typed renames at once.
     typeInto(*edit, {QStringLiteral("N"), QStringLiteral("U")});
     rig.settle();
-    EXPECT_EQ(VX_Program(store().get_prgData(bank, 3)).Name(), "NU          ");
+    EXPECT_EQ(programOf(store().get_prgData(bank, 3)).Name(), "NU          ");
     EXPECT_EQ(list.cell(3, 1), "NU          ");
     // Up to the 12 characters of a program name: the 13th is refused. The
     // typed text shows on the editor's own field, whatever the row colours.
     sim::typeText(*edit, QStringLiteral("ABCDEFGHIJK"));
     EXPECT_EQ(edit->text(), QStringLiteral("NUABCDEFGHIJ"));
-    EXPECT_EQ(VX_Program(store().get_prgData(bank, 3)).Name(), "NUABCDEFGHIJ");
+    EXPECT_EQ(programOf(store().get_prgData(bank, 3)).Name(), "NUABCDEFGHIJ");
     EXPECT_TRUE(sim::textReadable(*edit));
     EXPECT_TRUE(sim::saveWindowPictures(w, QStringLiteral("phantom-banks-renaming")));
 

@@ -90,8 +90,6 @@ protected:
     Copy_Module& clip = app.Copy;
 };
 
-} // namespace
-
 TEST(ClipboardLabels, SectionNamesAndTimbresByGroup)
 {
     struct Row {
@@ -296,3 +294,5 @@ TEST_F(TimbreClipboard, HoldsTheRecordNotTheControls)
     clip.CopyParFun(1, app.VX);
     EXPECT_EQ(clip.CopyCls.ParC[54], 99);
 }
+
+} // namespace

@@ -36,8 +36,6 @@ public:
     std::vector<Call> calls;
 };
 
-} // namespace
-
 TEST(Timbres, PullGivesA200ByteBlockOfTheTimbre)
 {
     const VX_Program p = withRecord(td::patternRecord());
@@ -301,3 +299,5 @@ TEST_F(NamePush, GetParamsTakesTheControlValues)
     EXPECT_EQ((*p.Data)[33], 0);
     EXPECT_TRUE(sink.calls.empty());
 }
+
+} // namespace

@@ -72,8 +72,6 @@ protected:
     vx::Engine engine{state, views};
 };
 
-} // namespace
-
 // --- Senders ---------------------------------------------------------------
 
 TEST_F(EngineTest, RequestsClearTheOnLineFlagOnlyForCurrentAndGlobal)
@@ -741,3 +739,5 @@ TEST(EngineWithoutBackend, SendsNothingAndStillKeepsItsState)
     EXPECT_TRUE(state.engine.ON_LINE);
     EXPECT_FALSE(state.editor.GONOT);
 }
+
+} // namespace

@@ -62,8 +62,6 @@ protected:
     std::unique_ptr<vx::MIDI_OSX_Module> backend;
 };
 
-} // namespace
-
 TEST_F(SynthSession, TheDeviceInquiryBringsTheSynthesizerOnLineOnItsChannel)
 {
     connect();
@@ -255,8 +253,6 @@ TEST_F(SynthSession, SeveralRepliesInOnePacketAreAllTakenIn)
     EXPECT_EQ(state.synth.GlobalObj, sim->globals);
 }
 
-namespace {
-
 // An independent account of which complete dumps the packets carry: a packet
 // that starts with F0, a data byte or F7 is read byte by byte (F0 opens a
 // message, F7 closes it, any other status byte abandons it, real-time bytes
@@ -305,8 +301,6 @@ struct DumpOracle {
             onDump(m);
     }
 };
-
-} // namespace
 
 // Random packets, with valid messages among them: nothing crashes, the echo
 // guard is always clear afterwards, and the edit program and the bank mirror
@@ -449,3 +443,5 @@ TEST(ReceiveFuzz, RandomPacketsChangeProgramsOnlyThroughValidDumps)
     EXPECT_TRUE(backend.sent.empty());
     EXPECT_LE(engine.PRMC().Count(), 0);
 }
+
+} // namespace

@@ -36,8 +36,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(ReceiveFilterTest, ClockStartAndStopDoNothingAndLightNoLamp)
 {
     for (const Bytes& p : {Bytes{0xF8}, Bytes{0xFA}, Bytes{0xFC}, Bytes{}, Bytes{0xFE}})
@@ -199,3 +197,5 @@ TEST_F(ReceiveFilterTest, NotesReachTheKeyboardOnlyWhenOpenAndOnTheProgramChanne
     feed(Bytes{0x93, 0x3D, 0x00});   // velocity 0 still shows as a note on
     EXPECT_EQ(fakes.log, (std::vector<std::string>{"noteon 60", "noteoff 60", "noteon 61"}));
 }
+
+} // namespace

@@ -144,7 +144,7 @@ TEST(KeyboardTracking, PinnedValuesAndSymmetry)
         std::string negative = ValueTexts::Desc_KbdTrack(-v);
         ASSERT_EQ(positive.size(), 5u);
         EXPECT_EQ(positive[0], '+');
-        EXPECT_EQ(negative, "-" + positive.substr(1)) << v;
+        EXPECT_EQ(negative, std::string("-").append(positive, 1)) << v;
     }
     EXPECT_EQ(ValueTexts::Desc_KbdTrack(64), "64");
     EXPECT_EQ(ValueTexts::Desc_KbdTrack(-64), "-64");
