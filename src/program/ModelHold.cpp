@@ -48,16 +48,24 @@ VX_Program heldToModel(const VX_Program& program, bool arc)
 {
     if (!program.hasWholeRecord())
         return program;
+    // Every program sent passes here: one that holds only types of the
+    // model (nearly all) is not decoded whole.
+    const Block& record = *program.Data;
+    if (std::all_of(kOscTypeParams.begin(), kOscTypeParams.end(), [&](int t) {
+            const std::int64_t type = ParamCodec::decodeValue(record, t);
+            return heldParamValue(t, type, arc) == type;
+        }))
+        return program;
     const std::vector<std::int64_t> values = program.VX_Decode();
     const std::vector<std::int64_t> held = heldToModel(values, arc);
     if (held == values)
         return program;
     VX_Program fitted = program;
-    Block& record = fitted.Data.value();
+    Block& fittedRecord = fitted.Data.value();
     // Types first: a CTRL's bytes follow the sign rule of its oscillator's type.
     for (std::size_t i = 0; i < held.size(); ++i)
         if (held[i] != values[i])
-            ParamCodec::storeValue(record, static_cast<std::int64_t>(i), held[i]);
+            ParamCodec::storeValue(fittedRecord, static_cast<std::int64_t>(i), held[i]);
     return fitted;
 }
 

@@ -128,6 +128,14 @@ std::vector<std::int64_t> decodeRecord(std::span<const std::uint8_t> record)
     return values;
 }
 
+std::int64_t decodeValue(std::span<const std::uint8_t> record, std::int64_t index)
+{
+    if (index < 0 || index >= static_cast<std::int64_t>(kValueCount) || record.size() < kRecordSize)
+        return 0;
+    const auto i = static_cast<std::size_t>(index);
+    return decodeOne(record, i, entries()[i]);
+}
+
 std::vector<std::uint8_t> encodeValues(std::span<const std::int64_t> values)
 {
     if (values.size() < kValueCount)

@@ -26,6 +26,10 @@ inline constexpr std::size_t kValueCount = 234;
 // The 234 values of a record; empty when the record is shorter than 316 bytes.
 std::vector<std::int64_t> decodeRecord(std::span<const std::uint8_t> record);
 
+// Parameter `index`'s value in a record: 0 for an index outside 0-233 or a
+// record shorter than 316 bytes.
+std::int64_t decodeValue(std::span<const std::uint8_t> record, std::int64_t index);
+
 // A new 316-byte record from values 0-233 (later ones ignored); bytes of no
 // parameter are 0. Empty when fewer than 234 values are given.
 std::vector<std::uint8_t> encodeValues(std::span<const std::int64_t> values);
