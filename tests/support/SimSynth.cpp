@@ -213,6 +213,9 @@ void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)
         ++counters.identityRequests;
         acted = true;
         reply(identityReply());
+        // A slow instrument catches up: what it held leaves before the reply.
+        if (options.releaseLateOnInquiry && m_lateStarted)
+            releaseLate();
     } else if (ownHeader(m, channel)) {
         const std::uint8_t f = m[6];
         if (f == sysex::kFuncCurrentRequest && m.size() == 8) {
@@ -241,7 +244,10 @@ void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)
             acted = editBuffer.setSysexDat(m);
         } else if (f == sysex::kFuncProgramDump && m.size() == sysex::kProgramDumpSize) {
             const int n = m[7] + 128 * m[8];
-            if (n < 300 && programs[static_cast<std::size_t>(n)].setSysexDat(m)) {
+            if (n < 300 && programDumpsHeard() + 1 == options.loseProgramDump) {
+                // Damaged on the cable: the instrument neither stores nor acknowledges it.
+                ++counters.lostDumps;
+            } else if (n < 300 && programs[static_cast<std::size_t>(n)].setSysexDat(m)) {
                 ++counters.programDumps;
                 storedOrder.push_back(n);
                 acted = true;

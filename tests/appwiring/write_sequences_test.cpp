@@ -1,0 +1,925 @@
+// Random sequences of the user's steps and the synthesizer's faults over the
+// program itself. Each sequence is made from a seed: picks, pastes,
+// initialises, exchanges, drops, renames, Write Program, receives, knob edits,
+// the synthesizer's port unplugged and plugged in again; and, armed before a
+// step, an acknowledgement swallowed, a dump lost on its way in, or an answer
+// late (let go before the dump's deadline, at the device inquiry that follows
+// it, or only after the inquiry's own deadline). The test keeps its own
+// model of the bank from the user's steps and, after every step and at the
+// end, checks that nothing the user made was undone or replaced without a
+// word:
+//   - the lists hold what the user did;
+//   - every slot where the lists and the synthesizer differ at the end is
+//     named in a message the user got after its last write (or was written
+//     while the synthesizer's port was gone: off-line writes change the
+//     lists only, and TRANSMIT sends them later);
+//   - a knob edit is still in the edit program (and the synthesizer's edit
+//     buffer) while the user has done nothing else since;
+//   - the bank file the quit writes equals the lists.
+// Deadlines are shortened through the queue's own setting; the test waits
+// for conditions, never for a time.
+//
+// VX_WRITE_SEQUENCES=n runs n sequences (a dozen by default),
+// VX_WRITE_SEED=s replays the one sequence of seed s, VX_WRITE_STEPS=n makes
+// sequences of n steps. A failure prints the seed and the steps.
+
+#include "support/WindowRig.h"
+
+#include "controls/RenameDialog.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "editor/Group_Class.h"
+#include "editor/IntroCon.h"
+#include "files/ProgramFiles.h"
+#include "library/WriteProgram.h"
+#include "lists/BankListPlans.h"
+#include "lists/DragCarrier.h"
+#include "lists/ListBox_Prog_Class.h"
+#include "lists/List_BoxClass.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/DUMP_Class.h"
+#include "midi/SysexMessages.h"
+#include "params/QvzVirCont.h"
+#include "program/VX_Program.h"
+#include "state/IniFiles.h"
+#include "support/NameTyping.h"
+#include "support/ProgramRuns.h"
+#include "support/UserHands.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vx::writesequences {
+namespace {
+
+using Declaration_Module::FormatPrg;
+
+// ---- What a sequence is made of ----------------------------------------------
+
+enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait };
+
+enum class Fault {
+    None,
+    AckSwallowed,      // the synthesizer stores the dump and never acknowledges it
+    DumpLost,          // the dump never reaches the synthesizer whole: neither stored nor acknowledged
+    LateBeforeDeadline, // the acknowledgement and everything after it held, let go right after the step
+    LateAtInquiry,     // ... let go when the device inquiry after the deadline arrives
+    LateAfterInquiry,  // ... let go only once the inquiry's own deadline has passed
+};
+
+// Fault kinds whose handling is not mended yet stay out of the sequences
+// while their switch is off (VX_WRITE_ALL_FAULTS=1 turns them all on).
+constexpr bool kLateAfterInquiryDeadlineFaults = true;
+
+const char* actName(Act a)
+{
+    switch (a) {
+    case Act::Pick: return "pick";
+    case Act::Paste: return "paste";
+    case Act::Initialise: return "initialise";
+    case Act::Exchange: return "exchange";
+    case Act::Drop: return "drop";
+    case Act::Rename: return "rename";
+    case Act::WriteProgram: return "write-program";
+    case Act::Receive: return "receive-all";
+    case Act::Knob: return "knob";
+    case Act::Unplug: return "unplug";
+    case Act::PlugIn: return "plug-in";
+    case Act::Wait: return "wait-for-writes";
+    }
+    return "?";
+}
+
+const char* faultName(Fault f)
+{
+    switch (f) {
+    case Fault::None: return "";
+    case Fault::AckSwallowed: return "ack-swallowed";
+    case Fault::DumpLost: return "dump-lost";
+    case Fault::LateBeforeDeadline: return "late-before-deadline";
+    case Fault::LateAtInquiry: return "late-until-inquiry";
+    case Fault::LateAfterInquiry: return "late-after-inquiry-deadline";
+    }
+    return "?";
+}
+
+struct Step {
+    Act act = Act::Wait;
+    int a = 0;       // the row acted on (the first of a range)
+    int b = 0;       // the count, the second row, or the knob's change
+    int c = 0;       // the row copied from (paste)
+    Fault fault = Fault::None;
+    int faultDump = 0; // the fault hits the n-th program dump from the step's start (1 ...)
+
+    std::string text() const
+    {
+        std::ostringstream s;
+        s << actName(act);
+        switch (act) {
+        case Act::Pick: s << " " << FormatPrg(a); break;
+        case Act::Paste: s << " " << FormatPrg(c) << "+" << b << " at " << FormatPrg(a); break;
+        case Act::Initialise: s << " " << FormatPrg(a) << "+" << b; break;
+        case Act::Exchange: s << " " << FormatPrg(a) << " with " << FormatPrg(b); break;
+        case Act::Drop: s << " " << b << " at " << FormatPrg(a); break;
+        case Act::Rename: s << " " << FormatPrg(a); break;
+        case Act::WriteProgram: s << " to " << FormatPrg(a); break;
+        case Act::Knob: s << " " << (b > 0 ? "+" : "") << b; break;
+        default: break;
+        }
+        if (fault != Fault::None)
+            s << "  [" << faultName(fault) << " at dump +" << faultDump << "]";
+        return s.str();
+    }
+};
+
+// A small portable generator: the same steps from the same seed everywhere.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    std::uint32_t next()
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 7;
+        m_state ^= m_state << 17;
+        return static_cast<std::uint32_t>(m_state >> 11);
+    }
+    int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
+    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+
+private:
+    std::uint64_t m_state;
+};
+
+int envNumber(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    if (!text || !*text)
+        return fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return end && *end == '\0' && value >= 0 ? static_cast<int>(value) : fallback;
+}
+
+bool allFaults()
+{
+    return envNumber("VX_WRITE_ALL_FAULTS", 0) != 0;
+}
+
+// VX_WRITE_WITHOUT="rename,late-until-inquiry" leaves those steps and
+// faults out of the sequences (to find which of them a failure needs).
+bool leftOut(const char* name)
+{
+    const char* text = std::getenv("VX_WRITE_WITHOUT");
+    if (!text)
+        return false;
+    const std::string list = "," + std::string(text) + ",";
+    return list.find("," + std::string(name) + ",") != std::string::npos;
+}
+
+// The rows the steps choose from: mostly a band where writes meet each other.
+int someRow(Dice& dice, int room = 1)
+{
+    const int row = dice.chance(80) ? dice.between(95, 125) : dice.between(0, 299);
+    return std::min(row, 300 - room);
+}
+
+std::vector<Step> makeSequence(std::uint64_t seed, int length)
+{
+    Dice dice(seed);
+    std::vector<Step> steps;
+    bool plugged = true;
+    for (int i = 0; i < length; ++i) {
+        Step s;
+        struct Weighted {
+            Act act;
+            int weight;
+        };
+        const std::array<Weighted, 12> table{{{Act::Pick, 12},
+                                               {Act::Paste, 16},
+                                               {Act::Initialise, 7},
+                                               {Act::Exchange, 8},
+                                               {Act::Drop, 8},
+                                               {Act::Rename, 10},
+                                               {Act::WriteProgram, 6},
+                                               {Act::Receive, plugged ? 2 : 0},
+                                               {Act::Knob, 9},
+                                               {Act::Unplug, plugged ? 3 : 0},
+                                               {Act::PlugIn, plugged ? 0 : 14},
+                                               {Act::Wait, 6}}};
+        int total = 0;
+        for (const Weighted& w : table)
+            total += leftOut(actName(w.act)) ? 0 : w.weight;
+        int roll = dice.below(total);
+        for (const Weighted& w : table) {
+            if (leftOut(actName(w.act)))
+                continue;
+            if (roll < w.weight) {
+                s.act = w.act;
+                break;
+            }
+            roll -= w.weight;
+        }
+        switch (s.act) {
+        case Act::Pick:
+        case Act::Rename:
+        case Act::WriteProgram:
+            s.a = someRow(dice);
+            break;
+        case Act::Paste:
+            s.b = dice.between(1, 5);
+            s.c = someRow(dice, s.b);
+            s.a = someRow(dice, s.b);
+            break;
+        case Act::Initialise:
+            s.b = dice.between(1, 4);
+            s.a = someRow(dice, s.b);
+            break;
+        case Act::Exchange:
+            s.a = someRow(dice);
+            do
+                s.b = someRow(dice);
+            while (s.b == s.a);
+            break;
+        case Act::Drop:
+            s.b = dice.between(1, 3);
+            s.a = someRow(dice, s.b);
+            break;
+        case Act::Knob:
+            s.b = dice.between(1, 6) * (dice.chance(50) ? 1 : -1);
+            break;
+        case Act::Unplug:
+            plugged = false;
+            break;
+        case Act::PlugIn:
+            plugged = true;
+            break;
+        default:
+            break;
+        }
+        const bool writes = s.act == Act::Paste || s.act == Act::Initialise || s.act == Act::Exchange
+                            || s.act == Act::Drop || s.act == Act::Rename || s.act == Act::WriteProgram;
+        std::vector<Fault> kinds;
+        {
+            for (const Fault f : {Fault::AckSwallowed, Fault::DumpLost, Fault::LateBeforeDeadline,
+                                  Fault::LateAtInquiry, Fault::LateAfterInquiry})
+                if (!leftOut(faultName(f)))
+                    kinds.push_back(f);
+            if (!kLateAfterInquiryDeadlineFaults && !allFaults())
+                std::erase(kinds, Fault::LateAfterInquiry);
+        }
+        if (writes && plugged && !kinds.empty() && dice.chance(40)) {
+            s.fault = kinds[static_cast<std::size_t>(dice.below(static_cast<int>(kinds.size())))];
+            s.faultDump = dice.between(1, 3);
+        }
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+// ---- The program, driven the user's way --------------------------------------
+
+constexpr std::int64_t kCopyTag = BankListPlans::kCopy;
+constexpr std::int64_t kPasteTag = BankListPlans::kPaste;
+constexpr std::int64_t kInitializeTag = BankListPlans::kInitialize;
+
+// The grace past a dump's time on the wire: short, so faults end quickly,
+// and long beside a healthy answer, which comes back at once.
+int sequenceGraceMs()
+{
+    return envNumber("VX_WRITE_GRACE_MS", 150);
+}
+
+using Bank = std::array<Block, 300>;
+
+enum class LateRule { None, Soon, AtInquiry, AfterInquiry };
+
+class Sequence {
+public:
+    Sequence(std::uint64_t seed, std::vector<Step> steps) : m_seed(seed), m_steps(std::move(steps)) {}
+
+    // Runs the steps and the end checks; the failures found, empty when none.
+    std::vector<std::string> run()
+    {
+        setUp();
+        if (!m_failures.empty())
+            return m_failures;
+        for (std::size_t i = 0; i < m_steps.size() && m_failures.size() < 8; ++i) {
+            m_stepIndex = i;
+            perform(m_steps[i]);
+            checkpoint();
+            checkLists("after step " + std::to_string(i + 1));
+            checkKnob("after step " + std::to_string(i + 1));
+        }
+        finish();
+        return m_failures;
+    }
+
+    std::string report() const
+    {
+        std::ostringstream s;
+        s << "seed " << m_seed << " (replay: VX_WRITE_SEED=" << m_seed << ")\nsteps:\n";
+        for (std::size_t i = 0; i < m_steps.size(); ++i)
+            s << "  " << (i + 1) << ". " << m_steps[i].text() << "\n";
+        s << "found:\n";
+        for (const std::string& f : m_failures)
+            s << "  - " << f << "\n";
+        s << "messages the user got:\n";
+        for (const std::string& m : m_rig->outside.messages.messages) {
+            std::string flat = m;
+            for (char& ch : flat)
+                if (ch == '\n')
+                    ch = '|';
+            s << "  * " << flat << "\n";
+        }
+        return s.str();
+    }
+
+private:
+    // ---- set-up and the program's parts
+
+    void setUp()
+    {
+        m_rig = std::make_unique<sim::WindowRig>();
+        if (!m_rig->online) {
+            fail("the program did not find the synthesizer");
+            return;
+        }
+        queue().setGraceMs(sequenceGraceMs());
+        m_list = m_rig->editor().bankPane().PgGrid;
+        // The MIDI menu waits for the intro; closing it asks for the edit program.
+        const int asked = synth().counters.currentRequests;
+        m_rig->editor().Intro_Panel().HideMe();
+        sim::processUntil([&] { return synth().counters.currentRequests > asked; });
+        m_rig->settle();
+        // The synthesizer starts out holding what the lists show.
+        for (std::size_t n = 0; n < 300; ++n) {
+            synth().programs[n].SetData(mirror(n));
+            m_expected[n] = mirror(n);
+        }
+        m_written.fill(Written{});
+        // What the synthesizer hears after an answer went late: the device
+        // inquiry after the deadline, then whether the queue carried on.
+        synth().onMessage = [this](const std::vector<std::uint8_t>& m) {
+            if (synth().lateAnswers() == 0)
+                return;
+            if (m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01) {
+                m_inquiryWhileLate = true;
+                m_dumpsAfterInquiry = 0;
+            } else if (m.size() == sysex::kProgramDumpSize && m[6] == sysex::kFuncProgramDump && m_inquiryWhileLate) {
+                ++m_dumpsAfterInquiry;
+            }
+        };
+        // The knobs follow vertical drags; the filter and amplifier page shows.
+        state().prefs.Pref_Control[1] = 1;
+        m_rig->editor().EdP().ArrangeMe(2);
+        m_rig->settle();
+    }
+
+    AppState& state() { return m_rig->state(); }
+    SimSynth& synth() { return m_rig->synth(); }
+    DUMP_Class& queue() { return *m_rig->app->transfers().queue; }
+    fakes::FakeMessageBoxes& messages() { return m_rig->outside.messages; }
+    Block mirror(std::size_t n) { return state().bank.EVL_PROG[n].GetData(); }
+    bool outputOpen()
+    {
+        MidiBackend* backend = m_rig->app->context().midiBackend();
+        return backend && backend->outputOpen();
+    }
+
+    void fail(const std::string& what) { m_failures.push_back(what); }
+
+    // ---- the user's hands
+
+    QPoint rowCentre(int row)
+    {
+        const QModelIndex index = m_list->model()->index(row, 0);
+        m_list->scrollTo(index);
+        return m_list->visualRect(index).center();
+    }
+    void pressRow(int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPoint at = rowCentre(row);
+        QWidget& port = *m_list->viewport();
+        QMouseEvent down(QEvent::MouseButtonPress, at, port.mapToGlobal(at), button, button, modifiers);
+        QCoreApplication::sendEvent(&port, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, port.mapToGlobal(at), button, Qt::NoButton, modifiers);
+        QCoreApplication::sendEvent(&port, &up);
+    }
+    void pickRows(int first, int last = -1)
+    {
+        pressRow(first, Qt::LeftButton);
+        if (last > first)
+            pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
+        m_rig->settle();
+    }
+    // The list's menu over the row, answered with the tag, and Yes to its question.
+    void menu(int row, std::int64_t tag)
+    {
+        m_rig->outside.popups.answers = {tag};
+        messages().yesNoAnswers = {true};
+        pressRow(row, Qt::RightButton);
+        m_rig->settle();
+    }
+    void dropOnRow(const DragPayload& payload, int row)
+    {
+        QMimeData mime;
+        hands::putPayload(mime, payload);
+        hands::dragAndDrop(*m_list->viewport(), mime, rowCentre(row), Qt::CopyAction | Qt::MoveAction);
+        m_rig->settle();
+    }
+    // Selects all of a name field and types the name over it.
+    static void typeName(QLineEdit& field, const QString& name)
+    {
+        field.setFocus();
+        hands::key(field, Qt::Key_A, Qt::ControlModifier);
+        sim::typeText(field, name);
+    }
+
+    // ---- the model
+
+    struct Written {
+        std::size_t messagesBefore = 0; // messages the user had when the slot was last written
+        bool offline = false;           // last written while the synthesizer's port was gone
+        int step = -1;
+    };
+
+    void wrote(int n, const Block& record)
+    {
+        const auto s = static_cast<std::size_t>(n);
+        m_expected[s] = record;
+        m_written[s] = Written{m_messagesAtStep, !m_plugged, static_cast<int>(m_stepIndex) + 1};
+    }
+
+    static Block renamed(const Block& record, const std::string& name, std::int64_t category)
+    {
+        VX_Program p;
+        p.SetData(record);
+        p.SetNameText(name);
+        p.SetCat(category);
+        return p.GetData();
+    }
+
+    // ---- the steps
+
+    void perform(const Step& s)
+    {
+        m_messagesAtStep = messages().messages.size();
+        armFault(s);
+        switch (s.act) {
+        case Act::Pick:
+            m_knob.reset();
+            pickRows(s.a);
+            break;
+        case Act::Paste: {
+            m_knob.reset();
+            pickRows(s.c, s.c + s.b - 1);
+            menu(s.c, kCopyTag);
+            std::vector<Block> copied;
+            for (int k = 0; k < s.b; ++k)
+                copied.push_back(m_expected[static_cast<std::size_t>(s.c + k)]);
+            pickRows(s.a);
+            menu(s.a, kPasteTag);
+            for (int k = 0; k < s.b; ++k)
+                wrote(s.a + k, copied[static_cast<std::size_t>(k)]);
+            break;
+        }
+        case Act::Initialise: {
+            m_knob.reset();
+            pickRows(s.a, s.a + s.b - 1);
+            menu(s.a, kInitializeTag);
+            const Block initial = wiringtest::factoryRecord(m_rig->app->context().resources().thevorta_arc(), 299);
+            for (int k = 0; k < s.b; ++k)
+                wrote(s.a + k, initial);
+            break;
+        }
+        case Act::Exchange: {
+            m_knob.reset();
+            pickRows(s.a);
+            const auto payload = m_list->dragRow(s.a);
+            if (!payload) {
+                fail("no drag from row " + FormatPrg(s.a));
+                break;
+            }
+            const Block from = m_expected[static_cast<std::size_t>(s.a)];
+            const Block onto = m_expected[static_cast<std::size_t>(s.b)];
+            dropOnRow(*payload, s.b);
+            wrote(s.a, onto);
+            wrote(s.b, from);
+            break;
+        }
+        case Act::Drop: {
+            m_knob.reset();
+            pickRows(s.a);
+            std::vector<VX_Program> dragged(static_cast<std::size_t>(s.b));
+            for (std::size_t k = 0; k < dragged.size(); ++k)
+                dragged[k].SetData(SimSynth::makeRecord(5000 + 8 * static_cast<int>(m_stepIndex) + static_cast<int>(k)));
+            const auto payload = state().lists.DRAG_P.startDrag(DragTags::kLibrary, dragged, 0, 0);
+            if (!payload) {
+                fail("no drag from the library");
+                break;
+            }
+            messages().yesNoAnswers = {true};
+            dropOnRow(*payload, s.a);
+            for (std::size_t k = 0; k < dragged.size(); ++k)
+                wrote(s.a + static_cast<int>(k), dragged[k].GetData());
+            break;
+        }
+        case Act::Rename:
+            m_knob.reset();
+            rename(s.a);
+            break;
+        case Act::WriteProgram:
+            m_knob.reset();
+            writeProgram(s.a);
+            break;
+        case Act::Receive:
+            m_knob.reset();
+            receive();
+            break;
+        case Act::Knob:
+            turnKnob(s.b);
+            break;
+        case Act::Unplug:
+            synth().unplug();
+            m_plugged = false;
+            if (!sim::processUntil([&] { return !outputOpen(); }))
+                fail("the program did not notice the unplugged port");
+            break;
+        case Act::PlugIn:
+            synth().plugIn();
+            m_plugged = true;
+            if (!sim::processUntil([&] { return outputOpen(); }))
+                fail("the program did not connect the port plugged in again");
+            break;
+        case Act::Wait:
+            drainWrites();
+            break;
+        }
+        m_rig->settle();
+    }
+
+    void rename(int row)
+    {
+        const QPoint at = rowCentre(row);
+        hands::doubleClick(*m_list->viewport(), at);
+        m_rig->settle();
+        renwin* dialog = sim::WindowRig::openWindow<renwin>();
+        if (!dialog) {
+            fail("double-click on " + FormatPrg(row) + " opened no rename dialog");
+            return;
+        }
+        const std::string name = "REN " + std::to_string(m_stepIndex + 1) + "-" + FormatPrg(row);
+        typeName(*dialog->EText, QString::fromStdString(name));
+        VX_Program before;
+        before.SetData(m_expected[static_cast<std::size_t>(row)]);
+        const std::int64_t category = before.category();
+        if (dialog->EText->text().toStdString() != name)
+            fail("the rename field took \"" + dialog->EText->text().toStdString() + "\"");
+        dialog->PushButton2->click();
+        m_rig->settle();
+        wrote(row, renamed(m_expected[static_cast<std::size_t>(row)], name, category));
+    }
+
+    void writeProgram(int slot)
+    {
+        hands::clickMiddle(*m_rig->editor().QvzButW());
+        // The dialog opens when the edit buffer has come, or after the request's time-out.
+        if (!sim::processUntil([&] {
+                applyLateRules(false);
+                return sim::WindowRig::openWindow<writesnd>() != nullptr;
+            })) {
+            fail("WRITE opened no Write Program dialog");
+            return;
+        }
+        m_rig->settle();
+        writesnd& dialog = *sim::WindowRig::openWindow<writesnd>();
+        WriteProgContainer& panel = *dialog.WriteProg;
+        const std::string name = "WR " + std::to_string(m_stepIndex + 1) + "-" + FormatPrg(slot);
+        typeName(*panel.sper, QString::fromStdString(name));
+        QTreeWidgetItem* item = panel.PRG_LIST->topLevelItem(slot);
+        panel.PRG_LIST->scrollToItem(item);
+        hands::click(*panel.PRG_LIST->viewport(), panel.PRG_LIST->visualItemRect(item).center());
+        if (panel.PRG_LIST->ListIndex() != slot)
+            fail("the click in the Write Program dialog chose " + std::to_string(panel.PRG_LIST->ListIndex()));
+        // What the dialog shows is what it writes.
+        const Block written = renamed(state().editor.EVL_EDIT.GetData(), name, panel.categX);
+        dialog.oks->click();
+        m_rig->settle();
+        wrote(slot, written);
+    }
+
+    void receive()
+    {
+        if (!m_rig->menuBar().choose("MIDIReceiveAllProgramData")) {
+            fail("MIDI > Receive All Program Data was not taken");
+            return;
+        }
+        if (!sim::processUntil([] { return sim::WindowRig::openWindow<M_REC>() != nullptr; })) {
+            fail("no receive window");
+            return;
+        }
+        sim::WindowRig::openWindow<M_REC>()->StartCom->click();
+        if (!sim::processUntil([&] {
+                applyLateRules(true);
+                return sim::WindowRig::openWindow<M_REC>() == nullptr;
+            })) {
+            fail("the receive did not end");
+            return;
+        }
+        m_rig->settle();
+        // The synthesizer's bank is now the lists': a slot the user wrote is
+        // replaced only where the user was told the synthesizer lacks it.
+        for (std::size_t n = 0; n < 300; ++n) {
+            const Block now = mirror(n);
+            if (now == m_expected[n])
+                continue;
+            if (!excused(static_cast<int>(n))) {
+                fail("the receive replaced " + FormatPrg(static_cast<std::int64_t>(n)) + ", written at step "
+                     + std::to_string(m_written[n].step) + ", without a word");
+            }
+            m_expected[n] = now;
+        }
+        for (std::size_t n = 0; n < 300; ++n)
+            m_written[n] = Written{messages().messages.size(), false, -1};
+        // An unconfirmed write the receive replaced was named in a message
+        // the check above counted; the slots start afresh.
+    }
+
+    void turnKnob(int delta)
+    {
+        Group_Class* panel = m_rig->editor().EdP().ParGroupA(4);
+        if (!panel || !panel->isVisible) {
+            fail("the amplifier panel is not shown");
+            return;
+        }
+        const QvzVirCont* knob = nullptr;
+        for (std::int64_t p : panel->CntNo) {
+            const QvzVirCont& c = state().VX.ParV[static_cast<std::size_t>(p)];
+            if (c.CntType == QvzVirCont::kSmallKnob && c.Visible && c.Max - c.Min >= 12) {
+                knob = &c;
+                break;
+            }
+        }
+        if (!knob) {
+            fail("no knob on the amplifier panel");
+            return;
+        }
+        const std::int64_t before = knob->xValue;
+        if (before + delta > knob->Max || before + delta < knob->Min)
+            delta = -delta;
+        const QPointF at(double(knob->Left + knob->Width / 2), double(knob->Top + knob->Height / 2));
+        hands::press(*panel, at);
+        hands::moveTo(*panel, at - QPointF(0, delta));
+        hands::release(*panel, at - QPointF(0, delta));
+        m_rig->settle();
+        const std::int64_t shown = knob->xValue;
+        if (shown != before + delta) {
+            fail("the knob drag of " + std::to_string(delta) + " from " + std::to_string(before) + " shows "
+                 + std::to_string(shown));
+            return;
+        }
+        m_knob = KnobEdit{knob->xIndex, shown, m_plugged};
+    }
+
+    // ---- faults
+
+    void armFault(const Step& s)
+    {
+        SimSynth::Options& o = synth().options;
+        switch (s.fault) {
+        case Fault::None:
+            return;
+        case Fault::AckSwallowed:
+            o.swallowAcknowledgement = synth().counters.programDumps + s.faultDump;
+            return;
+        case Fault::DumpLost:
+            o.loseProgramDump = synth().programDumpsHeard() + s.faultDump;
+            return;
+        case Fault::LateBeforeDeadline:
+        case Fault::LateAtInquiry:
+        case Fault::LateAfterInquiry:
+            // One late answer at a time: an earlier one still held goes first.
+            if (synth().lateAnswers() > 0)
+                synth().releaseLate();
+            m_inquiryWhileLate = false;
+            m_dumpsAfterInquiry = 0;
+            o.lateAcknowledgement = synth().counters.programDumps + s.faultDump;
+            o.releaseLateOnInquiry = s.fault == Fault::LateAtInquiry;
+            m_lateRule = s.fault == Fault::LateBeforeDeadline ? LateRule::Soon
+                         : s.fault == Fault::LateAtInquiry    ? LateRule::AtInquiry
+                                                              : LateRule::AfterInquiry;
+            return;
+        }
+    }
+
+    // Lets held late answers go when their rule says so. At the end (or when
+    // something the user waits for needs the synthesizer), whatever is still
+    // held goes once the queue waits for nothing.
+    void applyLateRules(bool finishing)
+    {
+        if (synth().lateAnswers() == 0)
+            return;
+        const bool queueQuiet = !queue().isWriting() && !queue().deadlineTimer().isActive();
+        bool release = false;
+        switch (m_lateRule) {
+        case LateRule::Soon:
+            release = true;
+            break;
+        case LateRule::AfterInquiry:
+            // The inquiry's deadline has passed when the queue, having asked,
+            // sent a dump again or waits for nothing.
+            release = m_inquiryWhileLate && (m_dumpsAfterInquiry > 0 || queueQuiet);
+            [[fallthrough]];
+        case LateRule::AtInquiry: // the synthesizer lets them go itself
+        case LateRule::None:
+            release = release || (queueQuiet && finishing);
+            break;
+        }
+        if (release) {
+            m_inquiryWhileLate = false;
+            m_dumpsAfterInquiry = 0;
+            synth().releaseLate();
+            synth().options.releaseLateOnInquiry = false;
+        }
+    }
+
+    void checkpoint()
+    {
+        m_rig->settle();
+        applyLateRules(false);
+        m_rig->settle();
+    }
+
+    // Until no write waits, no deadline runs and nothing is held.
+    void drainWrites()
+    {
+        if (!sim::processUntil([&] {
+                applyLateRules(true);
+                return !queue().isWriting() && !queue().deadlineTimer().isActive() && synth().lateAnswers() == 0
+                       && !m_rig->outside.service.hasPendingInput();
+            }))
+            fail("the writes did not end");
+        m_rig->settle();
+    }
+
+    // ---- the checks
+
+    bool excused(int n) const
+    {
+        const Written& w = m_written[static_cast<std::size_t>(n)];
+        if (w.offline)
+            return true;
+        const std::string line = FormatPrg(n) + " ";
+        const auto& all = m_rig->outside.messages.messages;
+        for (std::size_t i = w.messagesBefore; i < all.size(); ++i) {
+            const std::string& m = all[i];
+            if (m.rfind(line, 0) == 0 || m.find("\n" + line) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    void checkLists(const std::string& when)
+    {
+        int reported = 0;
+        for (std::size_t n = 0; n < 300; ++n) {
+            if (mirror(n) == m_expected[n])
+                continue;
+            if (++reported <= 3) {
+                std::string what = "the lists at " + FormatPrg(static_cast<std::int64_t>(n)) + " " + when
+                                   + " hold " + state().bank.EVL_PROG[n].shownName();
+                if (mirror(n) == synth().programs[n].GetData())
+                    what += " (the synthesizer's program)";
+                VX_Program p;
+                p.SetData(m_expected[n]);
+                what += ", not " + p.shownName() + " (written at step " + std::to_string(m_written[n].step) + ")";
+                fail(what);
+            }
+        }
+        if (reported > 0)
+            m_expected = currentBank(); // one report per difference
+    }
+
+    Bank currentBank()
+    {
+        Bank b;
+        for (std::size_t n = 0; n < 300; ++n)
+            b[n] = mirror(n);
+        return b;
+    }
+
+    void checkKnob(const std::string& when)
+    {
+        if (!m_knob)
+            return;
+        const auto index = static_cast<std::size_t>(m_knob->index);
+        const std::int64_t edited = state().editor.EVL_EDIT.VX_Decode()[index];
+        if (edited != m_knob->value) {
+            fail("the knob edit (" + std::to_string(m_knob->value) + ") was replaced in the edit program " + when
+                 + " (now " + std::to_string(edited) + ")");
+            m_knob.reset();
+            return;
+        }
+        if (m_knob->sent && m_plugged) {
+            const std::int64_t heard = synth().editBuffer.VX_Decode()[index];
+            if (heard != m_knob->value) {
+                fail("the knob edit (" + std::to_string(m_knob->value) + ") was replaced on the synthesizer " + when
+                     + " (now " + std::to_string(heard) + ")");
+                m_knob.reset();
+            }
+        }
+    }
+
+    void finish()
+    {
+        m_stepIndex = m_steps.size();
+        m_messagesAtStep = messages().messages.size();
+        drainWrites();
+        checkLists("at the end");
+        checkKnob("at the end");
+        for (std::size_t n = 0; n < 300; ++n) {
+            if (mirror(n) == synth().programs[n].GetData() || excused(static_cast<int>(n)))
+                continue;
+            fail("the lists and the synthesizer differ at " + FormatPrg(static_cast<std::int64_t>(n)) + " ("
+                 + state().bank.EVL_PROG[n].shownName() + " / " + synth().programs[n].shownName()
+                 + "), written at step " + std::to_string(m_written[n].step) + ", and no message named it");
+        }
+        // Quit, answered Yes, writes the bank file.
+        const Bank lists = currentBank();
+        const bool arc = state().synth.VX_ARC;
+        messages().yesNoAnswers = {true};
+        m_rig->app->QuitApp();
+        const Block file = sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(arc)));
+        const auto records = QXR_FileL_Module::readAllDataFile(file);
+        if (!records || records->size() != 300) {
+            fail("the bank file the quit wrote cannot be read");
+            return;
+        }
+        for (std::size_t n = 0; n < 300; ++n) {
+            if ((*records)[n] != lists[n]) {
+                fail("the bank file differs from the lists at " + FormatPrg(static_cast<std::int64_t>(n)));
+                break;
+            }
+        }
+    }
+
+    struct KnobEdit {
+        std::int64_t index;
+        std::int64_t value;
+        bool sent; // the synthesizer's port was there to hear it
+    };
+
+    std::uint64_t m_seed;
+    std::vector<Step> m_steps;
+    std::unique_ptr<sim::WindowRig> m_rig;
+    ListBox_Prog_Class* m_list = nullptr;
+    Bank m_expected;
+    std::array<Written, 300> m_written;
+    std::optional<KnobEdit> m_knob;
+    std::size_t m_stepIndex = 0;
+    std::size_t m_messagesAtStep = 0;
+    bool m_plugged = true;
+    LateRule m_lateRule = LateRule::None;
+    bool m_inquiryWhileLate = false;
+    int m_dumpsAfterInquiry = 0;
+    std::vector<std::string> m_failures;
+};
+
+TEST(WriteSequences, WhatTheUserDidIsKeptOrNamed)
+{
+    const int single = envNumber("VX_WRITE_SEED", -1);
+    const int count = single >= 0 ? 1 : envNumber("VX_WRITE_SEQUENCES", 12);
+    const int length = envNumber("VX_WRITE_STEPS", 10);
+    const auto began = std::chrono::steady_clock::now();
+    int failed = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t seed = single >= 0 ? static_cast<std::uint64_t>(single) : static_cast<std::uint64_t>(i + 1);
+        Sequence sequence(seed, makeSequence(seed, length));
+        const std::vector<std::string> found = sequence.run();
+        if (!found.empty()) {
+            ++failed;
+            ADD_FAILURE() << sequence.report();
+        }
+    }
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::cout << "[ sequences ] " << count << " runs of " << length << " steps, " << failed << " failed, " << seconds
+              << " s\n";
+}
+
+} // namespace
+} // namespace vx::writesequences
