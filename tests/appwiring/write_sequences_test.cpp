@@ -25,6 +25,9 @@
 
 #include "support/WindowRig.h"
 
+#include "bankmanager/P_BANK.h"
+#include "controls/QvzBut.h"
+#include "controls/LedChecks.h"
 #include "controls/RenameDialog.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
@@ -70,7 +73,7 @@ using Declaration_Module::FormatPrg;
 
 // ---- What a sequence is made of ----------------------------------------------
 
-enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait };
+enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData };
 
 enum class Fault {
     None,
@@ -100,6 +103,7 @@ const char* actName(Act a)
     case Act::Unplug: return "unplug";
     case Act::PlugIn: return "plug-in";
     case Act::Wait: return "wait-for-writes";
+    case Act::UseLoadedData: return "use-loaded-data";
     }
     return "?";
 }
@@ -124,11 +128,21 @@ struct Step {
     int c = 0;       // the row copied from (paste)
     Fault fault = Fault::None;
     int faultDump = 0; // the fault hits the n-th program dump from the step's start (1 ...)
+    bool manager = false; // in the bank manager's list (else the editor's)
+    bool byMenu = false;  // a rename chosen in the list's menu (else a double-click)
 
     std::string text() const
     {
         std::ostringstream s;
+        if (act == Act::UseLoadedData && a == 0)
+            return "open the bank manager (LIBRARIAN)";
         s << actName(act);
+        if (act == Act::UseLoadedData)
+            s << " clicked";
+        else if (manager)
+            s << " (bank manager)";
+        if (byMenu)
+            s << " (list's menu)";
         switch (act) {
         case Act::Pick: s << " " << FormatPrg(a); break;
         case Act::Paste: s << " " << FormatPrg(c) << "+" << b << " at " << FormatPrg(a); break;
@@ -203,13 +217,27 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
     Dice dice(seed);
     std::vector<Step> steps;
     bool plugged = true;
+    // Some sequences open the bank manager first and use its list too.
+    const bool manager = !leftOut("bank-manager") && dice.chance(35);
+    if (manager) {
+        Step open;
+        open.act = Act::UseLoadedData;
+        open.manager = true;
+        open.a = 0; // opens the window, "Use Loaded Data" as it is
+        steps.push_back(open);
+        if (dice.chance(50)) {
+            open.a = 1; // "Use Loaded Data" clicked at once
+            steps.push_back(open);
+        }
+    }
     for (int i = 0; i < length; ++i) {
         Step s;
         struct Weighted {
             Act act;
             int weight;
         };
-        const std::array<Weighted, 12> table{{{Act::Pick, 12},
+        const std::array<Weighted, 13> table{{{Act::UseLoadedData, manager ? 6 : 0},
+                                               {Act::Pick, 12},
                                                {Act::Paste, 16},
                                                {Act::Initialise, 7},
                                                {Act::Exchange, 8},
@@ -234,9 +262,18 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             }
             roll -= w.weight;
         }
+        s.manager = manager && s.act != Act::WriteProgram && s.act != Act::Knob && s.act != Act::Receive
+                    && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && dice.chance(50);
         switch (s.act) {
-        case Act::Pick:
+        case Act::UseLoadedData:
+            s.manager = true;
+            s.a = 1; // a click on the check
+            break;
         case Act::Rename:
+            s.byMenu = dice.chance(30);
+            s.a = someRow(dice);
+            break;
+        case Act::Pick:
         case Act::WriteProgram:
             s.a = someRow(dice);
             break;
@@ -332,7 +369,11 @@ public:
     std::string report() const
     {
         std::ostringstream s;
-        s << "seed " << m_seed << " (replay: VX_WRITE_SEED=" << m_seed << ")\nsteps:\n";
+        s << "seed " << m_seed << " (replay: VX_WRITE_SEED=" << m_seed;
+        for (const char* setting : {"VX_WRITE_STEPS", "VX_WRITE_WITHOUT", "VX_WRITE_ALL_FAULTS", "VX_WRITE_GRACE_MS"})
+            if (const char* value = std::getenv(setting))
+                s << " " << setting << "=" << value;
+        s << ")\nsteps:\n";
         for (std::size_t i = 0; i < m_steps.size(); ++i)
             s << "  " << (i + 1) << ". " << m_steps[i].text() << "\n";
         s << "found:\n";
@@ -360,7 +401,7 @@ private:
             return;
         }
         queue().setGraceMs(sequenceGraceMs());
-        m_list = m_rig->editor().bankPane().PgGrid;
+        m_editorList = m_rig->editor().bankPane().PgGrid;
         // The MIDI menu waits for the intro; closing it asks for the edit program.
         const int asked = synth().counters.currentRequests;
         m_rig->editor().Intro_Panel().HideMe();
@@ -403,18 +444,21 @@ private:
 
     void fail(const std::string& what) { m_failures.push_back(what); }
 
+    ListBox_Prog_Class& list() { return m_inManager && m_manager ? *m_manager->PrgGrid() : *m_editorList; }
+    bool usingLoadedData() const { return m_manager && m_manager->AutoBLD()->Value; }
+
     // ---- the user's hands
 
     QPoint rowCentre(int row)
     {
-        const QModelIndex index = m_list->model()->index(row, 0);
-        m_list->scrollTo(index);
-        return m_list->visualRect(index).center();
+        const QModelIndex index = list().model()->index(row, 0);
+        list().scrollTo(index);
+        return list().visualRect(index).center();
     }
     void pressRow(int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPoint at = rowCentre(row);
-        QWidget& port = *m_list->viewport();
+        QWidget& port = *list().viewport();
         QMouseEvent down(QEvent::MouseButtonPress, at, port.mapToGlobal(at), button, button, modifiers);
         QCoreApplication::sendEvent(&port, &down);
         QMouseEvent up(QEvent::MouseButtonRelease, at, port.mapToGlobal(at), button, Qt::NoButton, modifiers);
@@ -439,7 +483,7 @@ private:
     {
         QMimeData mime;
         hands::putPayload(mime, payload);
-        hands::dragAndDrop(*m_list->viewport(), mime, rowCentre(row), Qt::CopyAction | Qt::MoveAction);
+        hands::dragAndDrop(*list().viewport(), mime, rowCentre(row), Qt::CopyAction | Qt::MoveAction);
         m_rig->settle();
     }
     // Selects all of a name field and types the name over it.
@@ -479,14 +523,31 @@ private:
     void perform(const Step& s)
     {
         m_messagesAtStep = messages().messages.size();
+        m_inManager = s.manager;
         armFault(s);
         switch (s.act) {
+        case Act::UseLoadedData:
+            if (s.a == 0) {
+                // The editor's LIBRARIAN button opens the bank manager.
+                hands::click(*m_rig->editor().QvzButBM(), QPoint(10, 7));
+                m_rig->settle();
+                m_manager = sim::WindowRig::openWindow<P_BANK>();
+                if (!m_manager)
+                    fail("LIBRARIAN opened no bank manager");
+            } else if (m_manager) {
+                hands::clickMiddle(*m_manager->AutoBLD());
+            }
+            break;
         case Act::Pick:
             m_knob.reset();
+            // "Use Loaded Data" only auditions a row of the bank manager.
+            if (!(s.manager && usingLoadedData()))
+                m_current = s.a;
             pickRows(s.a);
             break;
         case Act::Paste: {
             m_knob.reset();
+            m_current.reset();
             pickRows(s.c, s.c + s.b - 1);
             menu(s.c, kCopyTag);
             std::vector<Block> copied;
@@ -500,6 +561,7 @@ private:
         }
         case Act::Initialise: {
             m_knob.reset();
+            m_current.reset();
             pickRows(s.a, s.a + s.b - 1);
             menu(s.a, kInitializeTag);
             const Block initial = wiringtest::factoryRecord(m_rig->app->context().resources().thevorta_arc(), 299);
@@ -509,8 +571,9 @@ private:
         }
         case Act::Exchange: {
             m_knob.reset();
+            m_current.reset();
             pickRows(s.a);
-            const auto payload = m_list->dragRow(s.a);
+            const auto payload = list().dragRow(s.a);
             if (!payload) {
                 fail("no drag from row " + FormatPrg(s.a));
                 break;
@@ -524,6 +587,7 @@ private:
         }
         case Act::Drop: {
             m_knob.reset();
+            m_current.reset();
             pickRows(s.a);
             std::vector<VX_Program> dragged(static_cast<std::size_t>(s.b));
             for (std::size_t k = 0; k < dragged.size(); ++k)
@@ -541,14 +605,18 @@ private:
         }
         case Act::Rename:
             m_knob.reset();
-            rename(s.a);
+            m_current.reset();
+            rename(s.a, s.byMenu);
             break;
         case Act::WriteProgram:
             m_knob.reset();
+            m_current.reset();
             writeProgram(s.a);
+            m_current = s.a;
             break;
         case Act::Receive:
             m_knob.reset();
+            m_current.reset();
             receive();
             break;
         case Act::Knob:
@@ -557,6 +625,7 @@ private:
         case Act::Unplug:
             synth().unplug();
             m_plugged = false;
+            m_unconfirmedAtUnplug = unconfirmedMessages();
             if (!sim::processUntil([&] { return !outputOpen(); }))
                 fail("the program did not notice the unplugged port");
             break;
@@ -573,10 +642,15 @@ private:
         m_rig->settle();
     }
 
-    void rename(int row)
+    void rename(int row, bool byMenu)
     {
-        const QPoint at = rowCentre(row);
-        hands::doubleClick(*m_list->viewport(), at);
+        if (byMenu) {
+            pickRows(row);
+            m_rig->outside.popups.answers = {BankListPlans::kRename};
+            pressRow(row, Qt::RightButton);
+        } else {
+            hands::doubleClick(*list().viewport(), rowCentre(row));
+        }
         m_rig->settle();
         renwin* dialog = sim::WindowRig::openWindow<renwin>();
         if (!dialog) {
@@ -763,6 +837,27 @@ private:
         m_rig->settle();
         applyLateRules(false);
         m_rig->settle();
+        checkUnplugged();
+    }
+
+    std::size_t unconfirmedMessages()
+    {
+        std::size_t n = 0;
+        for (const std::string& m : messages().messages)
+            n += m.find("did not confirm") != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    // With the port gone, the writes in line end at one deadline, with one
+    // message (writes begun since are off-line and wait for nothing).
+    void checkUnplugged()
+    {
+        if (m_plugged || !m_unconfirmedAtUnplug || queue().isWriting() || queue().deadlineTimer().isActive())
+            return;
+        const std::size_t told = unconfirmedMessages() - *m_unconfirmedAtUnplug;
+        if (told > 1)
+            fail("the writes in line when the port went ended with " + std::to_string(told) + " messages");
+        m_unconfirmedAtUnplug.reset();
     }
 
     // Until no write waits, no deadline runs and nothing is held.
@@ -850,8 +945,14 @@ private:
         m_stepIndex = m_steps.size();
         m_messagesAtStep = messages().messages.size();
         drainWrites();
+        checkUnplugged();
         checkLists("at the end");
         checkKnob("at the end");
+        // The user's last choice of program stands: a pick (held while
+        // writes were in line) or the slot of a Write Program.
+        if (m_current && state().editor.CUR_PRG != *m_current)
+            fail("the current program at the end is " + FormatPrg(state().editor.CUR_PRG) + ", not "
+                 + FormatPrg(*m_current) + " the user chose last");
         for (std::size_t n = 0; n < 300; ++n) {
             if (mirror(n) == synth().programs[n].GetData() || excused(static_cast<int>(n)))
                 continue;
@@ -864,6 +965,8 @@ private:
         const bool arc = state().synth.VX_ARC;
         messages().yesNoAnswers = {true};
         m_rig->app->QuitApp();
+        // The windows the quit closed go while the program they show is still there.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const Block file = sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(arc)));
         const auto records = QXR_FileL_Module::readAllDataFile(file);
         if (!records || records->size() != 300) {
@@ -887,10 +990,14 @@ private:
     std::uint64_t m_seed;
     std::vector<Step> m_steps;
     std::unique_ptr<sim::WindowRig> m_rig;
-    ListBox_Prog_Class* m_list = nullptr;
+    ListBox_Prog_Class* m_editorList = nullptr;
+    P_BANK* m_manager = nullptr;
+    bool m_inManager = false; // the step acts in the bank manager's list
     Bank m_expected;
     std::array<Written, 300> m_written;
     std::optional<KnobEdit> m_knob;
+    std::optional<int> m_current;                     // the program the user made current last
+    std::optional<std::size_t> m_unconfirmedAtUnplug; // messages of programs not confirmed when the port went
     std::size_t m_stepIndex = 0;
     std::size_t m_messagesAtStep = 0;
     bool m_plugged = true;
@@ -914,6 +1021,8 @@ TEST(WriteSequences, WhatTheUserDidIsKeptOrNamed)
         if (!found.empty()) {
             ++failed;
             ADD_FAILURE() << sequence.report();
+        } else if (envNumber("VX_WRITE_VERBOSE", 0) != 0) {
+            std::cout << sequence.report();
         }
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
