@@ -338,7 +338,7 @@ constexpr std::int64_t kInitializeTag = BankListPlans::kInitialize;
 // and long beside a healthy answer, which comes back at once.
 int sequenceGraceMs()
 {
-    return envNumber("VX_WRITE_GRACE_MS", 150);
+    return envNumber("VX_WRITE_GRACE_MS", 200);
 }
 
 using Bank = std::array<Block, 300>;
@@ -419,9 +419,10 @@ private:
             if (synth().lateAnswers() == 0)
                 return;
             if (m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01) {
-                m_inquiryWhileLate = true;
+                ++m_inquiriesWhileLate;
                 m_dumpsAfterInquiry = 0;
-            } else if (m.size() == sysex::kProgramDumpSize && m[6] == sysex::kFuncProgramDump && m_inquiryWhileLate) {
+            } else if (m.size() == sysex::kProgramDumpSize && m[6] == sysex::kFuncProgramDump
+                       && m_inquiriesWhileLate > 0) {
                 ++m_dumpsAfterInquiry;
             }
         };
@@ -790,7 +791,7 @@ private:
             // One late answer at a time: an earlier one still held goes first.
             if (synth().lateAnswers() > 0)
                 synth().releaseLate();
-            m_inquiryWhileLate = false;
+            m_inquiriesWhileLate = 0;
             m_dumpsAfterInquiry = 0;
             o.lateAcknowledgement = synth().counters.programDumps + s.faultDump;
             o.releaseLateOnInquiry = s.fault == Fault::LateAtInquiry;
@@ -816,8 +817,8 @@ private:
             break;
         case LateRule::AfterInquiry:
             // The inquiry's deadline has passed when the queue, having asked,
-            // sent a dump again or waits for nothing.
-            release = m_inquiryWhileLate && (m_dumpsAfterInquiry > 0 || queueQuiet);
+            // sent a dump again, asked again, or waits for nothing.
+            release = m_inquiriesWhileLate >= 2 || (m_inquiriesWhileLate == 1 && (m_dumpsAfterInquiry > 0 || queueQuiet));
             [[fallthrough]];
         case LateRule::AtInquiry: // the synthesizer lets them go itself
         case LateRule::None:
@@ -825,7 +826,7 @@ private:
             break;
         }
         if (release) {
-            m_inquiryWhileLate = false;
+            m_inquiriesWhileLate = 0;
             m_dumpsAfterInquiry = 0;
             synth().releaseLate();
             synth().options.releaseLateOnInquiry = false;
@@ -1002,7 +1003,7 @@ private:
     std::size_t m_messagesAtStep = 0;
     bool m_plugged = true;
     LateRule m_lateRule = LateRule::None;
-    bool m_inquiryWhileLate = false;
+    int m_inquiriesWhileLate = 0; // device inquiries heard while answers were held late
     int m_dumpsAfterInquiry = 0;
     std::vector<std::string> m_failures;
 };
