@@ -460,10 +460,8 @@ private:
     {
         const QPoint at = rowCentre(row);
         QWidget& port = *list().viewport();
-        QMouseEvent down(QEvent::MouseButtonPress, at, port.mapToGlobal(at), button, button, modifiers);
-        QCoreApplication::sendEvent(&port, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, port.mapToGlobal(at), button, Qt::NoButton, modifiers);
-        QCoreApplication::sendEvent(&port, &up);
+        hands::mouse(port, QEvent::MouseButtonPress, at, button, button, modifiers);
+        hands::mouse(port, QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
     }
     void pickRows(int first, int last = -1)
     {
