@@ -379,7 +379,13 @@ public:
         s << "found:\n";
         for (const std::string& f : m_failures)
             s << "  - " << f << "\n";
-        s << "messages the user got:\n";
+        s << "the synthesizer stored:";
+        for (const int n : m_rig->synth().storedOrder)
+            s << " " << FormatPrg(n);
+        s << "\nand was asked for:";
+        for (const int n : m_rig->synth().programRequestOrder)
+            s << " " << FormatPrg(n);
+        s << "\nmessages the user got:\n";
         for (const std::string& m : m_rig->outside.messages.messages) {
             std::string flat = m;
             for (char& ch : flat)
@@ -470,6 +476,21 @@ private:
             pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
         m_rig->settle();
     }
+    // A click on the first row and a Shift-click on the last. A pick held
+    // while writes were in line selects its one row when they end: the user
+    // sees the range gone and Shift-clicks again. The rows then selected.
+    std::vector<std::int64_t> selectRange(int first, int last)
+    {
+        pickRows(first, last);
+        std::vector<std::int64_t> range;
+        for (int n = first; n <= last; ++n)
+            range.push_back(n);
+        if (list().get_Selected() != range) {
+            pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
+            m_rig->settle();
+        }
+        return list().get_Selected();
+    }
     // The list's menu over the row, answered with the tag, and Yes to its question.
     void menu(int row, std::int64_t tag)
     {
@@ -547,25 +568,24 @@ private:
         case Act::Paste: {
             m_knob.reset();
             m_current.reset();
-            pickRows(s.c, s.c + s.b - 1);
-            menu(s.c, kCopyTag);
             std::vector<Block> copied;
-            for (int k = 0; k < s.b; ++k)
-                copied.push_back(m_expected[static_cast<std::size_t>(s.c + k)]);
+            for (const std::int64_t n : selectRange(s.c, s.c + s.b - 1))
+                copied.push_back(m_expected[static_cast<std::size_t>(n)]);
+            menu(s.c, kCopyTag);
             pickRows(s.a);
             menu(s.a, kPasteTag);
-            for (int k = 0; k < s.b; ++k)
-                wrote(s.a + k, copied[static_cast<std::size_t>(k)]);
+            for (std::size_t k = 0; k < copied.size(); ++k)
+                wrote(s.a + static_cast<int>(k), copied[k]);
             break;
         }
         case Act::Initialise: {
             m_knob.reset();
             m_current.reset();
-            pickRows(s.a, s.a + s.b - 1);
+            const std::vector<std::int64_t> rows = selectRange(s.a, s.a + s.b - 1);
             menu(s.a, kInitializeTag);
             const Block initial = wiringtest::factoryRecord(m_rig->app->context().resources().thevorta_arc(), 299);
-            for (int k = 0; k < s.b; ++k)
-                wrote(s.a + k, initial);
+            for (const std::int64_t n : rows)
+                wrote(static_cast<int>(n), initial);
             break;
         }
         case Act::Exchange: {
