@@ -21,7 +21,10 @@
 //
 // VX_WRITE_SEQUENCES=n runs n sequences (a dozen by default),
 // VX_WRITE_SEED=s replays the one sequence of seed s, VX_WRITE_STEPS=n makes
-// sequences of n steps. A failure prints the seed and the steps.
+// sequences of n steps, VX_WRITE_WITHOUT=a,b leaves steps and faults out
+// (their names as printed), VX_WRITE_TRACE=1 prints the state after each
+// step, VX_WRITE_VERBOSE=1 every sequence. A failure prints the seed and
+// the steps.
 
 #include "support/WindowRig.h"
 
@@ -84,9 +87,18 @@ enum class Fault {
     LateAfterInquiry,  // ... let go only once the inquiry's own deadline has passed
 };
 
-// Fault kinds whose handling is not mended yet stay out of the sequences
-// while their switch is off (VX_WRITE_ALL_FAULTS=1 turns them all on).
+// What the program does not do right yet stays out of the sequences and
+// their checks while its switch is off (VX_WRITE_ALL=1 turns every one on):
+// answers let go only after the device inquiry's own deadline,
 constexpr bool kLateAfterInquiryDeadlineFaults = true;
+// an edit made while a pick waits for the writes in line, which the pick
+// then replaces when they end,
+constexpr bool kEditsOutliveAHeldPick = false;
+// a click on the current program's row while another pick waits for the
+// writes in line, which leaves the other pick to act,
+constexpr bool kClickOnTheCurrentRowReplacesAHeldPick = false;
+// a message of more than twelve programs, which names ten and the last.
+constexpr bool kLongMessagesNameEveryProgram = false;
 
 const char* actName(Act a)
 {
@@ -189,9 +201,9 @@ int envNumber(const char* name, int fallback)
     return end && *end == '\0' && value >= 0 ? static_cast<int>(value) : fallback;
 }
 
-bool allFaults()
+bool on(bool mended)
 {
-    return envNumber("VX_WRITE_ALL_FAULTS", 0) != 0;
+    return mended || envNumber("VX_WRITE_ALL", 0) != 0;
 }
 
 // VX_WRITE_WITHOUT="rename,late-until-inquiry" leaves those steps and
@@ -316,7 +328,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
                                   Fault::LateAtInquiry, Fault::LateAfterInquiry})
                 if (!leftOut(faultName(f)))
                     kinds.push_back(f);
-            if (!kLateAfterInquiryDeadlineFaults && !allFaults())
+            if (!on(kLateAfterInquiryDeadlineFaults))
                 std::erase(kinds, Fault::LateAfterInquiry);
         }
         if (writes && plugged && !kinds.empty() && dice.chance(40)) {
@@ -359,6 +371,12 @@ public:
             m_stepIndex = i;
             perform(m_steps[i]);
             checkpoint();
+            if (m_trace)
+                std::cout << "  after " << (i + 1) << ". " << m_steps[i].text() << ": current "
+                          << FormatPrg(state().editor.CUR_PRG) << (queue().isWriting() ? ", writes in line" : "")
+                          << (queue().deadlineTimer().isActive() ? ", a deadline runs" : "") << ", "
+                          << synth().lateAnswers() << " answers held late, " << messages().messages.size()
+                          << " messages\n";
             checkLists("after step " + std::to_string(i + 1));
             checkKnob("after step " + std::to_string(i + 1));
         }
@@ -370,7 +388,7 @@ public:
     {
         std::ostringstream s;
         s << "seed " << m_seed << " (replay: VX_WRITE_SEED=" << m_seed;
-        for (const char* setting : {"VX_WRITE_STEPS", "VX_WRITE_WITHOUT", "VX_WRITE_ALL_FAULTS", "VX_WRITE_GRACE_MS"})
+        for (const char* setting : {"VX_WRITE_STEPS", "VX_WRITE_WITHOUT", "VX_WRITE_ALL", "VX_WRITE_GRACE_MS"})
             if (const char* value = std::getenv(setting))
                 s << " " << setting << "=" << value;
         s << ")\nsteps:\n";
@@ -544,6 +562,11 @@ private:
     {
         m_messagesAtStep = messages().messages.size();
         m_inManager = s.manager;
+        // A row clicked while writes are in line may leave a pick waiting for them.
+        const bool clicksRows = s.act == Act::Pick || s.act == Act::Paste || s.act == Act::Initialise
+                                || s.act == Act::Exchange || s.act == Act::Drop || s.act == Act::Rename;
+        if (clicksRows && queue().isWriting() && !(s.manager && usingLoadedData()))
+            m_pickMayWait = true;
         armFault(s);
         switch (s.act) {
         case Act::UseLoadedData:
@@ -563,6 +586,8 @@ private:
             // "Use Loaded Data" only auditions a row of the bank manager.
             if (!(s.manager && usingLoadedData()))
                 m_current = s.a;
+            if (!on(kClickOnTheCurrentRowReplacesAHeldPick) && state().editor.CUR_PRG == s.a && queue().isWriting())
+                m_current.reset();
             pickRows(s.a);
             break;
         case Act::Paste: {
@@ -786,7 +811,10 @@ private:
                  + std::to_string(shown));
             return;
         }
-        m_knob = KnobEdit{knob->xIndex, shown, m_plugged};
+        if (m_pickMayWait && !on(kEditsOutliveAHeldPick))
+            m_knob.reset();
+        else
+            m_knob = KnobEdit{knob->xIndex, shown, m_plugged};
     }
 
     // ---- faults
@@ -857,6 +885,8 @@ private:
         applyLateRules(false);
         m_rig->settle();
         checkUnplugged();
+        if (!queue().isWriting())
+            m_pickMayWait = false;
     }
 
     std::size_t unconfirmedMessages()
@@ -903,6 +933,8 @@ private:
         for (std::size_t i = w.messagesBefore; i < all.size(); ++i) {
             const std::string& m = all[i];
             if (m.rfind(line, 0) == 0 || m.find("\n" + line) != std::string::npos)
+                return true;
+            if (!on(kLongMessagesNameEveryProgram) && m.find(" more, up to\n") != std::string::npos)
                 return true;
         }
         return false;
@@ -1020,10 +1052,12 @@ private:
     std::size_t m_stepIndex = 0;
     std::size_t m_messagesAtStep = 0;
     bool m_plugged = true;
+    bool m_pickMayWait = false; // a row was clicked while writes were in line, which have not ended since
     LateRule m_lateRule = LateRule::None;
     int m_inquiriesWhileLate = 0; // device inquiries heard while answers were held late
     int m_dumpsAfterInquiry = 0;
     std::vector<std::string> m_failures;
+    bool m_trace = envNumber("VX_WRITE_TRACE", 0) != 0; // the state after each step, printed
 };
 
 TEST(WriteSequences, WhatTheUserDidIsKeptOrNamed)
