@@ -1085,3 +1085,51 @@ TEST(WriteSequences, WhatTheUserDidIsKeptOrNamed)
 
 } // namespace
 } // namespace vx::writesequences
+
+namespace vx::writesequences {
+namespace {
+
+// A click as the user makes it on a row of the editor's bank list.
+void clickRow(ListBox_Prog_Class& list, int row)
+{
+    const QModelIndex index = list.model()->index(row, 0);
+    list.scrollTo(index);
+    hands::click(*list.viewport(), list.visualRect(index).center());
+}
+
+TEST(HeldPicks, AClickOnTheCurrentRowIsTheLastPick)
+{
+    sim::WindowRig rig;
+    ASSERT_TRUE(rig.online);
+    ListBox_Prog_Class& list = *rig.editor().bankPane().PgGrid;
+
+    // A paste over 101, made current by its click, waits for its
+    // acknowledgement; a click on 008 waits for the paste.
+    clickRow(list, 10);
+    rig.outside.popups.answers = {kCopyTag};
+    hands::press(*list.viewport(), list.visualRect(list.model()->index(10, 0)).center(), Qt::RightButton);
+    rig.settle();
+    rig.synth().options.holdAcknowledgements = true;
+    clickRow(list, 100);
+    rig.settle();
+    rig.outside.popups.answers = {kPasteTag};
+    rig.outside.messages.yesNoAnswers = {true};
+    hands::press(*list.viewport(), list.visualRect(list.model()->index(100, 0)).center(), Qt::RightButton);
+    rig.settle();
+    ASSERT_EQ(rig.synth().heldAcknowledgements(), 1);
+    clickRow(list, 7);
+    rig.settle();
+    ASSERT_EQ(rig.state().editor.CUR_PRG, 100) << "the held pick of 008 has not acted";
+
+    // The user thinks better of it and clicks 101, the program shown.
+    clickRow(list, 100);
+    rig.settle();
+    rig.synth().releaseAcknowledgements();
+    ASSERT_TRUE(sim::processUntil([&] { return !rig.app->transfers().queue->isWriting(); }));
+    rig.settle();
+    EXPECT_EQ(rig.state().editor.CUR_PRG, 100);
+    EXPECT_EQ(rig.synth().currentProgram, 100);
+}
+
+} // namespace
+} // namespace vx::writesequences
