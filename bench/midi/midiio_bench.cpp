@@ -1,6 +1,7 @@
-// The bank transfer through the virtual MIDI service against an instantly
-// answering simulated synthesizer, and the sysex reassembly over a stream of
-// program dumps cut into packets.
+// The bank transfers through the virtual MIDI service against an instantly
+// answering simulated synthesizer (a receive of the whole bank, a write of
+// 100 programs through the transmit queue), and the sysex reassembly over a
+// stream of program dumps cut into packets.
 
 #include "BenchApp.h"
 
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 
 #include "state/AppState.h"
+#include "midi/DUMP_Class.h"
 #include "midi/Engine.h"
 #include "midi/EngineViews.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -18,6 +20,7 @@
 #include "support/SimSynth.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,35 @@ void BM_ReceiveWholeBank(benchmark::State& st)
     st.SetItemsProcessed(st.iterations() * 300);
 }
 BENCHMARK(BM_ReceiveWholeBank)->Unit(benchmark::kMillisecond);
+
+// 100 programs written through the transmit queue, one dump per
+// acknowledgement, to a synthesizer that acknowledges each as soon as it has
+// it (no wait but the event loop's): what the queue itself adds to a write.
+void BM_WriteHundredPrograms(benchmark::State& st)
+{
+    vx::bench::ensureCoreApp();
+    ReceiveRig rig;
+    vx::DUMP_Class& queue = rig.engine.transmitQueue();
+    rig.views.transmit = &queue.engineQueue();
+    constexpr std::int64_t kFirst = 100;
+    constexpr std::int64_t kCount = 100;
+    std::vector<vx::VX_Program> programs(kCount);
+    for (std::int64_t i = 0; i < kCount; ++i)
+        programs[static_cast<std::size_t>(i)].SetData(vx::SimSynth::makeRecord(9000 + static_cast<int>(i)));
+    for (auto _ : st) {
+        rig.synth.storedOrder.clear();
+        for (std::int64_t i = 0; i < kCount; ++i)
+            queue.add_Item(programs[static_cast<std::size_t>(i)], kFirst + i, i);
+        queue.StartMe(true);
+        while (queue.isWriting())
+            QCoreApplication::processEvents();
+    }
+    if (rig.synth.storedOrder.size() != static_cast<std::size_t>(kCount)
+        || rig.synth.programs[kFirst + kCount - 1].Data != programs.back().Data)
+        st.SkipWithError("the 100 programs did not arrive whole");
+    st.SetItemsProcessed(st.iterations() * kCount);
+}
+BENCHMARK(BM_WriteHundredPrograms)->Unit(benchmark::kMillisecond);
 
 // Program dumps arriving in 256-byte packets, reassembled.
 void BM_SysexReassembly(benchmark::State& st)

@@ -53,6 +53,14 @@ void opensWindow(WindowRegistry& registry, FeatureWindow feature, Holder& holder
     });
 }
 
+// The holder's window, when it has been made, follows a model switch.
+template <class Holder>
+void followModel(Holder& holder)
+{
+    if (auto* window = holder.window())
+        window->followModel();
+}
+
 // The one note player, for a window's note keys.
 std::function<void(const QString&)> registryNotePlayer(WindowRegistry& registry)
 {
@@ -282,7 +290,9 @@ namespace {
 // menu pops up through the program's pop-up menus.
 struct RenameFamily {
     RenameFamily(AppState& state, Engine& engine, PopupMenus* popups, QWidget* parent)
-        : host(programParts(state), state.snapshots, engine.sysexSender(), engine.display(), popups), windows(host, parent)
+        : host(programParts(state), state.snapshots, engine.sysexSender(), engine.display(), engine.transmitQueue(),
+               popups)
+        , windows(host, parent)
     {
     }
     ProgramRenameHost host;
@@ -310,6 +320,7 @@ WriteProgramWindows& registerWriteProgram(WindowRegistry& registry, const AppWin
     services.program.emplace(*parts.state);
     services.setOutput(parts.engine->programOutput());
     services.selector = &parts.engine->programs();
+    services.queue = &parts.engine->transmitQueue();
     services.painter = &painter;
     services.popups = parts.popups;
     services.playKey = [&registry](const QString& key) { registry.playKey(key); };
@@ -491,6 +502,7 @@ void registerMorpher(WindowRegistry& registry, const AppWindowParts& parts, RowP
     fillGeneratorServices(services, registry, parts, painter, art);
     MorpherWindows& morpher = registry.keep(std::make_unique<MorpherWindows>(services));
     opensWindow(registry, FeatureWindow::Morpher, morpher);
+    registry.onModelSwitched([&morpher] { followModel(morpher); });
 }
 
 void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, RowPainter& painter, ControlArt& art)
@@ -506,6 +518,7 @@ void registerGenetics(WindowRegistry& registry, const AppWindowParts& parts, Row
             flags->Win_GENE = 1;
     }));
     opensWindow(registry, FeatureWindow::ProgramGenetics, genetics);
+    registry.onModelSwitched([&genetics] { followModel(genetics); });
 }
 
 // The bank manager (code 501, "Vortalux Bank Manager / Librarian"): the
@@ -575,6 +588,7 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     windows.onMade = bankManagerFittings(menu, {&state.lists, &state.synth, parts.popups});
     registry.setView(&EngineViews::bankManagerList, static_cast<ProgramListView*>(&windows));
     opensWindow(registry, FeatureWindow::BankManager, windows);
+    registry.onModelSwitched([&windows] { followModel(windows); });
 }
 
 // The phantom banks window, and the Write Program dialog's phantom panel

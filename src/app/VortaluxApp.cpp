@@ -22,6 +22,7 @@
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
 #include "midisetup/MidiWindows.h"
+#include "program/ModelHold.h"
 
 namespace vx {
 
@@ -37,12 +38,28 @@ std::unique_ptr<QWidget> makeLoadingWindow()
     return window;
 }
 
-// Told when another program holds the settings folder.
-QString folderInUseMessage(const QString& folder)
+// Told when a program of this computer holds the settings folder.
+QString folderInUseMessage(const SettingsStore& store)
 {
-    return QStringLiteral("Vortalux Editor is already running with the settings folder \"%1\". "
-                          "Only one can use it at a time: this one ends without changing anything.")
-        .arg(QDir::toNativeSeparators(folder));
+    const SettingsStore::LockHolder& holder = store.lockHolder();
+    const QString process = holder.pid > 0 ? QStringLiteral(" (process %1)").arg(holder.pid) : QString();
+    return QStringLiteral("Vortalux Editor is already running%1 with the settings folder \"%2\", as its lock file "
+                          "\"%3\" says. Only one can use it at a time: this one ends without changing anything.")
+        .arg(process, QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(store.lockFilePath()));
+}
+
+// Asked when the settings folder's lock names a program of another computer,
+// which cannot be checked from here.
+QString otherComputerQuestion(const SettingsStore& store)
+{
+    const SettingsStore::LockHolder& holder = store.lockHolder();
+    return QStringLiteral("The settings folder \"%1\" is used by %2 (process %3) on the computer \"%4\", as its "
+                          "lock file \"%5\" says. Two programs using it at once overwrite each other's files.\n\n"
+                          "Start anyway? Answer Yes only if that program no longer runs: this one then takes the "
+                          "folder over. No ends without changing anything.")
+        .arg(QDir::toNativeSeparators(store.folder()),
+             holder.program.isEmpty() ? QStringLiteral("a program") : QStringLiteral("\"%1\"").arg(holder.program),
+             QString::number(holder.pid), holder.host, QDir::toNativeSeparators(store.lockFilePath()));
 }
 
 } // namespace
@@ -147,9 +164,8 @@ bool VortaluxApp::Open()
         return !m_refused;
     m_opened = true;
     SettingsStore& store = m_context.store();
-    if (!store.lockFolder()) {
+    if (!takeSettingsFolder(store)) {
         m_refused = true;
-        m_services.messages->message(folderInUseMessage(store.folder()).toStdString());
         return false;
     }
     // The folder is this program's now: no save of another is under way there.
@@ -183,6 +199,20 @@ bool VortaluxApp::Open()
     tellKeptAsideFiles();
     watchPoliteEnds();
     return true;
+}
+
+bool VortaluxApp::takeSettingsFolder(SettingsStore& store)
+{
+    if (store.lockFolder())
+        return true;
+    if (store.lockHolder().otherComputer) {
+        if (!m_services.messages->askYesNo(otherComputerQuestion(store).toStdString()))
+            return false;
+        if (store.takeOverLock())
+            return true;
+    }
+    m_services.messages->message(folderInUseMessage(store).toStdString());
+    return false;
 }
 
 void VortaluxApp::watchPoliteEnds()
@@ -336,6 +366,20 @@ void VortaluxApp::loadBankMirror()
     }, m_context.engine().display());
     if (m_startedUp)
         tellKeptAsideFiles();
+}
+
+void VortaluxApp::followModel()
+{
+    // What the editor shows of the edit program is what it holds, saves and
+    // sends: a type the model selected does not have is not kept behind the
+    // display's range. Shown again, its category takes the model's name.
+    VX_Program& edit = state().editor.EVL_EDIT;
+    const VX_Program held = heldToModel(edit, state().synth.VX_ARC);
+    if (held != edit)
+        edit.SetData(held.GetData());
+    if (edit.hasWholeRecord())
+        m_context.engine().display().Display_Sound(edit);
+    m_registry->modelSwitched();
 }
 
 void VortaluxApp::setModelTicks(bool vortalux, bool arc)

@@ -96,8 +96,9 @@ public:
     // commands and the bank mirror of the selected model; from then on a
     // polite end (SIGTERM, SIGHUP, SIGINT, the desktop session closing)
     // quits as Quit does, without the question. Runs once; later calls only
-    // answer. False when another running program holds the settings folder:
-    // the user is told, and this program starts nothing and saves nothing.
+    // answer. False when another running program holds the settings folder
+    // (the user is told), or another computer's program does and the user
+    // did not start anyway: this program then starts nothing and saves nothing.
     bool Open();
     // Open, then the editor window until the user closes it and confirms
     // quitting; the process's exit code (0; 1 when the settings folder was
@@ -151,11 +152,16 @@ private:
     void setModelTicks(bool vortalux, bool arc) override;
     void adjustForArc(bool arc) override;
     void makeBackground(bool) override {}
+    void followModel() override;
 
     // The factory data of the model selected now.
     const Block& factoryData();
     // Makes the editor window, shows it in the engine's views and opens it.
     void openEditor();
+    // The settings folder locked for this program; another computer's lock
+    // is taken over when the user says so. False when the start ends (the
+    // user was told or answered No).
+    bool takeSettingsFolder(SettingsStore& store);
     // From the end of Open: a polite end from outside (a signal, the desktop
     // session closing) is the quit without the question, then the event
     // loop ends; a loop ended otherwise still saves as the quit does.

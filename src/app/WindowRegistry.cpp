@@ -59,6 +59,19 @@ void WindowRegistry::closeAll(const QWidget* keep)
     }
 }
 
+void WindowRegistry::modelSwitched()
+{
+    for (const auto& follow : m_modelFollowers)
+        follow();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        window->update();
+        for (QWidget* part : window->findChildren<QWidget*>())
+            part->update();
+    }
+}
+
 void WindowRegistry::openByCode(std::int64_t code)
 {
     if (m_views.commands)

@@ -108,6 +108,15 @@ public:
     void playKey(const QString& text);
     WindowHooks& hooks() { return m_hooks; }
 
+    // What a family redoes when the user selects the other model (its lists
+    // filled again from the new bank, texts set again); each family that
+    // shows something of the model adds its own.
+    void onModelSwitched(std::function<void()> follow) { m_modelFollowers.push_back(std::move(follow)); }
+    // The user selected the other model: every family follows it, then every
+    // window on screen repaints, so all show the new model at once (the
+    // backgrounds, category names and captions painted from the model).
+    void modelSwitched();
+
     // Closes every window on screen but `keep` (the main window, whose close
     // is the quit itself) through its own close path, as the user's close
     // would: what a window keeps until it closes is kept. Hidden windows are
@@ -128,6 +137,7 @@ private:
     EngineViews& m_views;
     std::vector<std::unique_ptr<KeptBase>> m_kept;
     std::vector<std::function<void()>> m_viewResets;
+    std::vector<std::function<void()>> m_modelFollowers;
     std::array<Opener, kFeatureWindowCount> m_openers{};
     WindowHooks m_hooks;
 };

@@ -485,9 +485,21 @@ void P_BANK::DISPLAY_CATS()
     m_LibGrid->fun_DisplayCat(c);
     // Fitted again: a short category needs no scroll bar.
     m_LibGrid->setHeight();
-    m_CurCLab->setText(QString::fromLatin1(Cat_Label(c, m_services.program->synth.VX_ARC).c_str()));
+    showCategoryName();
     for (QWidget* box : m_CatBox)
         box->update();
+}
+
+void P_BANK::showCategoryName()
+{
+    const std::int64_t c = m_services.lists->PLIB.Current_Cat;
+    m_CurCLab->setText(QString::fromLatin1(Cat_Label(c, m_services.program->synth.VX_ARC).c_str()));
+}
+
+void P_BANK::followModel()
+{
+    if (m_opened)
+        showCategoryName();
 }
 
 std::int64_t P_BANK::currentProgram() const

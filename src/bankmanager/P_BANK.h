@@ -135,6 +135,9 @@ public:
     ArrowButton* but_ARROW_toLib() const { return m_but_ARROW_toLib; }
     ArrowButton* but_ARROW_toBank() const { return m_but_ARROW_toBank; }
     QLabel* CurCLab() const { return m_CurCLab; }
+    // The library category's name follows the model selected now; the rest
+    // (background, category labels, boxes) is painted from the model.
+    void followModel();
     // The category boxes: the plain place holders until the boxes are given
     // (BankManagerServices::makeCatBox).
     QWidget* CatBox(int i) const;
@@ -252,6 +255,8 @@ private:
     // Moves the arrows, boxes, add button and library list to their working places.
     void placeOpenedControls();
     void paintCategoryLabels(QPainter& g);
+    // The label above the library list names its category in the model's words.
+    void showCategoryName();
     // The height of the menu bar above the content (0 without one).
     int barHeight() const;
     // Edits library row `row` (invalid: nothing): to the edit buffer, then the editor.

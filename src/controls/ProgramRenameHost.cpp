@@ -1,6 +1,7 @@
 #include "controls/ProgramRenameHost.h"
 
 #include "library/QSnapShots.h"
+#include "midi/DUMP_Class.h"
 #include "program/VX_Program.h"
 
 namespace vx {
@@ -23,10 +24,13 @@ void ProgramRenameHost::applyRename(const RenameRequest& request)
         // Only the 300 programs of the bank mirror have a number to send to.
         if (request.program < 0 || request.program >= kBankProgramCount)
             return;
-        VX_Program& program = m_app.bank.EVL_PROG[static_cast<std::size_t>(request.program)];
-        program.SetNameText(request.name);
-        program.SetCat(request.category);
-        program.Send_To_Rom(request.program, true, dumpRoute(m_app, m_sender), m_app.bank.EVL_PROG, m_display);
+        VX_Program renamed;
+        renamed.CopyFrom(m_app.bank.EVL_PROG[static_cast<std::size_t>(request.program)]);
+        renamed.SetNameText(request.name);
+        renamed.SetCat(request.category);
+        // In line behind any write still waiting: its acknowledgement is
+        // never taken for another's, and a dump not confirmed is named.
+        m_queue.writeOne(renamed, request.program, false);
         return;
     }
     if (request.mode == "SN") {

@@ -1,8 +1,9 @@
 #pragma once
 // The program's rename host: the edit program and the programs of the bank
 // mirror are renamed here and sent to the synthesizer (the edit program as
-// one edit-buffer dump and shown again, a bank program as one program dump
-// to its number, with the bank lists refreshed), and the snapshots of the
+// one edit-buffer dump and shown again, a bank program as a run of one in the
+// transmit queue, which writes the bank mirror and refreshes the bank lists
+// at once and sends the dump to its number in its turn), and the snapshots of the
 // snapshot list (which tells its window). The places other windows own
 // (library entries, phantom slots) are written through the
 // handlers those windows set; while a handler is unset nothing is written
@@ -17,6 +18,7 @@
 
 namespace vx {
 
+class DUMP_Class;
 class QSnapShots;
 class ProgramDisplay;
 class SysexSender;
@@ -24,8 +26,10 @@ class SysexSender;
 class ProgramRenameHost final : public RenameHost {
 public:
     ProgramRenameHost(ProgramParts app, QSnapShots& snapshots, SysexSender& sender, ProgramDisplay& display,
-                      PopupMenus* popups)
-        : m_app(app), m_snapshots(snapshots), m_sender(sender), m_display(display), m_popups(popups) {}
+                      DUMP_Class& queue, PopupMenus* popups)
+        : m_app(app), m_snapshots(snapshots), m_sender(sender), m_display(display), m_queue(queue), m_popups(popups)
+    {
+    }
 
     bool isArc() const override;
     PopupMenus* popups() override { return m_popups; }
@@ -43,6 +47,7 @@ private:
     QSnapShots& m_snapshots;
     SysexSender& m_sender;
     ProgramDisplay& m_display;
+    DUMP_Class& m_queue;
     PopupMenus* m_popups;
 };
 

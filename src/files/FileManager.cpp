@@ -31,7 +31,7 @@ constexpr FileFilter kLibraryFilter{&VX_FileTypes::kVortaluxLibrary, nullptr};
 constexpr std::string_view kProgramFileKind = "program file";
 constexpr std::string_view kAllDataFileKind = "all-data file";
 constexpr std::string_view kUserBankFileKind = "user bank file";
-constexpr std::string_view kSnapshotFileKind = "library file";
+constexpr std::string_view kSnapshotFileKind = "snapshot file";
 
 constexpr std::string_view kUnreadable = "It could not be read: it is missing, not a file, unreadable, or larger than 64 MiB.";
 
@@ -183,7 +183,7 @@ bool File_Manager::Load_Snap_Shots()
         return false;
     const LibraryFile::Parsed parsed = LibraryFile::parseSnapshots(*data);
     if (!parsed.ok()) {
-        tell(LibraryFile::refusalMessage(fileNameOf(FILEMAN_FileName), parsed));
+        tellRefused(kSnapshotFileKind, FILEMAN_FileName, LibraryFile::refusalReason(parsed));
         return false;
     }
     if (parsed.recordCount() == 0) {

@@ -117,6 +117,10 @@ std::string dataSectionRefusal(std::span<const std::uint8_t> data)
     if (data.empty())
         return "It is empty.";
     const Block section = GET_DATA_FROM_FILE(kDataStartTag, kDataEndTag, data);
+    // "Save Vortalux Data" writes the 300 programs as dumps: only the Bank
+    // Loader takes that form.
+    if (section.empty() && readAllDataFile(data))
+        return "It is a Vortalux data file in the sysex form: load it with File > Load Vortalux Data.";
     if (section.empty())
         return "It is not a Vortalux data file of 300 programs.";
     return sectionLengthRefusal(section.size(), kAllDataPrograms);

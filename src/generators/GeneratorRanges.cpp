@@ -2,7 +2,6 @@
 
 #include "params/OscTypes.h"
 #include "program/OscControls.h"
-#include "program/ParamCodec.h"
 
 namespace vx {
 
@@ -47,37 +46,6 @@ std::int64_t GeneratorRanges::keptValue(std::int64_t i, std::span<const std::int
     if (i < 0 || static_cast<std::size_t>(i) >= first.size())
         return 0;
     return rangeIn(i, values).clamp(first[static_cast<std::size_t>(i)]);
-}
-
-std::vector<std::int64_t> GeneratorRanges::heldToModel(std::span<const std::int64_t> values) const
-{
-    std::vector<std::int64_t> held(values.begin(), values.end());
-    if (held.size() < static_cast<std::size_t>(kProgramParamCount))
-        return held;
-    for (const int t : kOscTypeParams)
-        held[static_cast<std::size_t>(t)] = tableRange(t).clamp(held[static_cast<std::size_t>(t)]);
-    for (const auto& ctrls : {kOscCtrl1Params, kOscCtrl2Params}) {
-        for (const int c : ctrls) {
-            const auto t = static_cast<std::size_t>(oscTypeParamOfCtrl(c));
-            if (held[t] != values[t])
-                held[static_cast<std::size_t>(c)] = rangeIn(c, held).clamp(values[static_cast<std::size_t>(c)]);
-        }
-    }
-    return held;
-}
-
-VX_Program heldToModel(const VX_Program& program, const GeneratorRanges& ranges)
-{
-    if (!program.hasWholeRecord())
-        return program;
-    const std::vector<std::int64_t> values = program.VX_Decode();
-    const std::vector<std::int64_t> held = ranges.heldToModel(values);
-    VX_Program fitted = program;
-    // Types first: a CTRL's bytes follow the sign rule of its oscillator's type.
-    for (std::size_t i = 0; i < held.size(); ++i)
-        if (held[i] != values[i])
-            ParamCodec::storeValue(*fitted.Data, static_cast<std::int64_t>(i), held[i]);
-    return fitted;
 }
 
 } // namespace vx

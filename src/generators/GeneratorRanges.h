@@ -71,22 +71,11 @@ public:
     std::int64_t keptValue(std::int64_t i, std::span<const std::int64_t> first,
                            std::span<const std::int64_t> values) const;
 
-    // The values with what this model cannot hold brought inside its ranges:
-    // oscillator types beyond its last type, then the CTRL values of the
-    // oscillators whose type that changed. Everything else is kept, so a
-    // program of this model comes back unchanged.
-    std::vector<std::int64_t> heldToModel(std::span<const std::int64_t> values) const;
-
     std::array<std::int64_t, kProgramParamCount> p_Min{};
     std::array<std::int64_t, kProgramParamCount> p_Max{};
 
 private:
     bool m_arc = false;
 };
-
-// The program with what the ranges' model cannot hold brought inside them
-// (GeneratorRanges::heldToModel), every other byte of its record kept; the
-// program unchanged when it needs nothing, or holds no whole record.
-VX_Program heldToModel(const VX_Program& program, const GeneratorRanges& ranges);
 
 } // namespace vx

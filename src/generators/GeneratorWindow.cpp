@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 #include "base/FeatureWindows.h"
 #include "state/GonotGuard.h"
 #include "controls/ControlArt.h"
@@ -113,12 +116,12 @@ void GeneratorWindow::sendToEdit(const VX_Program& program, bool show)
 {
     if (!m_common.sender || !m_common.display || !m_common.editor || !m_common.synth || !m_common.engine)
         return;
-    DumpRoute route{m_common.synth->MIDI_CH, m_common.engine->MIDIOutXBuffer, *m_common.sender};
+    const DumpRoute route = dumpRoute(*m_common.synth, *m_common.engine, *m_common.sender);
     followModel();
     GonotGuard guard(m_common.editor->GONOT);
     // A copy: showing it must not reach into what is being sent. A program
-    // taken while the other model was selected may hold what this one cannot.
-    const VX_Program copy = heldToModel(program, ranges);
+    // taken while the other model was selected is held to this one on its way.
+    const VX_Program copy = program;
     copy.Send_To_Edit(show, route, m_common.editor->EVL_EDIT, *m_common.display);
 }
 
@@ -179,6 +182,11 @@ QString GeneratorWindow::sourceCaption(std::int64_t source) const
 
 void GeneratorWindow::fillFromSource(List_Program_Class& list, std::int64_t source, const List_Program_Class* kids)
 {
+    const auto kept = std::find_if(m_filled.begin(), m_filled.end(), [&](const FilledList& f) { return f.list == &list; });
+    if (kept == m_filled.end())
+        m_filled.push_back({&list, source, kids});
+    else
+        *kept = {&list, source, kids};
     switch (source) {
     case kSourcePhantom:
         list.Populate_PHAN();
@@ -217,6 +225,13 @@ bool GeneratorWindow::followModel()
     ranges.Initialize_MinMax(arc());
     for (QvzBut* source : m_sources)
         source->SetCaption(sourceCaption(source->ControlIndex));
+    // The programs of the other model's bank give way to the new one's; the
+    // phantom bank and the children are the user's own and stay.
+    const bool quiet = std::exchange(m_quiet, true);
+    for (const FilledList& f : std::vector<FilledList>(m_filled))
+        if (f.source != kSourcePhantom && f.source != kSourceKids)
+            fillFromSource(*f.list, f.source, f.kids);
+    m_quiet = quiet;
     modelChanged();
     m_pane->update();
     return true;

@@ -6,12 +6,13 @@
 // pane that holds the window's controls, and the holder that keeps the one
 // window.
 //
-// The windows work in the model selected now. The user may switch the model
-// in the editor while a generator window is open or hidden; the window
-// notices before it breeds, morphs, plays the pad or sends anything, and
-// whenever it is shown or activated (a paint only draws): its ranges are
-// made again for the new model, its source captions and background follow,
-// and a program it sends is first held to what that model accepts.
+// The windows work in the model selected now. The program tells them when
+// the user switches the model in the editor (followModel), and they notice
+// it too before they breed, morph, play the pad or send anything, and
+// whenever they are shown or activated (a paint only draws): the ranges are
+// made again for the new model, the source captions and background follow,
+// the lists last filled from the bank are filled again from the new model's
+// bank, and a program sent is held to what that model accepts on its way.
 
 #include <QWidget>
 
@@ -78,6 +79,12 @@ public:
     // The ranges every generated value is kept in, for the model they were
     // last made for (followModel makes them again when it changed).
     GeneratorRanges ranges;
+    // Makes the ranges again, captions the sources, fills the lists last
+    // filled from the bank mirror again from it (quietly: the rows they
+    // select become the window's choices, nothing is sent) and repaints when
+    // the selected model is not the one the ranges were made for; then runs
+    // modelChanged. True when the model had changed.
+    bool followModel();
     // The area below the menu bar that holds the window's controls, in whose
     // coordinates they are placed.
     QWidget* pane() const;
@@ -101,10 +108,6 @@ protected:
     virtual void paintPane(QPainter& g);
     // Places the pane's controls for its current size.
     virtual void layOutPane() {}
-    // Makes the ranges again, captions the sources and repaints when the
-    // selected model is not the one the ranges were made for; then runs
-    // modelChanged. True when the model had changed.
-    bool followModel();
     // What a window redoes for a new model once its ranges are made again.
     virtual void modelChanged() {}
 
@@ -121,8 +124,9 @@ protected:
     // then "PHANTOM", "ARP ON", "ALL" and "THE KIDS".
     QString sourceCaption(std::int64_t source) const;
     // Fills a list from a source; `kids` is read for "THE KIDS". The list
-    // selects its first row, which raises its choice.
-    static void fillFromSource(List_Program_Class& list, std::int64_t source, const List_Program_Class* kids);
+    // selects its first row, which raises its choice. The source is kept, so
+    // a list filled from the bank follows the bank of a new model.
+    void fillFromSource(List_Program_Class& list, std::int64_t source, const List_Program_Class* kids);
 
     // Sends the program, held to what the selected model accepts, to the
     // synthesizer's edit buffer; with show it becomes the edit program and
@@ -133,6 +137,10 @@ protected:
     bool arc() const;
     // The model's background over the whole pane.
     void paintBackground(QPainter& g);
+
+    // While set, a choice raised in a list (a fill selecting its first row)
+    // is taken without sending anything to the synthesizer.
+    bool m_quiet = false;
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -152,6 +160,13 @@ private:
     GeneratorPane* m_pane = nullptr;
     // Every source button made, captioned by its ControlIndex.
     std::vector<QvzBut*> m_sources;
+    // Each list filled by fillFromSource, with what it was last filled from.
+    struct FilledList {
+        List_Program_Class* list;
+        std::int64_t source;
+        const List_Program_Class* kids;
+    };
+    std::vector<FilledList> m_filled;
 };
 
 // The family of one generator window: made on first use, kept while hidden.

@@ -166,8 +166,8 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
 
     // Prepared quietly: nothing reaches the synthesizer until the user chooses.
     m_quiet = true;
-    Prg_M->Populate_ALL();
-    Prg_D->Populate_ALL();
+    fillFromSource(*Prg_M, kSourceAll, Prg_KIDS);
+    fillFromSource(*Prg_D, kSourceAll, Prg_KIDS);
     m_quiet = false;
 }
 

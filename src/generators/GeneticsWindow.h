@@ -94,7 +94,6 @@ private:
     void GFT_Changed();
 
     GeneticsServices m_services;
-    bool m_quiet = false;
 };
 
 using GeneticsWindows = GeneratorWindows<SndGen_Win, GeneticsServices>;

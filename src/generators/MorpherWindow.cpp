@@ -159,8 +159,8 @@ Morpher_Win::~Morpher_Win()
 
 void Morpher_Win::SetPreset(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d, std::int64_t e)
 {
-    Prg_A->Populate_ALL();
-    Prg_B->Populate_ALL();
+    fillFromSource(*Prg_A, kSourceAll, nullptr);
+    fillFromSource(*Prg_B, kSourceAll, nullptr);
     if (const VX_Program* p = Prg_A->PROG(a)) {
         Prg_A->setListindex(a);
         choose(MOM_VX, *p, 0);

@@ -113,7 +113,6 @@ private:
     void padAssigned(int axis, std::int64_t param);
 
     MorpherServices m_services;
-    bool m_quiet = false;
 };
 
 using MorpherWindows = GeneratorWindows<Morpher_Win, MorpherServices>;

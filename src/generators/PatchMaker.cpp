@@ -280,7 +280,7 @@ void PatchMaker::TimerSend_Action()
     }
     StatH->hide();
     if (m_services.sender && m_services.display && m_services.synth && m_services.engine) {
-        DumpRoute route{m_services.synth->MIDI_CH, m_services.engine->MIDIOutXBuffer, *m_services.sender};
+        const DumpRoute route = dumpRoute(*m_services.synth, *m_services.engine, *m_services.sender);
         GonotGuard guard(editor.GONOT);
         // A copy: showing it writes into the edit program being sent.
         const VX_Program assembled = editor.EVL_EDIT;

@@ -114,10 +114,24 @@ GridRecords findGridRecords(std::span<const std::uint8_t> file, std::string_view
 
 namespace {
 
+// The header as a library file holds it: what follows the end tag, less the
+// line ends and NUL or 0x1A padding a transfer or a text editor may add.
+std::string_view headerOf(std::string_view afterEndTag)
+{
+    const std::size_t last = afterEndTag.find_last_not_of(std::string_view("\r\n\0\x1A", 4));
+    return last == std::string_view::npos ? std::string_view() : afterEndTag.substr(0, last + 1);
+}
+
+enum class AfterEndTag {
+    Header,    // a library's category header: absent or complete
+    Ignored,   // a snapshot list's file: nothing of it is read
+};
+
 // The checks every file with the library's tags takes: the records end only
-// at an end tag on their grid, and the header is absent or complete. Leaves
-// the records' bytes unchecked.
-Parsed parseFraming(std::span<const std::uint8_t> file)
+// at an end tag on their grid, and, for a library, the header is absent or
+// complete. Leaves the records' bytes unchecked. Bytes before the start tag
+// are never read.
+Parsed parseFraming(std::span<const std::uint8_t> file, AfterEndTag after)
 {
     Parsed result;
     const GridRecords at = findGridRecords(file, kStartTag, kEndTag);
@@ -130,14 +144,16 @@ Parsed parseFraming(std::span<const std::uint8_t> file)
         result.refusal = Refusal::CutShort;
         return result;
     }
-    const std::string_view header = asText(file).substr(at.end + kTagSize);
-    if (!headerComplete(header)) {
-        result.refusal = Refusal::CutShort;
-        return result;
+    if (after == AfterEndTag::Header) {
+        const std::string_view header = headerOf(asText(file).substr(at.end + kTagSize));
+        if (!headerComplete(header)) {
+            result.refusal = Refusal::CutShort;
+            return result;
+        }
+        result.header = std::string(header);
     }
     result.refusal = Refusal::None;
     result.records = at.records;
-    result.header = std::string(header);
     return result;
 }
 
@@ -145,7 +161,7 @@ Parsed parseFraming(std::span<const std::uint8_t> file)
 
 Parsed parse(std::span<const std::uint8_t> file)
 {
-    Parsed result = parseFraming(file);
+    Parsed result = parseFraming(file, AfterEndTag::Header);
     for (std::size_t k = 0; k < result.recordCount(); ++k) {
         const std::uint8_t category = result.records[k * kRecordSize + 12];
         if (category > kLastCategory) {
@@ -161,7 +177,7 @@ Parsed parse(std::span<const std::uint8_t> file)
 
 Parsed parseSnapshots(std::span<const std::uint8_t> file)
 {
-    return parseFraming(file);
+    return parseFraming(file, AfterEndTag::Ignored);
 }
 
 std::string refusalReason(const Parsed& parsed)

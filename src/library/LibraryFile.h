@@ -19,7 +19,10 @@
 // A file is checked whole before anything of it is used: both tags, a
 // payload of whole records, every record's category byte 0-30, and a header
 // that is either absent or complete (31 keys in order, each with a name).
-// Anything else is refused whole. Pure functions, standard C++ only.
+// Anything else is refused whole. Bytes before the start tag are not read,
+// nor the line ends and NUL or 0x1A padding after the header (or after the
+// end tag of a file without one): a transfer or a text editor adds them.
+// Pure functions, standard C++ only.
 
 #include <cstddef>
 #include <cstdint>
@@ -92,7 +95,8 @@ GridRecords findGridRecords(std::span<const std::uint8_t> file, std::string_view
 Parsed parse(std::span<const std::uint8_t> file);
 // Checks a snapshot list's file as a library file, but takes any category
 // byte: a snapshot is a copy of a program, whatever it held, and is written
-// back as it was.
+// back as it was. Nothing after the end tag is read (a library's header, a
+// line end added): only a byte lost or added among the records refuses it.
 Parsed parseSnapshots(std::span<const std::uint8_t> file);
 
 // A sentence saying why the file was refused ("It is not a library file.").

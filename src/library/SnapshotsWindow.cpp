@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "state/BankState.h"
+#include "state/EngineState.h"
 #include "state/ProgramNumber.h"
 #include "state/SessionState.h"
 #include "base/Dialogs.h"
@@ -147,7 +148,7 @@ void SNAP::sendToEdit(std::int64_t index)
     const VX_Program* p = m_services.snapshots->snapshot(index);
     if (!p || !m_services.sender || !m_services.display)
         return;
-    DumpRoute route{m_services.synth->MIDI_CH, m_services.engine->MIDIOutXBuffer, *m_services.sender};
+    const DumpRoute route = dumpRoute(*m_services.synth, *m_services.engine, *m_services.sender);
     // A copy: showing it may change the list (nothing may point into it meanwhile).
     const VX_Program snapshot = *p;
     snapshot.Send_To_Edit(m_services.editor->LIVEEDIT, route, m_services.editor->EVL_EDIT, *m_services.display);
@@ -311,7 +312,7 @@ void SNAP::PushEdit_Action()
     const int row = SnGrid->selectedRow();
     if (row < 0 || !usable(row))
         return;
-    DumpRoute route{m_services.synth->MIDI_CH, m_services.engine->MIDIOutXBuffer, *m_services.sender};
+    const DumpRoute route = dumpRoute(*m_services.synth, *m_services.engine, *m_services.sender);
     const VX_Program snapshot = *m_services.snapshots->snapshot(row);
     snapshot.Send_To_Edit(true, route, m_services.editor->EVL_EDIT, *m_services.display);
     hide();
@@ -330,7 +331,7 @@ void SNAP::SendOne()
     if (!usable(CurSnap))
         return;
     Stat->setText(QStringLiteral("Sent: ") + latin1Text(m_services.snapshots->snapshot(CurSnap)->Name()));
-    DumpRoute route{m_services.synth->MIDI_CH, m_services.engine->MIDIOutXBuffer, *m_services.sender};
+    const DumpRoute route = dumpRoute(*m_services.synth, *m_services.engine, *m_services.sender);
     const VX_Program snapshot = *m_services.snapshots->snapshot(CurSnap);
     snapshot.Send_To_Edit(true, route, m_services.editor->EVL_EDIT, *m_services.display);
 }

@@ -150,9 +150,8 @@ bool WriteProgContainer::action()
     ProgramParts app = *m_services.program;
     app.editor.EVL_EDIT.SetNameText(sper->text().toLatin1().toStdString());
     app.editor.EVL_EDIT.SetCat(categX);
-    if (!app.editor.EVL_EDIT.Send_To_Rom(r, true, dumpRoute(app, *m_services.sender), app.bank.EVL_PROG, *m_services.display))
+    if (!m_services.queue || !m_services.queue->writeOne(app.editor.EVL_EDIT, r, true))
         return false;
-    m_services.selector->Select_Program(r, false, false);
     m_services.display->UpdateBanks(true);
     m_services.display->Display_Sound(app.editor.EVL_EDIT);
     return true;

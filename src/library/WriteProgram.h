@@ -12,8 +12,10 @@
 // keeps what the user typed and chose.
 //
 // The device panel's OK writes without a question: the edit program takes the
-// name and category, is sent as a numbered program dump to the chosen slot
-// and copied into the bank mirror, and the slot becomes the current program.
+// name and category, is copied into the bank mirror at the chosen slot and
+// becomes the current program there, and its numbered program dump goes
+// through the transmit queue as a run of one (after any write still waiting
+// for its acknowledgements).
 // The dialog is modal to the application without a nested event loop.
 
 #include <optional>
@@ -38,6 +40,7 @@ class QPushButton;
 
 namespace vx {
 
+class DUMP_Class;
 class List_BoxClass;
 class ProgramDisplay;
 class ProgramSelector;
@@ -48,6 +51,7 @@ class SysexSender;
 struct WriteProgramServices : ProgramOutput {
     std::optional<ProgramParts> program;
     ProgramSelector* selector = nullptr;  // makes a program current
+    DUMP_Class* queue = nullptr;          // the transmit queue the device write goes through
     RowPainter* painter = nullptr;        // the LCD lists' background
     PopupMenus* popups = nullptr;         // the category menu; none: it shows nothing
     // The text of a key that reaches the dialog itself (no name field took

@@ -22,10 +22,10 @@ namespace BankListPlans {
 enum MenuIndex : std::int64_t { kCopy = 0, kPaste = 1, kRename = 2, kInitialize = 3, kMenuSize = 9 };
 
 // The menu texts for the selected programs (top down, non-empty) with
-// `current` the current program after the owner made the first selected
-// one current. Several rows: Copy and Initialize of the range. One row: Copy,
-// Paste while the clipboard holds programs, Rename and Initialize, each
-// naming the current program.
+// `current` the program of the row the menu opened on (made current unless a
+// write in line holds the pick). Several rows: Copy and Initialize of the
+// range. One row: Copy, Paste while the clipboard holds programs, Rename and
+// Initialize, each naming that program.
 std::array<std::string, kMenuSize> menuTexts(std::span<const VX_Program> bank,
                                              std::span<const std::int64_t> selected, std::int64_t current,
                                              const Library_Class& library);

@@ -412,10 +412,10 @@ void ListBox_ProgLib_Class::Drop_File_toLib(const QString& path)
 {
     if (path.isEmpty())
         return;
-    const std::optional<Block> contents = ZZZZZ::Open_File(path);
-    if (!contents || contents->size() < kRecordSize)
-        return;
-    m_services.commands->Import_Data(*contents, QFileInfo(path).fileName().toStdString());
+    // Taken as IMPORT takes the file the dialog chose, short or unreadable
+    // ones included, so the user hears the same answer either way.
+    const Block contents = ZZZZZ::Open_File(path).value_or(Block());
+    m_services.commands->Import_Data(contents, QFileInfo(path).fileName().toStdString());
 }
 
 // ---- drag and drop -------------------------------------------------------------

@@ -271,7 +271,7 @@ bool ListBox_Prog_Class::PopUp(const QPoint& at)
     if (first >= 0 && first != currentProgram())
         raiseAction(first);
     const std::vector<std::int64_t> selected = get_Selected();
-    const auto texts = BankListPlans::menuTexts(m_services.writes->bank(), selected, currentProgram(),
+    const auto texts = BankListPlans::menuTexts(m_services.writes->bank(), selected, first,
                                                 *m_services.writes->services().library);
     if (!m_services.popMenu)
         return false;
@@ -323,8 +323,10 @@ void ListBox_Prog_Class::EXE_RenameProgram()
         return;
     if (p != currentProgram())
         raiseAction(p);
+    // The row chosen, whatever is current: a pick held while writes wait, or
+    // one that only auditions the row, leaves another program current.
     if (m_services.renamer)
-        m_services.renamer->renameBankProgram(currentProgram());
+        m_services.renamer->renameBankProgram(p);
 }
 
 // ---- drag and drop -------------------------------------------------------------

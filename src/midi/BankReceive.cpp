@@ -34,6 +34,7 @@ BankReceive::BankReceive(AppState& state, EngineViews& views, VX_MIDI_Module& mi
 
 void BankReceive::choose(std::int64_t kind)
 {
+    m_waiting = false;
     m_state.windows.Receive_ON = false;
     m_state.engine.Receive_TYPE = (kind == kReceiveAll || kind == kReceiveUser) ? kind : 0;
 }
@@ -44,6 +45,14 @@ bool BankReceive::start()
     if (count() == 0)
         return false;
     BankReceiveView* view = m_views.bankReceive;
+    if (m_views.transmit && m_views.transmit->isWriting()) {
+        m_waiting = true;
+        m_state.windows.Receive_ON = false;
+        if (view)
+            view->setStatus("Waiting for the writes to the synthesizer to end");
+        return true;
+    }
+    m_waiting = false;
     if (view)
         view->setStatus("Check MIDI Communication");
     m_state.windows.Receive_ON = true;
@@ -51,6 +60,7 @@ bool BankReceive::start()
         view->setMaximum(count());
         view->setStatus("Requesting Program Data");
     }
+    m_first = first;
     m_midi.Send_REQUEST(sysex::kReqProgram, first);
     return true;
 }
@@ -69,6 +79,13 @@ bool BankReceive::step(std::span<const std::uint8_t> dump)
     if (!wellFormed(dump) || !number || *number > kLastProgram)
         return true;
     const std::int64_t n = *number;
+    // Before the first program asked for has come, another one is the
+    // answer to a request made before the receive began (a pick carried out
+    // as the writes ended): an ordinary program dump. Taken as a step it
+    // would start a second chain of requests beside ours.
+    if (m_first >= 0 && n != m_first)
+        return false;
+    m_first = -1;
     if (!m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].setSysexDat(dump))
         return true;
 
@@ -86,6 +103,12 @@ bool BankReceive::step(std::span<const std::uint8_t> dump)
     return true;
 }
 
+void BankReceive::writesEnded()
+{
+    if (m_waiting)
+        start();
+}
+
 void BankReceive::finish()
 {
     BankReceiveView* view = m_views.bankReceive;
@@ -99,6 +122,7 @@ void BankReceive::finish()
 
 void BankReceive::cancel()
 {
+    m_waiting = false;
     m_state.windows.Receive_ON = false;
     m_state.engine.Receive_TYPE = 0;
 }

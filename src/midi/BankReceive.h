@@ -8,18 +8,29 @@
 //               no step: the dispatcher makes it the current program.
 //   Chosen      choose(kind): Receive_TYPE 199 (all 300 programs) or 299 (the
 //               user bank, programs 200-299); Receive_ON false. Nothing sent.
+//   Waiting     start() while program writes are in line (the transmit
+//               queue): nothing is sent, Receive_ON stays false and the
+//               window says the receive waits; when the line has emptied
+//               (writesEnded) it starts -> Running. Asked for now, the
+//               synthesizer would answer with the programs those writes
+//               replace, and the lists would then send them back.
 //   Running     start(): Receive_ON true, the request for the kind's first
 //               program (0 or 200) sent. Starting again while running asks
 //               for the first program again.
 //   Step        a program dump n arrives while running: it is stored in bank
 //               slot n (the number the dump carries, not a counter of ours),
 //               progress and status follow, and program n + 1 is requested.
+//               Until the first program asked for has come, a dump of another
+//               is the answer to a request made before the receive began (a
+//               pick carried out as the writes ended): no step, but an
+//               ordinary program dump for the dispatcher.
 //               A dump that is not a whole, well-formed numbered program dump
 //               is refused: no slot changes, the receive keeps waiting.
 //   Finished    the dump of program 299 ends the receive (status "Program Data
 //               Received.", the window closed) -> None.
-//   Cancelled   cancel() at any point -> None. A dump already asked for that
-//               arrives afterwards is an ordinary program dump.
+//   Cancelled   cancel() (or a new choose) at any point -> None. A dump
+//               already asked for that arrives afterwards is an ordinary
+//               program dump.
 // Nothing times out: a synthesizer that does not answer leaves the receive
 // Running until it is cancelled. Every step runs inside the MIDI input event.
 
@@ -55,8 +66,11 @@ public:
 
     // Chooses the kind (199 or 299; any other value chooses none). Sends nothing.
     void choose(std::int64_t kind);
-    // Starts the chosen kind: false (nothing sent) when none is chosen.
+    // Starts the chosen kind, or waits for the writes in line to end first:
+    // false (nothing sent) when none is chosen.
     bool start();
+    // The transmit queue's line has emptied: a waiting receive starts.
+    void writesEnded();
     // choose(kind), then start().
     bool start(std::int64_t kind);
     // One program dump while running: true when it was taken as a step
@@ -79,6 +93,8 @@ private:
     EngineViews& m_views;
     VX_MIDI_Module& m_midi;
     ProgramDisplay& m_display;
+    bool m_waiting = false;
+    std::int64_t m_first = -1;  // the first program asked for, until its dump has come
 };
 
 } // namespace vx

@@ -4,8 +4,10 @@
 #include "base/Dialogs.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
+#include "program/ModelHold.h"
 #include "program/ProgramServices.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vx {
@@ -19,6 +21,7 @@ public:
     void ExecuteMe() override { m_queue.ExecuteMe(); }
     bool holdsWrite(std::int64_t n) const override { return m_queue.holdsWrite(n); }
     bool holdPick(std::int64_t n) override { return m_queue.holdPick(n); }
+    bool isWriting() const override { return m_queue.isWriting(); }
     void synthAnswered() override { m_queue.synthAnswered(); }
 
 private:
@@ -71,9 +74,11 @@ bool DUMP_Class::add_Item(const VX_Program& program, std::int64_t location, std:
     const auto s = static_cast<std::size_t>(slot);
     m_lastSlot = slot;
     // A copy taken now: later changes to the program or the mirror do not
-    // reach the queue (an exchange queues both programs before either is written).
+    // reach the queue (an exchange queues both programs before either is
+    // written). It is held to the model selected, as it will be sent, so the
+    // mirror that takes it holds what the synthesizer will.
     m_drag[s] = VX_Program{};
-    m_drag[s].SetData(*program.Data);
+    m_drag[s].SetData(*heldToModel(program, m_app.synth.VX_ARC).Data);
     m_dest[s] = location;
     m_filled[s] = true;
     Active = true;
@@ -115,6 +120,48 @@ void DUMP_Class::updateActive()
 
 void DUMP_Class::StartMe(bool copy)
 {
+    start(copy, true);
+}
+
+void DUMP_Class::markCurrent()
+{
+    m_markProgram = m_app.editor.CUR_PRG;
+    m_markEdit = m_app.editor.EVL_EDIT.GetData();
+}
+
+bool DUMP_Class::currentUnchanged() const
+{
+    return m_app.editor.CUR_PRG == m_markProgram && m_app.editor.EVL_EDIT.GetData() == m_markEdit;
+}
+
+bool DUMP_Class::writeOne(const VX_Program& program, std::int64_t location, bool makeCurrent)
+{
+    m_collecting = false; // a run of its own, whatever was queued before
+    if (!add_Item(program, location, 0))
+        return false;
+    start(true, makeCurrent);
+    if (!makeCurrent)
+        return true;
+    // A later choice than any pick held for the line.
+    m_pick = -1;
+    if (!m_sender.connected()) {
+        // Off-line nothing was queued: it is current at once.
+        m_selector.Select_Program(location, false, false);
+    } else if (Run& run = m_runs.back(); run.sent > 0) {
+        // Its dump has left: the synthesizer stores it before it selects it.
+        m_selector.Select_Program(location, false, false);
+        run.selectLast = false;
+    } else {
+        // Told now, the synthesizer would play its old program there: it
+        // is selected when the run ends, unless the user has moved on.
+        m_selector.Show_Program(location);
+    }
+    markCurrent();
+    return true;
+}
+
+void DUMP_Class::start(bool copy, bool selectLast)
+{
     m_collecting = false;
     const bool queued = std::exchange(m_queuedForStart, false);
     const bool forWindow = std::exchange(m_queuedForWindow, false);
@@ -123,15 +170,26 @@ void DUMP_Class::StartMe(bool copy)
     while (!m_runs.empty() && abandoned(m_runs.front()))
         m_runs.pop_front();
     auto carryOn = [&] {
-        // The first run in line begins when nothing of it was sent yet (and
-        // no late acknowledgement is still being waited out).
-        if (!m_runs.empty() && m_runs.front().sent == 0 && !m_resyncing)
-            beginNext();
+        // The first run in line begins when nothing of it was sent yet; after
+        // a deadline not yet answered for, the synthesizer is asked first.
+        if (!m_runs.empty() && m_runs.front().sent == 0)
+            beginOrAsk();
         else if (m_runs.empty() && wasWriting)
             lineEnded(false);
         updateActive();
     };
 
+    if (queued && forWindow && !m_sender.connected()) {
+        // The output port closed while the window waited for its Start:
+        // nothing is written, not even into the lists.
+        m_filled.fill(false);
+        m_lastSlot = -1;
+        if (m_window)
+            m_window->closeWindow();
+        carryOn();
+        tellNothingSent();
+        return;
+    }
     std::vector<std::int64_t> locations;
     if (queued) {
         for (std::int64_t i = 0; i <= m_lastSlot; ++i) {
@@ -163,7 +221,8 @@ void DUMP_Class::StartMe(bool copy)
         carryOn();
         return;
     }
-    m_runs.push_back(Run{std::move(locations), 0, forWindow, false});
+    m_runs.push_back(Run{std::move(locations), 0, forWindow, false, selectLast && !forWindow});
+    markCurrent();
     carryOn();
 }
 
@@ -183,9 +242,25 @@ void DUMP_Class::beginNext()
     sendLocation(LAST_PRG);
 }
 
+void DUMP_Class::beginOrAsk()
+{
+    if (!m_awaitingAnswer)
+        beginNext();
+    else if (!m_resyncing)
+        askWhoItIs();
+}
+
+void DUMP_Class::askWhoItIs()
+{
+    m_resyncing = true;
+    m_deadline.start(wireMs(sysex::identityRequest().size()) + m_graceMs);
+    m_sender.Send_sysex(sysex::identityRequest());
+}
+
 void DUMP_Class::endFirst()
 {
     const bool window = m_runs.front().window;
+    const bool selectLast = m_runs.front().selectLast;
     m_runs.pop_front();
     if (window) {
         if (m_window)
@@ -193,7 +268,7 @@ void DUMP_Class::endFirst()
         m_display.UpdateBanks(false);
     }
     if (m_runs.empty())
-        lineEnded(!window);
+        lineEnded(selectLast && currentUnchanged());
     else
         beginNext();
 }
@@ -207,13 +282,16 @@ void DUMP_Class::lineEnded(bool selectLast)
         m_selector.Select_Program(std::exchange(m_pick, -1), false, true);
     else if (selectLast)
         m_selector.Select_Program(LAST_PRG, false, false);
+    if (m_lineEmptied && m_runs.empty())
+        m_lineEmptied();
 }
 
 void DUMP_Class::ExecuteMe()
 {
     // After a deadline an acknowledgement may be the late one of the dump
-    // that timed out: none is taken until the synthesizer has answered.
-    if (m_runs.empty() || m_resyncing)
+    // that timed out (or a duplicate): none is taken until the synthesizer
+    // has answered a device inquiry.
+    if (m_runs.empty() || m_awaitingAnswer)
         return;
     m_deadline.stop();
     Run& run = m_runs.front();
@@ -268,49 +346,100 @@ void DUMP_Class::Deadline_Action()
 {
     m_deadline.stop();
     if (m_resyncing) {
-        // No answer to the question either: the line carries on; each run
-        // in it has a deadline of its own.
+        // No answer to the question either: nothing that waits in line can
+        // be told from a late answer, so every run ends here.
         m_resyncing = false;
-        if (!m_runs.empty())
-            beginNext();
-        updateActive();
+        endAll();
         return;
     }
     if (m_runs.empty() || m_runs.front().sent == 0)
         return;
+    // From here on an acknowledgement may be a late one.
+    m_awaitingAnswer = true;
+    if (!m_sender.connected()) {
+        // No port to ask through, and none of the runs in line can be
+        // written: they all end now, with one message.
+        endAll();
+        return;
+    }
     const Run run = std::move(m_runs.front());
     m_runs.pop_front();
+    std::vector<std::int64_t> missed = std::exchange(m_untold, {});
+    const bool tell = endRun(run, missed);
+    askWhoItIs();
+    if (!m_runs.empty()) {
+        // The runs in line wait for the answer: whether they are written or
+        // end too, the user hears of this one then, in the same message.
+        m_untold = std::move(missed);
+        updateActive();
+        return;
+    }
+    lineEnded(false);
+    updateActive();
+    // Last: the message may run a nested event loop, and the queue is settled.
+    if (tell && m_messages && !missed.empty())
+        m_messages->message(unconfirmedText(missed));
+}
+
+bool DUMP_Class::endRun(const Run& run, std::vector<std::int64_t>& missed)
+{
     // The user closed the window of this run: it ends without a word.
     const bool tell = !abandoned(run);
-    const std::vector<std::int64_t> missed(run.locations.begin() + static_cast<std::ptrdiff_t>(run.sent - 1),
-                                           run.locations.end());
-    for (const std::int64_t n : missed)
+    const std::size_t from = run.sent > 0 ? run.sent - 1 : 0;
+    for (std::size_t i = from; i < run.locations.size(); ++i) {
+        const std::int64_t n = run.locations[i];
         m_unconfirmed.set(static_cast<std::size_t>(n));
+        if (tell && std::find(missed.begin(), missed.end(), n) == missed.end())
+            missed.push_back(n);
+    }
     if (run.window) {
         if (tell && m_window)
             m_window->closeWindow();
         m_display.UpdateBanks(false);
     }
-    m_resyncing = true;
-    m_deadline.start(wireMs(sysex::identityRequest().size()) + m_graceMs);
-    m_sender.Send_sysex(sysex::identityRequest());
-    if (m_runs.empty())
+    return tell;
+}
+
+void DUMP_Class::endAll()
+{
+    std::vector<std::int64_t> missed = std::exchange(m_untold, {});
+    const bool wasWriting = !m_runs.empty();
+    while (!m_runs.empty()) {
+        const Run run = std::move(m_runs.front());
+        m_runs.pop_front();
+        endRun(run, missed);
+    }
+    if (wasWriting)
         lineEnded(false);
     updateActive();
     // Last: the message may run a nested event loop, and the queue is settled.
-    if (tell && m_messages)
+    if (m_messages && !missed.empty())
         m_messages->message(unconfirmedText(missed));
 }
 
 void DUMP_Class::synthAnswered()
 {
-    if (!m_resyncing)
+    // The synthesizer answers in order: whatever it owed from before the
+    // question has arrived.
+    if (!m_awaitingAnswer)
         return;
-    m_resyncing = false;
-    m_deadline.stop();
+    m_awaitingAnswer = false;
+    if (std::exchange(m_resyncing, false))
+        m_deadline.stop();
     if (!m_runs.empty() && m_runs.front().sent == 0)
         beginNext();
     updateActive();
+    const std::vector<std::int64_t> missed = std::exchange(m_untold, {});
+    if (m_messages && !missed.empty())
+        m_messages->message(unconfirmedText(missed));
+}
+
+void DUMP_Class::tellNothingSent()
+{
+    if (m_messages)
+        m_messages->message(
+            "OFF-LINE: nothing was sent.\n\nNo MIDI output port to the synthesizer is open. Connect the "
+            "synthesizer (MIDI > MIDI Setup), then send again.");
 }
 
 std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locations) const
@@ -338,6 +467,17 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
 void DUMP_Class::Show_Transmit(std::int64_t first, std::int64_t last, bool copy)
 {
     m_collecting = false;
+    if (!m_sender.connected()) {
+        // Nothing could reach the synthesizer: the window is not opened and
+        // what was queued for it is dropped, so a later start never sends it.
+        m_queuedForStart = false;
+        m_queuedForWindow = false;
+        m_filled.fill(false);
+        m_lastSlot = -1;
+        updateActive();
+        tellNothingSent();
+        return;
+    }
     Transmitting = true;
     m_queuedForWindow = true;
     // The new window replaces the one a window-driven run in line belongs to.

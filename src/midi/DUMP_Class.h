@@ -22,10 +22,19 @@
 //                 in line begins (Sending) or, when none is left (Idle), the
 //                 program picked during the runs is selected and requested
 //                 (the last pick wins), or else, after a direct run, the last
-//                 location written becomes the current program.
+//                 location written becomes the current program, but only
+//                 when the user has picked, written and edited nothing since
+//                 that run began (the current program and the edit program
+//                 are as they were then): an edit is never replaced by the
+//                 end of a run.
 //   Abandoned     a window-driven run whose window was closed (or replaced by
 //                 a newer one) sends nothing more: it leaves the line at its
 //                 next acknowledgement, or at once when another run starts.
+// A write of one program (a rename, the Write Program dialog) is a run of its
+// own (writeOne): it waits in line like any other, so its acknowledgement is
+// never taken for another run's, and a dump of it that is not confirmed is
+// named to the user as any other. A rename leaves the current program alone
+// at its end; the Write Program dialog makes its location current at once.
 // A start finds only what add_Item queued since the previous start; a start
 // with nothing newly queued sends nothing, so an abandoned run can never be
 // sent by a later one.
@@ -44,15 +53,26 @@
 // a grace (deadlineMs). When that passes, the run stops: a window-driven one
 // closes its window, the pick held for the line is carried out when nothing
 // else is in line, and the user is told which programs the synthesizer did
-// not confirm. The lists keep those programs: a dump of one that arrives
+// not confirm (at once when nothing else is in line; otherwise when the
+// inquiry below is answered, or in the one message that ends every run when
+// it is not). The lists keep those programs: a dump of one that arrives
 // later is the synthesizer's old program and is not taken (holdsWrite), until
 // a later write of it is acknowledged.
-//   Resyncing     after a deadline an acknowledgement cannot be told from a
-//                 late one, so the queue asks the synthesizer who it is and
-//                 takes no acknowledgement until that answer (synthAnswered):
-//                 the synthesizer answers in order, so anything late came
-//                 before it. Runs started meanwhile wait in line. With no
-//                 answer within its own deadline the line carries on.
+//   Resyncing     an acknowledgement carries no program number: after a
+//                 deadline it cannot be told from a late or duplicated one,
+//                 so the queue takes none until the synthesizer has answered
+//                 a device inquiry (synthAnswered): it answers in order, so
+//                 anything late came before that answer. The queue asks at
+//                 the deadline, and again when a run would begin while no
+//                 answer has come since; runs wait in line meanwhile. With
+//                 no answer within the inquiry's own deadline, every run in
+//                 line ends with one message naming what was not written,
+//                 and the held pick is carried out.
+// With the output port closed at a deadline (the synthesizer unplugged during
+// a run) nothing can be asked or written: every run in line ends there, with
+// one message. A window-driven send (TRANSMIT, Transmit All Program Data, a
+// phantom bank sent) while no output port is open sends nothing and says so
+// at once: no window, nothing queued, the lists unchanged.
 //
 // While any run is in line, a location still to be acknowledged is ahead of
 // the synthesizer: a program dump of it that arrives meanwhile was sent
@@ -67,8 +87,10 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -85,6 +107,8 @@ class ProgramSelector {
 public:
     virtual ~ProgramSelector() = default;
     virtual void Select_Program(std::int64_t n, bool sendOnly, bool request) = 0;
+    // Makes it the current program on screen only; the synthesizer is not told.
+    virtual void Show_Program(std::int64_t n) = 0;
 };
 
 // The transmit window, as the queue drives it. ShowToTransmit makes a fresh
@@ -117,6 +141,9 @@ public:
     void setTransmitWindow(TransmitWindowView* window) { m_window = window; }
     // Where the user is told of programs the synthesizer did not confirm.
     void setMessages(MessageBoxes* messages) { m_messages = messages; }
+    // Called each time the line has emptied (after the held pick), for what
+    // waits for the writes to end (a bank receive).
+    void setLineEmptied(std::function<void()> emptied) { m_lineEmptied = std::move(emptied); }
 
     // How long a dump of `bytes` bytes is on the wire at 31250 baud, 10 bits
     // a byte, in whole milliseconds rounded up.
@@ -157,6 +184,13 @@ public:
     // once the line has emptied (a later pick replaces it) and answers true.
     // False, keeping nothing, when no run is in line.
     bool holdPick(std::int64_t n);
+    // A run of one program written into a location (a rename, the Write
+    // Program dialog), in line like any other. With makeCurrent the location
+    // becomes the current program at once (and replaces a pick held for the
+    // line); the synthesizer is told to select it only after its dump has
+    // left. Without, the run's end leaves the current program alone. False
+    // when nothing was queued (a location out of range, no whole record).
+    bool writeOne(const VX_Program& program, std::int64_t location, bool makeCurrent);
     // Window-driven run: opens the transmit window for the range; returns
     // when it has closed.
     void Show_Transmit(std::int64_t first, std::int64_t last, bool copy);
@@ -179,14 +213,35 @@ private:
         std::size_t sent = 0;    // locations sent so far; the last of them waits for its acknowledgement
         bool window = false;     // driven by the transmit window
         bool abandoned = false;  // its window was replaced by a newer one
+        bool selectLast = true;  // a direct run whose end may make its last location current
     };
 
     bool abandoned(const Run& run) const;
+    // Queues the run the add_Item calls since the last start filled;
+    // selectLast: its end may make its last location current.
+    void start(bool copy, bool selectLast);
+    // The current program and the edit program now, which the end of the
+    // newest run compares with what they are then.
+    void markCurrent();
+    bool currentUnchanged() const;
     // Sends the first location of the first run in line, dropping abandoned
     // runs on the way; ends the line when none is left.
     void beginNext();
+    // The first run in line begins, or, while no answer to a device inquiry
+    // has come since the last deadline, the synthesizer is asked first.
+    void beginOrAsk();
+    // Sends a device inquiry and waits for its answer (Resyncing).
+    void askWhoItIs();
     // The first run in line has had its last acknowledgement.
     void endFirst();
+    // A run ends unwritten from its dump awaiting acknowledgement on: its
+    // locations are marked unconfirmed and added to `missed` (once each)
+    // unless its window was closed; answers whether the user is to be told.
+    bool endRun(const Run& run, std::vector<std::int64_t>& missed);
+    // Every run in line ends so, with one message; the held pick acts.
+    void endAll();
+    // "OFF-LINE": a window-driven send found no output port open.
+    void tellNothingSent();
     // The line is empty: the pick held meanwhile, or the last location
     // written after a direct run, becomes the current program.
     void lineEnded(bool selectLast);
@@ -214,10 +269,18 @@ private:
 
     std::deque<Run> m_runs;        // the line: the first one is being sent
     std::int64_t m_pick = -1;      // program picked while runs were in line
+    std::int64_t m_markProgram = -1; // the current program when the newest run began
+    Block m_markEdit;              // and the edit program then
 
     QTimer m_deadline;
     int m_graceMs = kGraceMs;
-    bool m_resyncing = false;      // after a deadline: no acknowledgement is taken until the synthesizer answers
+    bool m_resyncing = false;      // a device inquiry is out, its deadline running
+    bool m_awaitingAnswer = false; // a deadline passed and the synthesizer has not answered an inquiry since
+    std::function<void()> m_lineEmptied;
+    // Programs of a run ended at a deadline while others waited in line: told
+    // once the inquiry is answered, or with the rest when it is not, so a
+    // silent synthesizer ends every run with one message.
+    std::vector<std::int64_t> m_untold;
     // Locations the lists hold but the synthesizer did not confirm.
     std::bitset<static_cast<std::size_t>(kBankProgramCount)> m_unconfirmed;
 };

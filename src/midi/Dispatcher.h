@@ -70,7 +70,7 @@ public:
     // Program n (0-299) of the bank mirror becomes the current program:
     // copied into the edit program, shown, its row selected. Sends nothing;
     // what a program change received from the synthesizer does.
-    void Show_Program(std::int64_t n);
+    void Show_Program(std::int64_t n) override;
     // Repaints the bank lists; with select, selects the current program's row.
     void UpdateBanks(bool select) override;
     // Selects the current program's row and category in the bank lists.

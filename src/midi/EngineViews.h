@@ -149,6 +149,8 @@ public:
     virtual bool holdPick(std::int64_t n) = 0;
     // The synthesizer answered the device inquiry.
     virtual void synthAnswered() {}
+    // True while writes are in line (sending or waiting their turn).
+    virtual bool isWriting() const { return false; }
 };
 
 // The "Write Program" dialog.

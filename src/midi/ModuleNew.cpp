@@ -11,6 +11,7 @@
 #include "params/Codes.h"
 #include "params/ParamTable.h"
 #include "params/ValueMenu.h"
+#include "program/ModelHold.h"
 #include "program/VX_Program.h"
 
 namespace vx {
@@ -124,6 +125,7 @@ void ModuleNew::Execute_Param_Send(std::int64_t index, std::int64_t value)
 {
     if (!isProgramParam(index))
         return;
+    value = heldParamValue(index, value, m_state.synth.VX_ARC);
     sendWithoutTwin(index, value);
     if (m_state.editor.GONOT || !m_state.editor.PAR_SYNC)
         return;
@@ -139,6 +141,7 @@ void ModuleNew::sendWithoutTwin(std::int64_t index, std::int64_t value)
 {
     if (!isProgramParam(index))
         return;
+    value = heldParamValue(index, value, m_state.synth.VX_ARC);
     showParam(index, value);
     if (!m_state.editor.GONOT)
         m_midi.Send_Param(index, value);

@@ -8,7 +8,9 @@
 // applying data of its own, and a send would echo it back). With the timbre
 // link (PAR_SYNC) the twin parameter of the other timbre (index +/- 80) is
 // shown and sent the same way; while the guard is set the twin is neither
-// shown nor sent. Nothing on this road converts or clamps a value.
+// shown nor sent. Nothing on this road converts a value, and only an
+// oscillator type the selected model does not have is clamped, to its last
+// type (program/ModelHold.h), before it is shown, kept and sent.
 
 #include <cstdint>
 

@@ -50,6 +50,8 @@ ModelSwitchResult SetModel(SynthState& synth, bool selectArc, ModelChoice why, M
     host.setModelTicks(synth.VX_ORG, synth.VX_ARC);
     host.adjustForArc(synth.VX_ARC);
     host.makeBackground(synth.VX_ORG);
+    if (result != ModelSwitchResult::Unchanged)
+        host.followModel();
     return result;
 }
 

@@ -101,6 +101,10 @@ public:
     virtual void adjustForArc(bool arc) = 0;
     // Makes the background picture of the model (backgroundPictureName(org)).
     virtual void makeBackground(bool org) = 0;
+    // The program follows the model now selected: the edit program is held
+    // to what that model can hold and shown so, and the open windows show
+    // the model at once.
+    virtual void followModel() = 0;
 };
 
 enum class ModelChoice {
@@ -123,7 +127,9 @@ enum class ModelSwitchResult {
 // - the flags are set, then (window opened, or a real switch) the bank mirror
 //   of the model now selected is loaded;
 // - the menu ticks, the oscillator-type range and the background follow the
-//   selected model (also when it was unchanged, so they always agree with it).
+//   selected model (also when it was unchanged, so they always agree with it);
+// - then, unless the model was unchanged, the edit program and the open
+//   windows follow it.
 // The menu handlers repaint the editor and go to the first page afterwards.
 ModelSwitchResult SetModel(SynthState& synth, bool selectArc, ModelChoice why, ModelSwitchHost& host);
 

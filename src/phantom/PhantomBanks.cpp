@@ -17,11 +17,31 @@ bool markerAt(std::span<const std::uint8_t> file, std::size_t offset)
         && std::memcmp(file.data() + offset, kMarker.data(), kMarker.size()) == 0;
 }
 
-// Bytes a name line may hold as written: printable ASCII, and the CR LF
-// that ends each line.
+// Bytes a name line may hold as written: everything but the control bytes,
+// save TAB and the CR LF that ends each line. Names are Latin-1 text.
 bool phantomNameTextByte(std::uint8_t byte)
 {
-    return (byte >= 0x20 && byte <= 0x7E) || byte == '\r' || byte == '\n';
+    return byte >= 0x20 ? byte != 0x7F : byte == '\t' || byte == '\r' || byte == '\n';
+}
+
+bool phantomPaddingByte(std::uint8_t byte)
+{
+    return byte == 0x00 || byte == 0x1A;
+}
+
+// The file without the NUL and 0x1A bytes a transfer or an editor may add
+// after the last line end (or after a marker with no name lines).
+std::span<const std::uint8_t> withoutPadding(std::span<const std::uint8_t> file)
+{
+    std::size_t end = file.size();
+    while (end > 0 && phantomPaddingByte(file[end - 1]))
+        --end;
+    if (end == file.size() || end == 0)
+        return file;
+    const bool afterLineEnd = file[end - 1] == '\r' || file[end - 1] == '\n';
+    const bool afterBareMarker = end >= kMarker.size() && (end - kMarker.size()) % kBankSize == 0
+                                 && markerAt(file, end - kMarker.size());
+    return afterLineEnd || afterBareMarker ? file.first(end) : file;
 }
 
 std::string defaultBankName(std::size_t index)
@@ -50,9 +70,10 @@ Block collectionImage(std::span<const Block> banks, std::span<const std::string>
     return image;
 }
 
-Collection parseCollection(std::span<const std::uint8_t> file)
+Collection parseCollection(std::span<const std::uint8_t> whole)
 {
     Collection result;
+    const std::span<const std::uint8_t> file = withoutPadding(whole);
     // The banks hold any bytes, a program named "endofbanks" included, but
     // what follows the true marker is name text only. So the marker is the
     // last one at a bank boundary after which nothing but name text lies:
@@ -89,8 +110,8 @@ Collection parseCollection(std::span<const std::uint8_t> file)
         result.banks.push_back(file.subspan(i * kBankSize, kBankSize));
 
     // Each CR ends a name and the byte after it is skipped. Names keep their
-    // printable bytes only (a lone LF inside a line is dropped); a line left
-    // empty, or none at all, names the bank by its number.
+    // bytes as read, up to the longest a name may be; a line left empty, or
+    // none at all, names the bank by its number.
     result.names.resize(*count);
     const std::span<const std::uint8_t> names = file.subspan(*count * kBankSize + kMarker.size());
     std::size_t next = 0;
@@ -98,8 +119,8 @@ Collection parseCollection(std::span<const std::uint8_t> file)
     for (std::size_t k = 0; k < names.size() && next < *count; ++k) {
         if (names[k] != '\r')
             continue;
-        result.names[next++] = VX_Program::printableName(
-            std::string_view(reinterpret_cast<const char*>(names.data() + start), k - start));
+        const std::size_t length = std::min(k - start, kMaxNameBytes);
+        result.names[next++].assign(reinterpret_cast<const char*>(names.data() + start), length);
         start = k + 2;   // the LF after the CR, whatever it holds
         k = start - 1;
     }
@@ -111,23 +132,26 @@ Collection parseCollection(std::span<const std::uint8_t> file)
     return result;
 }
 
-std::string refusalMessage(std::string_view fileName, Refusal refusal)
+std::string refusalReason(Refusal refusal)
 {
-    std::string reason;
     switch (refusal) {
     case Refusal::None:
         return {};
     case Refusal::NoMarker:
-        reason = "it is not a bank collection, or it is damaged.";
-        break;
+        return "It is not a bank collection, or it is damaged.";
     case Refusal::MarkerCut:
-        reason = "the file is cut short.";
-        break;
+        return "It is cut short.";
     case Refusal::TooManyBanks:
-        reason = "it holds more than " + std::to_string(kMaxBanks) + " banks.";
-        break;
+        return "It holds more than " + std::to_string(kMaxBanks) + " banks.";
     }
-    return "The bank collection \"" + std::string(fileName) + "\" was not loaded: " + reason;
+    return {};
+}
+
+std::string refusalMessage(std::string_view fileName, Refusal refusal)
+{
+    if (refusal == Refusal::None)
+        return {};
+    return "The bank collection \"" + std::string(fileName) + "\" was not loaded. " + refusalReason(refusal);
 }
 
 std::optional<Block> bankFromFile(std::span<const std::uint8_t> file)

@@ -18,14 +18,18 @@
 // There is no count and no escape: the marker ends the banks, and the banks
 // may hold the marker's bytes themselves (a program named "endofbanks").
 // The true marker is the last one at a bank boundary (an offset that is a
-// multiple of 31600) after which only name text follows (printable ASCII,
-// CR, LF); a file with no such place is refused whole. An empty collection
-// is the marker alone, and reads back empty.
+// multiple of 31600) after which only name text follows: any byte but the
+// control bytes (0x00-0x1F, 0x7F) other than TAB, CR and LF, so names in
+// Latin-1 read as they were written. NUL and 0x1A bytes after the last line
+// end (or right after a marker with no names) are padding a transfer or an
+// editor added, and are ignored. A file with no such place is refused whole.
+// An empty collection is the marker alone, and reads back empty.
 //
 // Names: each CR ends a name and the byte after it (the LF) is skipped;
-// names keep their printable ASCII only; a line left empty names bank n
-// "BANK n"; bytes after the last CR are no name; a bank without a line is
-// named "BANK n" too; lines beyond the last bank are ignored.
+// names keep their bytes as read (Latin-1), cut at 255 bytes; a line left
+// empty names bank n "BANK n"; bytes after the last CR are no name; a bank
+// without a line is named "BANK n" too; lines beyond the last bank are
+// ignored.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +47,8 @@ inline constexpr std::size_t kBankSize = 100 * kRecordSize;           // 31,600
 inline constexpr std::size_t kDumpBankSize = 100 * kNumberedDumpSize; // 37,600
 inline constexpr std::size_t kMaxBanks = 1001;
 inline constexpr std::string_view kMarker = "endofbanks";
+// The longest bank name taken from a file; the rest of a longer line is dropped.
+inline constexpr std::size_t kMaxNameBytes = 255;
 
 // The collection file image of the banks (each exactly 31,600 bytes) and
 // their names (as many as banks), each name followed by CR LF.
@@ -68,7 +74,9 @@ struct Collection {
 // into `file`.
 Collection parseCollection(std::span<const std::uint8_t> file);
 
-// "The bank collection "<name>" was not loaded: <reason>"
+// A sentence saying why a collection was refused ("It is not a bank collection, ...").
+std::string refusalReason(Refusal refusal);
+// "The bank collection "<name>" was not loaded. <reason>"
 std::string refusalMessage(std::string_view fileName, Refusal refusal);
 
 // Bank files ----------------------------------------------------------------

@@ -18,12 +18,22 @@ constexpr const char* kBankNotCompleteText = "Program Bank not complete!";
 constexpr const char* kNoBankShownText = "Select a bank first.";
 // The genetics window was never opened: it has no kept children to take.
 constexpr const char* kNothingToPasteText = "Nothing to paste!";
+constexpr const char* kEmptyOrUnreadableText = "It is empty, or it could not be read.";
 
-// Bank names are shown and saved as printable ASCII: a CR or LF inside one
-// would split the collection file's name lines.
+// Names typed or taken from file names become printable ASCII: a CR or LF
+// inside one would split the collection file's name lines.
 std::string phantomBankNameText(std::string_view text)
 {
     return VX_Program::printableName(text);
+}
+
+// A bank name as its row shows it: Latin-1, as collection files hold it,
+// with the TAB or lone LF a name read from a file may hold shown as a space.
+std::string phantomBankShownText(std::string_view name)
+{
+    std::string shown = latin1ToUtf8(name);
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return shown;
 }
 
 std::string phantomBankRowNumber(std::int64_t index)
@@ -83,21 +93,18 @@ bool PhantomClass::PreLoad_PHANTOM(const std::string& path)
     const std::optional<Block> file = m_host->readSettingsFile(path);
     if (!file)
         return false;
-    if (loadImage(*file))
+    const PhantomBanks::Collection parsed = PhantomBanks::parseCollection(*file);
+    if (parsed.ok()) {
+        takeCollection(parsed);
         return true;
+    }
     // The file is the user's collection, only unreadable to us: it must not
-    // be replaced by the one the program starts with.
-    m_host->keepSettingsFileAside(path, "The phantom banks start with one bank \"INITIAL PROGRAMS\".");
+    // be replaced by the one the program starts with. A file that could not
+    // be read reaches us empty, so an empty one is not called a wrong one.
+    const std::string reason =
+        file->empty() ? std::string(kEmptyOrUnreadableText) : PhantomBanks::refusalReason(parsed.refusal);
+    m_host->keepSettingsFileAside(path, reason + " The phantom banks start with one bank \"INITIAL PROGRAMS\".");
     return false;
-}
-
-bool PhantomClass::loadImage(std::span<const std::uint8_t> file)
-{
-    const PhantomBanks::Collection parsed = PhantomBanks::parseCollection(file);
-    if (!parsed.ok())
-        return false;
-    takeCollection(parsed);
-    return true;
 }
 
 void PhantomClass::takeCollection(const PhantomBanks::Collection& parsed)
@@ -182,7 +189,7 @@ bool PhantomClass::add_Bank(std::span<const std::uint8_t> data, const std::strin
     BANK_NAME.push_back(std::move(shown));
     uCount = static_cast<std::int64_t>(DATA.size()) - 1;
     if (LIST_BANK) {
-        LIST_BANK->addRow({phantomBankRowNumber(LIST_BANK->rowCount()), latin1ToUtf8(BANK_NAME.back())});
+        LIST_BANK->addRow({phantomBankRowNumber(LIST_BANK->rowCount()), phantomBankShownText(BANK_NAME.back())});
         LIST_BANK->selectRow(LIST_BANK->rowCount() - 1);
         Select_Bank();
         if (LIST_PROG)
@@ -274,7 +281,7 @@ void PhantomClass::populate(PhantomListView* bankList, PhantomListView* progList
 
     LIST_BANK->removeAllRows();
     for (std::int64_t i = 0; i < bankCount(); ++i)
-        LIST_BANK->addRow({phantomBankRowNumber(i), latin1ToUtf8(BANK_NAME[static_cast<std::size_t>(i)])});
+        LIST_BANK->addRow({phantomBankRowNumber(i), phantomBankShownText(BANK_NAME[static_cast<std::size_t>(i)])});
     if (phan_BANK < LIST_BANK->rowCount()) {
         LIST_BANK->selectRow(phan_BANK);
         if (phan_BANK >= 0)
@@ -713,7 +720,7 @@ void PhantomClass::menu_LoadBankFromFromFile()
         return;
     const std::optional<Block> bank = PhantomBanks::bankFromFile(*file);
     if (!bank) {
-        tell("The file \"" + latin1ToUtf8(name) + "\" is not a bank of 100 programs: nothing was loaded.");
+        tell("The file \"" + name + "\" is not a bank of 100 programs: nothing was loaded.");
         return;
     }
     add_Bank(*bank, name);
@@ -804,7 +811,7 @@ void PhantomClass::menu_ExportBank(std::int64_t b)
     const Block content = Format_PhProgram_Bank(b);
     m_host->saveDocument(content, "Save Vortalux Program Bank",
                          FileFilter{&VX_FileTypes::VX_UserBank(), &VX_FileTypes::RawSysex()},
-                         QXR_FileL_Module::checkFileName(exportName(b)));
+                         latin1ToUtf8(QXR_FileL_Module::checkFileName(exportName(b))));
 }
 
 void PhantomClass::menu_MIDIDumpBanktoBank(std::int64_t b)

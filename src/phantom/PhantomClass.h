@@ -138,8 +138,6 @@ public:
     bool PreLoad_PHANTOM(const std::string& path);
     // The default collection file: its name in the settings folder.
     std::string Path_PhantomData() const { return std::string(kFileName); }
-    // Accepts a parsed collection image; false (nothing changed) when refused.
-    bool loadImage(std::span<const std::uint8_t> file);
     // The collection as a file image.
     Block image() const;
     void File_Save_Set();

@@ -19,11 +19,13 @@ public:
 };
 
 // Where a program dump goes out: the MIDI channel (only its low four bits
-// are used), the buffer that keeps the last dump built, and the sender.
+// are used), the buffer that keeps the last dump built, the sender, and the
+// model selected (arc: the Vortalux ARC), which every program sent is held to.
 struct DumpRoute {
     std::int64_t channel = 0;
     std::vector<std::uint8_t>& lastDump;
     SysexSender& sender;
+    bool arc = false;
 };
 
 // The parameter controls a record's values are pushed through: control

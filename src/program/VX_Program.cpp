@@ -7,6 +7,7 @@
 #include "library/CatLabel.h"
 #include "midi/SysexMessages.h"
 #include "params/ParamTable.h"
+#include "program/ModelHold.h"
 #include "program/ParamCodec.h"
 #include "program/ProgramServices.h"
 #include "program/QXR_Zip.h"
@@ -341,14 +342,14 @@ bool VX_Program::setSysexDat(std::span<const std::uint8_t> message)
 bool VX_Program::Send_To_Edit(bool show, const DumpRoute& route, VX_Program& edit,
                               ProgramDisplay& display) const
 {
-    Block dump = Format_Program_EDIT(route.channel);
+    // A copy: this program may be the edit program itself.
+    const VX_Program held = heldToModel(*this, route.arc);
+    Block dump = held.Format_Program_EDIT(route.channel);
     if (dump.empty())
         return false;
     route.lastDump = dump;
     if (show) {
-        // Copy first: this program may be the edit program itself.
-        const Block record = GetData();
-        edit.SetData(record);
+        edit.SetData(held.GetData());
         display.Display_Sound(edit);
     }
     route.sender.Send_sysex(dump);
@@ -360,13 +361,13 @@ bool VX_Program::Send_To_Rom(std::int64_t n, bool refresh, const DumpRoute& rout
 {
     if (n < 0 || static_cast<std::size_t>(n) >= bank.size())
         return false;
-    Block dump = Format_Program_ROM(n, route.channel);
+    // A copy: this program may be the slot itself.
+    const VX_Program held = heldToModel(*this, route.arc);
+    Block dump = held.Format_Program_ROM(n, route.channel);
     if (dump.empty())
         return false;
     route.lastDump = dump;
-    // Copy first: this program may be the slot itself.
-    const Block record = GetData();
-    bank[static_cast<std::size_t>(n)].SetData(record);
+    bank[static_cast<std::size_t>(n)].SetData(held.GetData());
     if (refresh)
         display.UpdateBanks(true);
     route.sender.Send_sysex(dump);

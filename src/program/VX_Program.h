@@ -139,6 +139,11 @@ public:
     // Header, function byte and program number are not examined.
     bool setSysexDat(std::span<const std::uint8_t> message);
 
+    // The two senders of programs. What leaves is this program held to the
+    // route's model (ModelHold.h), and what they write into the edit program
+    // or the bank mirror is that same held program, so the editor and the
+    // lists show what the synthesizer holds; this program keeps its values.
+
     // Sends this program to the synthesizer's edit buffer, keeping the dump
     // in the route's buffer; with show its record first goes into `edit`
     // (the edit program), which is shown.

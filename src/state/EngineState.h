@@ -22,11 +22,11 @@ struct EngineState {
     Block MIDIOutXBuffer;
 };
 
-// The route of the program dumps sent with this synthesizer's channel, the
-// out buffer keeping the last dump.
+// The route of the program dumps sent with this synthesizer's channel and
+// model, the out buffer keeping the last dump.
 inline DumpRoute dumpRoute(const SynthState& synth, EngineState& engine, SysexSender& sender)
 {
-    return {synth.MIDI_CH, engine.MIDIOutXBuffer, sender};
+    return {synth.MIDI_CH, engine.MIDIOutXBuffer, sender, synth.VX_ARC};
 }
 
 } // namespace vx

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QSysInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -56,18 +59,52 @@ bool syncedToDisk([[maybe_unused]] QFileDevice& file)
     return true;
 }
 
+// Where a save of `path` writes before the rename: "<file>.vortalux-saving."
+// and six random letters or digits, beside the file (so the rename stays
+// within one file system). The middle word is this program's own, never a
+// name a user gives a copy, so that the clean-up at start can tell what an
+// interrupted save left from the user's files.
+QString saveTemporaryPath(const QString& path)
+{
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix(kSaveTemporarySuffixLength, QLatin1Char('A'));
+    for (QChar& c : suffix)
+        c = QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))]);
+    return path + QLatin1String(kSaveTemporaryMark) + suffix;
+}
+
+// Opens a new temporary file beside `path`, with the permissions of the file
+// it replaces when there is one. False when none could be made.
+bool openSaveTemporary(const QString& path, QFile& file)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        file.setFileName(saveTemporaryPath(path));
+        // NewOnly: never a file that is there already, whoever made it.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            if (const QFileInfo old(path); old.isFile())
+                file.setPermissions(old.permissions());
+            return true;
+        }
+        if (file.error() != QFileDevice::OpenError || !QFileInfo::exists(file.fileName()))
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || QFileInfo(path).isDir())
         return false;
-    QSaveFile file(path);
+    // A link is followed: the file it names is replaced, the link stays.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    QFile file;
     // Unbuffered: each write goes to the file system at once and says how
-    // much it took. Through Qt's 16 KiB write buffer a small file would only
-    // be written by commit(), which renames even when that last write failed,
-    // replacing the old file with an empty or cut one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // much it took, so a full disk or a size limit fails the save here,
+    // before anything is renamed.
+    if (!openSaveTemporary(target, file))
         return false;
     const auto* data = reinterpret_cast<const char*>(bytes.data());
     const auto size = static_cast<qint64>(bytes.size());
@@ -80,19 +117,29 @@ bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> byt
     }
     const bool complete = written == size && file.flush() && file.error() == QFileDevice::NoError
                           && syncedToDisk(file);
-    if (!complete) {
-        // Nothing is renamed: the temporary file goes, the old file stays.
-        file.cancelWriting();
-        file.commit();
-        return false;
+    file.close();
+    std::error_code renameError;
+    if (complete && file.error() == QFileDevice::NoError) {
+        // One step on the same file system: readers find the old file or the
+        // new one, never a part.
+        std::filesystem::rename(std::filesystem::path(QFile::encodeName(file.fileName()).toStdString()),
+                                std::filesystem::path(QFile::encodeName(target).toStdString()), renameError);
+        if (!renameError)
+            return true;
     }
-    return file.commit();
+    // Nothing was renamed: the temporary file goes, the old file stays.
+    file.remove();
+    return false;
 }
 
 QString saveFailureMessage(const QString& path)
 {
-    return QStringLiteral("The file \"%1\" could not be saved. The previous version of the file was kept.")
-        .arg(QDir::toNativeSeparators(path));
+    // A failed save changes nothing, so a file found there now is the
+    // version it would have replaced; a new file has none to keep.
+    const QString failed = QStringLiteral("The file \"%1\" could not be saved.").arg(QDir::toNativeSeparators(path));
+    if (QFileInfo(path).isFile())
+        return failed + QStringLiteral(" The previous version of the file was kept.");
+    return failed;
 }
 
 namespace Migration_Module {
@@ -185,13 +232,72 @@ bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint
     return ok;
 }
 
+namespace {
+
+// What a lock file says of its holder when it is whole: the five lines Qt's
+// QLockFile writes, each ended by a line end (process number, program name,
+// host name, machine id, boot id), the process number positive. Nullopt for
+// anything else: empty, cut anywhere in its lines (a power cut or a kill
+// while it was written, a copy cut short), unreadable, or not a lock.
+std::optional<SettingsStore::LockHolder> readLockHolder(const QString& path)
+{
+    // A whole lock is a few hundred bytes at most.
+    constexpr qint64 kMaxLockBytes = 4096;
+    const std::optional<Block> bytes = readWholeFile(path, kMaxLockBytes);
+    if (!bytes || bytes->empty() || bytes->back() != '\n')
+        return std::nullopt;
+    const QList<QByteArray> lines =
+        QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size())).split('\n');
+    // split() gives an empty piece after the last line end.
+    constexpr qsizetype kLockLines = 5;
+    if (lines.size() < kLockLines + 1)
+        return std::nullopt;
+    bool isNumber = false;
+    SettingsStore::LockHolder holder;
+    holder.pid = lines[0].toLongLong(&isNumber);
+    if (!isNumber || holder.pid <= 0)
+        return std::nullopt;
+    holder.program = QString::fromUtf8(lines[1]);
+    holder.host = QString::fromUtf8(lines[2]);
+    const QByteArray& machine = lines[3];
+    // A lock without a host name or machine id is this computer's, as Qt
+    // judges it.
+    holder.otherComputer = (!holder.host.isEmpty() && holder.host != QSysInfo::machineHostName())
+                           || (!machine.isEmpty() && machine != QSysInfo::machineUniqueId());
+    if (holder.host.isEmpty())
+        holder.host = QString::fromUtf8(machine);
+    return holder;
+}
+
+// A lock file that is not whole names no holder: it is removed, unless a
+// program here holds it (one that has just made the file and not yet
+// written it keeps it). True when it is gone.
+bool removeUnfinishedLock(QLockFile& lock, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Not a lock this program wrote: it always writes one it can read.
+        return QFile::remove(path);
+    }
+    file.close();
+    return lock.removeStaleLockFile();
+}
+
+} // namespace
+
+QString SettingsStore::lockFilePath() const
+{
+    return filePath(kLockFileName);
+}
+
 bool SettingsStore::lockFolder()
 {
+    m_holder = {};
     if (m_lock)
         return true;
     if (!GET_FOLDER())
         return true;
-    const QString path = filePath(kLockFileName);
+    const QString path = lockFilePath();
     auto lock = std::make_unique<QLockFile>(path);
     // A holder that still runs keeps the folder however long it has held it;
     // only the lock of a process that is gone (or of an earlier boot) is stale.
@@ -199,37 +305,42 @@ bool SettingsStore::lockFolder()
     if (!lock->tryLock(0)) {
         if (lock->error() != QLockFile::LockFailedError)
             return true;
-        // A lock that names no holder was never finished: a power cut or a
-        // kill between making the file and writing it. Nothing runs behind
-        // it, so it is taken over rather than refusing every later start.
-        if (!removeOwnerlessLock(*lock, path) || !lock->tryLock(0))
+        if (const std::optional<LockHolder> holder = readLockHolder(path)) {
+            // A whole lock of this computer that Qt did not find stale
+            // names a program that runs; another computer's cannot be
+            // checked from here, and the user is asked (takeOverLock).
+            m_holder = *holder;
+            return false;
+        }
+        // Nothing runs behind a lock that was never finished: it is taken
+        // over rather than refusing every later start.
+        if (!removeUnfinishedLock(*lock, path) || !lock->tryLock(0))
             return lock->error() != QLockFile::LockFailedError;
     }
     m_lock = std::move(lock);
     return true;
 }
 
-bool SettingsStore::removeOwnerlessLock(QLockFile& lock, const QString& path)
+bool SettingsStore::takeOverLock()
 {
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    if (lock.getLockInfo(&pid, &host, &program))
+    if (m_lock)
+        return true;
+    auto lock = std::make_unique<QLockFile>(lockFilePath());
+    lock->setStaleLockTime(0);
+    // Removed only when no program here holds it.
+    const bool taken = lock->tryLock(0) || (lock->removeStaleLockFile() && lock->tryLock(0));
+    m_holder = {};
+    if (!taken)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Not a lock this program wrote: it always writes one it can read.
-        return QFile::remove(path);
-    }
-    file.close();
-    // Removed only while no one holds it: a program that has just made the
-    // file and not yet written its name holds it, and keeps it.
-    return lock.removeStaleLockFile();
+    m_lock = std::move(lock);
+    return true;
 }
 
 void SettingsStore::removeInterruptedSaves() const
 {
-    static const QRegularExpression leftOver(QStringLiteral("^.+\\.(ini|dat)\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression leftOver(QStringLiteral("^.+%1[A-Za-z0-9]{%2}$")
+                                                 .arg(QRegularExpression::escape(QLatin1String(kSaveTemporaryMark)))
+                                                 .arg(kSaveTemporarySuffixLength));
     const QDir dir(m_folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (leftOver.match(name).hasMatch())

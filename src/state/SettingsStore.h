@@ -32,11 +32,16 @@ inline constexpr qint64 kMaxWholeFileBytes = qint64(64) * 1024 * 1024;
 // unreadable or longer than maxBytes.
 std::optional<Block> readWholeFile(const QString& path, qint64 maxBytes = kMaxWholeFileBytes);
 
-// Writes the bytes as the whole file, atomically. False on any failure, the
-// old file (if any) then untouched.
+// Writes the bytes as the whole file, atomically: through a temporary file
+// beside it, "<file name>.vortalux-saving.XXXXXX" (six letters or digits),
+// renamed over it only when every byte is on the disk. False on any failure,
+// the old file (if any) then untouched and the temporary file removed.
 bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes);
+inline constexpr char kSaveTemporaryMark[] = ".vortalux-saving.";
+inline constexpr int kSaveTemporarySuffixLength = 6;
 
-// The message that tells the user a file could not be saved.
+// The message that tells the user a file could not be saved, told right
+// after the failure: it says the previous version was kept when there is one.
 QString saveFailureMessage(const QString& path);
 
 namespace Migration_Module {
@@ -84,19 +89,37 @@ public:
     bool Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes) const;
 
     // Takes the settings folder for this program until the store goes
-    // (making the folder when missing): false when another running program
-    // holds it, so two programs never overwrite each other's files. The lock
-    // is a file in the folder naming its holder; one left by a program that
-    // no longer runs (a crash), or one whose holder cannot be read (empty,
-    // unreadable, not a lock), is taken over. A folder where no lock file can
-    // be made is not refused: its saves fail and say so.
+    // (making the folder when missing): false when another program holds it,
+    // so two programs never overwrite each other's files; lockHolder() then
+    // says which. The lock is a file in the folder naming its holder; one
+    // left by a program that no longer runs (a crash), or one that names no
+    // holder whole (empty, cut anywhere in its lines, unreadable, not a
+    // lock), is taken over. A folder where no lock file can be made is not
+    // refused: its saves fail and say so.
     bool lockFolder();
 
-    // Removes what saves interrupted by a crash or a kill left in the folder:
-    // regular files named "<name>.ini.XXXXXX" or "<name>.dat.XXXXXX" (six
-    // letters or digits), the temporary file QSaveFile writes beside a
-    // settings or data file where the file system cannot keep it unnamed.
-    // Nothing else is touched. Call it only while holding the folder's lock.
+    // The holder of the settings folder as its lock file names it, when
+    // lockFolder() refused it. A lock being written at that moment names
+    // none (pid 0): its program runs.
+    struct LockHolder {
+        qint64 pid = 0;
+        QString program;
+        QString host;                // its computer's name (its machine id when the lock gives no name)
+        bool otherComputer = false;  // its program cannot be checked from here
+    };
+    const LockHolder& lockHolder() const { return m_holder; }
+    // Takes the folder over from the holder of another computer (the user
+    // said its program no longer uses the folder). False when a program of
+    // this computer holds the lock after all.
+    bool takeOverLock();
+    // The lock file's full path.
+    QString lockFilePath() const;
+
+    // Removes what saves of this program interrupted by a crash or a kill
+    // left in the folder: regular files named "<name>.vortalux-saving.XXXXXX"
+    // (see writeWholeFileAtomic). Nothing else is touched: a file the user
+    // keeps there, whatever its name, stays. Call it only while holding the
+    // folder's lock.
     void removeInterruptedSaves() const;
 
     // True when the folder holds a regular file of that name.
@@ -123,11 +146,9 @@ public:
     static constexpr std::string_view kLockFileName = "vortalux-editor.lock";
 
 private:
-    // Removes the lock file at path when it names no holder; true when it did.
-    static bool removeOwnerlessLock(QLockFile& lock, const QString& path);
-
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
+    LockHolder m_holder;
     SaveFailureReporter* m_reporter = nullptr;
     std::set<std::string> m_held;   // unloadable files that could not be kept aside
     QStringList m_notices;

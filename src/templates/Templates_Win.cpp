@@ -11,6 +11,7 @@
 #include "params/ParamTable.h"
 #include "params/VX_Module.h"
 #include "program/VX_Program.h"
+#include "state/EngineState.h"
 #include "state/GonotGuard.h"
 #include "base/UiFonts.h"
 #include "controls/ControlArt.h"
@@ -255,7 +256,7 @@ void Templates_Win::sendTimbre(std::int64_t row)
     VX_Program& edit = m_services.editor->EVL_EDIT;
     if (!applyTimbreTemplate(tmpl, TGrid->TIMBR, SendToTB->toTIMBR, edit))
         return;
-    DumpRoute route{m_services.synth->MIDI_CH, m_services.engine->MIDIOutXBuffer, *m_services.sender};
+    const DumpRoute route = dumpRoute(*m_services.synth, *m_services.engine, *m_services.sender);
     // The controls take the program's values without sending them back.
     GonotGuard guard(m_services.editor->GONOT);
     const VX_Program copy = edit;

@@ -9,12 +9,23 @@
 #include "support/WindowRig.h"
 
 #include "bankmanager/BankLista_cont.h"
+#include "bankmanager/P_BANK.h"
+#include "controls/QvzBut.h"
+#include "controls/RenameDialog.h"
 #include "editor/EditX.h"
+#include "editor/IntroCon.h"
 #include "lists/BankListPlans.h"
 #include "lists/DragCarrier.h"
 #include "lists/ListBox_Prog_Class.h"
+#include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
+#include "midi/Engine.h"
+#include "midi/TransmitWindow.h"
+#include "phantom/PhantomClass.h"
+#include "phantom/PhantomLists.h"
+#include "phantom/PhantomWindow.h"
 #include "program/VX_Program.h"
+#include "support/NameTyping.h"
 #include "support/UserHands.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +34,10 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 
 #include <array>
 #include <functional>
@@ -346,6 +360,41 @@ struct WriteRig {
         EXPECT_EQ(queue().deadlineTimer().interval(), queue().deadlineMs());
         queue().Deadline_Action();
     }
+    // Three programs pasted at 101 whose second acknowledgement is late (it,
+    // and every answer after it, held until releaseLate): the dump of 102
+    // passes its deadline and the user is told.
+    void lateAcknowledgementPassesItsDeadline()
+    {
+        synth().options.lateAcknowledgement = 2;
+        copyAndPaste(10, 12, 100);
+        ASSERT_TRUE(sim::processUntil([&] { return synth().storedOrder.size() == 2u; }));
+        quiet();
+        passDeadline();
+        ASSERT_EQ(messages().messages.size(), 1u);
+    }
+    // The device inquiry sent after a deadline has waited as long as it may.
+    void passInquiryDeadline()
+    {
+        ASSERT_TRUE(queue().deadlineTimer().isActive());
+        EXPECT_LT(queue().deadlineTimer().interval(), queue().deadlineMs());
+        queue().Deadline_Action();
+    }
+    // Every message box the user got names each of these programs, and the
+    // last one names them all.
+    void expectToldOf(const std::vector<int>& programs)
+    {
+        ASSERT_FALSE(messages().messages.empty());
+        const std::string& told = messages().messages.back();
+        for (const int n : programs)
+            EXPECT_NE(told.find(named(n)), std::string::npos) << named(n) << " in: " << told;
+    }
+    // The editor's menu items and side buttons wait for the intro to close.
+    void closeIntro()
+    {
+        rig.editor().Intro_Panel().HideMe();
+        rig.editor().ON_Intro = false;
+        rig.settle();
+    }
 
     sim::WindowRig rig;
     ListBox_Prog_Class* list = nullptr;
@@ -407,6 +456,21 @@ INSTANTIATE_TEST_SUITE_P(
                          r.menu(10, kInitializeTag);
                          const Block initial = factoryRecord(r.rig.app->context().resources().thevorta_arc(), 299);
                          return std::vector<std::pair<int, Block>>{{10, initial}, {11, initial}, {12, initial}};
+                     }},
+        OfflineWrite{"RenameOfARow",
+                     [](WriteRig& r) {
+                         VX_Program renamed;
+                         renamed.SetData(r.mirror(8));
+                         renamed.SetNameText("OFF LINE");
+                         hands::doubleClick(*r.list->viewport(), rowCentre(*r.list, 8));
+                         renwin* dialog = sim::WindowRig::openWindow<renwin>();
+                         EXPECT_NE(dialog, nullptr);
+                         if (dialog) {
+                             dialog->EText->selectAll();
+                             sim::typeText(*dialog->EText, QStringLiteral("OFF LINE"));
+                             hands::clickMiddle(*dialog->PushButton2);
+                         }
+                         return std::vector<std::pair<int, Block>>{{8, renamed.GetData()}};
                      }}),
     [](const ::testing::TestParamInfo<OfflineWrite>& info) { return std::string(info.param.name); });
 
@@ -462,12 +526,7 @@ TEST(BankWriteDeadline, ALostAcknowledgementEndsTheRunAndTheUserIsToldWhatWasNot
 TEST(BankWriteDeadline, ALateAcknowledgementReleasesNothingOfTheNextWrite)
 {
     WriteRig r;
-    r.synth().options.lateAcknowledgement = 2;
-    r.copyAndPaste(10, 12, 100);
-    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 2u; }));
-    r.quiet();
-    r.passDeadline();
-    ASSERT_EQ(r.messages().messages.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(r.lateAcknowledgementPassesItsDeadline());
 
     // A second paste while the late acknowledgement is still on its way; the
     // synthesizer then keeps its acknowledgements until the test lets them go.
@@ -522,6 +581,203 @@ TEST(BankWriteDeadline, ASynthesizerThatNeverAnswersIsWaitedForUntilTheDeadlineO
     r.pick(7);
     EXPECT_EQ(r.state().editor.CUR_PRG, 7);
     EXPECT_EQ(r.mirror(101), pasted[1]);
+}
+
+TEST(BankWriteDeadline, AnswersLaterThanTheInquirysDeadlineReleaseNoDumpOfTheNextWrite)
+{
+    WriteRig r;
+    ASSERT_NO_FATAL_FAILURE(r.lateAcknowledgementPassesItsDeadline());
+
+    // After the message the user pastes three programs at 201 (the click on
+    // 201 asks the synthesizer for it); the inquiry the queue sent is not
+    // answered in time either: its answer comes with the late acknowledgement.
+    const auto second = r.copyAndPaste(20, 22, 200);
+    r.quiet();
+    EXPECT_EQ(r.synth().storedOrder, (std::vector<int>{100, 101})) << "the paste waits for the answer";
+    r.passInquiryDeadline();
+    ASSERT_EQ(r.messages().messages.size(), 2u) << "the paste waiting in line ends with one message";
+    r.expectToldOf({200, 201, 202});
+    EXPECT_FALSE(r.queue().isWriting());
+    EXPECT_FALSE(r.queue().deadlineTimer().isActive());
+
+    // The late answers arrive: the acknowledgement of 101, the answer to the
+    // inquiry, the program 201 the click asked for.
+    r.synth().releaseLate();
+    r.quiet();
+    EXPECT_EQ(r.synth().storedOrder, (std::vector<int>{100, 101})) << "a late acknowledgement releases nothing";
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(r.mirror(200 + k), second[static_cast<std::size_t>(k)]) << "the lists keep the paste at " << 200 + k;
+    EXPECT_EQ(r.messages().messages.size(), 2u);
+
+    // The synthesizer answers again: the next write goes out whole, and the
+    // lists and the synthesizer agree.
+    r.synth().options.lateAcknowledgement = 0;
+    r.copyAndPaste(200, 202, 200);
+    ASSERT_TRUE(sim::processUntil([&] { return !r.queue().isWriting(); }));
+    r.quiet();
+    EXPECT_EQ(r.synth().storedOrder, (std::vector<int>{100, 101, 200, 201, 202}));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(r.synth().programs[static_cast<std::size_t>(200 + k)].GetData(), second[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(r.messages().messages.size(), 2u);
+}
+
+TEST(BankWriteDeadline, AnUnpluggedSynthesizerEndsEveryRunInLineWithOneMessageThenThePickActs)
+{
+    WriteRig r;
+    r.synth().options.holdAcknowledgements = true;
+    // Four pastes of five programs: the first waits for its first
+    // acknowledgement, the others in line behind it.
+    std::vector<Block> pasted = r.copyAndPaste(10, 14, 100);
+    for (const int at : {120, 140, 160}) {
+        r.pick(at);
+        r.menu(at, kPasteTag);
+    }
+    r.quiet();
+    ASSERT_EQ(r.synth().storedOrder, std::vector<int>{100});
+    r.press(7);
+    r.synth().unplug();
+    r.rig.settle();
+    ASSERT_FALSE(r.rig.engine().midi().connected());
+    EXPECT_NE(r.state().editor.CUR_PRG, 7) << "held while the writes wait";
+
+    r.passDeadline();
+    ASSERT_EQ(r.messages().messages.size(), 1u);
+    r.expectToldOf({100, 101, 104, 120, 121, 164});
+    EXPECT_FALSE(r.queue().isWriting()) << "every run in line ended at the first deadline";
+    EXPECT_FALSE(r.queue().deadlineTimer().isActive()) << "nothing more is waited for";
+    EXPECT_EQ(r.state().editor.CUR_PRG, 7) << "the held pick acts then";
+    for (const int at : {100, 120, 140, 160})
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(r.mirror(at + k), pasted[static_cast<std::size_t>(k)]) << "the lists keep the paste at " << at + k;
+    r.rig.settle();
+    EXPECT_EQ(r.messages().messages.size(), 1u);
+}
+
+struct ExplicitSend {
+    const char* name;
+    // Sends programs the user's way.
+    std::function<void(WriteRig&)> send;
+};
+
+void PrintTo(const ExplicitSend& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+class SendWithNoOutputPort : public ::testing::TestWithParam<ExplicitSend> {};
+
+TEST_P(SendWithNoOutputPort, SendsNothingAndSaysSoAtOnce)
+{
+    WriteRig r;
+    r.closeIntro();
+    r.synth().unplug();
+    r.rig.settle();
+    ASSERT_FALSE(r.rig.engine().midi().connected());
+    std::vector<Block> before;
+    for (int n = 0; n < 300; ++n)
+        before.push_back(r.mirror(n));
+
+    GetParam().send(r);
+    r.rig.settle();
+    ASSERT_EQ(r.messages().messages.size(), 1u);
+    const std::string& told = r.messages().messages.front();
+    EXPECT_NE(told.find("OFF-LINE"), std::string::npos) << told;
+    EXPECT_NE(told.find("nothing was sent"), std::string::npos) << told;
+    EXPECT_EQ(told.find("did not confirm"), std::string::npos) << told;
+    EXPECT_EQ(sim::WindowRig::openWindow<M_TRN>(), nullptr) << "no transmit window waits for a Start";
+    EXPECT_FALSE(r.queue().isWriting());
+    EXPECT_FALSE(r.queue().isActive());
+    EXPECT_FALSE(r.queue().deadlineTimer().isActive());
+    for (int n = 0; n < 300; ++n)
+        EXPECT_EQ(r.mirror(n), before[static_cast<std::size_t>(n)]) << "the lists at " << n;
+
+    // Plugged in again, nothing left over goes out.
+    r.synth().plugIn();
+    r.rig.settle();
+    EXPECT_TRUE(r.synth().storedOrder.empty());
+    EXPECT_EQ(r.messages().messages.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BankWrites, SendWithNoOutputPort,
+    ::testing::Values(
+        ExplicitSend{"BankManagerTransmit",
+                     [](WriteRig& r) {
+                         hands::click(*r.rig.editor().QvzButBM(), QPoint(10, 7));
+                         r.rig.settle();
+                         P_BANK* bank = sim::WindowRig::openWindow<P_BANK>();
+                         ASSERT_NE(bank, nullptr);
+                         hands::clickMiddle(*bank->but_Bank_TRAN());
+                     }},
+        ExplicitSend{"TransmitAllProgramData",
+                     [](WriteRig& r) { EXPECT_TRUE(r.rig.choose("MIDITransmitAllProgramData")); }},
+        ExplicitSend{"PhantomSendToBank",
+                     [](WriteRig& r) {
+                         PhantomClass& store = r.state().lists.PhC;
+                         Block bank;
+                         for (int s = 0; s < 100; ++s) {
+                             const Block record = SimSynth::makeRecord(8100 + s);
+                             bank.insert(bank.end(), record.begin(), record.end());
+                         }
+                         ASSERT_TRUE(store.add_Bank(bank, "OFFLINE", false));
+                         ASSERT_TRUE(r.rig.choose("FilePhantomBanks"));
+                         PhanSnd* phantom = sim::WindowRig::openWindow<PhanSnd>();
+                         ASSERT_NE(phantom, nullptr);
+                         phantom->PCON->Combo_Bank->rows().selectRow(store.uCount);
+                         store.Select_Bank();
+                         EXPECT_TRUE(phantom->menus()->choose("DumptoUserBank2"));
+                     }}),
+    [](const ::testing::TestParamInfo<ExplicitSend>& info) { return std::string(info.param.name); });
+
+TEST(BankWrites, AReceiveAskedForWhileWritesAreInLineWaitsForThemThenStarts)
+{
+    WriteRig r;
+    r.closeIntro();
+    r.synth().options.swallowAcknowledgement = 2;
+    const auto first = r.copyAndPaste(30, 34, 200);
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 2u; }));
+    const auto second = r.copyAndPaste(40, 44, 10);
+    r.quiet();
+    ASSERT_TRUE(r.queue().isWriting());
+    // A pick held for the writes: carried out as they end, just before the
+    // receive starts.
+    r.press(7);
+    r.quiet();
+
+    ASSERT_TRUE(r.rig.choose("MIDIReceiveAllProgramData"));
+    QPointer<M_REC> window = sim::WindowRig::openWindow<M_REC>();
+    ASSERT_NE(window, nullptr);
+    const int requests = r.synth().counters.programRequests;
+    window->StartCom->click();
+    r.quiet();
+    EXPECT_EQ(r.synth().counters.programRequests, requests);
+    ASSERT_FALSE(r.state().windows.Receive_ON) << "the receive waits for the writes";
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->Stat->text().indexOf(QStringLiteral("wait"), 0, Qt::CaseInsensitive), -1)
+        << window->Stat->text().toStdString();
+
+    // The swallowed acknowledgement's deadline: the first paste ends, and
+    // once the synthesizer has answered the inquiry the user is told of it,
+    // the second goes out whole, then the receive starts.
+    r.passDeadline();
+    ASSERT_TRUE(sim::processUntil([&] { return !r.messages().messages.empty(); }));
+    ASSERT_EQ(r.messages().messages.size(), 1u);
+    r.expectToldOf({201, 202, 203, 204});
+    ASSERT_TRUE(sim::processUntil([&] {
+        return !r.queue().isWriting() && r.synth().programRequestOrder.size() >= 300u && !r.state().windows.Receive_ON;
+    }, 60000));
+    r.quiet();
+    EXPECT_EQ(r.synth().storedOrder, (std::vector<int>{200, 201, 10, 11, 12, 13, 14}))
+        << "nothing received is sent back";
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(r.mirror(10 + k), second[static_cast<std::size_t>(k)]) << "the second paste is kept at " << 10 + k;
+    EXPECT_EQ(r.mirror(200), first[0]);
+    for (std::size_t n = 0; n < 300; ++n)
+        EXPECT_EQ(r.mirror(static_cast<int>(n)), r.synth().programs[n].GetData()) << "the lists and the synthesizer at " << n;
+    EXPECT_EQ(r.messages().messages.size(), 1u);
+    EXPECT_EQ(r.synth().counters.programRequests, requests + 301) << "the pick's request and one chain of 300";
+    EXPECT_EQ(r.state().editor.CUR_PRG, 7);
+    EXPECT_EQ(r.state().editor.EVL_EDIT.GetData(), r.synth().programs[7].GetData()) << "the pick's answer is shown";
 }
 
 TEST(BankWrites, OneProgramDroppedBeforeThePickIsAnsweredKeepsWhatWasDropped)

@@ -17,12 +17,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
 #include <csignal>
 #include <map>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,47 +96,101 @@ TEST(Ending, QuitOnAFullDiskKeepsEverySettingsFileAsItWas)
     EXPECT_EQ(failed, expected);
 }
 
-TEST(Ending, TemporaryFilesOfInterruptedSavesAreRemovedAtTheNextStart)
+// A save of this program that a crash or a kill cut short: a process of its
+// own writes the file through the program's save and is ended by the file
+// size limit in the middle of it (SIGXFSZ, no core), as a kill would end it.
+void interruptSave(const QString& folder, std::string_view name, std::size_t size)
+{
+    const pid_t saver = fork();
+    ASSERT_NE(saver, -1);
+    if (saver == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        // No core file, whatever the system does with them.
+        prctl(PR_SET_DUMPABLE, 0);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+        SettingsStore store(folder);
+        store.Save_PREFER(name, Block(size, 0x44));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not cut short";
+}
+
+TEST(Ending, AStartRemovesWhatInterruptedSavesLeftAndKeepsEveryFileTheUserPutThere)
 {
     Outside outside;
     ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
     const Block bytes(40, 0x33);
-    // Left by saves that never finished: a settings or data file's name and
-    // six letters or digits.
-    const QStringList leftOver = {"thevorta_arc.dat.Ab12Cd", "qvzvxpro.ini.x9Y8z7", "vx_QvzLib.ini.QQQQQQ"};
-    // Not the program's temporaries: kept.
-    const QStringList others = {"thevorta.dat.unreadable", "thevorta.dat.unreadable.2", "notes.txt.Ab12Cd",
-                                "vx_QvzLib.ini.Ab12C", "vx_QvzLib.ini.Ab12Cde", "tq48rf.ini.Ab_2Cd",
-                                "readme.Ab12Cd", "thevorta.dat.Ab12Cd.bak"};
-    for (const QString& name : leftOver + others)
+    // Copies and notes the user keeps beside the settings, some of them with
+    // a settings or data file's name and six letters or digits after it.
+    const QStringList usersFiles = {"vxphantombanks.dat.backup", "vx_QvzLib.ini.2026v1", "qvzvxpro.ini.before",
+                                    "thevorta_arc.dat.Ab12Cd", "qvzvxpro.ini.x9Y8z7", "thevorta.dat.unreadable",
+                                    "thevorta.dat.unreadable.2", "notes.txt.Ab12Cd", "vx_QvzLib.ini.Ab12C",
+                                    "readme.Ab12Cd", "thevorta.dat.Ab12Cd.bak"};
+    for (const QString& name : usersFiles)
         ASSERT_TRUE(writeFile(outside.settingsFile(name.toStdString()), bytes)) << name.toStdString();
-    // A folder of such a name is not a file a save left.
+    // A folder of such a name is the user's too.
     ASSERT_TRUE(QDir().mkpath(outside.settingsFile("vxmidst.ini.Zz00Zz")));
+    {
+        // A run that saved its files at quit.
+        auto first = outside.makeApp();
+        ASSERT_TRUE(first->Open());
+        outside.messages.yesNoAnswers = {true};
+        ASSERT_FALSE(first->QuitApp());
+    }
+    // Saves of this program cut short over a file that was there and a new one.
+    const QStringList savedAtQuit = QDir(outside.settingsFolder()).entryList(QDir::Files | QDir::Hidden);
+    const auto bank = readWholeFile(outside.settingsFile("thevorta_arc.dat"));
+    ASSERT_TRUE(bank.has_value());
+    interruptSave(outside.settingsFolder(), "thevorta_arc.dat", 5000);
+    interruptSave(outside.settingsFolder(), "vx_kept_as_new.ini", 5000);
+    QStringList leftOver = QDir(outside.settingsFolder()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : usersFiles + savedAtQuit)
+        leftOver.removeAll(name);
+    ASSERT_EQ(leftOver.size(), 2) << "each interrupted save leaves its temporary file";
 
     auto app = outside.makeApp();
     ASSERT_TRUE(app->Open());
     for (const QString& name : leftOver)
         EXPECT_FALSE(QFileInfo::exists(outside.settingsFile(name.toStdString()))) << name.toStdString();
-    for (const QString& name : others)
+    for (const QString& name : usersFiles)
         EXPECT_EQ(readWholeFile(outside.settingsFile(name.toStdString())), bytes) << name.toStdString();
     EXPECT_TRUE(QFileInfo(outside.settingsFile("vxmidst.ini.Zz00Zz")).isDir());
+    EXPECT_EQ(readWholeFile(outside.settingsFile("thevorta_arc.dat")), bank) << "the interrupted save replaced nothing";
+    EXPECT_TRUE(outside.messages.messages.empty());
 }
 
-// A save in progress leaves nothing but names the next start removes, so
-// the pattern above is the one the program's saves use.
-TEST(Ending, ASaveInProgressLeavesOnlyNamesTheNextStartRemoves)
+// The message of a failed save is told right after it: it says the
+// previous version was kept only when there was one.
+TEST(Ending, AFailedSaveSaysThePreviousVersionWasKeptOnlyWhenThereWasOne)
 {
-    Outside outside;
-    ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
-    const QString target = outside.settingsFile("thevorta_arc.dat");
-    QSaveFile save(target);
-    ASSERT_TRUE(save.open(QIODevice::WriteOnly));
-    ASSERT_EQ(save.write("partial", 7), 7);
-    ASSERT_TRUE(save.flush());
-    SettingsStore store(outside.settingsFolder());
-    store.removeInterruptedSaves();
-    EXPECT_TRUE(QDir(outside.settingsFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    save.cancelWriting();
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "over a file saved before" : "a new file");
+        Outside outside;
+        auto app = outside.makeApp();
+        ASSERT_TRUE(app->Open());
+        const QString target = outside.tmp.path() + "/everything.syx";
+        const Block old(500, 0x21);
+        if (existed) {
+            ASSERT_TRUE(writeFile(target, old));
+        }
+        outside.dialogs.answerWith(target);
+        {
+            fakes::FileSizeLimit diskFull(16);
+            choose(*app, "FileSaveVortaluxData");
+        }
+        ASSERT_EQ(outside.failures.paths, std::vector<std::string>{target.toStdString()});
+        const std::string told = saveFailureMessage(target).toStdString();
+        EXPECT_NE(told.find("\"" + target.toStdString() + "\" could not be saved."), std::string::npos) << told;
+        EXPECT_EQ(told.find("previous version") != std::string::npos, existed) << told;
+        EXPECT_EQ(readWholeFile(target), existed ? std::optional<Block>(old) : std::nullopt);
+    }
 }
 
 TEST(Ending, ASecondProgramOnTheSameSettingsFolderSaysSoAndWritesNothing)

@@ -829,7 +829,7 @@ private:
             o.swallowAcknowledgement = synth().counters.programDumps + s.faultDump;
             return;
         case Fault::DumpLost:
-            o.loseProgramDump = synth().programDumpsHeard() + s.faultDump;
+            o.loseDump = synth().programDumpsSent() + s.faultDump;
             return;
         case Fault::LateBeforeDeadline:
         case Fault::LateAtInquiry:

@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
+#include <QUrl>
 
 #include "BankManagerRig.h"
 #include "controls/LedChecks.h"
@@ -18,6 +19,7 @@
 #include "lists/ListBox_Prog_Class.h"
 #include "lists/List_Program_Class.h"
 #include "midi/DUMP_Class.h"
+#include "support/ProgramRuns.h"
 
 namespace vx {
 namespace {
@@ -266,6 +268,68 @@ TEST(BankManagerLibrary, ALibrarySavedByTheButtonLoadsBack)
     hands::clickMiddle(*w.but_Lib_LOAD());
     EXPECT_EQ(r.state().lists.PLIB.getCatSize(3), 1);
     EXPECT_EQ(r.state().lists.PLIB.getCatSize(6), 1);
+}
+
+std::int64_t libraryProgramCount(const AppState& app)
+{
+    std::int64_t count = 0;
+    for (std::int64_t c = 0; c < Library_Class::kCategories; ++c)
+        count += app.lists.PLIB.getCatSize(c);
+    return count;
+}
+
+TEST(BankManagerLibrary, ALibraryFileDroppedOnTheLibraryListIsTakenAndToldAsImportTakesIt)
+{
+    const auto text = [](std::string_view bytes) { return Block(bytes.begin(), bytes.end()); };
+    // Two snapshots as the snapshots window saves them, and the line end an editor adds.
+    Block snapshots = text("VortaluxLibr>");
+    for (int k = 0; k < 2; ++k) {
+        const Block record = SimSynth::makeRecord(8700 + k);
+        snapshots.insert(snapshots.end(), record.begin(), record.end());
+    }
+    for (const std::string_view tail : {std::string_view("<VortaluxLibr"), std::string_view("\n")})
+        snapshots.insert(snapshots.end(), tail.begin(), tail.end());
+    Block cutLibrary = text("VortaluxLibr>");
+    cutLibrary.resize(200, 0x20);
+    const std::string cutSays = "The library file \"cut.vxlib\" was not loaded. It is damaged: its data is cut short, "
+                                "or has bytes missing or added. Nothing was taken from it.";
+    const struct {
+        const char* name;
+        Block bytes;
+        std::string says;   // empty: taken without a word
+        std::int64_t taken;
+    } cases[] = {
+        {"cut.vxlib", cutLibrary, cutSays, 0},
+        {"emptyLF.vxlib", text("VortaluxLibr><VortaluxLibr\n"), "Nothing imported.", 0},
+        {"note.vxlib", text("a note"), "Nothing imported.", 0},
+        {"snapshots.vxlib", snapshots, "", 2},
+    };
+    BankManagerRig r;
+    P_BANK& w = r.open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = r.rig.outside.tmp.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(sim::writeFileBytes(path, c.bytes));
+        const std::vector<std::string> says = c.says.empty() ? std::vector<std::string>{}
+                                                             : std::vector<std::string>{c.says};
+        // IMPORT, choosing the file in its dialog.
+        std::int64_t before = libraryProgramCount(r.state());
+        r.messages().messages.clear();
+        r.dialogs().answerWith(path);
+        hands::clickMiddle(*w.but_Lib_IMPORT());
+        r.rig.settle();
+        EXPECT_EQ(r.messages().messages, says) << "imported";
+        EXPECT_EQ(libraryProgramCount(r.state()), before + c.taken) << "imported";
+        // The same file dropped on the library list.
+        before = libraryProgramCount(r.state());
+        r.messages().messages.clear();
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        EXPECT_TRUE(hands::dragAndDrop(*w.LibGrid()->viewport(), mime, QPoint(20, 10)).entered);
+        r.rig.settle();
+        EXPECT_EQ(r.messages().messages, says) << "dropped";
+        EXPECT_EQ(libraryProgramCount(r.state()), before + c.taken) << "dropped";
+    }
 }
 
 TEST(BankManagerLibrary, TopOffspringIsFiledOnlyOnceTheGeneticsWindowHasBeenOpened)

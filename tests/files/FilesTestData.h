@@ -8,14 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "params/ParamTable.h"
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"
 #include "support/ProgramRecorders.h"
 
 namespace vx::filestest {
 
-// A record of random bytes whose name (bytes 0-11) reads "PROG nnn" and whose
-// category byte is 0-8, so that lists show something sensible.
+// A record of random bytes whose name (bytes 0-11) reads "PROG nnn", whose
+// category byte is 0-8, so that lists show something sensible, and whose
+// oscillator types are below 128, types both models have, so that it
+// reaches the synthesizer byte for byte.
 inline Block namedRecord(int n, std::uint32_t seed)
 {
     std::mt19937 gen(seed * 7919u + static_cast<std::uint32_t>(n));
@@ -27,6 +30,8 @@ inline Block namedRecord(int n, std::uint32_t seed)
     for (std::size_t i = 0; i < 12; ++i)
         r[i] = static_cast<std::uint8_t>(name[i]);
     r[12] = static_cast<std::uint8_t>(n % 9);
+    for (const int t : kOscTypeParams)
+        r[static_cast<std::size_t>(kProgramParams[static_cast<std::size_t>(t)].Offset)] &= 0x7F;
     return r;
 }
 

@@ -404,8 +404,6 @@ TEST(SnapFiles, DamagedFilesAreRefusedWhole)
     ft::appendText(half, "<VortaluxLibr");
     Block tiny;
     ft::appendText(tiny, "VortaluxLibr>abc<VortaluxLibr");
-    Block trailing = image;
-    trailing.push_back('\n');
 
     const struct {
         const char* what;
@@ -417,7 +415,6 @@ TEST(SnapFiles, DamagedFilesAreRefusedWhole)
         {"a byte added after the start tag", with(13)},
         {"a byte added in the second program", with(13 + 316 + 10)},
         {"a byte added before the end tag", with(image.size() - 13)},
-        {"a byte added after the end tag", trailing},
         {"two and a half records", half},
         {"less than a record", tiny},
         {"no end tag", Block(image.begin(), image.end() - 13)},
@@ -427,6 +424,17 @@ TEST(SnapFiles, DamagedFilesAreRefusedWhole)
     };
     for (const auto& c : cases)
         EXPECT_FALSE(readSnapFile(c.file).has_value()) << c.what;
+
+    // Bytes outside the tags are not the records': a line end added after
+    // the end tag, or text before the start tag, leaves the file whole.
+    Block around;
+    ft::appendText(around, "notes\r\n");
+    ft::appendBlock(around, image);
+    ft::appendText(around, "\r\n");
+    const auto read = readSnapFile(around);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), 3u);
+    EXPECT_EQ((*read)[2], bank[2].GetData());
 }
 
 // --- Suggested file names ----------------------------------------------------

@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vx {
 namespace {
@@ -33,6 +35,14 @@ using wiringtest::Outside;
 QString lockFileOf(const Outside& outside)
 {
     return outside.settingsFile(SettingsStore::kLockFileName);
+}
+
+// The process the settings folder's lock names; 0 when it names none.
+qint64 lockHolderPid(const Outside& outside)
+{
+    qint64 pid = 0;
+    QString host, program;
+    return QLockFile(lockFileOf(outside)).getLockInfo(&pid, &host, &program) ? pid : 0;
 }
 
 QByteArray readBytes(const QString& path)
@@ -79,15 +89,111 @@ TEST(ProgramStart, ALockNamingNoRunningHolderIsTakenOverAndOnlyARunningProgramsR
         EXPECT_EQ(app->Open(), c.starts);
         if (c.starts) {
             EXPECT_TRUE(outside.messages.messages.empty());
-            // The lock is this program's now.
-            qint64 pid = 0;
-            QString host, program;
-            ASSERT_TRUE(QLockFile(lockFileOf(outside)).getLockInfo(&pid, &host, &program));
-            EXPECT_EQ(pid, QCoreApplication::applicationPid());
+            EXPECT_EQ(lockHolderPid(outside), QCoreApplication::applicationPid()) << "the lock is this program's now";
         } else {
             ASSERT_EQ(outside.messages.messages.size(), 1u);
             EXPECT_NE(outside.messages.messages[0].find("already running"), std::string::npos);
+            EXPECT_NE(outside.messages.messages[0].find(lockFileOf(outside).toStdString()), std::string::npos)
+                << outside.messages.messages[0];
             EXPECT_EQ(readBytes(lockFileOf(outside)), c.lock) << "the running program's lock is left as it is";
+        }
+    }
+}
+
+// What a program that took a settings folder and ended without letting it
+// go (a crash, a kill) left in its lock.
+QByteArray lockOfAnEndedProgram()
+{
+    Outside other;
+    const pid_t ended = fork();
+    if (ended == 0) {
+        SettingsStore store(other.settingsFolder());
+        _exit(store.lockFolder() ? 0 : 1);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(ended, &status, 0), ended);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return readBytes(lockFileOf(other));
+}
+
+// A lock cut short (a power cut while it was written, a copy cut) names no
+// holder whole, whatever line the cut falls in: the start takes it over
+// without a word. Only the whole lock of a program that runs refuses it.
+TEST(ProgramStart, ALockCutAtAnyLengthIsTakenOver)
+{
+    const struct {
+        const char* whose;
+        QByteArray lock;
+        bool running;
+    } locks[] = {
+        {"a running program's lock", lockOfARunningProgram(), true},
+        {"an ended program's lock", lockOfAnEndedProgram(), false},
+    };
+    Outside outside;
+    ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
+    for (const auto& l : locks) {
+        ASSERT_GE(l.lock.count('\n'), 5) << l.whose;
+        for (qsizetype length = 0; length <= l.lock.size(); ++length) {
+            SCOPED_TRACE(testing::Message() << l.whose << " cut to " << length << " of " << l.lock.size()
+                                            << " bytes");
+            const QByteArray cut = l.lock.left(length);
+            writeBytes(lockFileOf(outside), cut);
+            outside.messages.messages.clear();
+            auto app = outside.makeApp();
+            const bool refused = l.running && length == l.lock.size();
+            EXPECT_EQ(app->Open(), !refused);
+            EXPECT_TRUE(outside.messages.yesNoAsked.empty());
+            if (refused) {
+                EXPECT_EQ(outside.messages.messages.size(), 1u);
+                EXPECT_EQ(readBytes(lockFileOf(outside)), cut);
+            } else {
+                EXPECT_TRUE(outside.messages.messages.empty());
+                EXPECT_EQ(lockHolderPid(outside), QCoreApplication::applicationPid());
+            }
+        }
+    }
+}
+
+// A lock written on another computer (a settings folder shared over the
+// network, or carried over from another machine) may belong to a program
+// that runs there: the user is asked, told which computer, which process and
+// which lock file. No ends the start with nothing changed; Yes takes the
+// folder over.
+TEST(ProgramStart, AnotherComputersLockAsksWhetherToStartAnyway)
+{
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    const struct {
+        const char* what;
+        QByteArray host;
+        QByteArray machine;
+    } computers[] = {
+        {"another host name", "studio-mac", "0123456789abcdef0123456789abcdef"},
+        {"this host name on another machine", here, "0123456789abcdef0123456789abcdef"},
+    };
+    for (const auto& computer : computers) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(testing::Message() << computer.what << (yes ? ", Yes" : ", No"));
+            const QByteArray lock = "4242\nvortalux-editor\n" + computer.host + "\n" + computer.machine
+                                    + "\n9e0e4f02-3f0c-4a3e-9d6b-4d2b58d1c2f7\n";
+            Outside outside;
+            ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
+            writeBytes(lockFileOf(outside), lock);
+            outside.messages.yesNoAnswers = {yes};
+            auto app = outside.makeApp();
+            EXPECT_EQ(app->Open(), yes);
+            ASSERT_EQ(outside.messages.yesNoAsked.size(), 1u);
+            const std::string& asked = outside.messages.yesNoAsked[0];
+            for (const std::string& named : {computer.host.toStdString(), std::string("4242"),
+                                             lockFileOf(outside).toStdString()})
+                EXPECT_NE(asked.find(named), std::string::npos) << named << " in: " << asked;
+            EXPECT_TRUE(outside.messages.messages.empty());
+            if (yes) {
+                EXPECT_EQ(lockHolderPid(outside), QCoreApplication::applicationPid());
+            } else {
+                EXPECT_EQ(readBytes(lockFileOf(outside)), lock);
+                EXPECT_EQ(QDir(outside.settingsFolder()).entryList(QDir::Files | QDir::Hidden),
+                          QStringList{QString::fromLatin1(SettingsStore::kLockFileName.data())});
+            }
         }
     }
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
@@ -114,6 +115,15 @@ std::string refusal(const std::string& kind, const std::string& file, const std:
     return "The " + kind + " \"" + file + "\" was not loaded. " + reason + " Nothing was taken from it.";
 }
 
+// The file's bytes with text before and after them.
+Block withBytesAround(std::string_view before, const Block& file, std::string_view after)
+{
+    Block out(before.begin(), before.end());
+    out.insert(out.end(), file.begin(), file.end());
+    out.insert(out.end(), after.begin(), after.end());
+    return out;
+}
+
 Block snapshotFile(const AppState& state, std::size_t first, std::size_t count)
 {
     return QXR_FileL_Module::snapFileImage(
@@ -180,7 +190,10 @@ TEST_F(RefusedFilesTest, TheFileMenusLoadsAndTheEditorsDropsSayWhichFileWasRefus
     drop(rig.editor().EdP(), QPoint(10, 10), fileWith(QStringLiteral("tiny.vxprg"), Block(9, 0x20)));
     EXPECT_EQ(message(), refusal("program file", "tiny.vxprg", "It is 9 bytes long, and " + sizes));
     drop(rig.editor().bankPane(), bankPaneDropPoint(), fileWith(QStringLiteral("dumps.vxdat"), allDumps));
-    EXPECT_EQ(message(), refusal("all-data file", "dumps.vxdat", "It is not a Vortalux data file of 300 programs."));
+    EXPECT_EQ(message(), refusal("all-data file", "dumps.vxdat",
+                                 "It is a Vortalux data file in the sysex form: load it with File > Load Vortalux Data."));
+    drop(rig.editor().bankPane(), bankPaneDropPoint(), fileWith(QStringLiteral("text.vxdat"), Block(40, 'x')));
+    EXPECT_EQ(message(), refusal("all-data file", "text.vxdat", "It is not a Vortalux data file of 300 programs."));
     drop(rig.editor().bankPane(), bankPaneDropPoint(), fileWith(QStringLiteral("lost.vxdat"), dataLost));
     EXPECT_EQ(message(), refusal("all-data file", "lost.vxdat",
                                  "It is damaged: its programs' data is 94799 bytes long, not the 94800 bytes of 300 programs."));
@@ -201,35 +214,70 @@ TEST_F(RefusedFilesTest, ASnapshotFileWithAByteLostOrAddedIsRefusedNotReadShifte
     lost.erase(lost.begin() + 13 + 316 + 40); // inside the second program
     Block added = good;
     added.insert(added.begin() + 13 + 100, 0x55); // inside the first
-    Block trailing = good;
-    trailing.push_back('\n');
     const std::string damaged = "It is damaged: its data is cut short, or has bytes missing or added.";
     const struct {
         const char* name;
         Block bytes;
         std::string says;
     } cases[] = {
-        {"lost.vxlib", lost, refusal("library file", "lost.vxlib", damaged)},
-        {"added.vxlib", added, refusal("library file", "added.vxlib", damaged)},
-        {"trailing.vxlib", trailing, refusal("library file", "trailing.vxlib", damaged)},
-        {"cut.vxlib", Block(good.begin(), good.end() - 13), refusal("library file", "cut.vxlib", damaged)},
-        {"other.vxlib", Block(400, 0x20), refusal("library file", "other.vxlib", "It is not a Vortalux library file.")},
+        {"lost.vxlib", lost, refusal("snapshot file", "lost.vxlib", damaged)},
+        {"added.vxlib", added, refusal("snapshot file", "added.vxlib", damaged)},
+        {"cut.vxlib", Block(good.begin(), good.end() - 13), refusal("snapshot file", "cut.vxlib", damaged)},
+        {"other.vxlib", Block(400, 0x20), refusal("snapshot file", "other.vxlib", "It is not a Vortalux library file.")},
         {"tags.vxlib", QXR_FileL_Module::snapFileImage({}), "Nothing imported."},
+        {"tagsLF.vxlib", withBytesAround("", QXR_FileL_Module::snapFileImage({}), "\n"), "Nothing imported."},
+        {"gone.vxlib", {}, refusal("snapshot file", "gone.vxlib",
+                                   "It could not be read: it is missing, not a file, unreadable, or larger than 64 MiB.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Held before = held();
-        loadSnapshots(fileWith(QString::fromLatin1(c.name), c.bytes));
+        const QString name = QString::fromLatin1(c.name);
+        loadSnapshots(name == QLatin1String("gone.vxlib") ? rig.outside.tmp.filePath(name) : fileWith(name, c.bytes));
         EXPECT_EQ(message(), c.says);
         EXPECT_EQ(held(), before);
     }
 
-    // The file as written loads, its programs in place.
-    loadSnapshots(fileWith(QStringLiteral("good.vxlib"), good));
+    // The file as written loads, its programs in place, and so does one
+    // with what a transfer or an editor adds before or after its tags.
+    const struct {
+        const char* name;
+        Block bytes;
+    } taken[] = {
+        {"good.vxlib", good},
+        {"lineEnd.vxlib", withBytesAround("", good, "\n")},
+        {"crlf.vxlib", withBytesAround("", good, "\r\n")},
+        {"notes.vxlib", withBytesAround("Leads for Friday\r\n", good, "\r\n\x1A")},
+    };
+    for (const auto& c : taken) {
+        SCOPED_TRACE(c.name);
+        const int count = rig.state().snapshots.SnapPrgCount();
+        loadSnapshots(fileWith(QString::fromLatin1(c.name), c.bytes));
+        EXPECT_TRUE(rig.outside.messages.messages.empty());
+        ASSERT_EQ(rig.state().snapshots.SnapPrgCount(), count + 3);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(rig.state().snapshots.list()[std::size_t(count) + k].GetData(),
+                      rig.state().bank.EVL_PROG[10 + k].GetData()) << k;
+    }
+}
+
+TEST_F(RefusedFilesTest, TheFileSaveVortaluxDataWroteDroppedOnTheBankPaneIsSentToLoadVortaluxData)
+{
+    const QString path = rig.outside.tmp.filePath(QStringLiteral("saved.vxdat"));
+    rig.outside.dialogs.answerWith(path);
+    ASSERT_TRUE(rig.choose("FileSaveVortaluxData"));
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    const Held before = held();
+    drop(rig.editor().bankPane(), bankPaneDropPoint(), path);
+    EXPECT_EQ(message(), refusal("all-data file", "saved.vxdat",
+                                 "It is a Vortalux data file in the sysex form: load it with File > Load Vortalux Data."));
+    EXPECT_EQ(held(), before);
+
+    // Where the message sends the user, the file is taken: into the Bank Loader.
+    rig.outside.dialogs.answerWith(path);
+    ASSERT_TRUE(rig.choose("FileLoadVortaluxData"));
     EXPECT_TRUE(rig.outside.messages.messages.empty());
-    ASSERT_EQ(rig.state().snapshots.SnapPrgCount(), 4);
-    for (std::size_t k = 0; k < 3; ++k)
-        EXPECT_EQ(rig.state().snapshots.list()[k + 1].GetData(), rig.state().bank.EVL_PROG[10 + k].GetData()) << k;
+    EXPECT_EQ(rig.outside.bankLoader.shown.size(), before.loaderShown + 1);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "params/OscTypes.h"
 #include "params/ParamTable.h"
 #include "program/OscControls.h"
+#include "program/ModelHold.h"
 #include "program/ParamCodec.h"
 
 namespace vx {
@@ -564,7 +565,7 @@ TEST(Generators, EveryProgramMadeIsAcceptedByTheSelectedModelWithAPrintableName)
     }
 }
 
-TEST(GeneratorRanges, AProgramOfTheOtherModelIsHeldToThisOneAndAProgramOfThisOneIsKept)
+TEST(ModelHold, AProgramOfTheOtherModelIsHeldToThisOneAndAProgramOfThisOneIsKept)
 {
     GenRandom random(41);
     Values arcValues = randomValues(random, GeneratorRanges(true));
@@ -575,7 +576,7 @@ TEST(GeneratorRanges, AProgramOfTheOtherModelIsHeldToThisOneAndAProgramOfThisOne
     VX_Program arcProgram = programOf(arcValues);
     (*arcProgram.Data)[33] = 0x5A;  // a byte of no parameter
 
-    const VX_Program held = heldToModel(arcProgram, GeneratorRanges(false));
+    const VX_Program held = heldToModel(arcProgram, false);
     const Values v = held.VX_Decode();
     EXPECT_EQ(v[28], 127);
     EXPECT_EQ(v[31], GeneratorRanges(false).rangeIn(31, v).clamp(50));
@@ -590,9 +591,9 @@ TEST(GeneratorRanges, AProgramOfTheOtherModelIsHeldToThisOneAndAProgramOfThisOne
     }
     // A program the model accepts comes back byte for byte; so does one that
     // holds no whole record.
-    EXPECT_EQ(heldToModel(arcProgram, GeneratorRanges(true)), arcProgram);
-    EXPECT_EQ(heldToModel(held, GeneratorRanges(false)), held);
-    EXPECT_EQ(heldToModel(VX_Program(), GeneratorRanges(false)), VX_Program());
+    EXPECT_EQ(heldToModel(arcProgram, true), arcProgram);
+    EXPECT_EQ(heldToModel(held, false), held);
+    EXPECT_EQ(heldToModel(VX_Program(), false), VX_Program());
 }
 
 } // namespace

@@ -1,12 +1,18 @@
 // The generator windows after the user switches the model in the editor: a
 // window opened while the Vortalux ARC was selected breeds, morphs, plays its
 // pad and auditions for the Vortalux once that is selected, and what the
-// simulated synthesizer hears is a program the Vortalux accepts.
+// simulated synthesizer hears is a program the Vortalux accepts. Its lists
+// filled from the bank are filled again from the new model's bank at the
+// switch; those filled from a phantom bank or with children keep the other
+// model's programs, which are held to the new model when they are sent.
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QSlider>
+
+#include <optional>
+#include <vector>
 
 #include "GeneratorUserRig.h"
 #include "appwiring/GeneratorWindowFixture.h"
@@ -18,7 +24,9 @@
 #include "menus/MenuItems.h"
 #include "params/OscTypes.h"
 #include "params/ParamTable.h"
+#include "phantom/PhantomWindow.h"
 #include "program/OscControls.h"
+#include "support/ModelChecks.h"
 #include "support/SimEventLoop.h"
 
 namespace vx {
@@ -71,6 +79,26 @@ void selectRow(List_Program_Class& list, int row)
     list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
+// The records a list shows, row by row.
+std::vector<std::optional<Block>> listed(const List_Program_Class& list)
+{
+    std::vector<std::optional<Block>> records;
+    for (const VX_Program& p : list.programs())
+        records.push_back(p.Data);
+    return records;
+}
+
+// The records of the bank mirror a source fills a list with: every program
+// (category -1), or those of one category.
+std::vector<std::optional<Block>> bankSource(const AppState& state, std::int64_t category)
+{
+    std::vector<std::optional<Block>> records;
+    for (std::size_t n = 0; n < static_cast<std::size_t>(kBankProgramCount); ++n)
+        if (category < 0 || state.bank.EVL_PROG[n].category() == category)
+            records.push_back(state.bank.EVL_PROG[n].Data);
+    return records;
+}
+
 template <class Window>
 class ModelSwitchTest : public GeneratorWindowFixture<Window> {
 protected:
@@ -89,6 +117,19 @@ protected:
     {
         return sim::processUntil([&] { return rig.synth().editBuffer.Data == program.Data; });
     }
+    // The list filled, with its PHANTOM button, from a phantom bank of the
+    // bank mirror's first 100 programs (the phantom window's File > Load
+    // Banks From > Bank A), as the model selected now holds them.
+    void fillFromAPhantomBankOfTheMirror(QvzBut& phantomSource)
+    {
+        hands::clickMiddle(phantomSource);
+        rig.settle();
+        PhanSnd* phantom = sim::WindowRig::openWindow<PhanSnd>();
+        ASSERT_NE(phantom, nullptr);
+        ASSERT_TRUE(phantom->menus()->choose("UserBankBank0"));
+        hands::clickMiddle(phantomSource);
+        rig.settle();
+    }
 };
 
 class GeneticsModelTest : public ModelSwitchTest<SndGen_Win> {
@@ -101,7 +142,9 @@ TEST_F(GeneticsModelTest, OpenedOnTheArcItBreedsAndAuditionsForTheVortaluxOnceTh
     SndGen_Win& w = openFromMenu();
     w.seedSource = [] { return std::uint64_t{41}; };
     w.AutoA->setChecked(false);
-    // Parent 1 a program only the ARC can play, taken while the ARC is selected.
+    // Parent 1 a program only the ARC can play, taken while the ARC is
+    // selected from a phantom bank (kept on the computer as it was).
+    fillFromAPhantomBankOfTheMirror(*w.BUT_M[GeneratorWindow::kSourcePhantom]);
     const int arcOnly = rowBeyondTheVortalux(*w.Prg_M);
     ASSERT_GE(arcOnly, 0) << "the ARC bank holds a program with an ARC-only oscillator";
     selectRow(*w.Prg_M, arcOnly);
@@ -131,6 +174,39 @@ TEST_F(GeneticsModelTest, OpenedOnTheArcItBreedsAndAuditionsForTheVortaluxOnceTh
     EXPECT_EQ(rig.state().editor.EVL_EDIT.Data, rig.synth().editBuffer.Data);
 }
 
+TEST_F(GeneticsModelTest, AtTheSwitchTheParentListsShowTheNewModelsBankAtOnceAndTheChildrenStay)
+{
+    SndGen_Win& w = openFromMenu();
+    w.seedSource = [] { return std::uint64_t{7}; };
+    w.AutoA->setChecked(false);
+    hands::clickMiddle(*w.BUT_M[GeneratorWindow::kSourceArpOn]);
+    hands::clickMiddle(*w.BUT_D[2]);
+    ASSERT_TRUE(w.menuBar()->choose(GeneratorMenuNames::kGenerate[0]));
+    rig.settle();
+    const auto arcParents = listed(*w.Prg_D);
+    const auto children = listed(*w.Prg_KIDS);
+    ASSERT_EQ(children.size(), 100u);
+    ASSERT_TRUE(sim::saveWindowPictures(w, QStringLiteral("genetics-arc-before-switch")));
+    const int dumps = rig.synth().counters.editDumps;
+
+    switchToTheVortalux();
+    // No click: the parents' lists hold the Vortalux's bank, their first
+    // rows the parents; the children bred on the ARC stay; nothing is sent.
+    std::vector<std::optional<Block>> arpOn;
+    for (std::size_t n = 0; n < static_cast<std::size_t>(kBankProgramCount); ++n)
+        if (rig.state().bank.EVL_PROG[n].Arp_ON())
+            arpOn.push_back(rig.state().bank.EVL_PROG[n].Data);
+    EXPECT_EQ(listed(*w.Prg_M), arpOn);
+    EXPECT_EQ(listed(*w.Prg_D), bankSource(rig.state(), 2));
+    EXPECT_NE(listed(*w.Prg_D), arcParents);
+    ASSERT_GT(w.Prg_D->PRG_COUNT(), 0);
+    EXPECT_EQ(w.DAD_PRG.Data, w.Prg_D->PROG(0)->Data);
+    EXPECT_EQ(w.DadText->text().toStdString(), w.Prg_D->PROG(0)->trimName());
+    EXPECT_EQ(listed(*w.Prg_KIDS), children);
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps);
+    ASSERT_TRUE(sim::saveWindowPictures(w, QStringLiteral("genetics-vortalux-after-switch")));
+}
+
 class MorpherModelTest : public ModelSwitchTest<Morpher_Win> {
 protected:
     MorpherModelTest() : ModelSwitchTest("OptionsMorpher") {}
@@ -139,12 +215,14 @@ protected:
 TEST_F(MorpherModelTest, OpenedOnTheArcItMorphsAndPlaysThePadForTheVortaluxOnceThatIsSelected)
 {
     Morpher_Win& w = openFromMenu();
+    fillFromAPhantomBankOfTheMirror(*w.BUT_A[GeneratorWindow::kSourcePhantom]);
     const int arcOnly = rowBeyondTheVortalux(*w.Prg_A);
     ASSERT_GE(arcOnly, 0);
     selectRow(*w.Prg_A, arcOnly);
     ASSERT_TRUE(heard(w.MOM_VX));
 
     switchToTheVortalux();
+    EXPECT_TRUE(modelcheck::holdsTypesBeyond(w.MOM_VX, false)) << "A is still the ARC's program";
     w.SCR->setValue(30);
     ASSERT_EQ(w.Morphers.size(), 101u);
     for (std::size_t s = 0; s < w.Morphers.size(); ++s)
@@ -162,6 +240,30 @@ TEST_F(MorpherModelTest, OpenedOnTheArcItMorphsAndPlaysThePadForTheVortaluxOnceT
     ASSERT_TRUE(sim::processUntil([&] { return rig.synth().editBuffer.VX_Decode()[28] == 63; }));
     hands::moveTo(*w.PadC, QPointF(170, 80));
     ASSERT_TRUE(sim::processUntil([&] { return rig.synth().editBuffer.VX_Decode()[28] == oscTypeMax(false); }));
+}
+
+TEST_F(MorpherModelTest, AtTheSwitchTheListsShowTheNewModelsBankAtOnce)
+{
+    Morpher_Win& w = openFromMenu();
+    hands::clickMiddle(*w.BUT_B[3]);
+    rig.settle();
+    const auto arcA = listed(*w.Prg_A);
+    ASSERT_EQ(arcA, bankSource(rig.state(), -1));
+    ASSERT_EQ(listed(*w.Prg_B), bankSource(rig.state(), 3));
+    ASSERT_TRUE(sim::saveWindowPictures(w, QStringLiteral("morpher-arc-before-switch")));
+    const int dumps = rig.synth().counters.editDumps;
+
+    switchToTheVortalux();
+    // No click: both lists hold the Vortalux's bank, their first rows are A
+    // and B, and nothing is sent.
+    EXPECT_EQ(listed(*w.Prg_A), bankSource(rig.state(), -1));
+    EXPECT_NE(listed(*w.Prg_A), arcA);
+    EXPECT_EQ(listed(*w.Prg_B), bankSource(rig.state(), 3));
+    ASSERT_GT(w.Prg_B->PRG_COUNT(), 0);
+    EXPECT_EQ(w.MOM_VX.Data, w.Prg_A->PROG(0)->Data);
+    EXPECT_EQ(w.DAD_VX.Data, w.Prg_B->PROG(0)->Data);
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps);
+    ASSERT_TRUE(sim::saveWindowPictures(w, QStringLiteral("morpher-vortalux-after-switch")));
 }
 
 } // namespace

@@ -197,6 +197,63 @@ TEST(LibraryFile, ASnapshotListWithoutHeaderLoadsItsRecords)
     EXPECT_TRUE(lib.CAT_DATA.empty());
 }
 
+TEST(LibraryFile, BytesBeforeTheStartTagAndLineEndsAfterTheEndTagAreNotRead)
+{
+    Library_Class source;
+    source.AddItem(record("A", 0), 0);
+    source.AddItem(record("B", 0), 4);
+    const Block library = source.file_LibCollect();
+    const Block empty = bytesOf("VortaluxLibr><VortaluxLibr");
+    Block snapshots = bytesOf("VortaluxLibr>");
+    for (const Block& r : {record("S1", 3), record("S2", 200)})
+        snapshots.insert(snapshots.end(), r.begin(), r.end());
+    const Block end = bytesOf("<VortaluxLibr");
+    snapshots.insert(snapshots.end(), end.begin(), end.end());
+    const auto with = [](const Block& before, const Block& file, std::string_view after) {
+        Block out = before;
+        out.insert(out.end(), file.begin(), file.end());
+        out.insert(out.end(), after.begin(), after.end());
+        return out;
+    };
+    const std::string_view nulAndSub("\r\n\0\x1A", 4);
+    struct Case {
+        const char* what;
+        Block file;
+        std::size_t records;
+        bool library;   // also read as a library (a snapshot list's records may hold any category)
+    };
+    const std::vector<Case> cases = {
+        {"an empty library and LF", with({}, empty, "\n"), 0, true},
+        {"an empty library and CR LF", with({}, empty, "\r\n"), 0, true},
+        {"a library and CR LF", with({}, library, "\r\n"), 2, true},
+        {"a library, a line end, NUL and 0x1A", with({}, library, nulAndSub), 2, true},
+        {"text before the start tag", with(bytesOf("Saved on Monday\n"), library, ""), 2, true},
+        {"a snapshot list and LF", with({}, snapshots, "\n"), 2, false},
+        {"a snapshot list and any text", with(bytesOf("\xEF\xBB\xBF"), snapshots, "\r\nnotes: two leads\r\n"), 2,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LibraryFile::Parsed asSnapshots = LibraryFile::parseSnapshots(c.file);
+        ASSERT_TRUE(asSnapshots.ok());
+        EXPECT_EQ(asSnapshots.recordCount(), c.records);
+        if (!c.library)
+            continue;
+        const LibraryFile::Parsed asLibrary = LibraryFile::parse(c.file);
+        ASSERT_TRUE(asLibrary.ok());
+        EXPECT_EQ(asLibrary.recordCount(), c.records);
+        EXPECT_EQ(asLibrary.header, c.records > 0 ? headerOf(false) : std::string())
+            << "the line end is no part of the last category's name";
+    }
+    // A header cut short is still a damaged library, whatever follows it.
+    const Block cutHeader(library.begin(), library.end() - 200);
+    EXPECT_EQ(LibraryFile::parse(with({}, cutHeader, "\r\n")).refusal, LibraryFile::Refusal::CutShort);
+    // And a byte lost among the records still refuses a snapshot list, a line end after it or not.
+    Block lost = snapshots;
+    lost.erase(lost.begin() + 13 + 316 + 20);
+    EXPECT_EQ(LibraryFile::parseSnapshots(with({}, lost, "\n")).refusal, LibraryFile::Refusal::CutShort);
+}
+
 TEST(LibraryFile, RecordBytesThatSpellTheEndTagDoNotEndTheRecords)
 {
     Block r = record("TRICKY", 6);

@@ -45,6 +45,8 @@ struct RecordingSelector : ProgramSelector {
         EXPECT_EQ(request, requestExpected);
         selected.push_back(n);
     }
+    std::vector<std::int64_t> shown;
+    void Show_Program(std::int64_t n) override { shown.push_back(n); }
 };
 
 struct RecordingWindow : TransmitWindowView {
@@ -309,6 +311,45 @@ TEST_F(DumpQueue, APickDuringTheRunsIsSelectedAndAskedForWhenTheyHaveEnded)
     EXPECT_FALSE(queue.holdPick(7));
 }
 
+TEST_F(DumpQueue, AWriteOfOneWaitsItsTurnAndOnlyTheOneMadeCurrentIsSelectedAtTheEnd)
+{
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(queue.add_Item(program(i), 20 + i, i));
+    queue.StartMe(true);
+    EXPECT_TRUE(queue.holdPick(5));
+    // A rename: in line, and it leaves the current program alone.
+    ASSERT_TRUE(queue.writeOne(program(60), 40, false));
+    // The Write Program dialog: current at once on screen, a later choice than the pick.
+    ASSERT_TRUE(queue.writeOne(program(77), 150, true));
+    EXPECT_EQ(selector.shown, std::vector<std::int64_t>{150});
+    EXPECT_EQ(app.bank.EVL_PROG[40].Data, program(60).Data) << "the lists show both at once";
+    EXPECT_EQ(app.bank.EVL_PROG[150].Data, program(77).Data);
+    EXPECT_EQ(sender.locations(), std::vector<int>{20});
+    ack(3);
+    EXPECT_EQ(sender.locations(), (std::vector<int>{20, 21, 40, 150}));
+    EXPECT_TRUE(selector.selected.empty());
+    ack();
+    EXPECT_EQ(selector.selected, std::vector<std::int64_t>{150}) << "selected once stored; the held pick is gone";
+    EXPECT_FALSE(queue.isWriting());
+    EXPECT_FALSE(queue.writeOne(program(1), 300, true));
+    EXPECT_EQ(sender.locations().size(), 4u);
+}
+
+TEST_F(DumpQueue, AnEditDuringARunKeepsItsEndFromChangingTheCurrentProgram)
+{
+    app.editor.EVL_EDIT.SetData(SimSynth::makeRecord(500));
+    for (const bool edited : {false, true}) {
+        selector.selected.clear();
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(queue.add_Item(program(i), 20 + i, i));
+        queue.StartMe(true);
+        if (edited)
+            app.editor.EVL_EDIT.storeParamValue(40, app.editor.EVL_EDIT.VX_Decode()[40] + 1);
+        ack(2);
+        EXPECT_EQ(selector.selected, edited ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{21});
+    }
+}
+
 TEST_F(DumpQueue, LocationsAreHeldUntilTheirDumpIsAcknowledged)
 {
     for (int i = 0; i < 3; ++i)
@@ -389,17 +430,72 @@ TEST_F(DumpQueue, AfterADeadlineNoAcknowledgementIsTakenUntilTheSynthesizerAnswe
     EXPECT_EQ(selector.selected, std::vector<std::int64_t>{90});
     EXPECT_FALSE(queue.deadlineTimer().isActive());
 
-    // No answer to the question either: after its own deadline the line goes on.
+    // No answer to the question either: after its own deadline the run
+    // waiting in line ends unsent, with one message.
     for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(queue.add_Item(program(i), 60 + i, i));
     queue.StartMe(true);
     queue.Deadline_Action();
+    ASSERT_EQ(messages.messages.size(), 2u);
     ASSERT_TRUE(queue.add_Item(program(5), 70, 0));
+    ASSERT_TRUE(queue.add_Item(program(6), 71, 1));
     queue.StartMe(true);
     EXPECT_EQ(sender.locations().back(), 60);
     queue.Deadline_Action();
-    EXPECT_EQ(sender.locations().back(), 70);
+    EXPECT_EQ(sender.locations().back(), 60) << "nothing more is sent";
+    ASSERT_EQ(messages.messages.size(), 3u);
+    EXPECT_NE(messages.messages.back().find("071 "), std::string::npos) << messages.messages.back();
+    EXPECT_NE(messages.messages.back().find("072 "), std::string::npos) << messages.messages.back();
+    EXPECT_FALSE(queue.isWriting());
+    EXPECT_FALSE(queue.deadlineTimer().isActive());
+    EXPECT_TRUE(queue.holdsWrite(70));
+
+    // The next write asks first; an acknowledgement before the answer is a
+    // late one and releases nothing.
+    ASSERT_TRUE(queue.add_Item(program(8), 80, 0));
+    queue.StartMe(true);
+    EXPECT_EQ(sender.sent.back(), sysex::identityRequest());
     EXPECT_TRUE(queue.deadlineTimer().isActive());
+    ack();
+    EXPECT_EQ(sender.locations().back(), 60);
+    queue.synthAnswered();
+    EXPECT_EQ(sender.locations().back(), 80);
+    EXPECT_EQ(queue.deadlineTimer().interval(), queue.deadlineMs());
+}
+
+TEST_F(DumpQueue, ARunEndedAtADeadlineWithOthersInLineIsToldOnceWithTheirFate)
+{
+    fakes::FakeMessageBoxes messages;
+    queue.setMessages(&messages);
+    auto startRun = [&](int first) {
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(queue.add_Item(program(first + i), first + i, i));
+        queue.StartMe(true);
+    };
+    // A silent synthesizer: the first run's deadline, then the inquiry's.
+    startRun(10);
+    startRun(20);
+    queue.Deadline_Action();
+    EXPECT_TRUE(messages.messages.empty()) << "the run in line waits for the answer, and so does the word";
+    EXPECT_EQ(sender.sent.back(), sysex::identityRequest());
+    queue.Deadline_Action();
+    ASSERT_EQ(messages.messages.size(), 1u) << "every run ends with one message";
+    for (const char* shown : {"011 ", "012 ", "021 ", "022 "})
+        EXPECT_NE(messages.messages.front().find(shown), std::string::npos) << shown;
+    EXPECT_FALSE(queue.isWriting());
+
+    // A synthesizer that answers: the first run is told, the next one is written.
+    messages.messages.clear();
+    queue.synthAnswered();
+    startRun(30);
+    startRun(40);
+    queue.Deadline_Action();
+    EXPECT_TRUE(messages.messages.empty());
+    queue.synthAnswered();
+    EXPECT_EQ(sender.locations().back(), 40);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages.front().find("031 "), std::string::npos);
+    EXPECT_EQ(messages.messages.front().find("041 "), std::string::npos);
 }
 
 TEST_F(DumpQueue, AWindowRunPastItsDeadlineClosesItsWindowAndNamesTheBankShortly)

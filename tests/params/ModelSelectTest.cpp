@@ -129,6 +129,7 @@ public:
     {
         calls.push_back(std::string("background ") + std::string(ModelSelect::backgroundPictureName(org)));
     }
+    void followModel() override { log("follow", m_state.synth.VX_ARC); }
 
     std::vector<std::string> calls;
     bool m_saveSucceeds = true;
@@ -146,7 +147,8 @@ TEST(ModelSelect, WindowOpeningLoadsTheSelectedModelWithoutSaving)
     RecordingHost host(state);
     EXPECT_EQ(ModelSelect::SetModel(state.synth, true, ModelSelect::ModelChoice::WindowOpened, host),
               ModelSelect::ModelSwitchResult::Loaded);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"load arc", "ticks 01", "adjust arc", "background arcBack"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"load arc", "ticks 01", "adjust arc", "background arcBack", "follow arc"}));
 }
 
 TEST(ModelSelect, WindowOpeningSetsFlagsThatWereBothOff)
@@ -179,7 +181,7 @@ TEST(ModelSelect, SwitchingSavesTheModelLeftThenLoadsTheOther)
     EXPECT_EQ(ModelSelect::SetModel(state.synth, true, ModelSelect::ModelChoice::MenuChoice, host),
               ModelSelect::ModelSwitchResult::Switched);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"save org", "load arc", "ticks 01", "adjust arc",
-                                                    "background arcBack"}));
+                                                    "background arcBack", "follow arc"}));
     EXPECT_TRUE(state.synth.VX_ARC);
     EXPECT_FALSE(state.synth.VX_ORG);
 

@@ -123,19 +123,23 @@ TEST(PhantomCollectionFile, TheMarkerIsTheLastAtABankBoundaryWithOnlyNameTextAft
         {"no name lines", join({a, b, c, marker}), {"BANK 1", "BANK 2", "BANK 3"}},
         {"a line too many", join({a, b, c, marker, bytesOf("1\r\n2\r\n3\r\n4\r\n")}), {"1", "2", "3"}},
         {"names holding a lone LF", join({a, b, c, marker, bytesOf("O\nNE\r\n\n\r\nT\nHREE\r\n")}),
-         {"ONE", "BANK 2", "THREE"}},
+         {"O\nNE", "\n", "T\nHREE"}},
         {"the marker at the first bank's start", join({phantomBankStartingWithTheMarker(4), marker, bytesOf("X\r\n")}),
          {"X"}},
         {"banks of name text, the second starting with the marker",
          join({printableBank, marker, Block(31590, 'x'), marker, bytesOf("P\r\n")}), {"P", "BANK 2"}},
+        {"banks of Latin-1 name text and TABs, the second starting with the marker",
+         join({Block(31600, 0xE9), marker, Block(31590, '\t'), marker, bytesOf("\xC9\r\n")}), {"\xC9", "BANK 2"}},
         {"a control byte among the names", join({a, b, c, marker, bytesOf("ONE\x01\r\n")}), {},
          PB::Refusal::NoMarker},
-        {"a Latin-1 byte among the names", join({a, b, marker, bytesOf("\xE9t\xE9\r\n")}), {}, PB::Refusal::NoMarker},
+        {"a DEL byte among the names", join({a, b, marker, bytesOf("ON\x7F\r\n")}), {}, PB::Refusal::NoMarker},
         {"cut inside the marker", join({a, b, c, bytesOf("endofb")}), {}, PB::Refusal::MarkerCut},
         {"cut inside the marker, names lost", join({a, b, bytesOf("e")}), {}, PB::Refusal::MarkerCut},
         {"cut inside the last bank", join({a, b, Block(c.begin(), c.begin() + 3000)}), {}, PB::Refusal::NoMarker},
-        {"a binary byte after the last name", join({a, b, marker, bytesOf("ONE\r\nTWO\r\n"), Block(1, 0)}), {},
+        {"a NUL byte ending the last name", join({a, b, marker, bytesOf("ONE\r\nTWO"), Block(1, 0)}), {},
          PB::Refusal::NoMarker},
+        {"a NUL byte among the names", join({a, b, marker, bytesOf("ONE\r\n"), Block(1, 0), bytesOf("TWO\r\n")}),
+         {}, PB::Refusal::NoMarker},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,6 +188,48 @@ TEST(PhantomCollectionFile, NameLinesGiveTheBanksTheirNames)
         const PB::Collection read = PB::parseCollection(join({banks, bytesOf(c.part)}));
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.names, c.names);
+    }
+}
+
+TEST(PhantomCollectionFile, NamesInLatin1WithTabsOrPaddingAfterThemAreReadAndWrittenBackAsTheyWere)
+{
+    const std::vector<Block> banks{phantomBank(1), phantomBank(2)};
+    const Block image = join({banks[0], banks[1], bytesOf("endofbanks")});
+    const std::string longName(300, 'L');
+    std::string high;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high.push_back(static_cast<char>(b));
+    struct Case {
+        const char* what;
+        std::string part;
+        std::vector<std::string> names;
+        bool writtenBackAsRead;   // the names' lines, byte for byte
+    };
+    const Case cases[] = {
+        {"accented letters", "Cr\xE8me br\xFBl\xE9" "e\r\n\xC9t\xE9\r\n", {"Cr\xE8me br\xFBl\xE9" "e", "\xC9t\xE9"}, true},
+        {"a TAB in a name", "Lead\tA\r\n\tPads\r\n", {"Lead\tA", "\tPads"}, true},
+        {"every byte from 0x80 to 0xFF", "A\r\n" + high + "\r\n", {"A", high}, true},
+        {"NUL padding after the last line end", std::string("A\r\nB\r\n") + std::string(40, '\0'), {"A", "B"}, false},
+        {"0x1A after the last line end", "A\r\nB\r\n\x1A", {"A", "B"}, false},
+        {"NUL and 0x1A after a lone LF", std::string("A\r\nB\r\n\n\x1A\0\0", 10), {"A", "B"}, false},
+        {"padding right after the marker", std::string("\0\0\x1A", 3), {"BANK 1", "BANK 2"}, false},
+        {"a name longer than 255 bytes is cut there", "A\r\n" + longName + "\r\n", {"A", longName.substr(0, 255)},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Block file = join({image, bytesOf(c.part)});
+        const PB::Collection read = PB::parseCollection(file);
+        ASSERT_TRUE(read.ok());
+        ASSERT_EQ(read.banks.size(), 2u);
+        EXPECT_EQ(read.names, c.names);
+        std::vector<Block> again;
+        for (const auto& bank : read.banks)
+            again.emplace_back(bank.begin(), bank.end());
+        EXPECT_EQ(again, banks);
+        if (c.writtenBackAsRead) {
+            EXPECT_EQ(PB::collectionImage(again, read.names), file);
+        }
     }
 }
 

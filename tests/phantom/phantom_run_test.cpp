@@ -110,10 +110,15 @@ TEST(PhantomRuns, ADamagedCollectionFileIsKeptAsideAtStartUpAndNamed)
     struct Case {
         const char* what;
         Block bytes;
+        const char* reason;   // the notice says why
     };
-    for (const Case& c : {Case{"markers everywhere, name text spoiled", crafted}, Case{"marker cut", noMarker}, Case{"foreign", Block(foreign.begin(), foreign.end())},
-                          Case{"empty", Block{}}, Case{"cut inside its marker", cutInMarker},
-                          Case{"a control byte in a name", controlByteName}}) {
+    const char* const notACollection = "It is not a bank collection, or it is damaged.";
+    for (const Case& c : {Case{"markers everywhere, name text spoiled", crafted, notACollection},
+                          Case{"marker cut", noMarker, "It is cut short."},
+                          Case{"foreign", Block(foreign.begin(), foreign.end()), notACollection},
+                          Case{"empty", Block{}, "It is empty, or it could not be read."},
+                          Case{"cut inside its marker", cutInMarker, "It is cut short."},
+                          Case{"a control byte in a name", controlByteName, notACollection}}) {
         SCOPED_TRACE(c.what);
         Outside outside;
         QDir().mkpath(outside.settingsFolder());
@@ -125,6 +130,8 @@ TEST(PhantomRuns, ADamagedCollectionFileIsKeptAsideAtStartUpAndNamed)
             ASSERT_EQ(outside.messages.messages.size(), 1u);
             const std::string& notice = outside.messages.messages[0];
             EXPECT_NE(notice.find("vxphantombanks.dat.unreadable"), std::string::npos) << notice;
+            EXPECT_NE(notice.find(std::string(c.reason) + " The phantom banks start with one bank"), std::string::npos)
+                << notice;
         });
         EXPECT_EQ(phantomFileBytes(outside.settingsFile("vxphantombanks.dat.unreadable")), c.bytes)
             << "kept as it was";
@@ -139,12 +146,16 @@ TEST(PhantomRuns, AGoodCollectionLoadsWholeAndTheQuitNeverShrinksIt)
         const char* what;
         std::string nameLines;
         std::vector<std::string> names;
+        std::size_t padding = 0;   // ignored bytes after the last line end, not written back
     };
     const Case cases[] = {
         {"the last name line without its line end", "ONE\r\nTWO\r\nTHREE", {"ONE", "TWO", "BANK 3"}},
         {"every line ended", "ONE\r\nTWO\r\nTHREE\r\n", {"ONE", "TWO", "THREE"}},
-        {"names holding a lone LF", "O\nNE\r\n\n\r\nTHREE\r\n", {"ONE", "BANK 2", "THREE"}},
+        {"names holding a lone LF", "O\nNE\r\n\n\r\nTHREE\r\n", {"O\nNE", "\n", "THREE"}},
         {"no names", "", {"BANK 1", "BANK 2", "BANK 3"}},
+        {"accented letters and a TAB", "Cr\xE8me\r\n\xC9t\xE9\tB\r\nTHREE\r\n", {"Cr\xE8me", "\xC9t\xE9\tB", "THREE"}},
+        {"a line end and padding after the last name", std::string("ONE\r\nTWO\r\nTHREE\r\n\n\x1A\0", 20),
+         {"ONE", "TWO", "THREE"}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,7 +171,7 @@ TEST(PhantomRuns, AGoodCollectionLoadsWholeAndTheQuitNeverShrinksIt)
             EXPECT_TRUE(outside.messages.messages.empty());
         });
         const Block written = phantomFileBytes(outside.settingsFile(kCollectionFile));
-        EXPECT_GE(written.size(), file.size()) << "the quit never shrinks a good file";
+        EXPECT_GE(written.size() + c.padding, file.size()) << "the quit never shrinks a good file";
         EXPECT_EQ(written, PhantomBanks::collectionImage(banks, c.names));
         EXPECT_FALSE(QFile::exists(outside.settingsFile("vxphantombanks.dat.unreadable")));
     }

@@ -219,6 +219,64 @@ TEST_F(PhantomWindowTest, LoadBankCollectionFileAsksToSaveTheCurrentCollectionFi
     EXPECT_EQ(rig.outside.failures.paths, std::vector<std::string>{unwritable});
 }
 
+TEST_F(PhantomWindowTest, ACollectionWithLatin1NamesATabAndAnOverlongNameLoadsWholeAndIsSavedAsRead)
+{
+    std::vector<Block> banks;
+    for (int b = 0; b < 3; ++b) {
+        Block bank;
+        for (int s = 0; s < 100; ++s) {
+            const Block record = SimSynth::makeRecord(700 + 100 * b + s);
+            bank.insert(bank.end(), record.begin(), record.end());
+        }
+        banks.push_back(std::move(bank));
+    }
+    const std::string accented = "Cr\xE8me br\xFBl\xE9" "e";
+    const std::string tabbed = "Lead\tPads";
+    const std::string overlong(1 << 20, 'N');
+    const Block file = PhantomBanks::collectionImage(banks, std::vector<std::string>{accented, tabbed, overlong});
+    const QString path = rig.outside.tmp.filePath(QStringLiteral("latin.vx_banks"));
+    const QString savedAs = rig.outside.tmp.filePath(QStringLiteral("saved.vx_banks"));
+    ASSERT_TRUE(sim::writeFileBytes(path, file));
+
+    PhanSnd& w = open();
+    rig.outside.messages.yesNoCancelAnswers = {fakes::FakeMessageBoxes::kNo};
+    rig.outside.dialogs.answers = {path.toStdString()};
+    EXPECT_TRUE(choose(w, "FileLoadBankCollectionFile"));
+    EXPECT_TRUE(rig.outside.messages.messages.empty()) << rig.outside.messages.messages.front();
+    ASSERT_EQ(store().bankCount(), 3);
+    PhantomBankListClass& list = *w.PCON->Combo_Bank;
+    ASSERT_EQ(list.topLevelItemCount(), 3);
+    EXPECT_EQ(list.topLevelItem(0)->text(1), QString::fromLatin1(accented.data(), qsizetype(accented.size())));
+    EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("Lead Pads")) << "the TAB is shown as a space";
+    EXPECT_EQ(list.topLevelItem(2)->text(1), QString(255, QLatin1Char('N'))) << "a name is cut at 255 bytes";
+    for (int row : {2, 0, 1}) {
+        hands::click(*list.viewport(), list.visualItemRect(list.topLevelItem(row)).center());
+        rig.settle();
+        EXPECT_EQ(store().phan_BANK, row);
+        EXPECT_EQ(store().PHAN_P[0].GetData(), SimSynth::makeRecord(700 + 100 * row)) << row;
+    }
+
+    rig.outside.dialogs.answers = {savedAs.toStdString()};
+    EXPECT_TRUE(choose(w, "FileSaveBankCollectionFile"));
+    EXPECT_EQ(sim::fileBytes(savedAs),
+              PhantomBanks::collectionImage(banks, std::vector<std::string>{accented, tabbed, overlong.substr(0, 255)}))
+        << "the names written back as they were read, the overlong one as cut";
+}
+
+TEST_F(PhantomWindowTest, ABankFileRefusedIsNamedAsItsFileNameReads)
+{
+    const QString path = rig.outside.tmp.filePath(QStringLiteral("Cr\u00E8me.vx_bank"));
+    ASSERT_TRUE(sim::writeFileBytes(path, Block(100, 0x41)));
+    PhanSnd& w = open();
+    const Block before = store().image();
+    rig.outside.dialogs.answers = {path.toStdString()};
+    EXPECT_TRUE(choose(w, "LoadBankFromFromFile"));
+    ASSERT_EQ(rig.outside.messages.messages.size(), 1u);
+    EXPECT_EQ(rig.outside.messages.messages.front(),
+              "The file \"Cr\xC3\xA8me.vx_bank\" is not a bank of 100 programs: nothing was loaded.");
+    EXPECT_EQ(store().image(), before);
+}
+
 TEST_F(PhantomWindowTest, TheFactoryListLeavesAChoiceMadeUnderTheEchoGuardUnshown)
 {
     PhanSnd& w = open();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "params/ParamTable.h"
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"
 #include "support/ProgramRecorders.h"
@@ -42,6 +43,17 @@ inline Block patternRecord()
     Block b(kRecordSize);
     for (std::size_t i = 0; i < b.size(); ++i)
         b[i] = static_cast<std::uint8_t>((i * 7 + 3) & 0xFF);
+    return b;
+}
+
+// The pattern record with its oscillator types brought below 128, types
+// both models have: a program any model holds, which leaves for the
+// synthesizer and is shown byte for byte.
+inline Block heldPatternRecord()
+{
+    Block b = patternRecord();
+    for (const int t : kOscTypeParams)
+        b[static_cast<std::size_t>(kProgramParams[static_cast<std::size_t>(t)].Offset)] &= 0x7F;
     return b;
 }
 

@@ -247,7 +247,7 @@ protected:
 
 TEST_F(TimbreClipboard, CopyOfAPasteIntoBShowsAndSendsOnce)
 {
-    app.editor.EVL_EDIT.SetData(td::patternRecord());
+    app.editor.EVL_EDIT.SetData(td::heldPatternRecord());
     ASSERT_TRUE(clip.Copy_Timbre_Fun(0, app.editor.EVL_EDIT));
     ASSERT_EQ(clip.COPY_Timbre.size(), 200u);
     const Block timbreA(app.editor.EVL_EDIT.Data->begin() + 16, app.editor.EVL_EDIT.Data->begin() + 124);

@@ -2,6 +2,9 @@
 
 #include "ProgramTestData.h"
 #include "state/AppState.h"
+#include "params/OscTypes.h"
+#include "params/ParamTable.h"
+#include "program/ModelHold.h"
 #include "program/QXR_Zip.h"
 #include "program/VX_Program.h"
 
@@ -168,7 +171,7 @@ TEST_F(SendFixture, SendToEditWithoutShowOnlySends)
 {
     app.synth.MIDI_CH = 15;
     app.editor.EVL_EDIT.SetData(td::filledRecord(0x11));
-    const VX_Program p = withRecord(td::patternRecord());
+    const VX_Program p = withRecord(td::heldPatternRecord());
     ASSERT_TRUE(p.Send_To_Edit(false, dumpRoute(app, sender), app.editor.EVL_EDIT, display));
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], p.Format_Program_EDIT(15));
@@ -180,22 +183,51 @@ TEST_F(SendFixture, SendToEditWithoutShowOnlySends)
 
 TEST_F(SendFixture, SendToEditWithShowMakesItTheEditProgramFirst)
 {
-    const VX_Program p = withRecord(td::patternRecord());
+    const VX_Program p = withRecord(td::heldPatternRecord());
     ASSERT_TRUE(p.Send_To_Edit(true, dumpRoute(app, sender), app.editor.EVL_EDIT, display));
-    EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::patternRecord());
+    EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::heldPatternRecord());
     ASSERT_EQ(display.events, std::vector<std::string>{"show"});
-    EXPECT_EQ(display.shown[0], td::patternRecord());
+    EXPECT_EQ(display.shown[0], td::heldPatternRecord());
     ASSERT_EQ(sender.sent.size(), 1u);
 }
 
 TEST_F(SendFixture, EditProgramSendsItself)
 {
-    app.editor.EVL_EDIT.SetData(td::patternRecord());
+    app.editor.EVL_EDIT.SetData(td::heldPatternRecord());
     ASSERT_TRUE(app.editor.EVL_EDIT.Send_To_Edit(true, dumpRoute(app, sender), app.editor.EVL_EDIT, display));
-    EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::patternRecord());
+    EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::heldPatternRecord());
     EXPECT_EQ(display.events, std::vector<std::string>{"show"});
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], app.editor.EVL_EDIT.Format_Program_EDIT(0));
+}
+
+// Byte 28 of the pattern is 199 and byte 108 is 247: types neither model
+// has. What leaves, and what the edit program and the bank mirror take, is
+// the program held to the route's model; the program sent keeps its record.
+TEST_F(SendFixture, AProgramIsSentHeldToTheRoutesModelAndKeepsItsOwnRecord)
+{
+    const VX_Program p = withRecord(td::patternRecord());
+    for (const bool arc : {false, true}) {
+        SCOPED_TRACE(arc);
+        app.synth.VX_ARC = arc;
+        app.synth.VX_ORG = !arc;
+        sender.sent.clear();
+        const VX_Program held = heldToModel(p, arc);
+        ASSERT_NE(held.Data, p.Data);
+        const std::vector<std::int64_t> values = held.VX_Decode();
+        for (const int t : kOscTypeParams)
+            EXPECT_LE(values[std::size_t(t)], oscTypeMax(arc)) << t;
+
+        ASSERT_TRUE(p.Send_To_Edit(true, dumpRoute(app, sender), app.editor.EVL_EDIT, display));
+        ASSERT_TRUE(p.Send_To_Rom(5, false, dumpRoute(app, sender), app.bank.EVL_PROG, display));
+        ASSERT_EQ(sender.sent.size(), 2u);
+        EXPECT_EQ(sender.sent[0], held.Format_Program_EDIT(0));
+        EXPECT_EQ(sender.sent[1], held.Format_Program_ROM(5, 0));
+        EXPECT_EQ(app.editor.EVL_EDIT.Data, held.Data);
+        EXPECT_EQ(display.shown.back(), *held.Data);
+        EXPECT_EQ(app.bank.EVL_PROG[5].Data, held.Data);
+        EXPECT_EQ(*p.Data, td::patternRecord());
+    }
 }
 
 TEST_F(SendFixture, ChannelIsMaskedToFourBits)
@@ -225,9 +257,9 @@ TEST_F(SendFixture, ShortRecordSendsNothingAndKeepsTheBuffer)
 TEST_F(SendFixture, SendToRomStoresInTheMirrorRefreshesThenSends)
 {
     app.synth.MIDI_CH = 2;
-    const VX_Program p = withRecord(td::patternRecord());
+    const VX_Program p = withRecord(td::heldPatternRecord());
     ASSERT_TRUE(p.Send_To_Rom(299, true, dumpRoute(app, sender), app.bank.EVL_PROG, display));
-    EXPECT_EQ(*app.bank.EVL_PROG[299].Data, td::patternRecord());
+    EXPECT_EQ(*app.bank.EVL_PROG[299].Data, td::heldPatternRecord());
     EXPECT_EQ(display.events, std::vector<std::string>{"banks+select"});
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], p.Format_Program_ROM(299, 2));
@@ -235,15 +267,15 @@ TEST_F(SendFixture, SendToRomStoresInTheMirrorRefreshesThenSends)
 
     // The copy is independent of the sender's record.
     (*app.bank.EVL_PROG[299].Data)[0] = 0;
-    EXPECT_EQ(*p.Data, td::patternRecord());
+    EXPECT_EQ(*p.Data, td::heldPatternRecord());
 }
 
 TEST_F(SendFixture, SendToRomWithoutRefreshAndFromTheMirrorItself)
 {
-    app.bank.EVL_PROG[7].SetData(td::patternRecord());
+    app.bank.EVL_PROG[7].SetData(td::heldPatternRecord());
     ASSERT_TRUE(app.bank.EVL_PROG[7].Send_To_Rom(7, false, dumpRoute(app, sender), app.bank.EVL_PROG, display));
     EXPECT_TRUE(display.events.empty());
-    EXPECT_EQ(*app.bank.EVL_PROG[7].Data, td::patternRecord());
+    EXPECT_EQ(*app.bank.EVL_PROG[7].Data, td::heldPatternRecord());
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0][7], 7);
 }

@@ -3,6 +3,7 @@
 #include "ProtoFakes.h"
 #include "state/AppState.h"
 #include "midi/Engine.h"
+#include "midi/ModuleNew.h"
 #include "midi/SysexMessages.h"
 #include "params/ParamTable.h"
 #include "program/VX_Program.h"
@@ -116,6 +117,35 @@ TEST_F(EngineTest, ParameterSendersUseTheTableAndTheChannel)
     EXPECT_EQ(s[0], vx::sysex::paramChange(d.mID, d.sID, -24, 2));
     EXPECT_EQ(s[1], (Bytes{0xF0, 0x42, 0x32, 0x00, 0x01, 0x18, 0x41, 0x09, 0x00, 0x03, 0x00, 0x2C, 0x02, 0x00, 0xF7}));
 }
+
+namespace {
+
+// An oscillator type the selected model does not have is held to its last
+// type on the parameter sender's road: shown, kept and sent alike; a type
+// the model has, and every other value, go as they are.
+TEST_F(EngineTest, AnOscillatorTypeChangeIsHeldToTheSelectedModel)
+{
+    state.editor.EVL_EDIT.SetData(record(1));
+    const auto& type = vx::kProgramParams[28];
+    const auto& cutoff = vx::kProgramParams[20];
+    for (const bool arc : {false, true}) {
+        SCOPED_TRACE(arc);
+        state.synth.VX_ARC = arc;
+        state.synth.VX_ORG = !arc;
+        const std::int64_t last = arc ? 138 : 127;
+        engine.senders().Execute_Param_Send(28, 200);
+        EXPECT_EQ(backend.sysex().back(), vx::sysex::paramChange(type.mID, type.sID, last, 0));
+        EXPECT_EQ(state.editor.EVL_EDIT.VX_Decode()[28], last);
+        engine.senders().sendWithoutTwin(28, 131);
+        EXPECT_EQ(backend.sysex().back(), vx::sysex::paramChange(type.mID, type.sID, arc ? 131 : 127, 0));
+        engine.senders().Execute_Param_Send(28, 64);
+        EXPECT_EQ(backend.sysex().back(), vx::sysex::paramChange(type.mID, type.sID, 64, 0));
+        engine.senders().Execute_Param_Send(20, -24);
+        EXPECT_EQ(backend.sysex().back(), vx::sysex::paramChange(cutoff.mID, cutoff.sID, -24, 0));
+    }
+}
+
+} // namespace
 
 TEST_F(EngineTest, ProgramSelectionAndChannelMessagesKeepDataBytesBelow80)
 {

@@ -206,6 +206,9 @@ std::vector<std::pair<int, int>> SimSynth::soundingNotes() const
 
 void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)
 {
+    if (ownHeader(m, channel) && m.size() == sysex::kProgramDumpSize && m[6] == sysex::kFuncProgramDump
+        && ++m_dumpsSent == options.loseDump)
+        return; // lost on the cable: the instrument never hears it
     heardMessages.push_back(m);
     bool acted = false;
     if (m.size() == 6 && m[1] == 0x7E && (m[2] == 0x7F || m[2] == channel) && m[3] == 0x06
@@ -244,10 +247,7 @@ void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)
             acted = editBuffer.setSysexDat(m);
         } else if (f == sysex::kFuncProgramDump && m.size() == sysex::kProgramDumpSize) {
             const int n = m[7] + 128 * m[8];
-            if (n < 300 && programDumpsHeard() + 1 == options.loseProgramDump) {
-                // Damaged on the cable: the instrument neither stores nor acknowledges it.
-                ++counters.lostDumps;
-            } else if (n < 300 && programs[static_cast<std::size_t>(n)].setSysexDat(m)) {
+            if (n < 300 && programs[static_cast<std::size_t>(n)].setSysexDat(m)) {
                 ++counters.programDumps;
                 storedOrder.push_back(n);
                 acted = true;

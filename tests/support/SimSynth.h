@@ -19,11 +19,11 @@
 //
 // Options shape how it answers: a delay (a QTimer, never a wait), no answer
 // at all, acknowledgements held back until the test releases them, one
-// acknowledgement lost, one late (it and every answer after it held until
-// the test releases them, or until the next device inquiry, in order, as a
-// slow instrument would), one program dump lost on its way in (neither stored
-// nor acknowledged), answers cut into packets of a given size, answers
-// gathered into one packet, and unsolicited changes "turned on its panel".
+// program dump lost on its way to it, one acknowledgement lost, one late (it
+// and every answer after it held until the test releases them, or until the
+// next device inquiry, in order, as a slow instrument would), answers cut into
+// packets of a given size, answers gathered into one packet, and unsolicited
+// changes "turned on its panel".
 
 #include "midi/SysexAssembler.h"
 #include "midi/VirtualMidiService.h"
@@ -57,7 +57,7 @@ public:
         int swallowAcknowledgement = 0; // n > 0: the n-th acknowledgement (counted from 1) is never sent
         int lateAcknowledgement = 0;    // n > 0: the n-th acknowledgement, and every answer after it, waits for releaseLate
         bool releaseLateOnInquiry = false; // late answers also leave when a device inquiry arrives, its reply last
-        int loseProgramDump = 0;        // n > 0: the n-th program dump heard (counted from 1) is lost on the way in
+        int loseDump = 0;               // n > 0: the n-th program dump sent to it (counted from 1) is lost on the way: never heard
     };
 
     explicit SimSynth(VirtualMidiService& service, QObject* parent = nullptr);
@@ -98,10 +98,9 @@ public:
         int paramChanges = 0;
         int programChanges = 0;
         int ignoredMessages = 0;  // complete exclusive messages it did not act on
-        int lostDumps = 0;        // program dumps lost on the way in (loseProgramDump)
     } counters;
-    // Program dumps that reached it, stored or lost on the way in.
-    int programDumpsHeard() const { return counters.programDumps + counters.lostDumps; }
+    // Program dumps sent to it so far, lost ones counted (loseDump counts the same way).
+    int programDumpsSent() const { return m_dumpsSent; }
     std::vector<std::vector<std::uint8_t>> heardMessages; // complete exclusive messages, in order
     // Channel messages on any channel (notes, controllers, pitch bend ...), in order.
     std::vector<std::vector<std::uint8_t>> heardChannelMessages;
@@ -157,6 +156,7 @@ private:
     int m_bank = 0;
     int m_heldAcks = 0;
     int m_acksDue = 0;       // acknowledgements owed so far, swallowed and held ones counted
+    int m_dumpsSent = 0;     // program dumps sent to it, lost ones counted
     bool m_lateStarted = false;
     std::vector<std::vector<std::uint8_t>> m_late;
     int m_delayedAnswers = 0;

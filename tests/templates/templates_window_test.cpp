@@ -7,6 +7,9 @@
 #include "TemplatesWindowRig.h"
 
 #include "files/WholeFile.h"
+#include "menus/MenuItems.h"
+#include "params/ParamTable.h"
+#include "support/ModelChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +273,50 @@ TEST_F(TemplatesWindow, NoteKeysPlayAndArrowKeysApplyTheNextTemplate)
     rig.settle();
     EXPECT_EQ(w->TGrid->Row, 0);
     EXPECT_EQ(rig.synth().counters.paramChanges, before + 11) << "Auto Send applies the row reached";
+}
+
+// Timbre templates loaded from the ARC's bank, applied after a switch to the
+// Vortalux: each is held to the Vortalux before it is shown and sent, and
+// the templates themselves keep their values.
+TEST_F(TemplatesWindow, ArcTimbreTemplatesAppliedOnTheVortaluxAreHeldBeforeTheyAreShownAndSent)
+{
+    Templates_Win* w = open(kTimbreTemplates);
+    ASSERT_NE(w, nullptr);
+    chooseFromMenu(*w->ButLoad, Templates_Win::kFromBank1);
+    ASSERT_EQ(templates().count(kTimbreTemplates), 100);
+    const std::vector<VX_Program> loaded = templates().collection(kTimbreTemplates).templates;
+    ASSERT_TRUE(std::any_of(loaded.begin(), loaded.end(),
+                            [](const VX_Program& t) { return modelcheck::holdsTypesBeyond(t, false); }));
+
+    ASSERT_TRUE(rig.choose(MenuEditNames::kModelVortalux));
+    ASSERT_FALSE(rig.state().synth.VX_ARC);
+    const std::size_t heardBefore = rig.synth().heardMessages.size();
+    const int dumps = rig.synth().counters.editDumps;
+    auto key = [&](Qt::Key k) {
+        QKeyEvent event(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &event);
+    };
+    // Every template's timbre A, then every template's timbre B: a click on
+    // the first row's picture, then the keyboard down the list (and back up).
+    for (const int x : {60, 250}) {
+        clickRow(*w, 0, x);
+        for (int r = 1; r < 100; ++r)
+            key(Qt::Key_Down);
+        rig.settle();
+        ASSERT_EQ(w->TGrid->Row, 99);
+        for (int r = 1; r < 100; ++r)
+            key(Qt::Key_Up);
+        rig.settle();
+        // What the editor shows is what it holds.
+        EXPECT_FALSE(modelcheck::holdsTypesBeyond(rig.state().editor.EVL_EDIT, false)) << x;
+        const auto values = rig.state().editor.EVL_EDIT.VX_Decode();
+        for (const int t : kOscTypeParams)
+            EXPECT_EQ(rig.state().VX.ParV[std::size_t(t)].xValue, values[std::size_t(t)]) << x << " type " << t;
+    }
+    EXPECT_EQ(rig.synth().counters.editDumps, dumps + 2 * 199);
+    EXPECT_TRUE(modelcheck::heardOnlyWhatTheModelHolds(rig.synth(), false, heardBefore));
+    EXPECT_EQ(rig.synth().editBuffer.Data, rig.state().editor.EVL_EDIT.Data);
+    EXPECT_EQ(templates().collection(kTimbreTemplates).templates, loaded) << "the templates keep their values";
 }
 
 } // namespace

@@ -1,0 +1,476 @@
+// Writes of one program (a rename from a bank list, the Write Program
+// dialog's OK) in the program itself over a simulated synthesizer that is
+// slow to acknowledge or loses a dump: the rename acts on the row the user
+// chose, both writes wait their turn behind a write still waiting for its
+// acknowledgements and are named to the user when the synthesizer did not
+// confirm them, and the end of a write leaves an edit made meanwhile alone.
+// Each case ends comparing the lists, the bank mirror, what the synthesizer
+// holds and what the user was told.
+
+#include "support/WindowRig.h"
+
+#include "bankmanager/P_BANK.h"
+#include "bankmanager/BankLista_cont.h"
+#include "controls/LedChecks.h"
+#include "controls/QvzBut.h"
+#include "controls/RenameDialog.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "editor/Group_Class.h"
+#include "editor/IntroCon.h"
+#include "library/WriteProgram.h"
+#include "lists/BankListPlans.h"
+#include "lists/List_BoxClass.h"
+#include "lists/ListBox_Prog_Class.h"
+#include "midi/DUMP_Class.h"
+#include "params/QvzVirCont.h"
+#include "program/VX_Program.h"
+#include "support/NameTyping.h"
+#include "support/UserHands.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <functional>
+#include <set>
+
+namespace vx::writesofone {
+
+// Long enough never to pass by itself: the cases pass a deadline when they
+// have reached it.
+constexpr int kGraceNeverReached = 600000;
+
+// The programs of the user's steps (numbers from 0: row "011" is 10).
+constexpr int kCopiedFirst = 10;   // 011-015 copied
+constexpr int kCopiedLast = 14;
+constexpr int kPastedAt = 100;     // pasted at 101-105
+constexpr int kRenamed = 50;       // 051 renamed
+constexpr int kWrittenTo = 150;    // the Write Program dialog writes to 151
+const QString kNewName = QStringLiteral("NEW NAME");
+
+// The program over the simulated synthesizer, on-line, its intro closed, the
+// synthesizer holding what the lists show.
+struct Session {
+    Session()
+    {
+        rig.editor().Intro_Panel().HideMe();
+        rig.settle();
+        queue().setGraceMs(kGraceNeverReached);
+        for (std::size_t n = 0; n < 300; ++n)
+            synth().programs[n].SetData(mirror(static_cast<int>(n)));
+        editorList = rig.editor().bankPane().PgGrid;
+    }
+
+    DUMP_Class& queue() { return *rig.app->transfers().queue; }
+    AppState& state() { return rig.state(); }
+    SimSynth& synth() { return rig.synth(); }
+    fakes::FakeMessageBoxes& messages() { return rig.outside.messages; }
+    Block mirror(int n) { return state().bank.EVL_PROG[static_cast<std::size_t>(n)].GetData(); }
+    std::string name(int n) { return state().bank.EVL_PROG[static_cast<std::size_t>(n)].trimName(); }
+    // "NNN NAME" as the user is told of program n.
+    std::string named(int n)
+    {
+        return Declaration_Module::FormatPrg(n) + " " + state().bank.EVL_PROG[static_cast<std::size_t>(n)].shownName();
+    }
+
+    // The bank manager, opened with the editor's LIBRARIAN button.
+    P_BANK* openBankManager()
+    {
+        hands::click(*rig.editor().QvzButBM(), QPoint(10, 7));
+        rig.settle();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = dynamic_cast<P_BANK*>(w); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
+
+    // ---- the user's hands on a bank list ----
+    static QPoint rowPoint(ListBox_Prog_Class& list, int program)
+    {
+        for (int row = 0; row < list.rowCount(); ++row)
+            if (list.get_ITEM(row) == program) {
+                const QModelIndex index = list.model()->index(row, 0);
+                list.scrollTo(index);
+                return list.visualRect(index).center();
+            }
+        ADD_FAILURE() << "no row shows program " << program;
+        return {};
+    }
+    void click(ListBox_Prog_Class& list, int program, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPoint at = rowPoint(list, program);
+        hands::mouse(*list.viewport(), QEvent::MouseButtonPress, at, button, button, modifiers);
+        hands::mouse(*list.viewport(), QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
+    }
+    // The list's context menu over the row, answered with the tag (and Yes to a question).
+    void menu(ListBox_Prog_Class& list, int program, std::int64_t tag)
+    {
+        rig.outside.popups.answers = {tag};
+        messages().yesNoAnswers = {true};
+        click(list, program, Qt::RightButton);
+    }
+    void doubleClick(ListBox_Prog_Class& list, int program)
+    {
+        hands::doubleClick(*list.viewport(), rowPoint(list, program));
+    }
+    // Everything the synthesizer sent has arrived and been handled.
+    void quiet()
+    {
+        EXPECT_TRUE(sim::processUntil([&] { return !rig.outside.service.hasPendingInput(); }));
+        sim::drainEvents();
+    }
+
+    // Click 041; copy 011-015; click 101, Paste, Yes: the synthesizer stores
+    // 101 and keeps its acknowledgement back, so the paste waits.
+    std::vector<Block> pasteThatWaits()
+    {
+        click(*editorList, 40);
+        quiet();
+        click(*editorList, kCopiedFirst);
+        click(*editorList, kCopiedLast, Qt::LeftButton, Qt::ShiftModifier);
+        quiet();
+        menu(*editorList, kCopiedFirst, BankListPlans::kCopy);
+        std::vector<Block> pasted;
+        for (int n = kCopiedFirst; n <= kCopiedLast; ++n)
+            pasted.push_back(mirror(n));
+        click(*editorList, kPastedAt);
+        quiet();
+        synth().options.holdAcknowledgements = true;
+        menu(*editorList, kPastedAt, BankListPlans::kPaste);
+        quiet();
+        EXPECT_EQ(synth().storedOrder, std::vector<int>{kPastedAt});
+        EXPECT_TRUE(queue().isWriting());
+        return pasted;
+    }
+
+    // The rename dialog open: a new name typed over the old one, then OK.
+    void typeNewNameAndOk(renwin& dialog)
+    {
+        dialog.EText->selectAll();
+        sim::typeText(*dialog.EText, kNewName);
+        hands::clickMiddle(*dialog.PushButton2);
+        sim::drainEvents();
+    }
+    // A double-click on the row in the editor's bank pane, a new name, OK.
+    void renameInEditorPane(int program)
+    {
+        doubleClick(*editorList, program);
+        renwin* dialog = sim::WindowRig::openWindow<renwin>();
+        ASSERT_NE(dialog, nullptr);
+        typeNewNameAndOk(*dialog);
+    }
+    // WRITE, the slot's row clicked in the dialog, OK.
+    void writeProgram(int slot)
+    {
+        hands::clickMiddle(*rig.editor().QvzButW());
+        ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }));
+        writesnd& dialog = *sim::WindowRig::openWindow<writesnd>();
+        List_BoxClass& slotList = *dialog.WriteProg->PRG_LIST;
+        QTreeWidgetItem* row = slotList.topLevelItem(slot);
+        ASSERT_NE(row, nullptr);
+        slotList.scrollToItem(row);
+        hands::click(*slotList.viewport(), slotList.visualItemRect(row).center());
+        ASSERT_EQ(slotList.ListIndex(), slot);
+        hands::clickMiddle(*dialog.oks);
+        ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() == nullptr; }));
+    }
+    // A knob of the filter page turned up by five, as the user drags it;
+    // answers its parameter and the value it now has.
+    std::pair<std::int64_t, std::int64_t> turnAKnob()
+    {
+        state().prefs.Pref_Control[1] = 1; // knobs follow vertical drags
+        rig.editor().EdP().ArrangeMe(2);
+        Group_Class& panel = *rig.editor().EdP().ParGroupA(4);
+        EXPECT_TRUE(panel.isVisible);
+        for (const std::int64_t p : panel.CntNo) {
+            const QvzVirCont& c = state().VX.ParV[static_cast<std::size_t>(p)];
+            if (c.CntType != QvzVirCont::kSmallKnob || !c.Visible || c.xValue + 5 > c.Max)
+                continue;
+            const std::int64_t index = c.xIndex, value = c.xValue + 5;
+            const QPointF at(static_cast<double>(c.Left + c.Width / 2), static_cast<double>(c.Top + c.Height / 2));
+            hands::press(panel, at);
+            hands::moveTo(panel, at - QPointF(0, 5));
+            hands::release(panel, at - QPointF(0, 5));
+            quiet();
+            EXPECT_EQ(state().editor.EVL_EDIT.VX_Decode()[static_cast<std::size_t>(index)], value);
+            return {index, value};
+        }
+        ADD_FAILURE() << "no knob to turn";
+        return {-1, 0};
+    }
+
+    // The synthesizer lets its acknowledgements go one at a time; a dump it
+    // never acknowledged waits until its deadline, which the case then
+    // passes. One dump leaves per acknowledgement (or deadline), never more.
+    void finishWrites()
+    {
+        synth().options.holdAcknowledgements = true;
+        std::size_t answered = 0; // acknowledgements released and deadlines passed
+        const std::size_t storedBefore = synth().storedOrder.size();
+        for (int guard = 0; guard < 100 && (queue().isWriting() || synth().heldAcknowledgements() > 0); ++guard) {
+            if (synth().heldAcknowledgements() > 0) {
+                synth().releaseAcknowledgements(1);
+            } else {
+                ASSERT_TRUE(queue().deadlineTimer().isActive());
+                EXPECT_EQ(queue().deadlineTimer().interval(), queue().deadlineMs()) << "the deadline of any dump";
+                queue().Deadline_Action();
+            }
+            ++answered;
+            quiet();
+            EXPECT_LE(synth().storedOrder.size(), storedBefore + answered)
+                << "one dump leaves per acknowledgement";
+        }
+        EXPECT_FALSE(queue().isWriting());
+        synth().options.holdAcknowledgements = false;
+        rig.settle();
+    }
+
+    // The slots where the lists and the synthesizer differ; each must be
+    // named in what the user was told.
+    std::vector<int> differingSlotsAllTold()
+    {
+        std::vector<int> differ;
+        std::string told;
+        for (const std::string& m : messages().messages)
+            told += m + "\n";
+        for (int n = 0; n < 300; ++n)
+            if (mirror(n) != synth().programs[static_cast<std::size_t>(n)].GetData()) {
+                differ.push_back(n);
+                EXPECT_NE(told.find(named(n)), std::string::npos) << named(n) << " differs, untold: " << told;
+            }
+        return differ;
+    }
+    // What the row of program n shows in a list.
+    static std::string rowText(ListBox_Prog_Class& list, int program)
+    {
+        for (int row = 0; row < list.rowCount(); ++row)
+            if (list.get_ITEM(row) == program)
+                return list.model()->data(list.model()->index(row, 0)).toString().trimmed().toStdString();
+        return {};
+    }
+
+    sim::WindowRig rig;
+    ListBox_Prog_Class* editorList = nullptr;
+};
+
+// ---- A rename acts on the row the user chose --------------------------------
+
+struct RenameWay {
+    const char* name;
+    bool bankManager;     // in the bank manager's list, else in the editor's bank pane
+    bool byMenu;          // the list's menu, else a double-click
+    bool pasteWaits;      // a paste waits for its acknowledgements meanwhile
+    bool useLoadedData;   // "Use Loaded Data" lit first, program 004 current
+};
+
+void PrintTo(const RenameWay& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
+class RenameOfARow : public ::testing::TestWithParam<RenameWay> {};
+
+TEST_P(RenameOfARow, RenamesTheProgramOfTheRowChosenAndNoOther)
+{
+    const RenameWay& c = GetParam();
+    Session s;
+    ASSERT_TRUE(s.rig.online);
+    ListBox_Prog_Class* list = s.editorList;
+    P_BANK* manager = nullptr;
+    if (c.bankManager) {
+        manager = s.openBankManager();
+        ASSERT_NE(manager, nullptr);
+        list = manager->PrgGrid();
+    }
+    std::vector<Block> pasted;
+    if (c.pasteWaits)
+        pasted = s.pasteThatWaits();
+    if (c.useLoadedData) {
+        s.click(*list, 3);
+        s.quiet();
+        hands::clickMiddle(*manager->AutoBLD());
+        ASSERT_TRUE(manager->AutoBLD()->Value);
+    }
+    const std::int64_t current = s.state().editor.CUR_PRG;
+    const Block before = s.mirror(kRenamed);
+    const std::int64_t category = s.state().bank.EVL_PROG[kRenamed].category();
+    const std::string oldName = s.name(kRenamed);
+    const std::string currentName = s.name(static_cast<int>(current));
+
+    if (c.byMenu)
+        s.menu(*list, kRenamed, BankListPlans::kRename);
+    else
+        s.doubleClick(*list, kRenamed);
+    renwin* dialog = sim::WindowRig::openWindow<renwin>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->ProgX, kRenamed) << "the dialog opens on the row chosen";
+    EXPECT_EQ(dialog->EText->text().toStdString(), oldName);
+    s.typeNewNameAndOk(*dialog);
+
+    EXPECT_EQ(s.name(kRenamed), kNewName.toStdString());
+    EXPECT_EQ(s.state().bank.EVL_PROG[kRenamed].category(), category) << "the row keeps its own category";
+    EXPECT_EQ(s.name(static_cast<int>(current)), currentName) << "the current program keeps its name";
+    EXPECT_EQ(Session::rowText(*list, kRenamed), kNewName.toStdString());
+    s.finishWrites();
+
+    // Only the name changed, on the lists and on the synthesizer alike.
+    VX_Program expect;
+    expect.SetData(before);
+    expect.SetNameText(kNewName.toStdString());
+    EXPECT_EQ(s.mirror(kRenamed), expect.GetData());
+    for (std::size_t k = 0; k < pasted.size(); ++k)
+        EXPECT_EQ(s.mirror(kPastedAt + static_cast<int>(k)), pasted[k]) << "the paste is kept at " << kPastedAt + k;
+    EXPECT_TRUE(s.differingSlotsAllTold().empty());
+    EXPECT_TRUE(s.messages().messages.empty());
+    EXPECT_EQ(s.synth().programs[kRenamed].trimName(), kNewName.toStdString());
+    if (c.useLoadedData)
+        EXPECT_EQ(s.state().editor.CUR_PRG, current) << "an audition leaves the current program";
+    else
+        EXPECT_EQ(s.state().editor.CUR_PRG, kRenamed) << "the row picked becomes current";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BankLists, RenameOfARow,
+    ::testing::Values(RenameWay{"EditorPaneDoubleClickWhileAPasteWaits", false, false, true, false},
+                      RenameWay{"EditorPaneMenuWhileAPasteWaits", false, true, true, false},
+                      RenameWay{"BankManagerDoubleClickWhileAPasteWaits", true, false, true, false},
+                      RenameWay{"BankManagerMenuWhileAPasteWaits", true, true, true, false},
+                      RenameWay{"BankManagerDoubleClickWithUseLoadedData", true, false, false, true}),
+    [](const ::testing::TestParamInfo<RenameWay>& info) { return std::string(info.param.name); });
+
+// ---- Writes of one go through the queue ---------------------------------------
+
+struct WriteOfOne {
+    const char* name;
+    bool pasteWaits;               // a paste of 101-105 waits for its acknowledgements first
+    bool rename;                   // rename 051, else Write Program to 151
+    int loseDump;                  // the n-th dump the synthesizer is sent is lost (0: none)
+    std::vector<int> stored;       // what the synthesizer stores, in order
+    std::vector<int> notConfirmed; // the slots the lists and the synthesizer end up differing at
+};
+
+void PrintTo(const WriteOfOne& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
+class WriteOfOneProgram : public ::testing::TestWithParam<WriteOfOne> {};
+
+TEST_P(WriteOfOneProgram, WaitsItsTurnAndIsNamedWhenNotConfirmed)
+{
+    const WriteOfOne& c = GetParam();
+    Session s;
+    ASSERT_TRUE(s.rig.online);
+    s.synth().options.loseDump = c.loseDump;
+    if (c.pasteWaits)
+        s.pasteThatWaits();
+    else
+        s.synth().options.holdAcknowledgements = true;
+    const int target = c.rename ? kRenamed : kWrittenTo;
+    if (c.rename)
+        s.renameInEditorPane(target);
+    else
+        s.writeProgram(target);
+    s.quiet();
+    // Behind the paste the write waits; alone it leaves at once (unless lost).
+    const std::vector<int> storedFirst = c.pasteWaits ? std::vector<int>{kPastedAt}
+                                         : c.loseDump == 1 ? std::vector<int>{}
+                                                           : std::vector<int>{target};
+    EXPECT_EQ(s.synth().storedOrder, storedFirst) << "nothing leaves before the acknowledgement it waits for";
+    EXPECT_TRUE(s.messages().messages.empty());
+
+    s.finishWrites();
+    EXPECT_EQ(s.synth().storedOrder, c.stored);
+    EXPECT_EQ(s.differingSlotsAllTold(), c.notConfirmed);
+    EXPECT_EQ(s.messages().messages.size(), c.notConfirmed.empty() ? 0u : 1u);
+    if (c.rename)
+        EXPECT_EQ(s.name(target), kNewName.toStdString()) << "the lists keep the new name";
+    else
+        EXPECT_EQ(s.mirror(target), s.state().editor.EVL_EDIT.GetData()) << "the lists keep the program written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BankLists, WriteOfOneProgram,
+    ::testing::Values(
+        WriteOfOne{"RenameBehindAPaste", true, true, 0, {100, 101, 102, 103, 104, kRenamed}, {}},
+        WriteOfOne{"WriteProgramBehindAPaste", true, false, 0, {100, 101, 102, 103, 104, kWrittenTo}, {}},
+        WriteOfOne{"RenameWithItsDumpLost", false, true, 1, {}, {kRenamed}},
+        WriteOfOne{"WriteProgramWithItsDumpLost", false, false, 1, {}, {kWrittenTo}},
+        WriteOfOne{"PasteDumpLostBehindWhichARenameWaits", true, true, 3, {100, 101, kRenamed}, {102, 103, 104}},
+        WriteOfOne{"RenameDumpLostBehindAPaste", true, true, 6, {100, 101, 102, 103, 104}, {kRenamed}}),
+    [](const ::testing::TestParamInfo<WriteOfOne>& info) { return std::string(info.param.name); });
+
+// ---- The end of a run leaves an edit alone -------------------------------------
+
+struct EditDuringAWrite {
+    const char* name;
+    bool writeProgramFirst;  // Write Program to 151 behind the paste, then the edit
+};
+
+void PrintTo(const EditDuringAWrite& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
+class EditDuringAWriteRun : public ::testing::TestWithParam<EditDuringAWrite> {};
+
+TEST_P(EditDuringAWriteRun, IsNotReplacedWhenTheRunEnds)
+{
+    const EditDuringAWrite& c = GetParam();
+    Session s;
+    ASSERT_TRUE(s.rig.online);
+    const std::vector<Block> pasted = s.pasteThatWaits();
+    Block written;
+    if (c.writeProgramFirst) {
+        s.writeProgram(kWrittenTo);
+        written = s.state().editor.EVL_EDIT.GetData();
+        EXPECT_EQ(s.state().editor.CUR_PRG, kWrittenTo) << "the slot written becomes current at once";
+    }
+    const std::int64_t current = s.state().editor.CUR_PRG;
+    const auto [index, value] = s.turnAKnob();
+    ASSERT_GE(index, 0);
+    const Block edited = s.state().editor.EVL_EDIT.GetData();
+
+    s.finishWrites();
+    EXPECT_EQ(s.state().editor.CUR_PRG, current) << "the edited program stays current";
+    EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), edited) << "the editor keeps the edit";
+    EXPECT_EQ(s.synth().editBuffer.VX_Decode()[static_cast<std::size_t>(index)], value)
+        << "the synthesizer keeps the edit";
+    EXPECT_EQ(s.synth().editBuffer.GetData(), edited);
+    for (std::size_t k = 0; k < pasted.size(); ++k)
+        EXPECT_EQ(s.synth().programs[kPastedAt + k].GetData(), pasted[k]);
+    if (c.writeProgramFirst) {
+        EXPECT_EQ(s.mirror(kWrittenTo), written);
+        EXPECT_EQ(s.synth().programs[kWrittenTo].GetData(), written);
+    }
+    EXPECT_TRUE(s.differingSlotsAllTold().empty());
+    EXPECT_TRUE(s.messages().messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BankLists, EditDuringAWriteRun,
+                         ::testing::Values(EditDuringAWrite{"KnobOnTheSlotWrittenBehindAPaste", true},
+                                           EditDuringAWrite{"KnobDuringThePastesOwnRun", false}),
+                         [](const ::testing::TestParamInfo<EditDuringAWrite>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// With nothing done meanwhile, the end of the write still makes the slot
+// written the current program on the synthesizer as in the editor.
+TEST(WriteProgramBehindAPaste, WithNothingDoneMeanwhileTheSlotIsSelectedWhenItsDumpIsStored)
+{
+    Session s;
+    ASSERT_TRUE(s.rig.online);
+    s.pasteThatWaits();
+    s.writeProgram(kWrittenTo);
+    const Block written = s.state().editor.EVL_EDIT.GetData();
+    EXPECT_NE(s.synth().currentProgram, kWrittenTo) << "not before its dump is stored";
+    s.finishWrites();
+    EXPECT_EQ(s.state().editor.CUR_PRG, kWrittenTo);
+    EXPECT_EQ(s.synth().currentProgram, kWrittenTo);
+    EXPECT_EQ(s.synth().editBuffer.GetData(), written);
+    EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), written);
+}
+
+} // namespace vx::writesofone
