@@ -96,7 +96,7 @@ constexpr bool kLateAfterInquiryDeadlineFaults = true;
 constexpr bool kEditsOutliveAHeldPick = false;
 // a click on the current program's row while another pick waits for the
 // writes in line, which leaves the other pick to act,
-constexpr bool kClickOnTheCurrentRowReplacesAHeldPick = false;
+constexpr bool kClickOnTheCurrentRowReplacesAHeldPick = true;
 // a message of more than twelve programs, which names ten and the last.
 constexpr bool kLongMessagesNameEveryProgram = false;
 
