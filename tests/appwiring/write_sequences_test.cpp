@@ -87,16 +87,11 @@ enum class Fault {
     LateAfterInquiry,  // ... let go only once the inquiry's own deadline has passed
 };
 
-// What the program does not do right yet stays out of the sequences and
-// their checks while its switch is off (VX_WRITE_ALL=1 turns every one on):
-// answers let go only after the device inquiry's own deadline,
-constexpr bool kLateAfterInquiryDeadlineFaults = true;
+// What the program does not do right yet stays out of the checks while its
+// switch is off (VX_WRITE_ALL=1 turns every one on):
 // an edit made while a pick waits for the writes in line, which the pick
 // then replaces when they end,
 constexpr bool kEditsOutliveAHeldPick = false;
-// a click on the current program's row while another pick waits for the
-// writes in line, which leaves the other pick to act,
-constexpr bool kClickOnTheCurrentRowReplacesAHeldPick = true;
 // a message of more than twelve programs, which names ten and the last.
 constexpr bool kLongMessagesNameEveryProgram = false;
 
@@ -323,14 +318,10 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
         const bool writes = s.act == Act::Paste || s.act == Act::Initialise || s.act == Act::Exchange
                             || s.act == Act::Drop || s.act == Act::Rename || s.act == Act::WriteProgram;
         std::vector<Fault> kinds;
-        {
-            for (const Fault f : {Fault::AckSwallowed, Fault::DumpLost, Fault::LateBeforeDeadline,
-                                  Fault::LateAtInquiry, Fault::LateAfterInquiry})
-                if (!leftOut(faultName(f)))
-                    kinds.push_back(f);
-            if (!on(kLateAfterInquiryDeadlineFaults))
-                std::erase(kinds, Fault::LateAfterInquiry);
-        }
+        for (const Fault f : {Fault::AckSwallowed, Fault::DumpLost, Fault::LateBeforeDeadline, Fault::LateAtInquiry,
+                              Fault::LateAfterInquiry})
+            if (!leftOut(faultName(f)))
+                kinds.push_back(f);
         if (writes && plugged && !kinds.empty() && dice.chance(40)) {
             s.fault = kinds[static_cast<std::size_t>(dice.below(static_cast<int>(kinds.size())))];
             s.faultDump = dice.between(1, 3);
@@ -586,8 +577,6 @@ private:
             // "Use Loaded Data" only auditions a row of the bank manager.
             if (!(s.manager && usingLoadedData()))
                 m_current = s.a;
-            if (!on(kClickOnTheCurrentRowReplacesAHeldPick) && state().editor.CUR_PRG == s.a && queue().isWriting())
-                m_current.reset();
             pickRows(s.a);
             break;
         case Act::Paste: {
