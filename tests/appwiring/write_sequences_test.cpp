@@ -19,7 +19,8 @@
 // Deadlines are shortened through the queue's own setting; the test waits
 // for conditions, never for a time.
 //
-// VX_WRITE_SEQUENCES=n runs n sequences (a dozen by default),
+// VX_WRITE_SEQUENCES=n runs n sequences (a dozen by default, from seed
+// VX_WRITE_FIRST_SEED on, 1 by default),
 // VX_WRITE_SEED=s replays the one sequence of seed s, VX_WRITE_STEPS=n makes
 // sequences of n steps, VX_WRITE_WITHOUT=a,b leaves steps and faults out
 // (their names as printed), VX_WRITE_TRACE=1 prints the state after each
@@ -1054,10 +1055,11 @@ TEST(WriteSequences, WhatTheUserDidIsKeptOrNamed)
     const int single = envNumber("VX_WRITE_SEED", -1);
     const int count = single >= 0 ? 1 : envNumber("VX_WRITE_SEQUENCES", 12);
     const int length = envNumber("VX_WRITE_STEPS", 10);
+    const int first = envNumber("VX_WRITE_FIRST_SEED", 1);
     const auto began = std::chrono::steady_clock::now();
     int failed = 0;
     for (int i = 0; i < count; ++i) {
-        const std::uint64_t seed = single >= 0 ? static_cast<std::uint64_t>(single) : static_cast<std::uint64_t>(i + 1);
+        const std::uint64_t seed = single >= 0 ? static_cast<std::uint64_t>(single) : static_cast<std::uint64_t>(first + i);
         Sequence sequence(seed, makeSequence(seed, length));
         const std::vector<std::string> found = sequence.run();
         if (!found.empty()) {
