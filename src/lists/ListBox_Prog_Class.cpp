@@ -20,6 +20,7 @@
 #include "lists/BankWrites.h"
 #include "lists/KeptScrollBar.h"
 #include "lists/RowPainter.h"
+#include "midi/DUMP_Class.h"
 
 namespace vx {
 
@@ -235,6 +236,14 @@ std::int64_t ListBox_Prog_Class::currentProgram() const
     return m_services.program->editor.CUR_PRG;
 }
 
+void ListBox_Prog_Class::keepCurrentProgram()
+{
+    // While writes are in line the current program is the user's last pick:
+    // a pick held for them no longer acts when they end.
+    if (DUMP_Class* queue = m_services.writes ? m_services.writes->services().queue : nullptr)
+        queue->holdPick(currentProgram());
+}
+
 void ListBox_Prog_Class::raiseAction(std::int64_t n)
 {
     emit Action(n);
@@ -270,6 +279,8 @@ void ListBox_Prog_Class::mousePressEvent(QMouseEvent* event)
         const std::int64_t p = get_ITEM(row);
         if (p != currentProgram())
             raiseAction(p);
+        else
+            keepCurrentProgram();
     }
     ProgramListBox::mousePressEvent(event);
 }

@@ -118,6 +118,8 @@ protected:
 private:
     void fill(std::vector<std::int64_t> items, std::int64_t viewType);
     void raiseAction(std::int64_t n);
+    // A click on the current program's row: it stays the last pick.
+    void keepCurrentProgram();
     std::int64_t currentProgram() const;
 
     BankListServices m_services;

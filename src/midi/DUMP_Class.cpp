@@ -278,10 +278,13 @@ void DUMP_Class::lineEnded(bool selectLast)
     if (!m_resyncing)
         m_deadline.stop();
     updateActive();
-    if (m_pick >= 0)
-        m_selector.Select_Program(std::exchange(m_pick, -1), false, true);
-    else if (selectLast)
+    if (m_pick >= 0) {
+        // A pick of the program already current (a click on its row) leaves it as it is.
+        if (const std::int64_t pick = std::exchange(m_pick, -1); pick != m_app.editor.CUR_PRG)
+            m_selector.Select_Program(pick, false, true);
+    } else if (selectLast) {
         m_selector.Select_Program(LAST_PRG, false, false);
+    }
     if (m_lineEmptied && m_runs.empty())
         m_lineEmptied();
 }

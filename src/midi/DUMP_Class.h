@@ -181,8 +181,9 @@ public:
     // last write of it.
     bool holdsWrite(std::int64_t n) const;
     // While a run is in line: keeps n as the program to select and request
-    // once the line has emptied (a later pick replaces it) and answers true.
-    // False, keeping nothing, when no run is in line.
+    // once the line has emptied (a later pick replaces it; the program then
+    // current is left as it is) and answers true. False, keeping nothing,
+    // when no run is in line.
     bool holdPick(std::int64_t n);
     // A run of one program written into a location (a rename, the Write
     // Program dialog), in line like any other. With makeCurrent the location

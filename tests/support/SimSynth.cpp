@@ -216,6 +216,9 @@ void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)
         ++counters.identityRequests;
         acted = true;
         reply(identityReply());
+        // A slow instrument catches up: what it held leaves before the reply.
+        if (options.releaseLateOnInquiry && m_lateStarted)
+            releaseLate();
     } else if (ownHeader(m, channel)) {
         const std::uint8_t f = m[6];
         if (f == sysex::kFuncCurrentRequest && m.size() == 8) {

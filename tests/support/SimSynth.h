@@ -19,10 +19,11 @@
 //
 // Options shape how it answers: a delay (a QTimer, never a wait), no answer
 // at all, acknowledgements held back until the test releases them, one
-// program dump lost on its way to it, one acknowledgement lost, one late (it and every answer after it held until
-// the test releases them, in order, as a slow instrument would), answers
-// cut into packets of a given size, answers gathered into one packet, and
-// unsolicited changes "turned on its panel".
+// program dump lost on its way to it, one acknowledgement lost, one late (it
+// and every answer after it held until the test releases them, or until the
+// next device inquiry, in order, as a slow instrument would), answers cut into
+// packets of a given size, answers gathered into one packet, and unsolicited
+// changes "turned on its panel".
 
 #include "midi/SysexAssembler.h"
 #include "midi/VirtualMidiService.h"
@@ -55,6 +56,7 @@ public:
         bool holdAcknowledgements = false; // a stored dump's acknowledgement waits for releaseAcknowledgements
         int swallowAcknowledgement = 0; // n > 0: the n-th acknowledgement (counted from 1) is never sent
         int lateAcknowledgement = 0;    // n > 0: the n-th acknowledgement, and every answer after it, waits for releaseLate
+        bool releaseLateOnInquiry = false; // late answers also leave when a device inquiry arrives, its reply last
         int loseDump = 0;               // n > 0: the n-th program dump sent to it (counted from 1) is lost on the way: never heard
     };
 
@@ -97,6 +99,8 @@ public:
         int programChanges = 0;
         int ignoredMessages = 0;  // complete exclusive messages it did not act on
     } counters;
+    // Program dumps sent to it so far, lost ones counted (loseDump counts the same way).
+    int programDumpsSent() const { return m_dumpsSent; }
     std::vector<std::vector<std::uint8_t>> heardMessages; // complete exclusive messages, in order
     // Channel messages on any channel (notes, controllers, pitch bend ...), in order.
     std::vector<std::vector<std::uint8_t>> heardChannelMessages;

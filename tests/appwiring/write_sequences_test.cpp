@@ -1,0 +1,1126 @@
+// Random sequences of the user's steps and the synthesizer's faults over the
+// program itself. Each sequence is made from a seed: picks, pastes,
+// initialises, exchanges, drops, renames, Write Program, receives, knob edits,
+// the synthesizer's port unplugged and plugged in again; and, armed before a
+// step, an acknowledgement swallowed, a dump lost on its way in, or an answer
+// late (let go before the dump's deadline, at the device inquiry that follows
+// it, or only after the inquiry's own deadline). The test keeps its own
+// model of the bank from the user's steps and, after every step and at the
+// end, checks that nothing the user made was undone or replaced without a
+// word:
+//   - the lists hold what the user did;
+//   - every slot where the lists and the synthesizer differ at the end is
+//     named in a message the user got after its last write (or was written
+//     while the synthesizer's port was gone: off-line writes change the
+//     lists only, and TRANSMIT sends them later);
+//   - a knob edit is still in the edit program (and the synthesizer's edit
+//     buffer) while the user has done nothing else since;
+//   - the bank file the quit writes equals the lists.
+// Deadlines are shortened through the queue's own setting; the test waits
+// for conditions, never for a time.
+//
+// VX_WRITE_SEQUENCES=n runs n sequences (a dozen by default, from seed
+// VX_WRITE_FIRST_SEED on, 1 by default),
+// VX_WRITE_SEED=s replays the one sequence of seed s, VX_WRITE_STEPS=n makes
+// sequences of n steps, VX_WRITE_WITHOUT=a,b leaves steps and faults out
+// (their names as printed), VX_WRITE_TRACE=1 prints the state after each
+// step, VX_WRITE_VERBOSE=1 every sequence. A failure prints the seed and
+// the steps.
+
+#include "support/WindowRig.h"
+
+#include "bankmanager/P_BANK.h"
+#include "controls/QvzBut.h"
+#include "controls/LedChecks.h"
+#include "controls/RenameDialog.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "editor/Group_Class.h"
+#include "editor/IntroCon.h"
+#include "files/ProgramFiles.h"
+#include "library/WriteProgram.h"
+#include "lists/BankListPlans.h"
+#include "lists/DragCarrier.h"
+#include "lists/ListBox_Prog_Class.h"
+#include "lists/List_BoxClass.h"
+#include "midi/BankReceiveWindow.h"
+#include "midi/DUMP_Class.h"
+#include "midi/SysexMessages.h"
+#include "params/QvzVirCont.h"
+#include "program/VX_Program.h"
+#include "state/IniFiles.h"
+#include "support/NameTyping.h"
+#include "support/ProgramRuns.h"
+#include "support/UserHands.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vx::writesequences {
+namespace {
+
+using Declaration_Module::FormatPrg;
+
+// ---- What a sequence is made of ----------------------------------------------
+
+enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData };
+
+enum class Fault {
+    None,
+    AckSwallowed,      // the synthesizer stores the dump and never acknowledges it
+    DumpLost,          // the dump never reaches the synthesizer whole: neither stored nor acknowledged
+    LateBeforeDeadline, // the acknowledgement and everything after it held, let go right after the step
+    LateAtInquiry,     // ... let go when the device inquiry after the deadline arrives
+    LateAfterInquiry,  // ... let go only once the inquiry's own deadline has passed
+};
+
+// What the program does not do right yet stays out of the checks while its
+// switch is off (VX_WRITE_ALL=1 turns every one on):
+// an edit made while a pick waits for the writes in line, which the pick
+// then replaces when they end,
+constexpr bool kEditsOutliveAHeldPick = false;
+// a message of more than twelve programs, which names ten and the last.
+constexpr bool kLongMessagesNameEveryProgram = false;
+
+const char* actName(Act a)
+{
+    switch (a) {
+    case Act::Pick: return "pick";
+    case Act::Paste: return "paste";
+    case Act::Initialise: return "initialise";
+    case Act::Exchange: return "exchange";
+    case Act::Drop: return "drop";
+    case Act::Rename: return "rename";
+    case Act::WriteProgram: return "write-program";
+    case Act::Receive: return "receive-all";
+    case Act::Knob: return "knob";
+    case Act::Unplug: return "unplug";
+    case Act::PlugIn: return "plug-in";
+    case Act::Wait: return "wait-for-writes";
+    case Act::UseLoadedData: return "use-loaded-data";
+    }
+    return "?";
+}
+
+const char* faultName(Fault f)
+{
+    switch (f) {
+    case Fault::None: return "";
+    case Fault::AckSwallowed: return "ack-swallowed";
+    case Fault::DumpLost: return "dump-lost";
+    case Fault::LateBeforeDeadline: return "late-before-deadline";
+    case Fault::LateAtInquiry: return "late-until-inquiry";
+    case Fault::LateAfterInquiry: return "late-after-inquiry-deadline";
+    }
+    return "?";
+}
+
+struct Step {
+    Act act = Act::Wait;
+    int a = 0;       // the row acted on (the first of a range)
+    int b = 0;       // the count, the second row, or the knob's change
+    int c = 0;       // the row copied from (paste)
+    Fault fault = Fault::None;
+    int faultDump = 0; // the fault hits the n-th program dump from the step's start (1 ...)
+    bool manager = false; // in the bank manager's list (else the editor's)
+    bool byMenu = false;  // a rename chosen in the list's menu (else a double-click)
+
+    std::string text() const
+    {
+        std::ostringstream s;
+        if (act == Act::UseLoadedData && a == 0)
+            return "open the bank manager (LIBRARIAN)";
+        s << actName(act);
+        if (act == Act::UseLoadedData)
+            s << " clicked";
+        else if (manager)
+            s << " (bank manager)";
+        if (byMenu)
+            s << " (list's menu)";
+        switch (act) {
+        case Act::Pick: s << " " << FormatPrg(a); break;
+        case Act::Paste: s << " " << FormatPrg(c) << "+" << b << " at " << FormatPrg(a); break;
+        case Act::Initialise: s << " " << FormatPrg(a) << "+" << b; break;
+        case Act::Exchange: s << " " << FormatPrg(a) << " with " << FormatPrg(b); break;
+        case Act::Drop: s << " " << b << " at " << FormatPrg(a); break;
+        case Act::Rename: s << " " << FormatPrg(a); break;
+        case Act::WriteProgram: s << " to " << FormatPrg(a); break;
+        case Act::Knob: s << " " << (b > 0 ? "+" : "") << b; break;
+        default: break;
+        }
+        if (fault != Fault::None)
+            s << "  [" << faultName(fault) << " at dump +" << faultDump << "]";
+        return s.str();
+    }
+};
+
+// A small portable generator: the same steps from the same seed everywhere.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    std::uint32_t next()
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 7;
+        m_state ^= m_state << 17;
+        return static_cast<std::uint32_t>(m_state >> 11);
+    }
+    int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
+    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+
+private:
+    std::uint64_t m_state;
+};
+
+int envNumber(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    if (!text || !*text)
+        return fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return end && *end == '\0' && value >= 0 ? static_cast<int>(value) : fallback;
+}
+
+bool on(bool mended)
+{
+    return mended || envNumber("VX_WRITE_ALL", 0) != 0;
+}
+
+// VX_WRITE_WITHOUT="rename,late-until-inquiry" leaves those steps and
+// faults out of the sequences (to find which of them a failure needs).
+bool leftOut(const char* name)
+{
+    const char* text = std::getenv("VX_WRITE_WITHOUT");
+    if (!text)
+        return false;
+    const std::string list = "," + std::string(text) + ",";
+    return list.find("," + std::string(name) + ",") != std::string::npos;
+}
+
+// The rows the steps choose from: mostly a band where writes meet each other.
+int someRow(Dice& dice, int room = 1)
+{
+    const int row = dice.chance(80) ? dice.between(95, 125) : dice.between(0, 299);
+    return std::min(row, 300 - room);
+}
+
+std::vector<Step> makeSequence(std::uint64_t seed, int length)
+{
+    Dice dice(seed);
+    std::vector<Step> steps;
+    bool plugged = true;
+    // Some sequences open the bank manager first and use its list too.
+    const bool manager = !leftOut("bank-manager") && dice.chance(35);
+    if (manager) {
+        Step open;
+        open.act = Act::UseLoadedData;
+        open.manager = true;
+        open.a = 0; // opens the window, "Use Loaded Data" as it is
+        steps.push_back(open);
+        if (dice.chance(50)) {
+            open.a = 1; // "Use Loaded Data" clicked at once
+            steps.push_back(open);
+        }
+    }
+    for (int i = 0; i < length; ++i) {
+        Step s;
+        struct Weighted {
+            Act act;
+            int weight;
+        };
+        const std::array<Weighted, 13> table{{{Act::UseLoadedData, manager ? 6 : 0},
+                                               {Act::Pick, 12},
+                                               {Act::Paste, 16},
+                                               {Act::Initialise, 7},
+                                               {Act::Exchange, 8},
+                                               {Act::Drop, 8},
+                                               {Act::Rename, 10},
+                                               {Act::WriteProgram, 6},
+                                               {Act::Receive, plugged ? 2 : 0},
+                                               {Act::Knob, 9},
+                                               {Act::Unplug, plugged ? 3 : 0},
+                                               {Act::PlugIn, plugged ? 0 : 14},
+                                               {Act::Wait, 6}}};
+        int total = 0;
+        for (const Weighted& w : table)
+            total += leftOut(actName(w.act)) ? 0 : w.weight;
+        int roll = dice.below(total);
+        for (const Weighted& w : table) {
+            if (leftOut(actName(w.act)))
+                continue;
+            if (roll < w.weight) {
+                s.act = w.act;
+                break;
+            }
+            roll -= w.weight;
+        }
+        s.manager = manager && s.act != Act::WriteProgram && s.act != Act::Knob && s.act != Act::Receive
+                    && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && dice.chance(50);
+        switch (s.act) {
+        case Act::UseLoadedData:
+            s.manager = true;
+            s.a = 1; // a click on the check
+            break;
+        case Act::Rename:
+            s.byMenu = dice.chance(30);
+            s.a = someRow(dice);
+            break;
+        case Act::Pick:
+        case Act::WriteProgram:
+            s.a = someRow(dice);
+            break;
+        case Act::Paste:
+            s.b = dice.between(1, 5);
+            s.c = someRow(dice, s.b);
+            s.a = someRow(dice, s.b);
+            break;
+        case Act::Initialise:
+            s.b = dice.between(1, 4);
+            s.a = someRow(dice, s.b);
+            break;
+        case Act::Exchange:
+            s.a = someRow(dice);
+            do
+                s.b = someRow(dice);
+            while (s.b == s.a);
+            break;
+        case Act::Drop:
+            s.b = dice.between(1, 3);
+            s.a = someRow(dice, s.b);
+            break;
+        case Act::Knob:
+            s.b = dice.between(1, 6) * (dice.chance(50) ? 1 : -1);
+            break;
+        case Act::Unplug:
+            plugged = false;
+            break;
+        case Act::PlugIn:
+            plugged = true;
+            break;
+        default:
+            break;
+        }
+        const bool writes = s.act == Act::Paste || s.act == Act::Initialise || s.act == Act::Exchange
+                            || s.act == Act::Drop || s.act == Act::Rename || s.act == Act::WriteProgram;
+        std::vector<Fault> kinds;
+        for (const Fault f : {Fault::AckSwallowed, Fault::DumpLost, Fault::LateBeforeDeadline, Fault::LateAtInquiry,
+                              Fault::LateAfterInquiry})
+            if (!leftOut(faultName(f)))
+                kinds.push_back(f);
+        if (writes && plugged && !kinds.empty() && dice.chance(40)) {
+            s.fault = kinds[static_cast<std::size_t>(dice.below(static_cast<int>(kinds.size())))];
+            s.faultDump = dice.between(1, 3);
+        }
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+// ---- The program, driven the user's way --------------------------------------
+
+constexpr std::int64_t kCopyTag = BankListPlans::kCopy;
+constexpr std::int64_t kPasteTag = BankListPlans::kPaste;
+constexpr std::int64_t kInitializeTag = BankListPlans::kInitialize;
+
+// The grace past a dump's time on the wire: short, so faults end quickly,
+// and long beside a healthy answer, which comes back at once.
+int sequenceGraceMs()
+{
+    return envNumber("VX_WRITE_GRACE_MS", 200);
+}
+
+using Bank = std::array<Block, 300>;
+
+enum class LateRule { None, Soon, AtInquiry, AfterInquiry };
+
+class Sequence {
+public:
+    Sequence(std::uint64_t seed, std::vector<Step> steps) : m_seed(seed), m_steps(std::move(steps)) {}
+
+    // Runs the steps and the end checks; the failures found, empty when none.
+    std::vector<std::string> run()
+    {
+        setUp();
+        if (!m_failures.empty())
+            return m_failures;
+        for (std::size_t i = 0; i < m_steps.size() && m_failures.size() < 8; ++i) {
+            m_stepIndex = i;
+            perform(m_steps[i]);
+            checkpoint();
+            if (m_trace)
+                std::cout << "  after " << (i + 1) << ". " << m_steps[i].text() << ": current "
+                          << FormatPrg(state().editor.CUR_PRG) << (queue().isWriting() ? ", writes in line" : "")
+                          << (queue().deadlineTimer().isActive() ? ", a deadline runs" : "") << ", "
+                          << synth().lateAnswers() << " answers held late, " << messages().messages.size()
+                          << " messages\n";
+            checkLists("after step " + std::to_string(i + 1));
+            checkKnob("after step " + std::to_string(i + 1));
+        }
+        finish();
+        return m_failures;
+    }
+
+    std::string report() const
+    {
+        std::ostringstream s;
+        s << "seed " << m_seed << " (replay: VX_WRITE_SEED=" << m_seed;
+        for (const char* setting : {"VX_WRITE_STEPS", "VX_WRITE_WITHOUT", "VX_WRITE_ALL", "VX_WRITE_GRACE_MS"})
+            if (const char* value = std::getenv(setting))
+                s << " " << setting << "=" << value;
+        s << ")\nsteps:\n";
+        for (std::size_t i = 0; i < m_steps.size(); ++i)
+            s << "  " << (i + 1) << ". " << m_steps[i].text() << "\n";
+        s << "found:\n";
+        for (const std::string& f : m_failures)
+            s << "  - " << f << "\n";
+        s << "the synthesizer stored:";
+        for (const int n : m_rig->synth().storedOrder)
+            s << " " << FormatPrg(n);
+        s << "\nand was asked for:";
+        for (const int n : m_rig->synth().programRequestOrder)
+            s << " " << FormatPrg(n);
+        s << "\nmessages the user got:\n";
+        for (const std::string& m : m_rig->outside.messages.messages) {
+            std::string flat = m;
+            for (char& ch : flat)
+                if (ch == '\n')
+                    ch = '|';
+            s << "  * " << flat << "\n";
+        }
+        return s.str();
+    }
+
+private:
+    // ---- set-up and the program's parts
+
+    void setUp()
+    {
+        m_rig = std::make_unique<sim::WindowRig>();
+        if (!m_rig->online) {
+            fail("the program did not find the synthesizer");
+            return;
+        }
+        queue().setGraceMs(sequenceGraceMs());
+        m_editorList = m_rig->editor().bankPane().PgGrid;
+        // The MIDI menu waits for the intro; closing it asks for the edit program.
+        const int asked = synth().counters.currentRequests;
+        m_rig->editor().Intro_Panel().HideMe();
+        sim::processUntil([&] { return synth().counters.currentRequests > asked; });
+        m_rig->settle();
+        // The synthesizer starts out holding what the lists show.
+        for (std::size_t n = 0; n < 300; ++n) {
+            synth().programs[n].SetData(mirror(n));
+            m_expected[n] = mirror(n);
+        }
+        m_written.fill(Written{});
+        // What the synthesizer hears after an answer went late: the device
+        // inquiry after the deadline, then whether the queue carried on.
+        synth().onMessage = [this](const std::vector<std::uint8_t>& m) {
+            if (synth().lateAnswers() == 0)
+                return;
+            if (m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01) {
+                ++m_inquiriesWhileLate;
+                m_dumpsAfterInquiry = 0;
+            } else if (m.size() == sysex::kProgramDumpSize && m[6] == sysex::kFuncProgramDump
+                       && m_inquiriesWhileLate > 0) {
+                ++m_dumpsAfterInquiry;
+            }
+        };
+        // The knobs follow vertical drags; the filter and amplifier page shows.
+        state().prefs.Pref_Control[1] = 1;
+        m_rig->editor().EdP().ArrangeMe(2);
+        m_rig->settle();
+    }
+
+    AppState& state() { return m_rig->state(); }
+    SimSynth& synth() { return m_rig->synth(); }
+    DUMP_Class& queue() { return *m_rig->app->transfers().queue; }
+    fakes::FakeMessageBoxes& messages() { return m_rig->outside.messages; }
+    Block mirror(std::size_t n) { return state().bank.EVL_PROG[n].GetData(); }
+    bool outputOpen()
+    {
+        MidiBackend* backend = m_rig->app->context().midiBackend();
+        return backend && backend->outputOpen();
+    }
+
+    void fail(const std::string& what) { m_failures.push_back(what); }
+
+    ListBox_Prog_Class& list() { return m_inManager && m_manager ? *m_manager->PrgGrid() : *m_editorList; }
+    bool usingLoadedData() const { return m_manager && m_manager->AutoBLD()->Value; }
+
+    // ---- the user's hands
+
+    QPoint rowCentre(int row)
+    {
+        const QModelIndex index = list().model()->index(row, 0);
+        list().scrollTo(index);
+        return list().visualRect(index).center();
+    }
+    void pressRow(int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPoint at = rowCentre(row);
+        QWidget& port = *list().viewport();
+        hands::mouse(port, QEvent::MouseButtonPress, at, button, button, modifiers);
+        hands::mouse(port, QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
+    }
+    void pickRows(int first, int last = -1)
+    {
+        pressRow(first, Qt::LeftButton);
+        if (last > first)
+            pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
+        m_rig->settle();
+    }
+    // A click on the first row and a Shift-click on the last. A pick held
+    // while writes were in line selects its one row when they end: the user
+    // sees the range gone and Shift-clicks again. The rows then selected.
+    std::vector<std::int64_t> selectRange(int first, int last)
+    {
+        pickRows(first, last);
+        std::vector<std::int64_t> range;
+        for (int n = first; n <= last; ++n)
+            range.push_back(n);
+        if (list().get_Selected() != range) {
+            pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
+            m_rig->settle();
+        }
+        return list().get_Selected();
+    }
+    // The list's menu over the row, answered with the tag, and Yes to its question.
+    void menu(int row, std::int64_t tag)
+    {
+        m_rig->outside.popups.answers = {tag};
+        messages().yesNoAnswers = {true};
+        pressRow(row, Qt::RightButton);
+        m_rig->settle();
+    }
+    void dropOnRow(const DragPayload& payload, int row)
+    {
+        QMimeData mime;
+        hands::putPayload(mime, payload);
+        hands::dragAndDrop(*list().viewport(), mime, rowCentre(row), Qt::CopyAction | Qt::MoveAction);
+        m_rig->settle();
+    }
+    // Selects all of a name field and types the name over it.
+    static void typeName(QLineEdit& field, const QString& name)
+    {
+        field.setFocus();
+        hands::key(field, Qt::Key_A, Qt::ControlModifier);
+        sim::typeText(field, name);
+    }
+
+    // ---- the model
+
+    struct Written {
+        std::size_t messagesBefore = 0; // messages the user had when the slot was last written
+        bool offline = false;           // last written while the synthesizer's port was gone
+        int step = -1;
+    };
+
+    void wrote(int n, const Block& record)
+    {
+        const auto s = static_cast<std::size_t>(n);
+        m_expected[s] = record;
+        m_written[s] = Written{m_messagesAtStep, !m_plugged, static_cast<int>(m_stepIndex) + 1};
+    }
+
+    static Block renamed(const Block& record, const std::string& name, std::int64_t category)
+    {
+        VX_Program p;
+        p.SetData(record);
+        p.SetNameText(name);
+        p.SetCat(category);
+        return p.GetData();
+    }
+
+    // ---- the steps
+
+    void perform(const Step& s)
+    {
+        m_messagesAtStep = messages().messages.size();
+        m_inManager = s.manager;
+        // A row clicked while writes are in line may leave a pick waiting for them.
+        const bool clicksRows = s.act == Act::Pick || s.act == Act::Paste || s.act == Act::Initialise
+                                || s.act == Act::Exchange || s.act == Act::Drop || s.act == Act::Rename;
+        if (clicksRows && queue().isWriting() && !(s.manager && usingLoadedData()))
+            m_pickMayWait = true;
+        armFault(s);
+        switch (s.act) {
+        case Act::UseLoadedData:
+            if (s.a == 0) {
+                // The editor's LIBRARIAN button opens the bank manager.
+                hands::click(*m_rig->editor().QvzButBM(), QPoint(10, 7));
+                m_rig->settle();
+                m_manager = sim::WindowRig::openWindow<P_BANK>();
+                if (!m_manager)
+                    fail("LIBRARIAN opened no bank manager");
+            } else if (m_manager) {
+                hands::clickMiddle(*m_manager->AutoBLD());
+            }
+            break;
+        case Act::Pick:
+            m_knob.reset();
+            // "Use Loaded Data" only auditions a row of the bank manager.
+            if (!(s.manager && usingLoadedData()))
+                m_current = s.a;
+            pickRows(s.a);
+            break;
+        case Act::Paste: {
+            m_knob.reset();
+            m_current.reset();
+            std::vector<Block> copied;
+            for (const std::int64_t n : selectRange(s.c, s.c + s.b - 1))
+                copied.push_back(m_expected[static_cast<std::size_t>(n)]);
+            menu(s.c, kCopyTag);
+            pickRows(s.a);
+            menu(s.a, kPasteTag);
+            for (std::size_t k = 0; k < copied.size(); ++k)
+                wrote(s.a + static_cast<int>(k), copied[k]);
+            break;
+        }
+        case Act::Initialise: {
+            m_knob.reset();
+            m_current.reset();
+            const std::vector<std::int64_t> rows = selectRange(s.a, s.a + s.b - 1);
+            menu(s.a, kInitializeTag);
+            const Block initial = wiringtest::factoryRecord(m_rig->app->context().resources().thevorta_arc(), 299);
+            for (const std::int64_t n : rows)
+                wrote(static_cast<int>(n), initial);
+            break;
+        }
+        case Act::Exchange: {
+            m_knob.reset();
+            m_current.reset();
+            pickRows(s.a);
+            const auto payload = list().dragRow(s.a);
+            if (!payload) {
+                fail("no drag from row " + FormatPrg(s.a));
+                break;
+            }
+            const Block from = m_expected[static_cast<std::size_t>(s.a)];
+            const Block onto = m_expected[static_cast<std::size_t>(s.b)];
+            dropOnRow(*payload, s.b);
+            wrote(s.a, onto);
+            wrote(s.b, from);
+            break;
+        }
+        case Act::Drop: {
+            m_knob.reset();
+            m_current.reset();
+            pickRows(s.a);
+            std::vector<VX_Program> dragged(static_cast<std::size_t>(s.b));
+            for (std::size_t k = 0; k < dragged.size(); ++k)
+                dragged[k].SetData(SimSynth::makeRecord(5000 + 8 * static_cast<int>(m_stepIndex) + static_cast<int>(k)));
+            const auto payload = state().lists.DRAG_P.startDrag(DragTags::kLibrary, dragged, 0, 0);
+            if (!payload) {
+                fail("no drag from the library");
+                break;
+            }
+            messages().yesNoAnswers = {true};
+            dropOnRow(*payload, s.a);
+            for (std::size_t k = 0; k < dragged.size(); ++k)
+                wrote(s.a + static_cast<int>(k), dragged[k].GetData());
+            break;
+        }
+        case Act::Rename:
+            m_knob.reset();
+            m_current.reset();
+            rename(s.a, s.byMenu);
+            break;
+        case Act::WriteProgram:
+            m_knob.reset();
+            m_current.reset();
+            writeProgram(s.a);
+            m_current = s.a;
+            break;
+        case Act::Receive:
+            m_knob.reset();
+            m_current.reset();
+            receive();
+            break;
+        case Act::Knob:
+            turnKnob(s.b);
+            break;
+        case Act::Unplug:
+            synth().unplug();
+            m_plugged = false;
+            m_unconfirmedAtUnplug = unconfirmedMessages();
+            if (!sim::processUntil([&] { return !outputOpen(); }))
+                fail("the program did not notice the unplugged port");
+            break;
+        case Act::PlugIn:
+            synth().plugIn();
+            m_plugged = true;
+            if (!sim::processUntil([&] { return outputOpen(); }))
+                fail("the program did not connect the port plugged in again");
+            break;
+        case Act::Wait:
+            drainWrites();
+            break;
+        }
+        m_rig->settle();
+    }
+
+    void rename(int row, bool byMenu)
+    {
+        if (byMenu) {
+            pickRows(row);
+            m_rig->outside.popups.answers = {BankListPlans::kRename};
+            pressRow(row, Qt::RightButton);
+        } else {
+            hands::doubleClick(*list().viewport(), rowCentre(row));
+        }
+        m_rig->settle();
+        renwin* dialog = sim::WindowRig::openWindow<renwin>();
+        if (!dialog) {
+            fail("double-click on " + FormatPrg(row) + " opened no rename dialog");
+            return;
+        }
+        const std::string name = "REN " + std::to_string(m_stepIndex + 1) + "-" + FormatPrg(row);
+        typeName(*dialog->EText, QString::fromStdString(name));
+        VX_Program before;
+        before.SetData(m_expected[static_cast<std::size_t>(row)]);
+        const std::int64_t category = before.category();
+        if (dialog->EText->text().toStdString() != name)
+            fail("the rename field took \"" + dialog->EText->text().toStdString() + "\"");
+        dialog->PushButton2->click();
+        m_rig->settle();
+        wrote(row, renamed(m_expected[static_cast<std::size_t>(row)], name, category));
+    }
+
+    void writeProgram(int slot)
+    {
+        hands::clickMiddle(*m_rig->editor().QvzButW());
+        // The dialog opens when the edit buffer has come, or after the request's time-out.
+        if (!sim::processUntil([&] {
+                applyLateRules(false);
+                return sim::WindowRig::openWindow<writesnd>() != nullptr;
+            })) {
+            fail("WRITE opened no Write Program dialog");
+            return;
+        }
+        m_rig->settle();
+        writesnd& dialog = *sim::WindowRig::openWindow<writesnd>();
+        WriteProgContainer& panel = *dialog.WriteProg;
+        const std::string name = "WR " + std::to_string(m_stepIndex + 1) + "-" + FormatPrg(slot);
+        typeName(*panel.sper, QString::fromStdString(name));
+        QTreeWidgetItem* item = panel.PRG_LIST->topLevelItem(slot);
+        panel.PRG_LIST->scrollToItem(item);
+        hands::click(*panel.PRG_LIST->viewport(), panel.PRG_LIST->visualItemRect(item).center());
+        if (panel.PRG_LIST->ListIndex() != slot)
+            fail("the click in the Write Program dialog chose " + std::to_string(panel.PRG_LIST->ListIndex()));
+        // What the dialog shows is what it writes.
+        const Block written = renamed(state().editor.EVL_EDIT.GetData(), name, panel.categX);
+        dialog.oks->click();
+        m_rig->settle();
+        wrote(slot, written);
+    }
+
+    void receive()
+    {
+        if (!m_rig->menuBar().choose("MIDIReceiveAllProgramData")) {
+            fail("MIDI > Receive All Program Data was not taken");
+            return;
+        }
+        if (!sim::processUntil([] { return sim::WindowRig::openWindow<M_REC>() != nullptr; })) {
+            fail("no receive window");
+            return;
+        }
+        sim::WindowRig::openWindow<M_REC>()->StartCom->click();
+        if (!sim::processUntil([&] {
+                applyLateRules(true);
+                return sim::WindowRig::openWindow<M_REC>() == nullptr;
+            })) {
+            fail("the receive did not end");
+            return;
+        }
+        m_rig->settle();
+        // The synthesizer's bank is now the lists': a slot the user wrote is
+        // replaced only where the user was told the synthesizer lacks it.
+        for (std::size_t n = 0; n < 300; ++n) {
+            const Block now = mirror(n);
+            if (now == m_expected[n])
+                continue;
+            if (!excused(static_cast<int>(n))) {
+                fail("the receive replaced " + FormatPrg(static_cast<std::int64_t>(n)) + ", written at step "
+                     + std::to_string(m_written[n].step) + ", without a word");
+            }
+            m_expected[n] = now;
+        }
+        for (std::size_t n = 0; n < 300; ++n)
+            m_written[n] = Written{messages().messages.size(), false, -1};
+        // An unconfirmed write the receive replaced was named in a message
+        // the check above counted; the slots start afresh.
+    }
+
+    void turnKnob(int delta)
+    {
+        Group_Class* panel = m_rig->editor().EdP().ParGroupA(4);
+        if (!panel || !panel->isVisible) {
+            fail("the amplifier panel is not shown");
+            return;
+        }
+        const QvzVirCont* knob = nullptr;
+        for (std::int64_t p : panel->CntNo) {
+            const QvzVirCont& c = state().VX.ParV[static_cast<std::size_t>(p)];
+            if (c.CntType == QvzVirCont::kSmallKnob && c.Visible && c.Max - c.Min >= 12) {
+                knob = &c;
+                break;
+            }
+        }
+        if (!knob) {
+            fail("no knob on the amplifier panel");
+            return;
+        }
+        const std::int64_t before = knob->xValue;
+        if (before + delta > knob->Max || before + delta < knob->Min)
+            delta = -delta;
+        const QPointF at(double(knob->Left + knob->Width / 2), double(knob->Top + knob->Height / 2));
+        hands::press(*panel, at);
+        hands::moveTo(*panel, at - QPointF(0, delta));
+        hands::release(*panel, at - QPointF(0, delta));
+        m_rig->settle();
+        const std::int64_t shown = knob->xValue;
+        if (shown != before + delta) {
+            fail("the knob drag of " + std::to_string(delta) + " from " + std::to_string(before) + " shows "
+                 + std::to_string(shown));
+            return;
+        }
+        if (m_pickMayWait && !on(kEditsOutliveAHeldPick))
+            m_knob.reset();
+        else
+            m_knob = KnobEdit{knob->xIndex, shown, m_plugged};
+    }
+
+    // ---- faults
+
+    void armFault(const Step& s)
+    {
+        SimSynth::Options& o = synth().options;
+        switch (s.fault) {
+        case Fault::None:
+            return;
+        case Fault::AckSwallowed:
+            o.swallowAcknowledgement = synth().counters.programDumps + s.faultDump;
+            return;
+        case Fault::DumpLost:
+            o.loseDump = synth().programDumpsSent() + s.faultDump;
+            return;
+        case Fault::LateBeforeDeadline:
+        case Fault::LateAtInquiry:
+        case Fault::LateAfterInquiry:
+            // One late answer at a time: an earlier one still held goes first.
+            if (synth().lateAnswers() > 0)
+                synth().releaseLate();
+            m_inquiriesWhileLate = 0;
+            m_dumpsAfterInquiry = 0;
+            o.lateAcknowledgement = synth().counters.programDumps + s.faultDump;
+            o.releaseLateOnInquiry = s.fault == Fault::LateAtInquiry;
+            m_lateRule = s.fault == Fault::LateBeforeDeadline ? LateRule::Soon
+                         : s.fault == Fault::LateAtInquiry    ? LateRule::AtInquiry
+                                                              : LateRule::AfterInquiry;
+            return;
+        }
+    }
+
+    // Lets held late answers go when their rule says so. At the end (or when
+    // something the user waits for needs the synthesizer), whatever is still
+    // held goes once the queue waits for nothing.
+    void applyLateRules(bool finishing)
+    {
+        if (synth().lateAnswers() == 0)
+            return;
+        const bool queueQuiet = !queue().isWriting() && !queue().deadlineTimer().isActive();
+        bool release = false;
+        switch (m_lateRule) {
+        case LateRule::Soon:
+            release = true;
+            break;
+        case LateRule::AfterInquiry:
+            // The inquiry's deadline has passed when the queue, having asked,
+            // sent a dump again, asked again, or waits for nothing.
+            release = m_inquiriesWhileLate >= 2 || (m_inquiriesWhileLate == 1 && (m_dumpsAfterInquiry > 0 || queueQuiet));
+            [[fallthrough]];
+        case LateRule::AtInquiry: // the synthesizer lets them go itself
+        case LateRule::None:
+            release = release || (queueQuiet && finishing);
+            break;
+        }
+        if (release) {
+            m_inquiriesWhileLate = 0;
+            m_dumpsAfterInquiry = 0;
+            synth().releaseLate();
+            synth().options.releaseLateOnInquiry = false;
+        }
+    }
+
+    void checkpoint()
+    {
+        m_rig->settle();
+        applyLateRules(false);
+        m_rig->settle();
+        checkUnplugged();
+        if (!queue().isWriting())
+            m_pickMayWait = false;
+    }
+
+    std::size_t unconfirmedMessages()
+    {
+        std::size_t n = 0;
+        for (const std::string& m : messages().messages)
+            n += m.find("did not confirm") != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    // With the port gone, the writes in line end at one deadline, with one
+    // message (writes begun since are off-line and wait for nothing).
+    void checkUnplugged()
+    {
+        if (m_plugged || !m_unconfirmedAtUnplug || queue().isWriting() || queue().deadlineTimer().isActive())
+            return;
+        const std::size_t told = unconfirmedMessages() - *m_unconfirmedAtUnplug;
+        if (told > 1)
+            fail("the writes in line when the port went ended with " + std::to_string(told) + " messages");
+        m_unconfirmedAtUnplug.reset();
+    }
+
+    // Until no write waits, no deadline runs and nothing is held.
+    void drainWrites()
+    {
+        if (!sim::processUntil([&] {
+                applyLateRules(true);
+                return !queue().isWriting() && !queue().deadlineTimer().isActive() && synth().lateAnswers() == 0
+                       && !m_rig->outside.service.hasPendingInput();
+            }))
+            fail("the writes did not end");
+        m_rig->settle();
+    }
+
+    // ---- the checks
+
+    bool excused(int n) const
+    {
+        const Written& w = m_written[static_cast<std::size_t>(n)];
+        if (w.offline)
+            return true;
+        const std::string line = FormatPrg(n) + " ";
+        const auto& all = m_rig->outside.messages.messages;
+        for (std::size_t i = w.messagesBefore; i < all.size(); ++i) {
+            const std::string& m = all[i];
+            if (m.rfind(line, 0) == 0 || m.find("\n" + line) != std::string::npos)
+                return true;
+            if (!on(kLongMessagesNameEveryProgram) && m.find(" more, up to\n") != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    void checkLists(const std::string& when)
+    {
+        int reported = 0;
+        for (std::size_t n = 0; n < 300; ++n) {
+            if (mirror(n) == m_expected[n])
+                continue;
+            if (++reported <= 3) {
+                std::string what = "the lists at " + FormatPrg(static_cast<std::int64_t>(n)) + " " + when
+                                   + " hold " + state().bank.EVL_PROG[n].shownName();
+                if (mirror(n) == synth().programs[n].GetData())
+                    what += " (the synthesizer's program)";
+                VX_Program p;
+                p.SetData(m_expected[n]);
+                what += ", not " + p.shownName() + " (written at step " + std::to_string(m_written[n].step) + ")";
+                fail(what);
+            }
+        }
+        if (reported > 0)
+            m_expected = currentBank(); // one report per difference
+    }
+
+    Bank currentBank()
+    {
+        Bank b;
+        for (std::size_t n = 0; n < 300; ++n)
+            b[n] = mirror(n);
+        return b;
+    }
+
+    void checkKnob(const std::string& when)
+    {
+        if (!m_knob)
+            return;
+        const auto index = static_cast<std::size_t>(m_knob->index);
+        const std::int64_t edited = state().editor.EVL_EDIT.VX_Decode()[index];
+        if (edited != m_knob->value) {
+            fail("the knob edit (" + std::to_string(m_knob->value) + ") was replaced in the edit program " + when
+                 + " (now " + std::to_string(edited) + ")");
+            m_knob.reset();
+            return;
+        }
+        if (m_knob->sent && m_plugged) {
+            const std::int64_t heard = synth().editBuffer.VX_Decode()[index];
+            if (heard != m_knob->value) {
+                fail("the knob edit (" + std::to_string(m_knob->value) + ") was replaced on the synthesizer " + when
+                     + " (now " + std::to_string(heard) + ")");
+                m_knob.reset();
+            }
+        }
+    }
+
+    void finish()
+    {
+        m_stepIndex = m_steps.size();
+        m_messagesAtStep = messages().messages.size();
+        drainWrites();
+        checkUnplugged();
+        checkLists("at the end");
+        checkKnob("at the end");
+        // The user's last choice of program stands: a pick (held while
+        // writes were in line) or the slot of a Write Program.
+        if (m_current && state().editor.CUR_PRG != *m_current)
+            fail("the current program at the end is " + FormatPrg(state().editor.CUR_PRG) + ", not "
+                 + FormatPrg(*m_current) + " the user chose last");
+        for (std::size_t n = 0; n < 300; ++n) {
+            if (mirror(n) == synth().programs[n].GetData() || excused(static_cast<int>(n)))
+                continue;
+            fail("the lists and the synthesizer differ at " + FormatPrg(static_cast<std::int64_t>(n)) + " ("
+                 + state().bank.EVL_PROG[n].shownName() + " / " + synth().programs[n].shownName()
+                 + "), written at step " + std::to_string(m_written[n].step) + ", and no message named it");
+        }
+        // Quit, answered Yes, writes the bank file.
+        const Bank lists = currentBank();
+        const bool arc = state().synth.VX_ARC;
+        messages().yesNoAnswers = {true};
+        m_rig->app->QuitApp();
+        // The windows the quit closed go while the program they show is still there.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const Block file = sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(arc)));
+        const auto records = QXR_FileL_Module::readAllDataFile(file);
+        if (!records || records->size() != 300) {
+            fail("the bank file the quit wrote cannot be read");
+            return;
+        }
+        for (std::size_t n = 0; n < 300; ++n) {
+            if ((*records)[n] != lists[n]) {
+                fail("the bank file differs from the lists at " + FormatPrg(static_cast<std::int64_t>(n)));
+                break;
+            }
+        }
+    }
+
+    struct KnobEdit {
+        std::int64_t index;
+        std::int64_t value;
+        bool sent; // the synthesizer's port was there to hear it
+    };
+
+    std::uint64_t m_seed;
+    std::vector<Step> m_steps;
+    std::unique_ptr<sim::WindowRig> m_rig;
+    ListBox_Prog_Class* m_editorList = nullptr;
+    P_BANK* m_manager = nullptr;
+    bool m_inManager = false; // the step acts in the bank manager's list
+    Bank m_expected;
+    std::array<Written, 300> m_written;
+    std::optional<KnobEdit> m_knob;
+    std::optional<int> m_current;                     // the program the user made current last
+    std::optional<std::size_t> m_unconfirmedAtUnplug; // messages of programs not confirmed when the port went
+    std::size_t m_stepIndex = 0;
+    std::size_t m_messagesAtStep = 0;
+    bool m_plugged = true;
+    bool m_pickMayWait = false; // a row was clicked while writes were in line, which have not ended since
+    LateRule m_lateRule = LateRule::None;
+    int m_inquiriesWhileLate = 0; // device inquiries heard while answers were held late
+    int m_dumpsAfterInquiry = 0;
+    std::vector<std::string> m_failures;
+    bool m_trace = envNumber("VX_WRITE_TRACE", 0) != 0; // the state after each step, printed
+};
+
+TEST(WriteSequences, WhatTheUserDidIsKeptOrNamed)
+{
+    const int single = envNumber("VX_WRITE_SEED", -1);
+    const int count = single >= 0 ? 1 : envNumber("VX_WRITE_SEQUENCES", 12);
+    const int length = envNumber("VX_WRITE_STEPS", 10);
+    const int first = envNumber("VX_WRITE_FIRST_SEED", 1);
+    const auto began = std::chrono::steady_clock::now();
+    int failed = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t seed = single >= 0 ? static_cast<std::uint64_t>(single) : static_cast<std::uint64_t>(first + i);
+        Sequence sequence(seed, makeSequence(seed, length));
+        const std::vector<std::string> found = sequence.run();
+        if (!found.empty()) {
+            ++failed;
+            ADD_FAILURE() << sequence.report();
+        } else if (envNumber("VX_WRITE_VERBOSE", 0) != 0) {
+            std::cout << sequence.report();
+        }
+    }
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::cout << "[ sequences ] " << count << " runs of " << length << " steps, " << failed << " failed, " << seconds
+              << " s\n";
+}
+
+} // namespace
+} // namespace vx::writesequences
+
+namespace vx::writesequences {
+namespace {
+
+// A click as the user makes it on a row of the editor's bank list.
+void clickRow(ListBox_Prog_Class& list, int row)
+{
+    const QModelIndex index = list.model()->index(row, 0);
+    list.scrollTo(index);
+    hands::click(*list.viewport(), list.visualRect(index).center());
+}
+
+TEST(HeldPicks, AClickOnTheCurrentRowIsTheLastPick)
+{
+    sim::WindowRig rig;
+    ASSERT_TRUE(rig.online);
+    ListBox_Prog_Class& list = *rig.editor().bankPane().PgGrid;
+
+    // A paste over 101, made current by its click, waits for its
+    // acknowledgement; a click on 008 waits for the paste.
+    clickRow(list, 10);
+    rig.outside.popups.answers = {kCopyTag};
+    hands::press(*list.viewport(), list.visualRect(list.model()->index(10, 0)).center(), Qt::RightButton);
+    rig.settle();
+    rig.synth().options.holdAcknowledgements = true;
+    clickRow(list, 100);
+    rig.settle();
+    rig.outside.popups.answers = {kPasteTag};
+    rig.outside.messages.yesNoAnswers = {true};
+    hands::press(*list.viewport(), list.visualRect(list.model()->index(100, 0)).center(), Qt::RightButton);
+    rig.settle();
+    ASSERT_EQ(rig.synth().heldAcknowledgements(), 1);
+    clickRow(list, 7);
+    rig.settle();
+    ASSERT_EQ(rig.state().editor.CUR_PRG, 100) << "the held pick of 008 has not acted";
+
+    // The user thinks better of it and clicks 101, the program shown.
+    clickRow(list, 100);
+    rig.settle();
+    rig.synth().releaseAcknowledgements();
+    ASSERT_TRUE(sim::processUntil([&] { return !rig.app->transfers().queue->isWriting(); }));
+    rig.settle();
+    EXPECT_EQ(rig.state().editor.CUR_PRG, 100);
+    EXPECT_EQ(rig.synth().currentProgram, 100);
+}
+
+} // namespace
+} // namespace vx::writesequences
