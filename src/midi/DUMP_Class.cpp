@@ -8,6 +8,7 @@
 #include "program/ProgramServices.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace vx {
@@ -279,9 +280,16 @@ void DUMP_Class::lineEnded(bool selectLast)
         m_deadline.stop();
     updateActive();
     if (m_pick >= 0) {
-        // A pick of the program already current (a click on its row) leaves it as it is.
-        if (const std::int64_t pick = std::exchange(m_pick, -1); pick != m_app.editor.CUR_PRG)
+        const std::int64_t pick = std::exchange(m_pick, -1);
+        if (m_app.editor.EVL_EDIT.GetData() != m_pickEdit) {
+            // The user went on editing the program shown after the pick:
+            // the edit stays, and the lists show that program again.
+            m_display.UpdateBanks(true);
+        } else if (pick != m_app.editor.CUR_PRG) {
+            // A pick of the program already current (a click on its row)
+            // leaves it as it is.
             m_selector.Select_Program(pick, false, true);
+        }
     } else if (selectLast) {
         m_selector.Select_Program(LAST_PRG, false, false);
     }
@@ -342,6 +350,7 @@ bool DUMP_Class::holdPick(std::int64_t n)
     if (m_runs.empty())
         return false;
     m_pick = n;
+    m_pickEdit = m_app.editor.EVL_EDIT.GetData();
     return true;
 }
 
@@ -459,8 +468,35 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
         text += '\n';
         text += line(locations[i]);
     }
-    if (shown < locations.size())
-        text += "\n... " + std::to_string(locations.size() - shown - 1) + " more, up to\n" + line(locations.back());
+    if (shown < locations.size()) {
+        const auto rest = std::span(locations).subspan(shown);
+        const bool oneRange = std::adjacent_find(rest.begin(), rest.end(), [](std::int64_t a, std::int64_t b) {
+                                  return b != a + 1;
+                              }) == rest.end();
+        text += "\n... ";
+        if (oneRange) {
+            text += std::to_string(rest.size() - 1);
+            text += " more, up to\n";
+            text += line(rest.back());
+        } else {
+            // Several runs ended together: every program is named, in ranges.
+            text += std::to_string(rest.size());
+            text += " more: ";
+            for (std::size_t i = 0; i < rest.size();) {
+                std::size_t j = i;
+                while (j + 1 < rest.size() && rest[j + 1] == rest[j] + 1)
+                    ++j;
+                if (i > 0)
+                    text += ", ";
+                text += Declaration_Module::FormatPrg(rest[i]);
+                if (j > i) {
+                    text += '-';
+                    text += Declaration_Module::FormatPrg(rest[j]);
+                }
+                i = j + 1;
+            }
+        }
+    }
     const bool one = locations.size() == 1;
     text += one ? "\n\nThe bank list keeps it. " : "\n\nThe bank list keeps them. ";
     text += "Check the MIDI connection, then send ";

@@ -182,7 +182,8 @@ public:
     bool holdsWrite(std::int64_t n) const;
     // While a run is in line: keeps n as the program to select and request
     // once the line has emptied (a later pick replaces it; the program then
-    // current is left as it is) and answers true. False, keeping nothing,
+    // current is left as it is, and so is an edit program changed since the
+    // pick: the user went on editing what was shown) and answers true. False, keeping nothing,
     // when no run is in line.
     bool holdPick(std::int64_t n);
     // A run of one program written into a location (a rename, the Write
@@ -270,6 +271,7 @@ private:
 
     std::deque<Run> m_runs;        // the line: the first one is being sent
     std::int64_t m_pick = -1;      // program picked while runs were in line
+    Block m_pickEdit;              // the edit program when it was picked
     std::int64_t m_markProgram = -1; // the current program when the newest run began
     Block m_markEdit;              // and the edit program then
 

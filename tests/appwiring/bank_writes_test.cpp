@@ -642,7 +642,9 @@ TEST(BankWriteDeadline, AnUnpluggedSynthesizerEndsEveryRunInLineWithOneMessageTh
 
     r.passDeadline();
     ASSERT_EQ(r.messages().messages.size(), 1u);
-    r.expectToldOf({100, 101, 104, 120, 121, 164});
+    r.expectToldOf({100, 101, 104, 120, 121});
+    EXPECT_NE(r.messages().messages.back().find("\n... 10 more: 141-145, 161-165\n"), std::string::npos)
+        << "every program is named, the last ones in ranges: " << r.messages().messages.back();
     EXPECT_FALSE(r.queue().isWriting()) << "every run in line ended at the first deadline";
     EXPECT_FALSE(r.queue().deadlineTimer().isActive()) << "nothing more is waited for";
     EXPECT_EQ(r.state().editor.CUR_PRG, 7) << "the held pick acts then";

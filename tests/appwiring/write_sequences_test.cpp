@@ -59,6 +59,7 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -68,6 +69,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vx::writesequences {
@@ -88,13 +90,50 @@ enum class Fault {
     LateAfterInquiry,  // ... let go only once the inquiry's own deadline has passed
 };
 
-// What the program does not do right yet stays out of the checks while its
-// switch is off (VX_WRITE_ALL=1 turns every one on):
-// an edit made while a pick waits for the writes in line, which the pick
-// then replaces when they end,
-constexpr bool kEditsOutliveAHeldPick = false;
-// a message of more than twelve programs, which names ten and the last.
-constexpr bool kLongMessagesNameEveryProgram = false;
+
+// Whether a message names program n (from 0): its own line "NNN NAME", a
+// line between a named one and the one after "... K more, up to", or a
+// range of "... K more: 101-150, 201".
+bool namedIn(const std::string& message, int n)
+{
+    auto numberAt = [](std::string_view text) {
+        if (text.size() < 3 || !std::all_of(text.begin(), text.begin() + 3, [](char c) { return c >= '0' && c <= '9'; }))
+            return -1;
+        return (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0') - 1;
+    };
+    std::istringstream lines(message);
+    std::string line;
+    int previous = -1;
+    bool upTo = false;
+    while (std::getline(lines, line)) {
+        if (const int k = numberAt(line); k >= 0 && line.size() > 3 && line[3] == ' ') {
+            if (k == n || (upTo && n > previous && n < k))
+                return true;
+            upTo = false;
+            previous = k;
+            continue;
+        }
+        if (line.rfind("... ", 0) != 0)
+            continue;
+        if (line.find(" more, up to") != std::string::npos) {
+            upTo = true;
+            continue;
+        }
+        const std::size_t colon = line.find(" more: ");
+        if (colon == std::string::npos)
+            continue;
+        std::istringstream ranges(line.substr(colon + 7));
+        std::string range;
+        while (std::getline(ranges, range, ',')) {
+            const std::string_view r = std::string_view(range).substr(range.find_first_not_of(' '));
+            const int first = numberAt(r);
+            const int last = r.size() >= 7 && r[3] == '-' ? numberAt(r.substr(4)) : first;
+            if (first >= 0 && n >= first && n <= last)
+                return true;
+        }
+    }
+    return false;
+}
 
 const char* actName(Act a)
 {
@@ -195,11 +234,6 @@ int envNumber(const char* name, int fallback)
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
     return end && *end == '\0' && value >= 0 ? static_cast<int>(value) : fallback;
-}
-
-bool on(bool mended)
-{
-    return mended || envNumber("VX_WRITE_ALL", 0) != 0;
 }
 
 // VX_WRITE_WITHOUT="rename,late-until-inquiry" leaves those steps and
@@ -380,7 +414,7 @@ public:
     {
         std::ostringstream s;
         s << "seed " << m_seed << " (replay: VX_WRITE_SEED=" << m_seed;
-        for (const char* setting : {"VX_WRITE_STEPS", "VX_WRITE_WITHOUT", "VX_WRITE_ALL", "VX_WRITE_GRACE_MS"})
+        for (const char* setting : {"VX_WRITE_STEPS", "VX_WRITE_WITHOUT", "VX_WRITE_GRACE_MS"})
             if (const char* value = std::getenv(setting))
                 s << " " << setting << "=" << value;
         s << ")\nsteps:\n";
@@ -554,11 +588,6 @@ private:
     {
         m_messagesAtStep = messages().messages.size();
         m_inManager = s.manager;
-        // A row clicked while writes are in line may leave a pick waiting for them.
-        const bool clicksRows = s.act == Act::Pick || s.act == Act::Paste || s.act == Act::Initialise
-                                || s.act == Act::Exchange || s.act == Act::Drop || s.act == Act::Rename;
-        if (clicksRows && queue().isWriting() && !(s.manager && usingLoadedData()))
-            m_pickMayWait = true;
         armFault(s);
         switch (s.act) {
         case Act::UseLoadedData:
@@ -801,10 +830,10 @@ private:
                  + std::to_string(shown));
             return;
         }
-        if (m_pickMayWait && !on(kEditsOutliveAHeldPick))
-            m_knob.reset();
-        else
-            m_knob = KnobEdit{knob->xIndex, shown, m_plugged};
+        // The program edited is the user's choice now: a pick waiting for
+        // the writes in line no longer replaces it when they end.
+        m_current = static_cast<int>(state().editor.CUR_PRG);
+        m_knob = KnobEdit{knob->xIndex, shown, m_plugged};
     }
 
     // ---- faults
@@ -875,8 +904,6 @@ private:
         applyLateRules(false);
         m_rig->settle();
         checkUnplugged();
-        if (!queue().isWriting())
-            m_pickMayWait = false;
     }
 
     std::size_t unconfirmedMessages()
@@ -918,15 +945,10 @@ private:
         const Written& w = m_written[static_cast<std::size_t>(n)];
         if (w.offline)
             return true;
-        const std::string line = FormatPrg(n) + " ";
         const auto& all = m_rig->outside.messages.messages;
-        for (std::size_t i = w.messagesBefore; i < all.size(); ++i) {
-            const std::string& m = all[i];
-            if (m.rfind(line, 0) == 0 || m.find("\n" + line) != std::string::npos)
+        for (std::size_t i = w.messagesBefore; i < all.size(); ++i)
+            if (namedIn(all[i], n))
                 return true;
-            if (!on(kLongMessagesNameEveryProgram) && m.find(" more, up to\n") != std::string::npos)
-                return true;
-        }
         return false;
     }
 
@@ -1042,7 +1064,6 @@ private:
     std::size_t m_stepIndex = 0;
     std::size_t m_messagesAtStep = 0;
     bool m_plugged = true;
-    bool m_pickMayWait = false; // a row was clicked while writes were in line, which have not ended since
     LateRule m_lateRule = LateRule::None;
     int m_inquiriesWhileLate = 0; // device inquiries heard while answers were held late
     int m_dumpsAfterInquiry = 0;

@@ -407,6 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct EditDuringAWrite {
     const char* name;
     bool writeProgramFirst;  // Write Program to 151 behind the paste, then the edit
+    int pickFirst = -1;      // a row clicked behind the paste (its pick waits), then the edit
 };
 
 void PrintTo(const EditDuringAWrite& w, std::ostream* os)
@@ -428,6 +429,10 @@ TEST_P(EditDuringAWriteRun, IsNotReplacedWhenTheRunEnds)
         written = s.state().editor.EVL_EDIT.GetData();
         EXPECT_EQ(s.state().editor.CUR_PRG, kWrittenTo) << "the slot written becomes current at once";
     }
+    if (c.pickFirst >= 0) {
+        s.click(*s.editorList, c.pickFirst);
+        s.quiet();
+    }
     const std::int64_t current = s.state().editor.CUR_PRG;
     const auto [index, value] = s.turnAKnob();
     ASSERT_GE(index, 0);
@@ -447,11 +452,17 @@ TEST_P(EditDuringAWriteRun, IsNotReplacedWhenTheRunEnds)
     }
     EXPECT_TRUE(s.differingSlotsAllTold().empty());
     EXPECT_TRUE(s.messages().messages.empty());
+    if (c.pickFirst >= 0) {
+        const QModelIndexList rows = s.editorList->selectionModel()->selectedRows();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(s.editorList->get_ITEM(rows.front().row()), current) << "the list shows the program edited";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BankLists, EditDuringAWriteRun,
                          ::testing::Values(EditDuringAWrite{"KnobOnTheSlotWrittenBehindAPaste", true},
-                                           EditDuringAWrite{"KnobDuringThePastesOwnRun", false}),
+                                           EditDuringAWrite{"KnobDuringThePastesOwnRun", false},
+                                           EditDuringAWrite{"KnobAfterAPickThatWaits", false, 7}),
                          [](const ::testing::TestParamInfo<EditDuringAWrite>& info) {
                              return std::string(info.param.name);
                          });

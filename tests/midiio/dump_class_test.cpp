@@ -498,6 +498,24 @@ TEST_F(DumpQueue, ARunEndedAtADeadlineWithOthersInLineIsToldOnceWithTheirFate)
     EXPECT_EQ(messages.messages.front().find("041 "), std::string::npos);
 }
 
+TEST_F(DumpQueue, RunsEndedTogetherNameEveryProgramInTheirOneMessage)
+{
+    fakes::FakeMessageBoxes messages;
+    queue.setMessages(&messages);
+    for (const auto& [first, count] : {std::pair{10, 5}, std::pair{50, 10}, std::pair{200, 5}}) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(queue.add_Item(program(i), first + i, i));
+        queue.StartMe(true);
+    }
+    queue.Deadline_Action();
+    queue.Deadline_Action(); // the inquiry is not answered either
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const std::string& told = messages.messages.front();
+    for (const char* line : {"\n011 ", "\n015 ", "\n051 ", "\n055 "})
+        EXPECT_NE(told.find(line), std::string::npos) << line << told;
+    EXPECT_NE(told.find("\n... 10 more: 056-060, 201-205\n"), std::string::npos) << told;
+}
+
 TEST_F(DumpQueue, AWindowRunPastItsDeadlineClosesItsWindowAndNamesTheBankShortly)
 {
     fakes::FakeMessageBoxes messages;
