@@ -281,7 +281,7 @@ void DUMP_Class::lineEnded(bool selectLast)
     updateActive();
     if (m_pick >= 0) {
         const std::int64_t pick = std::exchange(m_pick, -1);
-        if (m_app.editor.EVL_EDIT.GetData() != m_pickEdit) {
+        if (m_app.editor.editCount != m_pickEdits) {
             // The user went on editing the program shown after the pick:
             // the edit stays, and the lists show that program again.
             m_display.UpdateBanks(true);
@@ -350,7 +350,7 @@ bool DUMP_Class::holdPick(std::int64_t n)
     if (m_runs.empty())
         return false;
     m_pick = n;
-    m_pickEdit = m_app.editor.EVL_EDIT.GetData();
+    m_pickEdits = m_app.editor.editCount;
     return true;
 }
 
@@ -469,29 +469,31 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
         text += line(locations[i]);
     }
     if (shown < locations.size()) {
-        const auto rest = std::span(locations).subspan(shown);
+        // "up to" reads as going on from the last line named.
+        const auto rest = std::span(locations).subspan(shown - 1);
         const bool oneRange = std::adjacent_find(rest.begin(), rest.end(), [](std::int64_t a, std::int64_t b) {
                                   return b != a + 1;
                               }) == rest.end();
         text += "\n... ";
         if (oneRange) {
-            text += std::to_string(rest.size() - 1);
+            text += std::to_string(rest.size() - 2);
             text += " more, up to\n";
             text += line(rest.back());
         } else {
             // Several runs ended together: every program is named, in ranges.
-            text += std::to_string(rest.size());
+            const auto more = rest.subspan(1);
+            text += std::to_string(more.size());
             text += " more: ";
-            for (std::size_t i = 0; i < rest.size();) {
+            for (std::size_t i = 0; i < more.size();) {
                 std::size_t j = i;
-                while (j + 1 < rest.size() && rest[j + 1] == rest[j] + 1)
+                while (j + 1 < more.size() && more[j + 1] == more[j] + 1)
                     ++j;
                 if (i > 0)
                     text += ", ";
-                text += Declaration_Module::FormatPrg(rest[i]);
+                text += Declaration_Module::FormatPrg(more[i]);
                 if (j > i) {
                     text += '-';
-                    text += Declaration_Module::FormatPrg(rest[j]);
+                    text += Declaration_Module::FormatPrg(more[j]);
                 }
                 i = j + 1;
             }

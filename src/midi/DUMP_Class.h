@@ -271,7 +271,7 @@ private:
 
     std::deque<Run> m_runs;        // the line: the first one is being sent
     std::int64_t m_pick = -1;      // program picked while runs were in line
-    Block m_pickEdit;              // the edit program when it was picked
+    std::uint64_t m_pickEdits = 0; // the user's edits counted when it was picked
     std::int64_t m_markProgram = -1; // the current program when the newest run began
     Block m_markEdit;              // and the edit program then
 

@@ -143,8 +143,10 @@ void ModuleNew::sendWithoutTwin(std::int64_t index, std::int64_t value)
         return;
     value = heldParamValue(index, value, m_state.synth.VX_ARC);
     showParam(index, value);
-    if (!m_state.editor.GONOT)
-        m_midi.Send_Param(index, value);
+    if (m_state.editor.GONOT)
+        return;
+    ++m_state.editor.editCount;
+    m_midi.Send_Param(index, value);
 }
 
 void ModuleNew::SendArpChange(std::int64_t step, std::int64_t mask, std::int64_t state)
@@ -154,6 +156,7 @@ void ModuleNew::SendArpChange(std::int64_t step, std::int64_t mask, std::int64_t
     showParam(kStepsParam, mask);
     if (m_state.editor.GONOT)
         return;
+    ++m_state.editor.editCount;
     const ParamDescriptor& d = kProgramParams[kStepsParam];
     m_midi.Send_sysex(sysex::arpStep(d.mID, d.sID, step, state, m_state.synth.MIDI_CH));
 }

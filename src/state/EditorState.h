@@ -16,6 +16,9 @@ struct EditorState {
     bool PAR_SYNC = false;      // timbre A/B link
     std::int64_t DispIndex = 0; // editor page last arranged (0 until the editor arranges one)
     bool LIVEEDIT = false;      // picking a program in a list also loads it into the editor
+    // Parameter changes the user has made to the edit program (sent, not
+    // received): what tells an edit from a program merely shown.
+    std::uint64_t editCount = 0;
 };
 
 } // namespace vx
