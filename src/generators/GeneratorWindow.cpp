@@ -119,10 +119,9 @@ void GeneratorWindow::sendToEdit(const VX_Program& program, bool show)
     const DumpRoute route = dumpRoute(*m_common.synth, *m_common.engine, *m_common.sender);
     followModel();
     GonotGuard guard(m_common.editor->GONOT);
-    // A copy: showing it must not reach into what is being sent. A program
-    // taken while the other model was selected is held to this one on its way.
-    const VX_Program copy = program;
-    copy.Send_To_Edit(show, route, m_common.editor->EVL_EDIT, *m_common.display);
+    // A program taken while the other model was selected is held to this one
+    // on its way.
+    program.Send_To_Edit(show, route, m_common.editor->EVL_EDIT, *m_common.display);
 }
 
 QvzBut* GeneratorWindow::makeFaceButton(const QString& caption, const QRect& place, std::function<void()> clicked)
@@ -228,7 +227,8 @@ bool GeneratorWindow::followModel()
     // The programs of the other model's bank give way to the new one's; the
     // phantom bank and the children are the user's own and stay.
     const bool quiet = std::exchange(m_quiet, true);
-    for (const FilledList& f : std::vector<FilledList>(m_filled))
+    // By value: a fill writes its own entry again.
+    for (const FilledList f : m_filled)
         if (f.source != kSourcePhantom && f.source != kSourceKids)
             fillFromSource(*f.list, f.source, f.kids);
     m_quiet = quiet;

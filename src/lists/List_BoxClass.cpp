@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 #include "base/UiFonts.h"
 #include "lists/ListBox_Prog_Class.h"
@@ -45,12 +44,8 @@ public:
         if (!event || event->type() != QEvent::ToolTip)
             return QStyledItemDelegate::helpEvent(event, view, option, index);
         const QString text = index.data(Qt::DisplayRole).toString();
-        if (QFontMetrics(m_list.font()).horizontalAdvance(text) > textRoom(option.rect).width()) {
-            QToolTip::showText(event->globalPos(), text, view);
-        } else {
-            QToolTip::hideText();
-            event->ignore();
-        }
+        const bool cut = QFontMetrics(m_list.font()).horizontalAdvance(text) > textRoom(option.rect).width();
+        RowPainter::answerToolTip(*event, view, cut ? text : QString());
         return true;
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override

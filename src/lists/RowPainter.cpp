@@ -113,7 +113,11 @@ QString RowPainter::cutTexts(const RowPicture& row, int width)
 
 void RowPainter::answerToolTip(QHelpEvent& event, QWidget* view, const RowPicture& row, int width)
 {
-    const QString whole = cutTexts(row, width);
+    answerToolTip(event, view, cutTexts(row, width));
+}
+
+void RowPainter::answerToolTip(QHelpEvent& event, QWidget* view, const QString& whole)
+{
     if (whole.isEmpty()) {
         QToolTip::hideText();
         event.ignore();

@@ -71,6 +71,8 @@ public:
     // A tooltip hover over a row `width` wide in `view`: shows the whole texts
     // the row shows elided, or offers none (the event ignored).
     static void answerToolTip(QHelpEvent& event, QWidget* view, const RowPicture& row, int width);
+    // The same for a text shown elided (`whole`, empty when it shows whole).
+    static void answerToolTip(QHelpEvent& event, QWidget* view, const QString& whole);
 
     // One cell: the cell kind's painter for the row height.
     void paintCell(QPainter& painter, const QRect& cell, RowCell kind, std::int64_t rowHeight,

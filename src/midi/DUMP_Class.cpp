@@ -183,8 +183,7 @@ void DUMP_Class::start(bool copy, bool selectLast)
     if (queued && forWindow && !m_sender.connected()) {
         // The output port closed while the window waited for its Start:
         // nothing is written, not even into the lists.
-        m_filled.fill(false);
-        m_lastSlot = -1;
+        dropQueued();
         if (m_window)
             m_window->closeWindow();
         carryOn();
@@ -377,7 +376,7 @@ void DUMP_Class::Deadline_Action()
     const Run run = std::move(m_runs.front());
     m_runs.pop_front();
     std::vector<std::int64_t> missed = std::exchange(m_untold, {});
-    const bool tell = endRun(run, missed);
+    endRun(run, missed);
     askWhoItIs();
     if (!m_runs.empty()) {
         // The runs in line wait for the answer: whether they are written or
@@ -388,12 +387,10 @@ void DUMP_Class::Deadline_Action()
     }
     lineEnded(false);
     updateActive();
-    // Last: the message may run a nested event loop, and the queue is settled.
-    if (tell && m_messages && !missed.empty())
-        m_messages->message(unconfirmedText(missed));
+    tellUnconfirmed(missed);
 }
 
-bool DUMP_Class::endRun(const Run& run, std::vector<std::int64_t>& missed)
+void DUMP_Class::endRun(const Run& run, std::vector<std::int64_t>& missed)
 {
     // The user closed the window of this run: it ends without a word.
     const bool tell = !abandoned(run);
@@ -409,7 +406,6 @@ bool DUMP_Class::endRun(const Run& run, std::vector<std::int64_t>& missed)
             m_window->closeWindow();
         m_display.UpdateBanks(false);
     }
-    return tell;
 }
 
 void DUMP_Class::endAll()
@@ -424,9 +420,7 @@ void DUMP_Class::endAll()
     if (wasWriting)
         lineEnded(false);
     updateActive();
-    // Last: the message may run a nested event loop, and the queue is settled.
-    if (m_messages && !missed.empty())
-        m_messages->message(unconfirmedText(missed));
+    tellUnconfirmed(missed);
 }
 
 void DUMP_Class::synthAnswered()
@@ -441,7 +435,18 @@ void DUMP_Class::synthAnswered()
     if (!m_runs.empty() && m_runs.front().sent == 0)
         beginNext();
     updateActive();
-    const std::vector<std::int64_t> missed = std::exchange(m_untold, {});
+    tellUnconfirmed(std::exchange(m_untold, {}));
+}
+
+void DUMP_Class::dropQueued()
+{
+    m_filled.fill(false);
+    m_lastSlot = -1;
+}
+
+void DUMP_Class::tellUnconfirmed(const std::vector<std::int64_t>& missed)
+{
+    // Called last: the message may run a nested event loop, and the queue is settled.
     if (m_messages && !missed.empty())
         m_messages->message(unconfirmedText(missed));
 }
@@ -469,33 +474,34 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
         text += line(locations[i]);
     }
     if (shown < locations.size()) {
-        // "up to" reads as going on from the last line named.
-        const auto rest = std::span(locations).subspan(shown - 1);
-        const bool oneRange = std::adjacent_find(rest.begin(), rest.end(), [](std::int64_t a, std::int64_t b) {
-                                  return b != a + 1;
-                              }) == rest.end();
+        // The rest in runs of consecutive programs.
+        const auto more = std::span(locations).subspan(shown);
+        std::vector<std::pair<std::int64_t, std::int64_t>> ranges;
+        for (const std::int64_t n : more) {
+            if (!ranges.empty() && n == ranges.back().second + 1)
+                ranges.back().second = n;
+            else
+                ranges.emplace_back(n, n);
+        }
         text += "\n... ";
-        if (oneRange) {
-            text += std::to_string(rest.size() - 2);
+        if (ranges.size() == 1 && more.front() == locations[shown - 1] + 1) {
+            // One run going on from the last program named (a bank sent).
+            text += std::to_string(more.size() - 1);
             text += " more, up to\n";
-            text += line(rest.back());
+            text += line(more.back());
         } else {
             // Several runs ended together: every program is named, in ranges.
-            const auto more = rest.subspan(1);
             text += std::to_string(more.size());
             text += " more: ";
-            for (std::size_t i = 0; i < more.size();) {
-                std::size_t j = i;
-                while (j + 1 < more.size() && more[j + 1] == more[j] + 1)
-                    ++j;
-                if (i > 0)
+            for (std::size_t r = 0; r < ranges.size(); ++r) {
+                const auto [first, last] = ranges[r];
+                if (r > 0)
                     text += ", ";
-                text += Declaration_Module::FormatPrg(more[i]);
-                if (j > i) {
+                text += Declaration_Module::FormatPrg(first);
+                if (last > first) {
                     text += '-';
-                    text += Declaration_Module::FormatPrg(more[j]);
+                    text += Declaration_Module::FormatPrg(last);
                 }
-                i = j + 1;
             }
         }
     }
@@ -515,8 +521,7 @@ void DUMP_Class::Show_Transmit(std::int64_t first, std::int64_t last, bool copy)
         // what was queued for it is dropped, so a later start never sends it.
         m_queuedForStart = false;
         m_queuedForWindow = false;
-        m_filled.fill(false);
-        m_lastSlot = -1;
+        dropQueued();
         updateActive();
         tellNothingSent();
         return;

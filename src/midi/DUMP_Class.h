@@ -182,9 +182,9 @@ public:
     bool holdsWrite(std::int64_t n) const;
     // While a run is in line: keeps n as the program to select and request
     // once the line has emptied (a later pick replaces it; the program then
-    // current is left as it is, and so is an edit program changed since the
-    // pick: the user went on editing what was shown) and answers true. False, keeping nothing,
-    // when no run is in line.
+    // current is left as it is, and so is the program shown when the user
+    // has changed a parameter of it since the pick) and answers true. False,
+    // keeping nothing, when no run is in line.
     bool holdPick(std::int64_t n);
     // A run of one program written into a location (a rename, the Write
     // Program dialog), in line like any other. With makeCurrent the location
@@ -238,12 +238,16 @@ private:
     void endFirst();
     // A run ends unwritten from its dump awaiting acknowledgement on: its
     // locations are marked unconfirmed and added to `missed` (once each)
-    // unless its window was closed; answers whether the user is to be told.
-    bool endRun(const Run& run, std::vector<std::int64_t>& missed);
+    // unless its window was closed (the user is not told of those).
+    void endRun(const Run& run, std::vector<std::int64_t>& missed);
     // Every run in line ends so, with one message; the held pick acts.
     void endAll();
     // "OFF-LINE": a window-driven send found no output port open.
     void tellNothingSent();
+    // The user is told of the programs not confirmed, when there are any.
+    void tellUnconfirmed(const std::vector<std::int64_t>& missed);
+    // What add_Item queued since the last start is dropped unsent.
+    void dropQueued();
     // The line is empty: the pick held meanwhile, or the last location
     // written after a direct run, becomes the current program.
     void lineEnded(bool selectLast);

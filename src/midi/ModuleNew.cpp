@@ -126,7 +126,7 @@ void ModuleNew::Execute_Param_Send(std::int64_t index, std::int64_t value)
     if (!isProgramParam(index))
         return;
     value = heldParamValue(index, value, m_state.synth.VX_ARC);
-    sendWithoutTwin(index, value);
+    sendHeld(index, value);
     if (m_state.editor.GONOT || !m_state.editor.PAR_SYNC)
         return;
     const std::int64_t twin = twinOf(index);
@@ -139,9 +139,12 @@ void ModuleNew::Execute_Param_Send(std::int64_t index, std::int64_t value)
 
 void ModuleNew::sendWithoutTwin(std::int64_t index, std::int64_t value)
 {
-    if (!isProgramParam(index))
-        return;
-    value = heldParamValue(index, value, m_state.synth.VX_ARC);
+    if (isProgramParam(index))
+        sendHeld(index, heldParamValue(index, value, m_state.synth.VX_ARC));
+}
+
+void ModuleNew::sendHeld(std::int64_t index, std::int64_t value)
+{
     showParam(index, value);
     if (m_state.editor.GONOT)
         return;

@@ -54,6 +54,10 @@ public:
     void showParam(std::int64_t index, std::int64_t value);
 
 private:
+    // A value already held to the model: shown, kept, counted as the user's
+    // edit and sent unless the echo guard is set.
+    void sendHeld(std::int64_t index, std::int64_t value);
+
     AppState& m_state;
     EngineViews& m_views;
     VX_MIDI_Module& m_midi;

@@ -607,13 +607,7 @@ bool PhantomClass::exchangeSlots(std::int64_t a, std::int64_t b)
     phan_BANK = LIST_BANK->selectedRow();
     if (phan_BANK < 0 || phan_BANK >= bankCount())
         return false;
-    // Record by record: no program is moved out whole, so no half-made one is left.
-    VX_Program& first = PHAN_P[static_cast<std::size_t>(a)];
-    VX_Program& second = PHAN_P[static_cast<std::size_t>(b)];
-    first.Data.swap(second.Data);
-    first.Par.swap(second.Par);
-    std::swap(first.Dirty, second.Dirty);
-    std::swap(first.Tag, second.Tag);
+    PHAN_P[static_cast<std::size_t>(a)].swap(PHAN_P[static_cast<std::size_t>(b)]);
     storeRow(a);
     storeRow(b);
     return true;

@@ -58,6 +58,15 @@ public:
     std::vector<std::int64_t> Par;   // decoded values 0-233 once VX_Set_Params ran
     std::int64_t Tag = 0;            // kept with the program; never read here
 
+    // Exchanges every field with the other program's, in place.
+    void swap(VX_Program& other) noexcept
+    {
+        Data.swap(other.Data);
+        std::swap(Dirty, other.Dirty);
+        Par.swap(other.Par);
+        std::swap(Tag, other.Tag);
+    }
+
     // Equal when record and kept fields are; Par is only a cache of the record.
     bool operator==(const VX_Program& other) const
     {
