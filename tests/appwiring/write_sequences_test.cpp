@@ -29,6 +29,7 @@
 
 #include "support/WindowRig.h"
 
+#include "bankmanager/BankLista_cont.h"
 #include "bankmanager/P_BANK.h"
 #include "controls/QvzBut.h"
 #include "controls/LedChecks.h"
