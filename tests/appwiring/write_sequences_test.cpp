@@ -60,6 +60,7 @@
 
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -733,11 +734,13 @@ private:
             fail("MIDI > Transmit User Bank opened no transmit window");
             return;
         }
-        M_TRN& window = *sim::WindowRig::openWindow<M_TRN>();
-        window.StartCom->click();
-        if (!sim::processUntil([&] { return synth().lateAnswers() > 0; }))
-            fail("the transmit window's run never reached its late acknowledgement");
-        window.PushButton1->click();
+        // A fault armed earlier may end the run at a deadline first, closing the window.
+        QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
+        window->StartCom->click();
+        if (!sim::processUntil([&] { return synth().lateAnswers() > 0 || !window || !window->isVisible(); }))
+            fail("the transmit window's run neither reached its late acknowledgement nor ended");
+        if (window && window->isVisible())
+            window->PushButton1->click();
     }
 
     void rename(int row, bool byMenu)
