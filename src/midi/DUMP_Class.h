@@ -84,12 +84,13 @@
 // the synthesizer: a program dump of it that arrives meanwhile was sent
 // before our write and is stale (holdsWrite), and a program picked in a list
 // is selected only when the line has emptied (holdPick). The queue also
-// counts the requests for each program still to be answered (programAsked):
-// as many dumps of it as were owed when a write of it left answer requests
-// made before that write and never land in the bank mirror (takesAnswer),
-// however late they come. A bank receive the user asked for replaces what
-// the lists hold with what the synthesizer holds: the programs it stores are
-// no longer guarded as unconfirmed (replacedBySynth).
+// counts the requests for each program still to be answered (programAsked).
+// When a write of a program leaves, the answers still owed for it answer
+// requests made before the write: that many of its next dumps never land in
+// the bank mirror (takesAnswer), however late they come. A bank receive the
+// user asked for replaces what the lists hold with what the synthesizer
+// holds: the programs it stores are no longer guarded as unconfirmed
+// (replacedBySynth).
 //
 // What the synthesizer's protocol cannot tell apart (neither an
 // acknowledgement nor a program dump carries the number of what it answers):
