@@ -1,7 +1,8 @@
 // Random sequences of the user's steps and the synthesizer's faults over the
 // program itself. Each sequence is made from a seed: picks, pastes,
 // initialises, exchanges, drops, renames, Write Program, receives, knob edits,
-// the synthesizer's port unplugged and plugged in again; and, armed before a
+// the synthesizer's port unplugged and plugged in again, a transmit window
+// closed while an acknowledgement is on its way; and, armed before a
 // step, an acknowledgement swallowed, a dump lost on its way in, or an answer
 // late (let go before the dump's deadline, at the device inquiry that follows
 // it, or only after the inquiry's own deadline). The test keeps its own
@@ -47,6 +48,7 @@
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
 #include "midi/SysexMessages.h"
+#include "midi/TransmitWindow.h"
 #include "params/QvzVirCont.h"
 #include "program/VX_Program.h"
 #include "state/IniFiles.h"
@@ -58,6 +60,7 @@
 
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -80,7 +83,7 @@ using Declaration_Module::FormatPrg;
 
 // ---- What a sequence is made of ----------------------------------------------
 
-enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData };
+enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData, CloseTransmit };
 
 enum class Fault {
     None,
@@ -152,6 +155,7 @@ const char* actName(Act a)
     case Act::PlugIn: return "plug-in";
     case Act::Wait: return "wait-for-writes";
     case Act::UseLoadedData: return "use-loaded-data";
+    case Act::CloseTransmit: return "close-transmit";
     }
     return "?";
 }
@@ -200,6 +204,7 @@ struct Step {
         case Act::Rename: s << " " << FormatPrg(a); break;
         case Act::WriteProgram: s << " to " << FormatPrg(a); break;
         case Act::Knob: s << " " << (b > 0 ? "+" : "") << b; break;
+        case Act::CloseTransmit: s << " 201-300, acknowledgement " << b << " late"; break;
         default: break;
         }
         if (fault != Fault::None)
@@ -279,7 +284,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             Act act;
             int weight;
         };
-        const std::array<Weighted, 13> table{{{Act::UseLoadedData, manager ? 6 : 0},
+        const std::array<Weighted, 14> table{{{Act::UseLoadedData, manager ? 6 : 0},
                                                {Act::Pick, 12},
                                                {Act::Paste, 16},
                                                {Act::Initialise, 7},
@@ -291,7 +296,8 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
                                                {Act::Knob, 9},
                                                {Act::Unplug, plugged ? 3 : 0},
                                                {Act::PlugIn, plugged ? 0 : 14},
-                                               {Act::Wait, 6}}};
+                                               {Act::Wait, 6},
+                                               {Act::CloseTransmit, plugged ? 3 : 0}}};
         int total = 0;
         for (const Weighted& w : table)
             total += leftOut(actName(w.act)) ? 0 : w.weight;
@@ -306,7 +312,8 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             roll -= w.weight;
         }
         s.manager = manager && s.act != Act::WriteProgram && s.act != Act::Knob && s.act != Act::Receive
-                    && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && dice.chance(50);
+                    && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && s.act != Act::CloseTransmit
+                    && dice.chance(50);
         switch (s.act) {
         case Act::UseLoadedData:
             s.manager = true;
@@ -341,6 +348,9 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             break;
         case Act::Knob:
             s.b = dice.between(1, 6) * (dice.chance(50) ? 1 : -1);
+            break;
+        case Act::CloseTransmit:
+            s.b = dice.between(1, 3);
             break;
         case Act::Unplug:
             plugged = false;
@@ -702,8 +712,35 @@ private:
         case Act::Wait:
             drainWrites();
             break;
+        case Act::CloseTransmit:
+            closeTransmit(s.b);
+            break;
         }
         m_rig->settle();
+    }
+
+    // MIDI > Transmit User Bank, Start, and Close while the acknowledgement
+    // of its dump `late` is on its way (let go at the next device inquiry).
+    void closeTransmit(int late)
+    {
+        drainWrites();
+        synth().options.lateAcknowledgement = synth().counters.programDumps + late;
+        synth().options.releaseLateOnInquiry = true;
+        m_lateRule = LateRule::AtInquiry;
+        m_inquiriesWhileLate = 0;
+        m_dumpsAfterInquiry = 0;
+        if (!m_rig->menuBar().choose("MIDITransmitUserBank201300")
+            || !sim::processUntil([] { return sim::WindowRig::openWindow<M_TRN>() != nullptr; })) {
+            fail("MIDI > Transmit User Bank opened no transmit window");
+            return;
+        }
+        // A fault armed earlier may end the run at a deadline first, closing the window.
+        QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
+        window->StartCom->click();
+        if (!sim::processUntil([&] { return synth().lateAnswers() > 0 || !window || !window->isVisible(); }))
+            fail("the transmit window's run neither reached its late acknowledgement nor ended");
+        if (window && window->isVisible())
+            window->PushButton1->click();
     }
 
     void rename(int row, bool byMenu)
