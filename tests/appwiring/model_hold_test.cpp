@@ -282,9 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(t.rig.choose("MIDIReceiveCurrentProgram"));
                   }},
         EntryPath{"ParameterChangeReceived", true, 135, -1,
-                  [](HeldOnEntryTest& t, const VX_Program&) {
+                  [](HeldOnEntryTest& t, const VX_Program& arc) {
                       t.rig.synth().editBuffer.SetData(t.rig.state().editor.EVL_EDIT.GetData());
-                      t.rig.synth().turnKnob(kOsc1Type, 135);
+                      t.rig.synth().turnKnob(kOsc1Type, arc.VX_Decode()[kOsc1Type]);
                       t.rig.settle();
                   }},
         EntryPath{"ProgramPickedAndReceived", true, 137, 2,
