@@ -22,7 +22,6 @@
 #include "midi/AlsaMidiService.h"
 #include "midi/Engine.h"
 #include "midisetup/MidiWindows.h"
-#include "program/ModelHold.h"
 
 namespace vx {
 
@@ -372,13 +371,10 @@ void VortaluxApp::loadBankMirror()
 
 void VortaluxApp::followModel()
 {
-    // What the editor shows of the edit program is what it holds, saves and
-    // sends: a type the model selected does not have is not kept behind the
-    // display's range. Shown again, its category takes the model's name.
-    VX_Program& edit = state().editor.EVL_EDIT;
-    const VX_Program held = heldToModel(edit, state().synth.VX_ARC);
-    if (held != edit)
-        edit.SetData(held.GetData());
+    // Shown again, the edit program is held to the model selected (a type
+    // the model does not have is not kept behind the display's range) and
+    // its category takes the model's name.
+    const VX_Program& edit = state().editor.EVL_EDIT;
     if (edit.hasWholeRecord())
         m_context.engine().display().Display_Sound(edit);
     m_registry->modelSwitched();

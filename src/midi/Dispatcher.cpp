@@ -9,6 +9,7 @@
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
+#include "program/ModelHold.h"
 #include "program/QXR_Zip.h"
 #include "program/VX_Program.h"
 
@@ -193,6 +194,17 @@ std::int64_t Program_Module::PopMenu(const std::vector<std::string>& items, std:
 
 void Program_Module::Display_Sound(const VX_Program& program)
 {
+    // Whatever became the edit program (a dump or program change received, a
+    // bank program picked, a file, a model switch) is shown through here:
+    // held to the model selected first, what the editor shows is what it
+    // keeps, saves and sends. The bank mirror and the programs kept on the
+    // computer keep what they hold until they are sent.
+    VX_Program& edit = m_state.editor.EVL_EDIT;
+    if (&program == &edit) {
+        const VX_Program held = heldToModel(edit, m_state.synth.VX_ARC);
+        if (held != edit)
+            edit.SetData(held.GetData());
+    }
     GonotGuard guard(m_state.editor.GONOT);
     if (m_views.editor)
         m_views.editor->Display_Sound(program);

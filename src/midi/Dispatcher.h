@@ -79,7 +79,8 @@ public:
     // the chosen text, -1 when nothing was chosen.
     std::int64_t PopMenu(const std::vector<std::string>& items, std::int64_t x, std::int64_t y);
 
-    // Shows a program in the editor under the echo guard; sends nothing.
+    // Shows a program in the editor under the echo guard; sends nothing. The
+    // edit program is first held to the model selected (program/ModelHold.h).
     void Display_Sound(const VX_Program& program) override;
 
 private:

@@ -110,23 +110,27 @@ void ModuleNew::SendParamChange(std::int64_t kind, std::int64_t index, std::int6
         Execute_Param_Send(index, *chosen);
 }
 
-void ModuleNew::showParam(std::int64_t index, std::int64_t value)
+std::int64_t ModuleNew::showParam(std::int64_t index, std::int64_t value)
 {
     if (!isProgramParam(index))
-        return;
+        return value;
+    // Every value of the edit program comes in here, the user's and the
+    // synthesizer's: held to the model selected, what the editor shows is
+    // what it keeps, saves and sends.
+    value = heldParamValue(index, value, m_state.synth.VX_ARC);
     // The record follows every edit, so whatever reads it keeps the user's edits.
     m_state.editor.EVL_EDIT.storeParamValue(index, value);
     CurParNo = kProgramParams[static_cast<std::size_t>(index)].Group;
     if (m_views.editor)
         m_views.editor->SetParamChange(index, value);
+    return value;
 }
 
 void ModuleNew::Execute_Param_Send(std::int64_t index, std::int64_t value)
 {
     if (!isProgramParam(index))
         return;
-    value = heldParamValue(index, value, m_state.synth.VX_ARC);
-    sendHeld(index, value);
+    value = sendHeld(index, value);
     if (m_state.editor.GONOT || !m_state.editor.PAR_SYNC)
         return;
     const std::int64_t twin = twinOf(index);
@@ -140,16 +144,17 @@ void ModuleNew::Execute_Param_Send(std::int64_t index, std::int64_t value)
 void ModuleNew::sendWithoutTwin(std::int64_t index, std::int64_t value)
 {
     if (isProgramParam(index))
-        sendHeld(index, heldParamValue(index, value, m_state.synth.VX_ARC));
+        sendHeld(index, value);
 }
 
-void ModuleNew::sendHeld(std::int64_t index, std::int64_t value)
+std::int64_t ModuleNew::sendHeld(std::int64_t index, std::int64_t value)
 {
-    showParam(index, value);
+    value = showParam(index, value);
     if (m_state.editor.GONOT)
-        return;
+        return value;
     ++m_state.editor.editCount;
     m_midi.Send_Param(index, value);
+    return value;
 }
 
 void ModuleNew::SendArpChange(std::int64_t step, std::int64_t mask, std::int64_t state)

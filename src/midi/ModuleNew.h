@@ -10,7 +10,8 @@
 // shown and sent the same way; while the guard is set the twin is neither
 // shown nor sent. Nothing on this road converts a value, and only an
 // oscillator type the selected model does not have is clamped, to its last
-// type (program/ModelHold.h), before it is shown, kept and sent.
+// type (program/ModelHold.h), before it is shown, kept and sent; a change
+// received from the synthesizer is shown and kept through the same hold.
 
 #include <cstdint>
 
@@ -50,13 +51,14 @@ public:
     // The group number of the parameter shown last.
     std::int64_t CurParNo = 0;
 
-    // Shows one value of the edit program and keeps it in its record; sends nothing.
-    void showParam(std::int64_t index, std::int64_t value);
+    // Shows one value of the edit program, held to the model selected, and
+    // keeps it in its record; sends nothing. The value shown and kept.
+    std::int64_t showParam(std::int64_t index, std::int64_t value);
 
 private:
-    // A value already held to the model: shown, kept, counted as the user's
-    // edit and sent unless the echo guard is set.
-    void sendHeld(std::int64_t index, std::int64_t value);
+    // Held, shown and kept as showParam does, counted as the user's edit and
+    // sent unless the echo guard is set. The value shown, kept and sent.
+    std::int64_t sendHeld(std::int64_t index, std::int64_t value);
 
     AppState& m_state;
     EngineViews& m_views;

@@ -9,9 +9,10 @@
 // holds comes back byte for byte.
 //
 // Programs and parameter changes are held on their way to the synthesizer
-// (VX_Program::Send_To_Edit and Send_To_Rom, the parameter sender) and the
-// edit program at a model switch; the programs the user keeps on the
-// computer keep their own values until they are sent.
+// (VX_Program::Send_To_Edit and Send_To_Rom, the parameter sender), and the
+// edit program on every way in (the engine's display of it, the parameter
+// sender's display of one value) and at a model switch; the programs the
+// user keeps on the computer keep their own values until they are sent.
 
 #include <cstdint>
 #include <span>

@@ -42,6 +42,7 @@ class ProgramDisplay {
 public:
     virtual ~ProgramDisplay() = default;
     // Shows the program in the editor with the echo guard set; sends nothing.
+    // The edit program is held to the model selected before it is shown.
     virtual void Display_Sound(const VX_Program& program) = 0;
     // Refreshes the bank lists; with select true selects the current program's row.
     virtual void UpdateBanks(bool select) = 0;

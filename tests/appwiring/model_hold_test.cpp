@@ -1,23 +1,33 @@
 // The model the user selects in the editor holds everything that leaves for
 // the synthesizer: the edit program at the switch (what the editor shows is
 // what it holds, saves and sends) and a snapshot taken on the other model
-// when it is auditioned, while the snapshot itself keeps its values.
+// when it is auditioned, while the snapshot itself keeps its values. With
+// the Vortalux selected and an ARC playing, whatever becomes the edit
+// program on any way in is held as it comes, while the bank mirror keeps
+// what the ARC sent.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPushButton>
 
+#include <array>
+
+#include "bankmanager/BankLista_cont.h"
 #include "editor/EditACon.h"
 #include "editor/Group_Class.h"
 #include "editor/IntroCon.h"
+#include "files/PstLoader.h"
+#include "files/TaggedData.h"
 #include "library/SnapshotRows.h"
 #include "library/SnapshotsWindow.h"
+#include "lists/ListBox_Prog_Class.h"
 #include "menus/MenuItems.h"
 #include "menus/OSC_Type_Select.h"
 #include "midi/Engine.h"
 #include "params/OscTypes.h"
 #include "support/ModelChecks.h"
+#include "support/ProgramRuns.h"
 #include "support/UserHands.h"
 #include "support/WindowRig.h"
 
@@ -142,6 +152,180 @@ TEST_F(ModelHoldTest, ASnapshotOfTheOtherModelIsHeldWhenAuditionedAndKeepsItsOwn
     w->close();
     rig.settle();
 }
+
+// ---- Every way into the editor --------------------------------------------
+
+// The Vortalux selected, an ARC connected (or found later); its programs hold
+// OSC 1 types the Vortalux does not have.
+class HeldOnEntryTest;
+
+struct EntryPath {
+    const char* name;
+    bool online;           // the synthesizer found at start; else found after the program came in
+    std::int64_t arcType;  // the ARC's OSC 1 type the program brings
+    int keptSlot;          // the bank slot that keeps the ARC's program as it came (-1: none)
+    void (*enter)(HeldOnEntryTest& t, const VX_Program& arcProgram);
+};
+
+void PrintTo(const EntryPath& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+class HeldOnEntryTest : public ::testing::TestWithParam<EntryPath> {
+protected:
+    static sim::WindowRig::Options options()
+    {
+        sim::WindowRig::Options o;
+        o.arc = false;
+        o.findSynth = GetParam().online;
+        o.ownBankLoader = true;
+        return o;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(rig.state().synth.VX_ARC);
+        ASSERT_EQ(rig.online, GetParam().online);
+        rig.editor().Intro_Panel().HideMe();
+        rig.settle();
+    }
+
+public:
+    std::int64_t held(std::int64_t p) { return rig.state().editor.EVL_EDIT.VX_Decode()[std::size_t(p)]; }
+    const QvzVirCont& control(std::int64_t p) { return rig.state().VX.ParV[std::size_t(p)]; }
+    VX_Program& mirror(int n) { return rig.state().bank.EVL_PROG[std::size_t(n)]; }
+    QString file(const char* name) { return rig.outside.tmp.path() + QStringLiteral("/") + QString::fromLatin1(name); }
+
+    // A bank program of the Vortalux as the ARC holds it with OSC 1 of its own type.
+    VX_Program arcProgram(int n, std::int64_t type)
+    {
+        VX_Program p;
+        p.SetData(mirror(n).GetData());
+        p.storeParamValue(kOsc1Type, type);
+        return p;
+    }
+
+    // A click on the row of program n in the editor's bank list.
+    void pick(int n)
+    {
+        ListBox_Prog_Class& list = *rig.editor().bankPane().PgGrid;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            if (list.get_ITEM(row) != n)
+                continue;
+            const QModelIndex index = list.model()->index(row, 0);
+            list.scrollTo(index);
+            hands::click(*list.viewport(), list.visualRect(index).center());
+            rig.settle();
+            return;
+        }
+        ADD_FAILURE() << "no row shows program " << n;
+    }
+
+    // The port search the program runs after start, then its answer.
+    void goOnLine()
+    {
+        rig.app->context().midiBackend()->SearchForIF_Action();
+        ASSERT_TRUE(sim::processUntil([&] { return rig.state().engine.ON_LINE; }));
+        rig.settle();
+    }
+
+    sim::WindowRig rig{options()};
+};
+
+TEST_P(HeldOnEntryTest, TheEditorShowsHoldsSavesAndSendsOneValue)
+{
+    const EntryPath& path = GetParam();
+    const VX_Program arc = arcProgram(2, path.arcType);
+    ASSERT_TRUE(modelcheck::holdsTypesBeyond(arc, false));
+    path.enter(*this, arc);
+    if (!rig.online)
+        goOnLine();
+
+    // Shown and held alike: the Vortalux's last type.
+    const std::int64_t shown = control(kOsc1Type).xValue;
+    EXPECT_EQ(shown, oscTypeMax(false));
+    EXPECT_EQ(held(kOsc1Type), shown);
+    EXPECT_EQ(control(kOsc1Type).xCaption, control(kOsc1Type).valueText(shown));
+    EXPECT_FALSE(modelcheck::holdsTypesBeyond(rig.state().editor.EVL_EDIT, false));
+
+    // Saved as held.
+    const QString saved = file("held.vxprg");
+    rig.outside.dialogs.answerWith(saved);
+    ASSERT_TRUE(rig.choose("FileSaveSingleProgram"));
+    VX_Program fromFile;
+    ASSERT_TRUE(fromFile.setSysexDat(sim::fileBytes(saved)));
+    EXPECT_EQ(fromFile.VX_Decode()[kOsc1Type], shown);
+    EXPECT_EQ(fromFile.Data, rig.state().editor.EVL_EDIT.Data);
+
+    // Sent as held, though the user changed nothing.
+    const std::size_t heardBefore = rig.synth().heardMessages.size();
+    const int dumps = rig.synth().counters.editDumps;
+    ASSERT_TRUE(rig.choose("MIDITransmitCurrentProgram"));
+    ASSERT_EQ(rig.synth().counters.editDumps, dumps + 1);
+    EXPECT_EQ(rig.synth().editBuffer.VX_Decode()[kOsc1Type], shown);
+    EXPECT_EQ(rig.synth().editBuffer.Data, rig.state().editor.EVL_EDIT.Data);
+    EXPECT_TRUE(modelcheck::heardOnlyWhatTheModelHolds(rig.synth(), false, heardBefore));
+
+    // The bank mirror keeps the ARC's program until it is sent.
+    if (path.keptSlot >= 0) {
+        EXPECT_EQ(mirror(path.keptSlot).Data, arc.Data);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysIn, HeldOnEntryTest,
+    ::testing::Values(
+        EntryPath{"ReceiveCurrentProgram", true, 138, -1,
+                  [](HeldOnEntryTest& t, const VX_Program& arc) {
+                      t.rig.synth().editBuffer.SetData(arc.GetData());
+                      ASSERT_TRUE(t.rig.choose("MIDIReceiveCurrentProgram"));
+                  }},
+        EntryPath{"ParameterChangeReceived", true, 135, -1,
+                  [](HeldOnEntryTest& t, const VX_Program& arc) {
+                      t.rig.synth().editBuffer.SetData(t.rig.state().editor.EVL_EDIT.GetData());
+                      t.rig.synth().turnKnob(kOsc1Type, arc.VX_Decode()[kOsc1Type]);
+                      t.rig.settle();
+                  }},
+        EntryPath{"ProgramPickedAndReceived", true, 137, 2,
+                  [](HeldOnEntryTest& t, const VX_Program& arc) {
+                      t.rig.synth().programs[2].SetData(arc.GetData());
+                      t.pick(2);
+                  }},
+        EntryPath{"ProgramChosenOnTheSynthesizer", true, 136, 2,
+                  [](HeldOnEntryTest& t, const VX_Program& arc) {
+                      // Received from the ARC earlier: the mirror holds what it holds.
+                      t.rig.synth().programs[2].SetData(arc.GetData());
+                      t.mirror(2).SetData(arc.GetData());
+                      t.rig.synth().selectProgramOnPanel(2);
+                      t.rig.settle();
+                  }},
+        EntryPath{"AllDataFileLoadedThenPickedOffLine", false, 137, 2,
+                  [](HeldOnEntryTest& t, const VX_Program& arc) {
+                      std::array<VX_Program, 300> bank;
+                      for (int n = 0; n < 300; ++n)
+                          bank[std::size_t(n)].SetData(t.mirror(n).GetData());
+                      bank[2].SetData(arc.GetData());
+                      const QString all = t.file("arc.vxdat");
+                      ASSERT_TRUE(sim::writeFileBytes(all, QXR_FileL_Module::File_Collect_Programs(bank, 0, 299)));
+                      t.rig.outside.dialogs.answerWith(all);
+                      ASSERT_TRUE(t.rig.choose("FileLoadVortaluxData"));
+                      PstLoader* loader = sim::WindowRig::openWindow<PstLoader>();
+                      ASSERT_NE(loader, nullptr);
+                      hands::clickMiddle(*loader->ButAllL);
+                      t.rig.settle();
+                      ASSERT_EQ(t.mirror(2).Data, arc.Data);
+                      t.pick(2);
+                      ASSERT_EQ(t.rig.state().editor.CUR_PRG, 2);
+                  }},
+        EntryPath{"SingleProgramFileLoadedOffLine", false, 138, -1,
+                  [](HeldOnEntryTest& t, const VX_Program& arc) {
+                      const QString one = t.file("arc.vxprg");
+                      ASSERT_TRUE(sim::writeFileBytes(one, arc.Format_Program_EDIT(0)));
+                      t.rig.outside.dialogs.answerWith(one);
+                      ASSERT_TRUE(t.rig.choose("FileLoadSingleProgram"));
+                  }}),
+    [](const ::testing::TestParamInfo<EntryPath>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vx

@@ -13,6 +13,7 @@
 #include "midi/SysexMessages.h"
 #include "midi/VirtualMidiService.h"
 #include "params/ParamTable.h"
+#include "program/ModelHold.h"
 #include "support/SimSynth.h"
 
 using vxtest::Bytes;
@@ -304,7 +305,8 @@ struct DumpOracle {
 
 // Random packets, with valid messages among them: nothing crashes, the echo
 // guard is always clear afterwards, and the edit program and the bank mirror
-// change only through a valid dump.
+// change only through a valid dump (the edit program takes it held to the
+// model selected, the mirror as it came).
 TEST(ReceiveFuzz, RandomPacketsChangeProgramsOnlyThroughValidDumps)
 {
     vx::sim::ensureApp();
@@ -329,7 +331,7 @@ TEST(ReceiveFuzz, RandomPacketsChangeProgramsOnlyThroughValidDumps)
     oracle.onDump = [&](const Bytes& m) {
         vx::VX_Program p;
         ASSERT_TRUE(p.setSysexDat(m));
-        expectedEdit = p.Data;
+        expectedEdit = vx::heldToModel(p, state.synth.VX_ARC).Data;
         if (m[6] == 0x4C)
             expectedBank[static_cast<std::size_t>(m[7] + 128 * m[8])] = p.Data;
         ++validDumps;
