@@ -276,28 +276,29 @@ TEST_F(StoreDialogs, TheWriteProgramNameFieldsRefuseTheThirteenthCharacter)
     dialog.scl->click();
 }
 
-TEST_F(StoreDialogs, TheNameTypedGoesAlongWhenTheUserSwitchesPanels)
+TEST_F(StoreDialogs, EachPanelKeepsItsOwnNameField)
 {
     const auto [shown, phantom] = openWriteProgram();
     ASSERT_NE(phantom, nullptr);
     writesnd& dialog = *shown;
+    const std::string filled = rig.state().editor.EVL_EDIT.trimName();
     dialog.But_BANKS->click();
     QLineEdit& device = *dialog.WriteProg->sper;
+    ASSERT_EQ(device.text().toStdString(), filled);
+    ASSERT_EQ(phantom->sper->text().toStdString(), filled);
     device.selectAll();
     sim::typeText(device, QStringLiteral("TYPED BANKS"));
     dialog.But_PHANTOM->click();
     ASSERT_TRUE(phantom->sper->isVisible());
-    EXPECT_EQ(phantom->sper->text(), QStringLiteral("TYPED BANKS"));
+    EXPECT_EQ(phantom->sper->text().toStdString(), filled) << "the name typed in BANKS stays there";
 
     phantom->sper->selectAll();
     sim::typeText(*phantom->sper, QStringLiteral("TYPED PHANT"));
     dialog.But_BANKS->click();
     ASSERT_TRUE(device.isVisible());
-    EXPECT_EQ(device.text(), QStringLiteral("TYPED PHANT"));
-    // Choosing the panel already shown changes nothing.
-    device.setText(QStringLiteral("STAYS"));
-    dialog.But_BANKS->click();
-    EXPECT_EQ(device.text(), QStringLiteral("STAYS"));
+    EXPECT_EQ(device.text().toStdString(), "TYPED BANKS");
+    dialog.But_PHANTOM->click();
+    EXPECT_EQ(phantom->sper->text().toStdString(), "TYPED PHANT");
     dialog.scl->click();
 }
 
