@@ -419,6 +419,15 @@ void PhantomClass::Update_Row(std::int64_t row)
     storeRow(row);
 }
 
+void PhantomClass::showCategories()
+{
+    if (!LIST_PROG)
+        return;
+    const std::int64_t rows = std::min(LIST_PROG->rowCount(), kSlots);
+    for (std::int64_t row = 0; row < rows; ++row)
+        LIST_PROG->setCell(row, 2, categoryText(PHAN_P[static_cast<std::size_t>(row)]));
+}
+
 void PhantomClass::EXE_renamePhantomRow(std::int64_t row)
 {
     if (!phantomSlotInRange(row) || !LIST_PROG || row >= LIST_PROG->rowCount())
