@@ -613,6 +613,7 @@ void registerPhantomBanks(WindowRegistry& registry, const AppWindowParts& parts,
     services.playKey = registryNotePlayer(registry);
     PhantomWindows& phantom = registry.keep(std::make_unique<PhantomWindows>(services));
     opensWindow(registry, FeatureWindow::PhantomBanks, phantom);
+    registry.onModelSwitched([&phantom] { followModel(phantom); });
 
     WritePhantomServices panel;
     panel.store = &state.lists.PhC;

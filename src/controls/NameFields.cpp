@@ -3,27 +3,77 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QFocusEvent>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QStyleOptionViewItem>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vx {
 
-void keepNameField(QLineEdit& field, int maxLength)
+namespace {
+
+bool nameHolds(QChar c, NameKind kind)
 {
-    field.setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")), &field));
-    // 32767 is QLineEdit's own bound.
-    field.setMaxLength(maxLength > 0 ? maxLength : 32767);
+    const char16_t u = c.unicode();
+    if (u >= 0x20 && u <= 0x7E)
+        return true;
+    return kind == NameKind::PhantomBank && u >= 0xA0 && u <= 0xFF;
 }
 
-InPlaceNameEditor::InPlaceNameEditor(QAbstractItemView& view, const QModelIndex& cell, int maxLength)
+// Refuses a change that brings in a character the name cannot hold: the
+// field then keeps the text and selection it had, as for a key past the
+// length bound.
+class NameValidator final : public QValidator {
+public:
+    NameValidator(NameKind kind, QObject* parent) : QValidator(parent), m_kind(kind) {}
+
+    State validate(QString& input, int&) const override
+    {
+        return std::all_of(input.cbegin(), input.cend(), [this](QChar c) { return nameHolds(c, m_kind); })
+                   ? Acceptable
+                   : Invalid;
+    }
+
+private:
+    NameKind m_kind;
+};
+
+// The text with every character the name cannot hold left out.
+QString heldNameText(const QString& text, NameKind kind)
+{
+    QString held = text;
+    held.removeIf([kind](QChar c) { return !nameHolds(c, kind); });
+    return held;
+}
+
+} // namespace
+
+void keepNameField(QLineEdit& field, NameKind kind)
+{
+    field.setValidator(new NameValidator(kind, &field));
+    // 32767 is QLineEdit's own bound.
+    field.setMaxLength(kind == NameKind::Program ? static_cast<int>(kProgramNameLength) : 32767);
+    // The line edit refuses a key only while the text already in the field
+    // is valid, and never checks a text the program sets. So what the program
+    // sets (a name read from a file) keeps only what the name holds: the
+    // field shows what will be written, and every later key is checked.
+    // (Listeners connected after this one hear the kept text, then the text
+    // set: they read the field, not the signal.)
+    QObject::connect(&field, &QLineEdit::textChanged, &field, [&field, kind](const QString& text) {
+        const QString held = heldNameText(text, kind);
+        if (held != text)
+            field.setText(held);
+    });
+}
+
+InPlaceNameEditor::InPlaceNameEditor(QAbstractItemView& view, const QModelIndex& cell, NameKind kind)
     : m_view(&view), m_cell(cell)
 {
     setFont(view.font());
     setFrame(false);
     setTextMargins(2, 0, 2, 0);
-    keepNameField(*this, maxLength);
+    keepNameField(*this, kind);
     // Every role the field paints with, in every state, so nothing of the
     // list's palette shows through.
     QPalette colours = palette();
@@ -41,11 +91,11 @@ InPlaceNameEditor::InPlaceNameEditor(QAbstractItemView& view, const QModelIndex&
 }
 
 InPlaceNameEditor* InPlaceNameEditor::open(QAbstractItemView& view, const QModelIndex& cell, const QString& text,
-                                           int maxLength, std::function<void(const QString&)> edited)
+                                           NameKind kind, std::function<void(const QString&)> edited)
 {
     if (!cell.isValid() || cell.model() != view.model())
         return nullptr;
-    auto* editor = new InPlaceNameEditor(view, cell, maxLength);
+    auto* editor = new InPlaceNameEditor(view, cell, kind);
     editor->setText(text);
     // The view owns it from here (and deletes the one it replaces).
     view.setIndexWidget(cell, editor);

@@ -85,8 +85,8 @@ void SnapshotGrid::selectRow(int row)
 
 InPlaceNameEditor* SnapshotGrid::editName(int row, const QString& text, std::function<void(const QString&)> edited)
 {
-    return InPlaceNameEditor::open(*this, m_rows->index(row, SnapshotRows::Program), text,
-                                   static_cast<int>(kProgramNameLength), std::move(edited));
+    return InPlaceNameEditor::open(*this, m_rows->index(row, SnapshotRows::Program), text, NameKind::Program,
+                                   std::move(edited));
 }
 
 InPlaceNameEditor* SnapshotGrid::nameEditor(int row) const

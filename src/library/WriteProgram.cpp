@@ -239,12 +239,6 @@ writesnd::writesnd(WriteProgramServices services, bool& writeType, std::function
 void writesnd::set_Type(bool phantom)
 {
     phantom = phantom && WritePhan;
-    // The name typed in the panel left goes with the user to the other one.
-    if (WritePhan && phantom != m_writeType) {
-        const WritePanel* left = phantom ? static_cast<WritePanel*>(WriteProg) : WritePhan;
-        const WritePanel* shown = phantom ? WritePhan : static_cast<WritePanel*>(WriteProg);
-        shown->nameField()->setText(left->nameField()->text());
-    }
     m_writeType = phantom;
     setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
                            : QStringLiteral("Write Program to Vortalux"));

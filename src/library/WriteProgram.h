@@ -9,8 +9,8 @@
 // through WriteProgramWindows::showWriteProgram. Showing it for a write
 // request fills the name, category and slot from the edit program and the
 // current program; becoming active again later (the user switched windows)
-// keeps what the user typed and chose, and the name typed in one panel goes
-// with the user to the other (BANKS, PHANTOM).
+// keeps what the user typed and chose. Each panel keeps its own name field:
+// a name typed in one does not appear in the other (BANKS, PHANTOM).
 //
 // The device panel's OK writes without a question: the edit program takes the
 // name and category, is copied into the bank mirror at the chosen slot and
@@ -72,9 +72,6 @@ public:
     virtual void resizeMe() = 0;
     // A category chosen in the dialog's category pop-up (label for its caption).
     virtual void setCategory(std::int64_t category, const QString& label) = 0;
-    // The "New Name:" field; the dialog carries its text over when the user
-    // switches between the panels.
-    virtual QLineEdit* nameField() const = 0;
 
     // The category pop-up was asked for (a click on the panel's category label).
     std::function<void()> onCategoryClicked;
@@ -91,7 +88,6 @@ public:
     bool action() override;
     void resizeMe() override;
     void setCategory(std::int64_t category, const QString& label) override;
-    QLineEdit* nameField() const override { return sper; }
 
     std::int64_t categX = 0;   // the category the written program gets, 0-8
     bool Block = false;        // set while the panel moves the bank list itself

@@ -36,6 +36,19 @@ std::string phantomBankShownText(std::string_view name)
     return shown;
 }
 
+// A bank name typed into its row: Latin-1, as collection files hold names,
+// every accented letter kept; no control byte (a CR or LF would split the
+// file's name lines).
+std::string phantomBankTypedName(std::string_view shown)
+{
+    std::string name = utf8ToLatin1(shown);
+    std::erase_if(name, [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || (u >= 0x7F && u < 0xA0);
+    });
+    return name;
+}
+
 std::string phantomBankRowNumber(std::int64_t index)
 {
     return std::to_string(index + 1) + ".";
@@ -331,9 +344,9 @@ void PhantomClass::EXE_renamePhantomBank(std::int64_t row)
     if (!ACTIVE || !LIST_BANK || LIST_BANK->selectedRow() < 0 || row < 0 || row >= bankCount())
         return;
     const std::string typed = LIST_BANK->cell(row, 1);
-    std::string name = phantomBankNameText(typed);
-    if (name != typed)
-        LIST_BANK->setCell(row, 1, name);
+    std::string name = phantomBankTypedName(typed);
+    if (const std::string shown = phantomBankShownText(name); shown != typed)
+        LIST_BANK->setCell(row, 1, shown);
     BANK_NAME[static_cast<std::size_t>(row)] = std::move(name);
 }
 
@@ -417,6 +430,15 @@ void PhantomClass::Update_Row(std::int64_t row)
     if (!assert_BP() || row < 0)
         return;
     storeRow(row);
+}
+
+void PhantomClass::showCategories()
+{
+    if (!LIST_PROG)
+        return;
+    const std::int64_t rows = std::min(LIST_PROG->rowCount(), kSlots);
+    for (std::int64_t row = 0; row < rows; ++row)
+        LIST_PROG->setCell(row, 2, categoryText(PHAN_P[static_cast<std::size_t>(row)]));
 }
 
 void PhantomClass::EXE_renamePhantomRow(std::int64_t row)

@@ -32,7 +32,7 @@
 //     factory panel does not call Change_FactoryList while the echo guard
 //     is set.
 //   - The menus call the menu_* entry points; drops go through dropPrograms()
-//     and exchangeSlots().
+//     and exchangeSlots(). A model switch calls showCategories().
 //
 // Everything outside (files, dialogs, questions, the synthesizer, the edit
 // program, the genetics' kept children) the store asks of its PhantomHost.
@@ -175,6 +175,9 @@ public:
     void EXE_renamePhantomRow(std::int64_t row);
     void EXE_ChangeCategory();
     void Update_Row(std::int64_t row);
+    // Writes the category texts of the program list again, in the model
+    // selected now (after a model switch): the rest of the list stays.
+    void showCategories();
     std::string String_PhantomRange(std::int64_t first, std::int64_t last) const;
     void construct_PROG_Popmenu(std::int64_t x, std::int64_t y);
     void menu_EditCopyX() { EXE_CopyFromPhantom(); }

@@ -134,9 +134,9 @@ void PhantomBankListClass::mouseDoubleClickEvent(QMouseEvent* event)
     if (row < 0)
         return;
     Lastrow = row;
-    // Bank names are not program names: no bound on their length.
+    // Bank names are not program names: Latin-1, no bound on their length.
     const QTreeWidgetItem* shown = topLevelItem(row);
-    InPlaceNameEditor::open(*this, model()->index(row, 1), shown ? shown->text(1) : QString(), 0,
+    InPlaceNameEditor::open(*this, model()->index(row, 1), shown ? shown->text(1) : QString(), NameKind::PhantomBank,
                             [this](const QString& text) {
         if (QTreeWidgetItem* item = topLevelItem(static_cast<int>(Lastrow))) {
             const QSignalBlocker quiet(this);
@@ -427,8 +427,8 @@ void PhantomProgListClass::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     Lastrow = row;
     const QModelIndex name = m_model->index(static_cast<int>(row));
-    InPlaceNameEditor::open(*this, name, name.data(Qt::EditRole).toString().trimmed(),
-                            static_cast<int>(kProgramNameLength), [this](const QString& text) {
+    InPlaceNameEditor::open(*this, name, name.data(Qt::EditRole).toString().trimmed(), NameKind::Program,
+                            [this](const QString& text) {
                         setCell(Lastrow, 1, phantomCellBytes(text));
                         if (m_hooks.renamed)
                             m_hooks.renamed(Lastrow);

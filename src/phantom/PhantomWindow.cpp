@@ -300,6 +300,11 @@ void PhanSnd::addMenuHandlers()
     }
 }
 
+void PhanSnd::followModel()
+{
+    m_services.store->showCategories();
+}
+
 void PhanSnd::PCON_Switch_Panels()
 {
     // Hidden, never disabled: the factory panel shows only what reads the

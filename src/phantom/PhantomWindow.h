@@ -10,7 +10,8 @@
 // The store fills and reads the lists itself: the window binds it to its
 // own pair when the panel opens, on every activation while the phantom
 // banks are shown (the Write Program dialog binds the store to its own lists
-// while it is open) and at every switch of the panel.
+// while it is open) and at every switch of the panel. At a model switch the
+// programs shown take the new model's category names at once.
 //
 // "Close" hides the window and keeps it as it is; the close box closes it
 // for good, and the next opening builds it afresh on the phantom banks.
@@ -115,6 +116,8 @@ public:
 
     Phantom_control* PCON = nullptr;
     MenuBar* menus() const { return m_bar; }
+    // The model was switched: the programs shown take its category names.
+    void followModel();
 
 protected:
     bool event(QEvent* event) override;

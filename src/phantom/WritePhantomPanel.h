@@ -44,7 +44,6 @@ public:
     bool action() override;
     void resizeMe() override;
     void setCategory(std::int64_t category, const QString& label) override;
-    QLineEdit* nameField() const override { return sper; }
     // Binds the store to this panel's lists, which it refills.
     void bindStore();
 

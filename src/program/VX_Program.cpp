@@ -186,6 +186,34 @@ std::string latin1ToUtf8(std::string_view bytes)
     return out;
 }
 
+std::string utf8ToLatin1(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        // The length of the character this byte starts (0: it starts none).
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
+                                              : lead >= 0xE0 && lead <= 0xEF   ? 3
+                                              : lead >= 0xF0 && lead <= 0xF4   ? 4
+                                                                               : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!whole) {
+            ++i;
+            continue;
+        }
+        if (length == 1)
+            out.push_back(static_cast<char>(lead));
+        else if (length == 2 && lead <= 0xC3)
+            out.push_back(static_cast<char>(((lead & 0x03) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F)));
+        i += length;
+    }
+    return out;
+}
+
 std::string trimName(std::string_view name)
 {
     constexpr std::string_view kWhite = " \t\n\v\f\r";

@@ -259,5 +259,8 @@ std::string trimName(std::string_view name);
 // become two UTF-8 bytes; ASCII stays as it is). Names and texts of the
 // program's own bytes are shown this way everywhere.
 std::string latin1ToUtf8(std::string_view bytes);
+// The other way: UTF-8 text as Latin-1 bytes. A character past U+00FF, and a
+// byte that starts no whole UTF-8 character, is left out.
+std::string utf8ToLatin1(std::string_view text);
 
 } // namespace vx

@@ -5,15 +5,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+#include <string>
+
 #include "ListsTestData.h"
 #include "bankmanager/P_BANK.h"
+#include "controls/NameFields.h"
 #include "controls/QvzBut.h"
+#include "controls/RenameDialog.h"
 #include "editor/IntroCon.h"
 #include "library/AddToWin.h"
 #include "library/Library_Class.h"
+#include "library/SnapshotRows.h"
+#include "library/SnapshotsWindow.h"
 #include "library/WriteProgram.h"
 #include "lists/List_BoxClass.h"
 #include "lists/RowPainter.h"
+#include "phantom/PhantomLists.h"
+#include "phantom/PhantomWindow.h"
 #include "phantom/WritePhantomPanel.h"
 #include "state/ListsState.h"
 #include "support/FakeDialogs.h"
@@ -37,6 +46,13 @@ bool closeIntro(sim::WindowRig& rig)
         return rig.synth().counters.currentRequests > asked
             && rig.state().editor.EVL_EDIT.GetData() == rig.synth().editBuffer.GetData();
     });
+}
+
+VX_Program programOf(const Block& record)
+{
+    VX_Program program;
+    program.SetData(record);
+    return program;
 }
 
 // The program on the simulated synthesizer of the first model (whose
@@ -276,29 +292,197 @@ TEST_F(StoreDialogs, TheWriteProgramNameFieldsRefuseTheThirteenthCharacter)
     dialog.scl->click();
 }
 
-TEST_F(StoreDialogs, TheNameTypedGoesAlongWhenTheUserSwitchesPanels)
+TEST_F(StoreDialogs, EachPanelKeepsItsOwnNameField)
 {
     const auto [shown, phantom] = openWriteProgram();
     ASSERT_NE(phantom, nullptr);
     writesnd& dialog = *shown;
+    const std::string filled = rig.state().editor.EVL_EDIT.trimName();
     dialog.But_BANKS->click();
     QLineEdit& device = *dialog.WriteProg->sper;
+    ASSERT_EQ(device.text().toStdString(), filled);
+    ASSERT_EQ(phantom->sper->text().toStdString(), filled);
     device.selectAll();
     sim::typeText(device, QStringLiteral("TYPED BANKS"));
     dialog.But_PHANTOM->click();
     ASSERT_TRUE(phantom->sper->isVisible());
-    EXPECT_EQ(phantom->sper->text(), QStringLiteral("TYPED BANKS"));
+    EXPECT_EQ(phantom->sper->text().toStdString(), filled) << "the name typed in BANKS stays there";
 
     phantom->sper->selectAll();
     sim::typeText(*phantom->sper, QStringLiteral("TYPED PHANT"));
     dialog.But_BANKS->click();
     ASSERT_TRUE(device.isVisible());
-    EXPECT_EQ(device.text(), QStringLiteral("TYPED PHANT"));
-    // Choosing the panel already shown changes nothing.
-    device.setText(QStringLiteral("STAYS"));
-    dialog.But_BANKS->click();
-    EXPECT_EQ(device.text(), QStringLiteral("STAYS"));
+    EXPECT_EQ(device.text().toStdString(), "TYPED BANKS");
+    dialog.But_PHANTOM->click();
+    EXPECT_EQ(phantom->sper->text().toStdString(), "TYPED PHANT");
     dialog.scl->click();
+}
+
+// Every field a program name is typed into, opened the user's way on a
+// program whose name may hold bytes a name cannot hold (read from a file),
+// and what was written once the user confirmed.
+struct ProgramNameField {
+    const char* what;
+    // Opens the field on a program named `name` (Latin-1 bytes).
+    std::function<QLineEdit*(const std::string& name)> open;
+    std::function<void(QLineEdit&)> confirm;
+    std::function<std::string()> written;
+};
+
+TEST_F(StoreDialogs, ProgramNameFieldsRefuseWhatANameCannotHoldAndWriteWhatTheyShow)
+{
+    AppState& state = rig.state();
+    // The edit program, and the synthesizer's edit buffer the write commands
+    // ask for first, both named so.
+    const auto nameTheEditProgram = [&](const std::string& name) {
+        rig.synth().editBuffer.SetName(name);
+        state.editor.EVL_EDIT.SetName(name);
+    };
+    const auto clickRow = [&](QTreeWidget& list, int row) {
+        hands::click(*list.viewport(), list.visualItemRect(list.topLevelItem(row)).center());
+        rig.settle();
+    };
+    PhantomClass& phantom = state.lists.PhC;
+    const std::int64_t slot = 7;
+    std::int64_t libraryBefore = 0;
+    const ProgramNameField fields[] = {
+        {"Write Program, BANKS",
+         [&](const std::string& name) -> QLineEdit* {
+             nameTheEditProgram(name);
+             state.editor.CUR_PRG = slot;
+             const auto [dialog, panel] = openWriteProgram();
+             if (!dialog)
+                 return nullptr;
+             dialog->But_BANKS->click();
+             return dialog->WriteProg->sper;
+         },
+         [&](QLineEdit&) {
+             sim::WindowRig::openWindow<writesnd>()->oks->click();
+             rig.settle();
+         },
+         [&] { return rig.synth().programs[slot].trimName(); }},
+        {"Write Program, PHANTOM",
+         [&](const std::string& name) -> QLineEdit* {
+             nameTheEditProgram(name);
+             const auto [dialog, panel] = openWriteProgram();
+             if (!panel)
+                 return nullptr;
+             dialog->But_PHANTOM->click();
+             clickRow(*panel->Combo_Bank, 0);
+             clickRow(*panel->Combo_Prog, static_cast<int>(slot));
+             return panel->sper;
+         },
+         [&](QLineEdit&) {
+             sim::WindowRig::openWindow<writesnd>()->oks->click();
+             rig.settle();
+         },
+         [&] { return programOf(phantom.get_prgData(0, slot)).trimName(); }},
+        {"Rename Program",
+         [&](const std::string& name) -> QLineEdit* {
+             nameTheEditProgram(name);
+             rig.choose("EditRenameProgram");
+             renwin* dialog = sim::WindowRig::openWindow<renwin>();
+             return dialog ? dialog->EText : nullptr;
+         },
+         [&](QLineEdit&) {
+             sim::WindowRig::openWindow<renwin>()->PushButton2->click();
+             rig.settle();
+         },
+         [&] { return rig.synth().editBuffer.trimName(); }},
+        {"Add To Library",
+         [&](const std::string& name) -> QLineEdit* {
+             nameTheEditProgram(name);
+             libraryBefore = libraryPrograms();
+             rig.choose("EditAddtoLibrary");
+             AddToWin* dialog = sim::WindowRig::openWindow<AddToWin>();
+             return dialog ? dialog->EText : nullptr;
+         },
+         [&](QLineEdit& field) {
+             sim::pressKey(field, Qt::Key_Return);
+             rig.settle();
+         },
+         [&] {
+             const Library_Class& library = state.lists.PLIB;
+             if (libraryPrograms() != libraryBefore + 1)
+                 return std::string("(nothing filed)");
+             return programOf(library.getItem(library.getCatSize(library.Current_Cat) - 1, library.Current_Cat))
+                 .trimName();
+         }},
+        {"a phantom slot renamed in its row",
+         [&](const std::string& name) -> QLineEdit* {
+             VX_Program named = programOf(phantom.get_prgData(0, slot));
+             named.SetName(name);
+             phantom.set_prgData(0, slot, named.GetData());
+             rig.choose("FilePhantomBanks");
+             PhanSnd* w = sim::WindowRig::openWindow<PhanSnd>();
+             if (!w)
+                 return nullptr;
+             clickRow(*w->PCON->Combo_Bank, 0);
+             PhantomProgListClass& list = *w->PCON->Combo_Prog;
+             list.scrollTo(list.model()->index(static_cast<int>(slot), 0));
+             const QPoint at = list.cellBox(static_cast<int>(slot), PhantomProgListClass::Column::Name).center();
+             hands::doubleClick(*list.viewport(), at);
+             return InPlaceNameEditor::at(list, list.model()->index(static_cast<int>(slot), 0));
+         },
+         [&](QLineEdit& field) {
+             sim::pressKey(field, Qt::Key_Return);
+             rig.settle();
+             if (PhanSnd* w = sim::WindowRig::openWindow<PhanSnd>())
+                 w->close();
+         },
+         [&] { return programOf(phantom.get_prgData(0, slot)).trimName(); }},
+        {"a snapshot renamed in its row",
+         [&](const std::string& name) -> QLineEdit* {
+             nameTheEditProgram(name);
+             rig.choose("SnapShotAddSnapshot");
+             rig.choose("SnapShotViewSnapShots");
+             SNAP* w = sim::WindowRig::openWindow<SNAP>();
+             if (!w)
+                 return nullptr;
+             const int row = static_cast<int>(state.snapshots.SnapPrgCount()) - 1;
+             hands::doubleClick(*w->SnGrid->viewport(), w->SnGrid->cellBox(row, SnapshotRows::Program).center());
+             return w->SnGrid->nameEditor(row);
+         },
+         [&](QLineEdit& field) {
+             sim::pressKey(field, Qt::Key_Return);
+             rig.settle();
+             if (SNAP* w = sim::WindowRig::openWindow<SNAP>())
+                 w->close();
+         },
+         [&] { return state.snapshots.snapshot(state.snapshots.SnapPrgCount() - 1)->trimName(); }},
+    };
+    // What the program held, whether the typing replaces the name (else it
+    // goes on at its end), what is typed, and what the field then shows.
+    struct Typing {
+        std::string held;
+        bool replace;
+        QString typed;
+        QString shown;
+    };
+    const Typing typings[] = {
+        {"PLAIN", true, QStringLiteral("Caf\u00E9 Ol\u00E9"), QStringLiteral("Caf Ol")},
+        {"PLAIN", false, QStringLiteral(" \u00E0\u00C7\u20AC\tx"), QStringLiteral("PLAIN x")},
+        {"Caf\xE9 Ol\xE9", false, QStringLiteral("\u00E92"), QStringLiteral("Caf Ol2")},
+        {"Caf\xE9 Ol\xE9", true, QStringLiteral("\u00FCber 12345678"), QStringLiteral("ber 12345678")},
+    };
+    for (const ProgramNameField& field : fields) {
+        for (const Typing& typing : typings) {
+            const std::string where = std::string(field.what) + ", typed \"" + typing.typed.toStdString() + "\"";
+            QLineEdit* name = field.open(typing.held);
+            ASSERT_NE(name, nullptr) << where;
+            ASSERT_TRUE(name->isVisible()) << where;
+            EXPECT_EQ(name->text().toStdString(), VX_Program::printableName(typing.held)) << where
+                << ": the field shows what a name holds of the program's";
+            if (typing.replace)
+                name->selectAll();
+            else
+                name->end(false);
+            sim::typeText(*name, typing.typed);
+            EXPECT_EQ(name->text().toStdString(), typing.shown.toStdString()) << where;
+            field.confirm(*name);
+            EXPECT_EQ(field.written(), typing.shown.toStdString()) << where << ": written as shown";
+        }
+    }
 }
 
 TEST_F(StoreDialogs, EscapeInAddToLibrarianFilesNothingAndReturnFiles)

@@ -7,8 +7,12 @@
 
 #include <QPushButton>
 
+#include <functional>
+
+#include "base/Resources.h"
 #include "menus/MenuItems.h"
 #include "midi/TransmitWindow.h"
+#include "phantom/PhantomBanks.h"
 #include "support/ModelChecks.h"
 
 namespace vx::phantomwin {
@@ -70,6 +74,68 @@ TEST_F(PhantomModelTest, AnArcBankSentToTheVortaluxIsHeldAndTheBankMirrorHoldsWh
     // Kept on the computer, the phantom bank keeps the ARC's values.
     EXPECT_EQ(store().PHAN_P, kept);
     EXPECT_EQ(store().DATA[std::size_t(store().uCount)], keptBank);
+}
+
+// The rows of the program list whose category column shows the other
+// model's name for the program (where the two models' names differ).
+int rowsInTheOtherModel(PhanSnd& w, const PhantomClass& store, bool arc)
+{
+    const PhantomProgListClass& list = *w.PCON->Combo_Prog;
+    int rows = 0;
+    for (std::int64_t row = 0; row < list.rowCount() && row < PhantomClass::kSlots; ++row) {
+        const VX_Program& program = store.PHAN_P[static_cast<std::size_t>(row)];
+        if (program.Category(arc) != program.Category(!arc) && list.cell(row, 2) == program.Category(!arc))
+            ++rows;
+    }
+    return rows;
+}
+
+TEST_F(PhantomModelTest, TheShownProgramsTakeTheNewModelsCategoryNamesAtTheSwitch)
+{
+    // A phantom bank of the ARC's factory programs, whose categories differ
+    // between the models.
+    const std::vector<Block> arcPrograms =
+        PhantomBanks::factoryRecords(2, rig.app->context().resources().thevorta_arc());
+    ASSERT_EQ(arcPrograms.size(), 100u);
+    Block bank;
+    for (const Block& record : arcPrograms)
+        bank.insert(bank.end(), record.begin(), record.end());
+    ASSERT_TRUE(store().add_Bank(bank, "ARC FACTORY", false));
+
+    PhanSnd& w = open();
+    PhantomBankListClass& factory = *w.PCON->FacList;
+    PhantomBankListClass& banks = *w.PCON->Combo_Bank;
+    const auto clickRow = [&](PhantomBankListClass& list, int row) {
+        hands::click(*list.viewport(), list.visualItemRect(list.topLevelItem(row)).center());
+        rig.settle();
+    };
+    struct Shown {
+        const char* what;
+        std::function<void()> show;
+    };
+    const Shown cases[] = {
+        {"Vortalux ROM 001-100", [&] { clickButton(*w.PCON->But_Factory); }},
+        {"Vortalux ARC ROM 101-200", [&] { clickRow(factory, 3); }},
+        {"a phantom bank", [&] {
+             clickButton(*w.PCON->ButPhantomBanks);
+             clickRow(banks, static_cast<int>(store().uCount));
+         }},
+    };
+    for (const Shown& shown : cases) {
+        shown.show();
+        // Each case switches to the model not selected now.
+        const bool to = !rig.state().synth.VX_ARC;
+        // Before the switch, every row whose names differ shows the other one.
+        ASSERT_GT(rowsInTheOtherModel(w, store(), to), 0) << shown.what;
+        ASSERT_TRUE(rig.choose(to ? MenuEditNames::kModelVortaluxARC : MenuEditNames::kModelVortalux));
+        ASSERT_EQ(rig.state().synth.VX_ARC, to);
+        EXPECT_EQ(rowsInTheOtherModel(w, store(), to), 0) << shown.what;
+        int otherTexts = 0;
+        for (std::int64_t row = 0; row < PhantomClass::kSlots; ++row)
+            if (w.PCON->Combo_Prog->cell(row, 2) != store().PHAN_P[static_cast<std::size_t>(row)].Category(to))
+                ++otherTexts;
+        EXPECT_EQ(otherTexts, 0) << shown.what << ": rows not showing the new model's category name";
+    }
 }
 
 } // namespace

@@ -273,6 +273,68 @@ TEST_F(PhantomWindowTest, ACollectionWithLatin1NamesATabAndAnOverlongNameLoadsWh
         << "the names written back as they were read, the overlong one as cut";
 }
 
+TEST_F(PhantomWindowTest, ABankNameEditedInPlaceKeepsItsLatin1LettersThroughToTheCollectionFile)
+{
+    std::vector<Block> banks;
+    for (int b = 0; b < 2; ++b) {
+        Block bank;
+        for (int s = 0; s < 100; ++s) {
+            const Block record = SimSynth::makeRecord(900 + 100 * b + s);
+            bank.insert(bank.end(), record.begin(), record.end());
+        }
+        banks.push_back(std::move(bank));
+    }
+    const std::string first = "PLAIN";
+    const QString path = rig.outside.tmp.filePath(QStringLiteral("cafe.vx_banks"));
+    const QString savedAs = rig.outside.tmp.filePath(QStringLiteral("cafe-saved.vx_banks"));
+    ASSERT_TRUE(sim::writeFileBytes(
+        path, PhantomBanks::collectionImage(banks, std::vector<std::string>{first, "Caf\xE9 \xE0 la carte"})));
+    PhanSnd& w = open();
+    rig.outside.messages.yesNoCancelAnswers = {fakes::FakeMessageBoxes::kNo};
+    rig.outside.dialogs.answers = {path.toStdString()};
+    ASSERT_TRUE(choose(w, "FileLoadBankCollectionFile"));
+    ASSERT_EQ(store().bankCount(), 2);
+
+    // Whether the typing replaces the name (else it goes on at its end), what
+    // is typed, and the name the bank then has (Latin-1 bytes).
+    struct Edit {
+        bool replace;
+        QString typed;
+        std::string name;
+    };
+    const Edit edits[] = {
+        {false, QStringLiteral(" 2"), "Caf\xE9 \xE0 la carte 2"},
+        // The euro sign and the omega are no Latin-1 characters: refused.
+        {false, QStringLiteral("\u20AC\u03A9!"), "Caf\xE9 \xE0 la carte 2!"},
+        {true, QStringLiteral("Cr\u00E8me br\u00FBl\u00E9e \u00D7\u00BD"), "Cr\xE8me br\xFBl\xE9" "e \xD7\xBD"},
+    };
+    PhantomBankListClass& list = *w.PCON->Combo_Bank;
+    for (const Edit& edit : edits) {
+        const std::string where = edit.typed.toStdString();
+        const QString shown = QString::fromLatin1(edit.name.data(), qsizetype(edit.name.size()));
+        QTreeWidgetItem* row = list.topLevelItem(1);
+        hands::doubleClick(*list.viewport(), list.visualItemRect(row).center());
+        rig.settle();
+        auto* field = qobject_cast<QLineEdit*>(list.itemWidget(row, 1));
+        ASSERT_NE(field, nullptr) << where;
+        if (edit.replace)
+            field->selectAll();
+        else
+            field->end(false);
+        sim::typeText(*field, edit.typed);
+        EXPECT_EQ(field->text().toStdString(), shown.toStdString()) << where;
+        sim::pressKey(*field, Qt::Key_Return);
+        rig.settle();
+        EXPECT_EQ(row->text(1).toStdString(), shown.toStdString()) << where;
+        EXPECT_EQ(store().BANK_NAME[1], edit.name) << where;
+
+        rig.outside.dialogs.answers = {savedAs.toStdString()};
+        ASSERT_TRUE(choose(w, "FileSaveBankCollectionFile"));
+        const std::vector<std::string> names{first, edit.name};
+        EXPECT_EQ(sim::fileBytes(savedAs), PhantomBanks::collectionImage(banks, names)) << where;
+    }
+}
+
 TEST_F(PhantomWindowTest, ABankFileRefusedIsNamedAsItsFileNameReads)
 {
     const QString path = rig.outside.tmp.filePath(QStringLiteral("Cr\u00E8me.vx_bank"));
