@@ -110,7 +110,16 @@ public:
     {
         setTextFormat(Qt::PlainText);
         setText(text);
+        // Accents over capitals (the umlaut of a U, the acute of an E) rise
+        // above the font's ascent, and the text's label starts right at its
+        // top: room for them.
+        for (QLabel* label : findChildren<QLabel*>())
+            if (label->text() == text)
+                label->setContentsMargins(0, kAccentRoom, 0, 0);
     }
+
+private:
+    static constexpr int kAccentRoom = 2;
 };
 
 } // namespace
@@ -118,7 +127,10 @@ public:
 void QtMessageBoxes::message(const std::string& text)
 {
     PlainMessageBox box(QMessageBox::NoIcon, qt(text), QMessageBox::Ok, m_parent);
-    box.exec();
+    if (m_runner)
+        m_runner->runModal(box);
+    else
+        box.exec();
 }
 
 bool QtMessageBoxes::askYesNo(const std::string& text)

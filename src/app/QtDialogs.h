@@ -18,7 +18,8 @@ class QWidget;
 namespace vx {
 
 // Message boxes without a title, their texts shown as plain text (never as
-// markup): the plain message with OK; the Yes/No
+// markup): the plain message with OK (shown by the runner when one is
+// given); the Yes/No
 // question (question icon, Escape or closing answers No); the Yes/No/Cancel
 // question (question icon, Escape or closing answers Cancel); the Cancel/OK/No
 // question in the program's own box (controls/MesQ.h: Escape or closing

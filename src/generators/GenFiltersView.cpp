@@ -7,6 +7,7 @@
 #include <map>
 
 #include "base/UiFonts.h"
+#include "controls/WholeTexts.h"
 #include "generators/GenFilters.h"
 
 namespace vx {
@@ -25,6 +26,7 @@ GenFiltersView::GenFiltersView(GenFilters& filters, QWidget* parent) : QWidget(p
     PPGrid->setFont(systemFont(12));
     PPGrid->setUniformRowHeights(true);
     PPGrid->setFocusPolicy(Qt::NoFocus);
+    PPGrid->setItemDelegate(new WholeTextTips(PPGrid));
     // One branch per group, in the order the groups first appear; the rows
     // inside a branch keep parameter order.
     std::map<std::int64_t, QTreeWidgetItem*> groups;

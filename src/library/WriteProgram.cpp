@@ -25,17 +25,6 @@ namespace {
 constexpr int kPanelWidth = 409;
 constexpr std::int64_t kCategoryCount = 9;
 
-QLabel* label(QWidget* parent, const QString& text, QRect place, QFont font, QRgb colour)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(place);
-    l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    l->setPalette(pal);
-    return l;
-}
-
 QFont bold(QFont f)
 {
     f.setBold(true);
@@ -44,24 +33,46 @@ QFont bold(QFont f)
 
 } // namespace
 
+QLabel* WritePanel::makePanelLabel(PanelLabel which, const QString& text, QRgb colour, bool bold)
+{
+    QRect place;
+    switch (which) {
+    case PanelLabel::Name: place = QRect(20, 4, 70, 16); break;
+    case PanelLabel::CategoryCaption: place = QRect(20, 29, 115, 22); break;
+    case PanelLabel::Category: place = QRect(155, 29, 155, 22); break;
+    case PanelLabel::Destination: place = QRect(20, 61, 72, 15); break;
+    }
+    QFont font = helveticaFont(12);
+    font.setBold(bold);
+    auto* l = new QLabel(text, this);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(place);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    l->setPalette(pal);
+    return l;
+}
+
 // ---- WriteProgContainer ----------------------------------------------------------
 
 WriteProgContainer::WriteProgContainer(WriteProgramServices services, QWidget* parent)
     : WritePanel(parent), m_services(std::move(services))
 {
     resize(414, 488);
-    Label3 = label(this, QStringLiteral("New Name:"), {20, 4, 70, 16}, helveticaFont(12), 0xF4F4F4);
+    Label3 = makePanelLabel(PanelLabel::Name, QStringLiteral("New Name:"), 0xF4F4F4);
     sper = new QLineEdit(this);
     sper->setGeometry(100, 0, 288, 24);
     sper->setFont(bold(helveticaFont(14)));
     sper->setToolTip(QStringLiteral("Enter new patch name here"));
     keepProgramNameField(*sper);
     sper->setStyleSheet(QStringLiteral("QLineEdit { color: #F5F5F5; background: #0C0C0C; border: 1px solid #5A5A5A; }"));
-    Categ11 = label(this, QStringLiteral("Program Category:"), {20, 29, 115, 22}, helveticaFont(12), 0xF4F4F4);
-    Categ = label(this, QStringLiteral("Category"), {155, 29, 155, 22}, bold(helveticaFont(12)), 0xFF9200);
+    Categ11 = makePanelLabel(PanelLabel::CategoryCaption, QStringLiteral("Program Category:"), 0xF4F4F4);
+    Categ = makePanelLabel(PanelLabel::Category, QStringLiteral("Category"), 0xFF9200, true);
     Categ->setCursor(Qt::PointingHandCursor);
     Categ->installEventFilter(this);
-    Label1 = label(this, QStringLiteral("Destination:"), {20, 61, 72, 15}, helveticaFont(12), 0xF4F4F4);
+    Label1 = makePanelLabel(PanelLabel::Destination, QStringLiteral("Destination:"), 0xF4F4F4);
 
     BNK_LIST = new List_BoxClass(*m_services.painter, 2, this);
     BNK_LIST->setGeometry(100, 60, 288, 70);

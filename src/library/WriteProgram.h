@@ -75,6 +75,14 @@ public:
 
     // The category pop-up was asked for (a click on the panel's category label).
     std::function<void()> onCategoryClicked;
+
+protected:
+    // The labels both panels show, each at one place in either panel (the
+    // user switches between the panels and the labels stay where they are).
+    enum class PanelLabel { Name, CategoryCaption, Category, Destination };
+    // Makes one: its text in Helvetica 12 (bold for `bold`) in `colour`,
+    // centred on the height of its box.
+    QLabel* makePanelLabel(PanelLabel which, const QString& text, QRgb colour, bool bold = false);
 };
 
 // The device panel: new name, category, bank list and the 300 program slots.

@@ -5,7 +5,6 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStringList>
-#include <QToolTip>
 #include <QtMath>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "base/Pictures.h"
 #include "base/UiFonts.h"
 #include "controls/PaintBlit.h"
+#include "controls/WholeTexts.h"
 
 namespace vx {
 
@@ -118,12 +118,7 @@ void RowPainter::answerToolTip(QHelpEvent& event, QWidget* view, const RowPictur
 
 void RowPainter::answerToolTip(QHelpEvent& event, QWidget* view, const QString& whole)
 {
-    if (whole.isEmpty()) {
-        QToolTip::hideText();
-        event.ignore();
-    } else {
-        QToolTip::showText(event.globalPos(), whole, view);
-    }
+    answerWholeText(event, view, whole);
 }
 
 const QPixmap& RowPainter::background(bool small, int width, int height)

@@ -52,7 +52,8 @@ M_REC::M_REC(BankReceive& receive, QWidget* parent)
     , m_receive(receive)
 {
     SSPanel1 = new QLabel(QStringLiteral(":"), this);
-    SSPanel1->setGeometry(111, 81, 86, 13);
+    // As high as a line of its font, centred where the 13-pixel box was.
+    SSPanel1->setGeometry(111, 79, 86, 16);
     SSPanel1->setFont(helveticaFont(12));
     SSPanel1->setWordWrap(true);
 

@@ -1,6 +1,7 @@
 #include "midisetup/DebugSeq.h"
 
 #include "base/UiFonts.h"
+#include "controls/WholeTexts.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
 #include "params/ParamTable.h"
@@ -36,6 +37,8 @@ QTableWidget* makeList(QWidget* parent, int columns, const QRect& place)
     list->verticalHeader()->setDefaultSectionSize(18);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->setSortingEnabled(false);
+    // A caption wider than its column ends in "..." and shows whole in its tooltip.
+    list->setItemDelegate(new WholeTextTips(list));
     return list;
 }
 

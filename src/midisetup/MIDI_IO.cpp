@@ -2,6 +2,7 @@
 
 #include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
+#include "controls/WholeTexts.h"
 #include "midi/Engine.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiBackend.h"
@@ -204,11 +205,13 @@ void MIDI_IO::buildControls()
     MIDIClock1 = new msCheckClass(m_art, this);
     MIDIClock1->move(350, 128);
     StatVIP11 = makeNote(this, "For mote information please visit:", QRect(15, 391, 187, 18), white);
-    StatVIP111 = makeNote(this, "", QRect(214, 391, 281, 18), white);
-    StatVIP111->setText(m_helpPage.toString());
+    // The address on one line: a long one ends in "..." and shows whole in
+    // the tooltip.
+    StatVIP111 = makeLabel(this, QString(), QRect(214, 391, 281, 18), 11, white);
     QFont link = StatVIP111->font();
     link.setUnderline(true);
     StatVIP111->setFont(link);
+    setWholeOrElided(*StatVIP111, m_helpPage.toString());
     StatVIP111->setCursor(Qt::PointingHandCursor);
     StatVIP111->installEventFilter(this);
 

@@ -5,6 +5,7 @@
 
 #include "base/UiFonts.h"
 #include "controls/FixedLayout.h"
+#include "controls/WholeTexts.h"
 #include "controls/QvzBut.h"
 #include "lists/List_Module.h"
 #include "lists/RowPainter.h"
@@ -42,13 +43,15 @@ Phantom_control::Phantom_control(PhantomWindowServices services, QWidget* parent
     But_Edit = phantomPanelButton(*m_services.art, this, QStringLiteral("EDIT"), {414, 3, 41, 18});
     But_Edit->setToolTip(QStringLiteral("Edit Current Program"));
 
+    // The status line as wide as the lists under it: a longer message ends
+    // in "..." and shows whole in the tooltip.
     Stat = new QLabel(QStringLiteral("-"), this);
-    Stat->setGeometry(10, 25, 543, 16);
+    Stat->setGeometry(kListLeft, 25, kListWidth, 16);
     Stat->setFont(systemFont(11));
     setTextColor(*Stat, 0xFFFFFF);
     TimerStat.setSingleShot(true);
     TimerStat.setInterval(kStatusMs);
-    connect(&TimerStat, &QTimer::timeout, Stat, &QLabel::clear);
+    connect(&TimerStat, &QTimer::timeout, Stat, [this] { setWholeOrElided(*Stat, QString()); });
 
     LabelB = makeLabel(this, QStringLiteral("Banks:"), {kListLeft, 50, 106, 20}, 12, kPhantomHeading);
     LabelB->setFont(helveticaFont(12));
@@ -175,7 +178,7 @@ void Phantom_control::ResizeMe()
 void Phantom_control::showStatus(const QString& text)
 {
     TimerStat.start();
-    Stat->setText(text);
+    setWholeOrElided(*Stat, text);
 }
 
 bool Phantom_control::dropOnPrograms(const std::optional<DragPayload>& payload)

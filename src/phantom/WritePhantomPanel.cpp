@@ -4,7 +4,6 @@
 #include <QLabel>
 
 #include "base/UiFonts.h"
-#include "controls/FixedLayout.h"
 #include "controls/NameFields.h"
 #include "library/CatLabel.h"
 #include "lists/List_BoxClass.h"
@@ -17,7 +16,7 @@ WritePhantomContainer::WritePhantomContainer(WritePhantomServices services, QWid
     : WritePanel(parent), m_services(std::move(services))
 {
     resize(414, 488);
-    Label3 = makeLabel(this, QStringLiteral("New Name:"), {20, 4, 70, 16}, 12, 0xF4F4F4);
+    Label3 = makePanelLabel(PanelLabel::Name, QStringLiteral("New Name:"), 0xF4F4F4);
     sper = new QLineEdit(this);
     sper->setGeometry(100, 0, 288, 24);
     QFont nameFont = helveticaFont(14);
@@ -26,11 +25,11 @@ WritePhantomContainer::WritePhantomContainer(WritePhantomServices services, QWid
     sper->setToolTip(QStringLiteral("Enter new patch name here"));
     keepProgramNameField(*sper);
     sper->setStyleSheet(QStringLiteral("QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #5A5A5A; }"));
-    Categ11 = makeLabel(this, QStringLiteral("Program Category:"), {20, 29, 115, 22}, 12, 0xF0F0F0);
-    Categ = makeLabel(this, QStringLiteral("Category"), {155, 29, 155, 22}, 12, 0xFF9200);
+    Categ11 = makePanelLabel(PanelLabel::CategoryCaption, QStringLiteral("Program Category:"), 0xF0F0F0);
+    Categ = makePanelLabel(PanelLabel::Category, QStringLiteral("Category"), 0xFF9200);
     Categ->setCursor(Qt::PointingHandCursor);
     Categ->installEventFilter(this);
-    Label1 = makeLabel(this, QStringLiteral("Destination:"), {20, 62, 72, 15}, 12, 0xF7F7F7);
+    Label1 = makePanelLabel(PanelLabel::Destination, QStringLiteral("Destination:"), 0xF7F7F7);
 
     Combo_Bank = new PhantomBankListClass(*m_services.painter, this);
     Combo_Bank->setGeometry(100, 60, 288, 90);

@@ -1,5 +1,6 @@
 #include "templates/TemplateGridCont.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "base/UiFonts.h"
 #include "controls/ControlArt.h"
 #include "controls/PaintBlit.h"
+#include "controls/WholeTexts.h"
 
 namespace vx {
 
@@ -203,6 +205,48 @@ std::int64_t TemplateGridCont::find_column(std::int64_t x) const
     return Cols;
 }
 
+QFont TemplateGridCont::captionFont(std::int64_t column, bool selected) const
+{
+    return systemFont(int(TextSizes[static_cast<std::size_t>(column)]), selected);
+}
+
+int TemplateGridCont::captionRoom(std::int64_t row, std::int64_t column) const
+{
+    const std::int64_t left = TextLefts[static_cast<std::size_t>(column)];
+    std::int64_t right = width() - kBarStrip;
+    for (std::int64_t c = 0; c <= Cols && c < 6; ++c) {
+        const std::int64_t at = TextLefts[static_cast<std::size_t>(c)];
+        if (c == column || at <= left || at >= right)
+            continue;
+        const bool picture = Style == kTimbreStyle && (c == 2 || c == 3);
+        if (picture || (GetCaption && !GetCaption(row, c).isEmpty()))
+            right = at;
+    }
+    return int(std::max<std::int64_t>(0, right - left - kCaptionGap));
+}
+
+QString TemplateGridCont::shownCaption(std::int64_t row, std::int64_t column) const
+{
+    QString text = GetCaption ? GetCaption(row, column) : QString();
+    // Names are padded with spaces to their length; the padding takes no room.
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    if (text.isEmpty())
+        return text;
+    return elidedToWidth(captionFont(column, row == Row), text, captionRoom(row, column));
+}
+
+QString TemplateGridCont::cutCaptions(std::int64_t row) const
+{
+    QStringList cut;
+    for (std::int64_t c = 0; c <= Cols && c < 6; ++c) {
+        // Captions are Latin-1: only an elided one ends in the ellipsis.
+        if (shownCaption(row, c).endsWith(QChar(0x2026)))
+            cut << GetCaption(row, c).trimmed();
+    }
+    return cut.join(QLatin1Char('\n'));
+}
+
 QImage TemplateGridCont::drawRow(std::int64_t row, qreal ratio) const
 {
     const int w = std::max(0, width() - int(kBarStrip));
@@ -225,10 +269,10 @@ QImage TemplateGridCont::drawRow(std::int64_t row, qreal ratio) const
         return picture;
     for (std::int64_t c = 0; c <= Cols && c < 6; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        g.setFont(systemFont(int(TextSizes[i]), selected));
+        g.setFont(captionFont(c, selected));
         g.setPen(selected ? Color_ForeSel[i] : Color_Fore[i]);
         if (GetCaption) {
-            const QString text = GetCaption(row, c);
+            const QString text = shownCaption(row, c);
             if (!text.isEmpty())
                 g.drawText(QPointF(paintPx(TextLefts[i]), paintPx(TextTops[i])), text);
         }
@@ -347,6 +391,21 @@ void TemplateGridCont::wheelEvent(QWheelEvent* event)
     setTopIndex(TopIndex + towardsLater);
     SetPosition(TopIndex);
     update();
+}
+
+bool TemplateGridCont::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto& help = static_cast<QHelpEvent&>(*event);
+    QString whole;
+    if (RowHeight > 0 && Rows > 0 && help.pos().x() < width() - kBarStrip) {
+        const std::int64_t row = TopIndex + help.pos().y() / RowHeight;
+        if (row >= 0 && row < Rows)
+            whole = cutCaptions(row);
+    }
+    answerWholeText(help, this, whole);
+    return true;
 }
 
 void TemplateGridCont::keyPressEvent(QKeyEvent* event)

@@ -14,8 +14,14 @@
 // 4 Timbre (40-pixel rows). A selected row is filled with Color_BackSel and
 // its texts are bold in Color_ForeSel, in every style, so the user always
 // sees which template a send applies.
+//
+// A caption runs from its column's TextLefts to the next column that shows
+// something in its row (a caption, or a timbre row's pictures), 4 pixels
+// short of it; one too long for that room ends in "..." and the row's
+// tooltip shows it whole.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -37,6 +43,8 @@ public:
     static constexpr std::int64_t kBarStrip = 20;   // rows area ends this far from the right edge
     static constexpr std::int64_t kArrow = 16;
     static constexpr std::int64_t kThumb = 42;
+    static constexpr std::int64_t kTimbreStyle = 4;
+    static constexpr int kCaptionGap = 4;
 
     explicit TemplateGridCont(ControlArt& art, QWidget* parent = nullptr);
 
@@ -73,6 +81,16 @@ public:
     // Whole rows that fit.
     std::int64_t visibleRows() const;
 
+    // The font a caption of a column is drawn in, in a plain or selected row.
+    QFont captionFont(std::int64_t column, bool selected) const;
+    // The width a caption of the row may take (logical pixels).
+    int captionRoom(std::int64_t row, std::int64_t column) const;
+    // The caption as the row shows it: whole, or elided to its room.
+    QString shownCaption(std::int64_t row, std::int64_t column) const;
+    // The whole captions the row shows elided, one a line; empty when
+    // every caption shows whole.
+    QString cutCaptions(std::int64_t row) const;
+
     std::int64_t Rows = 0;
     std::int64_t RowHeight = 0;
     std::int64_t Row = -1;
@@ -108,6 +126,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void setStyleValues(std::int64_t rowHeight, const std::array<std::int64_t, 5>& widths,

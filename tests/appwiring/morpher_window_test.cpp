@@ -207,5 +207,30 @@ TEST_F(MorpherWindowTest, RowsShowTheirCategoryWholeOrElidedWithATooltip)
     QToolTip::hideText();
 }
 
+// In a narrow exclusion grid a parameter name too wide for its row ends in
+// "..." and shows whole in its tooltip; a name shown whole offers none.
+TEST_F(MorpherWindowTest, TheGridsShortenedNamesShowWholeInTheirTooltips)
+{
+    Morpher_Win& w = open();
+    QTreeWidget& grid = *w.GFT->PPGrid;
+    w.GFT->resize(170, w.GFT->height());
+    rig.settle();
+    const auto tooltipOf = [&](const QString& name) {
+        QTreeWidgetItem* item = grid.findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        if (!item)
+            return QStringLiteral("(no row)");
+        grid.scrollToItem(item);
+        const QPoint at = grid.visualItemRect(item).center();
+        QHelpEvent hover(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid.viewport(), &hover);
+        const QString tip = hover.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return tip;
+    };
+    EXPECT_EQ(tooltipOf(QStringLiteral("NAME 1")).toStdString(), "");
+    EXPECT_EQ(tooltipOf(QStringLiteral("TIMBRE B CHANNEL")).toStdString(), "TIMBRE B CHANNEL");
+    EXPECT_TRUE(sim::saveWindowPictures(*w.GFT, QStringLiteral("morpher-grid-narrow")));
+}
+
 } // namespace
 } // namespace vx

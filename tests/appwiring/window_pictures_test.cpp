@@ -20,6 +20,7 @@
 #include "midi/SysexMessages.h"
 #include "midisetup/MIDIIndicator.h"
 #include "midisetup/MidiWindows.h"
+#include "support/TextInk.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace vx {
@@ -85,19 +87,37 @@ W* shownWindow()
 }
 
 // Every visible label and button of the window shows its whole text inside
-// its own box, the box lies inside the window, and no two buttons overlap.
+// its own box (a label's line at device pixel ratios 1 and 2, or ending in
+// "..." with the whole text in its tooltip; a wrapped label's lines within
+// its height), the box lies inside the window, and no two buttons overlap.
 void expectNothingClipped(const QWidget& window)
 {
     const QRect inside(QPoint(0, 0), window.size());
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&window) || label->wordWrap())
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (!label->isVisibleTo(&window) || label->text().isEmpty() || rich)
             continue;
+        const std::string name = "label \"" + label->text().toStdString() + "\"";
         const QFontMetrics metrics(label->font());
-        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width())
-            << "label \"" << label->text().toStdString() << "\"";
-        EXPECT_LE(metrics.height(), label->contentsRect().height())
-            << "label \"" << label->text().toStdString() << "\"";
-        EXPECT_TRUE(inside.contains(label->geometry())) << label->text().toStdString();
+        if (label->wordWrap()) {
+            QString text = label->text();
+            while (text.endsWith(QLatin1Char('\n')))
+                text.chop(1);
+            const QRect room = label->contentsRect();
+            const QRect needed = metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
+            EXPECT_LE(needed.height(), room.height()) << name;
+        } else {
+            EXPECT_TRUE(sim::labelReadsWhole(*label)) << name;
+            EXPECT_LE(metrics.height(), label->contentsRect().height()) << name;
+        }
+        EXPECT_TRUE(sim::labelInkInside(*label)) << name;
+        // A label drawn partly outside its parent is cut by the parent's edge.
+        const QWidget* parent = label->parentWidget();
+        EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(label->geometry())) << name;
+        if (parent == &window) {
+            EXPECT_TRUE(inside.contains(label->geometry())) << name;
+        }
     }
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         if (!button->isVisibleTo(&window))
@@ -110,11 +130,12 @@ void expectNothingClipped(const QWidget& window)
     }
     // No visible button lies over another.
     const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    const auto placed = [&](const QPushButton* b) { return QRect(b->mapTo(&window, QPoint(0, 0)), b->size()); };
     for (qsizetype a = 0; a < buttons.size(); ++a) {
         for (qsizetype b = a + 1; b < buttons.size(); ++b) {
             if (!buttons[a]->isVisibleTo(&window) || !buttons[b]->isVisibleTo(&window))
                 continue;
-            EXPECT_FALSE(buttons[a]->geometry().intersects(buttons[b]->geometry()))
+            EXPECT_FALSE(placed(buttons[a]).intersects(placed(buttons[b])))
                 << buttons[a]->text().toStdString() << " / " << buttons[b]->text().toStdString();
         }
     }
@@ -341,12 +362,10 @@ TEST_F(WindowPictures, TheAboutBoxCreditsShowWholeLines)
     editor.ShowAbout();
     ASSERT_TRUE(editor.ON_About);
     const CreditClass& credits = *editor.Intro_Panel().Credlab;
-    const QFontMetrics metrics(CreditClass::creditFont());
     for (const QString& line : credits.NSS) {
-        if (line.isEmpty())
-            continue;
-        // The ink of the line, slanted letters included.
-        EXPECT_LT(CreditClass::kTextLeft + metrics.boundingRect(line).right(), credits.width()) << line.toStdString();
+        // The ink of the line, slanted letters included, at both densities.
+        EXPECT_TRUE(sim::inkFitsWidth(CreditClass::creditFont(), line, credits.width() - CreditClass::kTextLeft))
+            << line.toStdString();
     }
     // Lines part-way up, then the last name in view.
     for (int step = 0; step < 25; ++step)
@@ -373,7 +392,92 @@ TEST_F(WindowPictures, TheMidiSetupNotesKeepTheirIndentedLines)
             }
     }
     renderAtRatios(*window, QStringLiteral("midi-setup"));
+    expectNothingClipped(*window);
     window->close();
+}
+
+// MIDI setup: the help address stays on its one line, whole when it fits,
+// else ending in "..." with the whole address in the tooltip; a click opens
+// the whole address. The address is the README in the resources folder, so
+// a folder deep in the file system makes it long.
+TEST(MidiSetupHelpAddress, ReadsWholeOnOneLine)
+{
+    for (const bool deep : {false, true}) {
+        SCOPED_TRACE(deep ? "deep folder" : "the rig's folder");
+        Outside outside;
+        std::filesystem::path resources = wiringtest::resourcesFolder();
+        if (deep) {
+            const std::filesystem::path folder = std::filesystem::path(outside.tmp.path().toStdString())
+                                                 / "Users with long names" / "Documents and settings"
+                                                 / "Synthesizers and their editors";
+            std::filesystem::create_directories(folder);
+            std::filesystem::create_directory_symlink(resources, folder / "resources");
+            resources = folder / "resources";
+        }
+        auto app = std::make_unique<VortaluxApp>(outside.settingsFolder(), resources, outside.services(&outside.service));
+        ASSERT_TRUE(openAndFindSynth(*app));
+        app->midiWindows().setup.showSetup();
+        MIDI_IO* window = shownWindow<MIDI_IO>();
+        ASSERT_NE(window, nullptr);
+        QLabel& address = *window->StatVIP111;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), address.mapToGlobal(QPointF(3, 3)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&address, &press);
+        ASSERT_EQ(outside.pagesOpened.size(), 1);
+        const QString page = outside.pagesOpened.front();
+        const bool longer = QFontMetrics(address.font()).horizontalAdvance(page) > address.contentsRect().width();
+        EXPECT_EQ(longer, deep);
+        EXPECT_TRUE(sim::labelReadsWhole(address, page));
+        EXPECT_EQ(address.toolTip(), longer ? page : QString());
+        EXPECT_TRUE(sim::labelInkInside(address));
+        EXPECT_LE(address.fontMetrics().height(), address.contentsRect().height()) << "one line";
+        if (deep)
+            renderAtRatios(*window, QStringLiteral("midi-setup-deep-folder"));
+        window->close();
+        app.reset();
+        sim::drainEvents();
+    }
+}
+
+// Every window the program opens by name, rendered at device pixel ratios 1
+// and 2 ("all-<n>-<title>@<ratio>x.png") and checked: no label or button
+// cuts its text, none lies outside its window, no two buttons overlap.
+TEST_F(WindowPictures, EveryWindowShowsItsTextsWholeAtBothDensities)
+{
+    EditX& editor = *app->editor();
+    editor.Intro_Panel().HideMe();
+    const auto visibleWindows = [] {
+        QWidgetList shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->inherits("QMenu"))
+                shown << w;
+        return shown;
+    };
+    for (std::size_t n = 0; n < kFeatureWindowCount; ++n) {
+        const auto feature = static_cast<FeatureWindow>(n);
+        const QWidgetList before = visibleWindows();
+        if (!app->windows().showWindow(feature))
+            continue;
+        wiringtest::settle(outside, *app);
+        QWidgetList opened;
+        for (QWidget* window : visibleWindows())
+            if (!before.contains(window))
+                opened << window;
+        if (feature == FeatureWindow::Editor || feature == FeatureWindow::About)
+            opened << &editor;
+        EXPECT_FALSE(opened.isEmpty()) << n;
+        for (QWidget* window : opened) {
+            const QString title = window->windowTitle().isEmpty() ? QStringLiteral("untitled") : window->windowTitle();
+            SCOPED_TRACE(title.toStdString());
+            renderAtRatios(*window, QStringLiteral("all-%1-%2").arg(n).arg(title).replace(QLatin1Char(' '), QLatin1Char('-')));
+            expectNothingClipped(*window);
+            if (window != &editor)
+                window->close();
+        }
+        if (feature == FeatureWindow::About)
+            editor.Intro_Panel().HideMe();
+        wiringtest::settle(outside, *app);
+    }
 }
 
 // The virtual piano at its first width and at the narrowest and widest the

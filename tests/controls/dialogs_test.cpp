@@ -20,6 +20,8 @@
 #include "midi/TransmitWindow.h"
 #include "program/VX_Program.h"
 #include "support/FakeDialogs.h"
+#include "support/TextInk.h"
+#include "support/WindowRig.h"
 
 namespace {
 
@@ -66,6 +68,53 @@ TEST(QuestionBox, ReturnPressesOkAndTheLayoutIsFixed)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &enter);
     EXPECT_EQ(box.answer(), 1);
+}
+
+// Shows the box it is given, as the user would see it, and answers OK:
+// every label of the box is checked for ink cut at its edges at both
+// densities, and the box is saved as a picture.
+class LookingRunner : public vx::ModalRunner {
+public:
+    void runModal(QDialog& dialog) override
+    {
+        dialog.show();
+        vx::sim::drainEvents();
+        shown = 0;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            ++shown;
+            EXPECT_TRUE(vx::sim::labelInkInside(*label)) << label->text().toStdString();
+        }
+        EXPECT_TRUE(vx::sim::saveWindowPictures(dialog, picture));
+        dialog.reject();
+    }
+    QString picture;
+    int shown = 0;
+};
+
+// A message whose first line starts with an accented capital shows the
+// accent whole, at both densities.
+TEST(MessageBox, AnAccentedCapitalOnTheFirstLineShowsWhole)
+{
+    vx::sim::ensureApp();
+    LookingRunner runner;
+    vx::QtMessageBoxes box(nullptr, &runner);
+    const struct {
+        const char* picture;
+        const char* text;
+    } cases[] = {
+        {"message-umlaut", "\u00dcbung.syx could not be read."},
+        {"message-acute", "\u00c9t\u00e9 \u00c0 la carte.syx is not a bank file of the Vortalux."},
+        {"message-ring", "\u00c5ngstr\u00f6m.syx\nThe file holds no program."},
+        {"message-plain", "Check connection."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        runner.picture = QString::fromLatin1(c.picture);
+        box.message(c.text);
+        EXPECT_EQ(runner.shown, 1);
+    }
 }
 
 class FakeRenameHost : public vx::RenameHost {

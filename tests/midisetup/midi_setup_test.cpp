@@ -173,7 +173,9 @@ TEST(MidiSetup, ChoosingPortsConnectsThemAndWritesTheSettings)
 
     w.StatVIP111_MouseDown();
     ASSERT_FALSE(w.StatVIP111->text().isEmpty());
-    EXPECT_EQ(rig.pagesOpened, QStringList{w.StatVIP111->text()});
+    // The address shown, or whole in the tooltip when it is shown shortened.
+    const QString address = w.StatVIP111->toolTip().isEmpty() ? w.StatVIP111->text() : w.StatVIP111->toolTip();
+    EXPECT_EQ(rig.pagesOpened, QStringList{address});
 }
 
 TEST(MidiSetup, AKeyboardPortEqualToTheSynthesizerInputIsRefused)

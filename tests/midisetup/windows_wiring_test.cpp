@@ -15,12 +15,16 @@
 #include "midisetup/MidiWindows.h"
 #include "support/WindowRig.h"
 #include "support/UserHands.h"
+#include "params/ParamTable.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QKeyEvent>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
 
 namespace vx {
 namespace {
@@ -118,6 +122,38 @@ TEST(MidiWindows, TheTableShowsTheEditProgramAndClosingStopsSensing)
     sim::drainEvents();
     ASSERT_TRUE(rig.registry().showWindow(FeatureWindow::ParameterTable));
     EXPECT_EQ(debug.tableWindow()->BevelButton2->text(), QStringLiteral("Sense"));
+}
+
+// The table's captions too wide for their column end in "..." and show
+// whole in their tooltip; those shown whole offer none.
+TEST(MidiWindows, TheTableShowsItsShortenedCaptionsWholeInTheirTooltips)
+{
+    sim::WindowRig rig;
+    ASSERT_TRUE(rig.registry().showWindow(FeatureWindow::ParameterTable));
+    DebugSeq* table = midiWindows(rig).debug.tableWindow();
+    ASSERT_NE(table, nullptr);
+    QTableWidget& list = *table->ListDS;
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    int cut = 0;
+    for (int row = 0; row < kProgramParamCount; ++row) {
+        const QString caption = list.item(row, 1)->text();
+        list.scrollToItem(list.item(row, 1));
+        const QRect cell = list.visualRect(list.model()->index(row, 1));
+        const QPoint at = cell.center();
+        QHelpEvent hover(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list.viewport(), &hover);
+        const QString tip = hover.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        // What the cell shows.
+        const QString shown = list.fontMetrics().elidedText(caption, Qt::ElideRight, cell.width() - 2 * margin);
+        if (shown == caption) {
+            EXPECT_EQ(tip.toStdString(), "") << row << " " << caption.toStdString();
+        } else {
+            EXPECT_EQ(tip.toStdString(), caption.toStdString()) << row;
+            ++cut;
+        }
+    }
+    EXPECT_GT(cut, 0) << "the table has captions wider than their column";
 }
 
 // The windows without a bar of their own pass the application's commands on

@@ -8,6 +8,8 @@
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include "support/ProgramRuns.h"
 #include "phantom/WritePhantomPanel.h"
 #include "support/NameTyping.h"
+#include "support/TextInk.h"
 
 namespace vx::phantomwin {
 namespace {
@@ -532,6 +535,50 @@ TEST_F(PhantomWindowTest, ALongBankNameInTheWriteDialogIsElidedAndWholeInItsTool
     EXPECT_EQ(tooltipOf(longRow), longName);
     QToolTip::hideText();
 
+    dialog->scl->click();
+}
+
+// The labels of the Write Program dialog stand where they stood when the
+// user switches from BANKS to PHANTOM: their texts start at the same point of
+// the dialog in the same font, and each reads whole.
+TEST_F(PhantomWindowTest, TheWriteDialogLabelsStayInPlaceBetweenThePanels)
+{
+    store().EXE_AddInitializedBank();
+    ASSERT_TRUE(rig.choose("EditWriteProgram"));
+    rig.settle();
+    writesnd* dialog = sim::WindowRig::openWindow<writesnd>();
+    ASSERT_NE(dialog, nullptr);
+    auto* device = dynamic_cast<WriteProgContainer*>(dialog->WriteProg);
+    ASSERT_NE(device, nullptr);
+    // Where a label's text starts in the dialog while its panel shows.
+    const auto textStart = [&](const QLabel& label) {
+        const QRect text = label.style()->itemTextRect(label.fontMetrics(), label.contentsRect(),
+                                                       int(label.alignment()), true, label.text());
+        return label.mapTo(dialog, text.topLeft());
+    };
+    std::vector<std::pair<QPoint, QFont>> banks;
+    for (const QLabel* label : {device->Label3, device->Categ11, device->Categ, device->Label1}) {
+        banks.emplace_back(textStart(*label), label->font());
+        EXPECT_TRUE(sim::labelReadsWhole(*label));
+    }
+    dialog->But_PHANTOM->click();
+    rig.settle();
+    auto* phantom = dynamic_cast<WritePhantomContainer*>(dialog->WritePhan);
+    ASSERT_NE(phantom, nullptr);
+    ASSERT_TRUE(phantom->isVisible());
+    const QLabel* labels[] = {phantom->Label3, phantom->Categ11, phantom->Categ, phantom->Label1};
+    for (std::size_t i = 0; i < banks.size(); ++i) {
+        const QLabel& label = *labels[i];
+        SCOPED_TRACE(label.text().toStdString());
+        EXPECT_EQ(textStart(label), banks[i].first);
+        EXPECT_EQ(label.font().family(), banks[i].second.family());
+        EXPECT_EQ(label.font().pixelSize(), banks[i].second.pixelSize());
+        EXPECT_TRUE(sim::labelReadsWhole(label));
+    }
+    EXPECT_TRUE(sim::saveWindowPictures(*dialog, QStringLiteral("write-program-labels-phantom")));
+    dialog->But_BANKS->click();
+    rig.settle();
+    EXPECT_TRUE(sim::saveWindowPictures(*dialog, QStringLiteral("write-program-labels-banks")));
     dialog->scl->click();
 }
 

@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TextInk.h"
+
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace vx {
 namespace {
 
+using templatetest::itemOf;
 using templatetest::kKindItems;
 
 class TemplatesPictures : public ::testing::Test, public templatetest::TemplatesRig {};
@@ -54,6 +59,60 @@ TEST_F(TemplatesPictures, TheSelectedRowIsDrawnInEveryStyle)
             // The line under every row.
             EXPECT_EQ(plain.pixelColor(blank.x(), plain.height() - 1), QColor::fromRgb(0x7C7C7C));
         }
+    }
+}
+
+// A name as wide as twelve letters can make it stays clear of what follows
+// it in its row (in a timbre row the TIMBRE A picture): it ends in "..."
+// and the row's tooltip shows it whole, in plain and selected rows, at
+// both densities; a short name shows whole without a tooltip.
+TEST_F(TemplatesPictures, ALongNameEndsBeforeWhatFollowsItAndShowsWholeInTheTooltip)
+{
+    const struct {
+        std::int64_t kind;
+        const char* name;
+        bool cut;
+    } cases[] = {
+        {kTimbreTemplates, "WWWWWWWWWWWW", true},
+        {kTimbreTemplates, "MMMMMMMMMMMM", true},
+        {kTimbreTemplates, "Pad 1", false},
+        {kArpTemplates, "WWWWWWWWWWWW", false},
+        {kFxTemplates, "MMMMMMMMMMMM", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(itemOf(c.kind).title) + " " + c.name);
+        rig.state().editor.EVL_EDIT.SetName(c.name);
+        Templates_Win* w = open(c.kind);
+        ASSERT_NE(w, nullptr);
+        w->CheckAuto->setChecked(false);
+        const std::int64_t row = templates().count(c.kind);
+        hands::click(*w->ButAdd, {5, 5});
+        rig.settle();
+        ASSERT_EQ(templates().count(c.kind), row + 1);
+        TemplateGridCont& grid = *w->TGrid;
+        grid.setTopIndex(row);
+        rig.settle();
+        const QString name = QString::fromLatin1(c.name);
+        for (const bool selected : {false, true}) {
+            if (selected)
+                clickRow(*w, row);
+            const QString shown = grid.shownCaption(row, 1);
+            EXPECT_EQ(shown != name, c.cut) << shown.toStdString();
+            EXPECT_TRUE(sim::inkFitsWidth(grid.captionFont(1, selected), shown, grid.captionRoom(row, 1)))
+                << shown.toStdString();
+            // The room ends before the TIMBRE A picture.
+            if (c.kind == kTimbreTemplates) {
+                EXPECT_LE(grid.TextLefts[1] + grid.captionRoom(row, 1), grid.TextLefts[2]);
+            }
+            const QPoint at(int(grid.TextLefts[1]) + 10, int((row - grid.TopIndex) * grid.RowHeight + 5));
+            QHelpEvent hover(QEvent::ToolTip, at, grid.mapToGlobal(at));
+            QApplication::sendEvent(&grid, &hover);
+            const QString tip = hover.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+            EXPECT_EQ(tip, c.cut ? name : QString());
+            QToolTip::hideText();
+        }
+        EXPECT_TRUE(sim::saveWindowPictures(*w, QStringLiteral("templates-long-name-%1").arg(c.kind)));
+        w->close();
     }
 }
 
