@@ -5,9 +5,10 @@
 // Qt's QLockFile writes, so that every version of the program reads it.
 //
 // Never two holders, even for programs started at the same instant:
-// - the lock appears whole or not at all: it is written and synced under a
-//   temporary name and then linked to the lock's name, which fails when a
-//   lock is there (no replacing);
+// - the lock appears whole or not at all: it is written under a
+//   temporary name and then linked to the lock's name (renamed without
+//   replacing where the file system has no links), which fails when a lock
+//   is there;
 // - its holder keeps an flock on it for as long as it runs (as QLockFile
 //   does), so a lock held is known at once, whatever it says;
 // - a lock no one holds and that names no running program of this computer
