@@ -112,20 +112,6 @@ QByteArray readUpTo(int fd, qsizetype most)
     return bytes;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
-}
-
 // Gives the file at `from` the name `to` unless a file has it: a link where
 // the file system has them, else a rename that replaces nothing.
 // `moved` tells whether `from` is gone.
@@ -177,7 +163,8 @@ FolderLock::Outcome FolderLock::take(const QByteArray& agreedTakeOver)
     Outcome outcome = Outcome::NoLockFile;
     bool moved = false;
     // Not synced: a lock that a power cut leaves cut short is stale anyway.
-    if (writeAll(fd, lockContents())) {
+    const QByteArray contents = lockContents();
+    if (TemporaryFiles::writeAll(fd, contents.constData(), std::size_t(contents.size()))) {
         // Each round either takes the lock, finds it held, or removes a
         // stale one; a start that keeps losing the name to others that
         // remove it in turn gives up as refused.

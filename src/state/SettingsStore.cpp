@@ -51,20 +51,6 @@ bool syncedToDisk(int fd)
     return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
 }
 
-bool writeAll(int fd, std::span<const std::uint8_t> bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += std::size_t(n);
-    }
-    return true;
-}
-
 bool isReadOnly(const QByteArray& path, const struct stat& st)
 {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
@@ -122,7 +108,8 @@ bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> byt
     // so a full disk or a size limit fails the save here, before anything is
     // renamed. One rename on the same file system: readers find the old file
     // or the new one, never a part.
-    const bool saved = writeAll(fd, bytes) && syncedToDisk(fd) && ::rename(temporary.constData(), target->constData()) == 0;
+    const bool saved = TemporaryFiles::writeAll(fd, bytes.data(), bytes.size()) && syncedToDisk(fd)
+                       && ::rename(temporary.constData(), target->constData()) == 0;
     if (saved)
         syncFolder(TemporaryFiles::folderOf(*target));
     else

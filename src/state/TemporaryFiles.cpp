@@ -151,6 +151,21 @@ int openTemporary(const QByteArray& path, QByteArray& temporaryPath)
     return -1;
 }
 
+bool writeAll(int fd, const void* bytes, std::size_t size)
+{
+    const auto* data = static_cast<const char*>(bytes);
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data + written, size - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += std::size_t(n);
+    }
+    return true;
+}
+
 bool removeIfUnheld(const QByteArray& path)
 {
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 
+#include <cstddef>
 #include <optional>
 
 namespace vx::TemporaryFiles {
@@ -45,6 +46,10 @@ QByteArray temporaryPathFor(const QByteArray& path);
 // holds it as in use. The open descriptor, -1 when none could be made;
 // `temporaryPath` receives its path.
 int openTemporary(const QByteArray& path, QByteArray& temporaryPath);
+
+// Writes all the bytes to the open file. False when it took fewer (a full
+// disk, a file-size limit) or failed.
+bool writeAll(int fd, const void* bytes, std::size_t size);
 
 // Removes the regular file at `path` unless a program holds it (see above).
 // True when it was removed.

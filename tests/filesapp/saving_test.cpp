@@ -202,8 +202,9 @@ TEST_F(SavingTest, WhatAKilledSaveLeftGoesAtTheDocumentsNextSaveOrLoad)
             // Files the user keeps beside it, named after the document as far
             // as the limit on a name allows.
             const QString stem = killed.chopped(int(sizeof(kSaveTemporaryMark) - 1) + kSaveTemporarySuffixLength);
-            const QStringList others = {stem + ".bak", stem + ".vortalux-saving.Ab12C", stem + ".vortalux-saving.Ab1-Cd",
-                                        "other.vxprg.vortalux-saving.Ab12Cd", "notes.txt"};
+            const QStringList others = {stem + ".bak", stem + ".vortalux-saving.Ab12C",
+                                        stem + ".vortalux-saving.Ab1-Cd", "other.vxprg.vortalux-saving.Ab12Cd",
+                                        "notes.txt"};
             for (const QString& name : others)
                 ASSERT_TRUE(ft::writeFile(at(name), Block(7, 0x41))) << name.toStdString();
             const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
