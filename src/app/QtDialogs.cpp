@@ -133,11 +133,26 @@ void QtMessageBoxes::message(const std::string& text)
         box.exec();
 }
 
-bool QtMessageBoxes::askYesNo(const std::string& text)
+namespace {
+
+bool askYesOrNo(QWidget* parent, const std::string& text, QMessageBox::StandardButton byDefault)
 {
-    PlainMessageBox box(QMessageBox::Question, qt(text), QMessageBox::Yes | QMessageBox::No, m_parent);
+    PlainMessageBox box(QMessageBox::Question, qt(text), QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(byDefault);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool QtMessageBoxes::askYesNo(const std::string& text)
+{
+    return askYesOrNo(m_parent, text, QMessageBox::Yes);
+}
+
+bool QtMessageBoxes::askYesNoDefaultNo(const std::string& text)
+{
+    return askYesOrNo(m_parent, text, QMessageBox::No);
 }
 
 int QtMessageBoxes::askYesNoCancel(const std::string& text)

@@ -19,8 +19,8 @@ namespace vx {
 
 // Message boxes without a title, their texts shown as plain text (never as
 // markup): the plain message with OK (shown by the runner when one is
-// given); the Yes/No
-// question (question icon, Escape or closing answers No); the Yes/No/Cancel
+// given); the Yes/No question (question icon, Escape or closing answers No;
+// Return answers Yes, or No when it is asked with No the default); the Yes/No/Cancel
 // question (question icon, Escape or closing answers Cancel); the Cancel/OK/No
 // question in the program's own box (controls/MesQ.h: Escape or closing
 // answers Cancel), made anew for each question and shown by the runner
@@ -31,6 +31,7 @@ public:
         : m_parent(parent), m_runner(runner) {}
     void message(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
+    bool askYesNoDefaultNo(const std::string& text) override;
     int askOkNo(const std::string& text) override;
     int askYesNoCancel(const std::string& text) override;
 

@@ -207,7 +207,7 @@ bool VortaluxApp::takeSettingsFolder(SettingsStore& store)
     if (store.lockFolder())
         return true;
     if (store.lockHolder().otherComputer) {
-        if (!m_services.messages->askYesNo(otherComputerQuestion(store).toStdString()))
+        if (!m_services.messages->askYesNoDefaultNo(otherComputerQuestion(store).toStdString()))
             return false;
         if (store.takeOverLock())
             return true;

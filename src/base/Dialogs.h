@@ -1,6 +1,7 @@
 #pragma once
 // Everything that stops and waits for the user, one small interface each:
-//   MessageBoxes         a message with OK, a Yes/No question, the Cancel/OK/No question
+//   MessageBoxes         a message with OK, a Yes/No question (No the default where Yes
+//                        is the risk), the Cancel/OK/No question
 //   PopupMenus           a pop-up menu answering the chosen entry's tag (the value
 //                        lists, the command pop-ups and the controls' menus alike;
 //                        popUpTexts for a list of texts answered by position)
@@ -39,6 +40,9 @@ public:
     virtual void message(const std::string& text) = 0;
     // True only for Yes; Escape or closing the box is No.
     virtual bool askYesNo(const std::string& text) = 0;
+    // The same question where Yes puts the user's files at risk: No is the
+    // default button, so Return answers No.
+    virtual bool askYesNoDefaultNo(const std::string& text) = 0;
     // The question with Cancel, OK and No: kCancel, kOk or kNo.
     virtual int askOkNo(const std::string& text) = 0;
     // The question with Yes, No and Cancel (question icon): kYes, kNo or

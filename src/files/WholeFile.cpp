@@ -14,6 +14,7 @@ std::optional<Block> Open_File(const QString& path)
 {
     if (path.isEmpty())
         return Block();
+    removeInterruptedSavesOf(path);
     const QFileInfo info(path);
     if (!info.exists())
         return Block();
@@ -57,6 +58,7 @@ Block Load_Binary_File(const QString& path)
 {
     if (path.isEmpty())
         return {};
+    removeInterruptedSavesOf(path);
     return readWholeFile(path).value_or(Block());
 }
 

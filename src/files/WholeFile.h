@@ -22,6 +22,7 @@ namespace ZZZZZ {
 
 // The whole file: empty when the path names no file or the file is empty;
 // nothing when it cannot be read, is not a regular file or is too long.
+// What interrupted saves of the file left beside it goes first.
 std::optional<Block> Open_File(const QString& path);
 
 // Writes the bytes as the whole file at exactly that path, atomically. False
@@ -45,6 +46,7 @@ QString Dialog_Load(FileDialogs& dialogs, const QString& title, const FileFilter
 QString Dialog_Save(FileDialogs& dialogs, const QString& title, const FileFilter& filter,
                     const QString& suggested);
 // The whole file; empty when it is missing, empty, unreadable or too long.
+// What interrupted saves of the file left beside it goes first.
 Block Load_Binary_File(const QString& path);
 // The save dialog, then the bytes written to the chosen path (atomically); a
 // failed write is told through the reporter (when there is one), naming the

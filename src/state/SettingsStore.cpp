@@ -3,19 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QRandomGenerator>
-#include <QSysInfo>
 #include <QStandardPaths>
+
+#include "state/TemporaryFiles.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
-#include <utility>
-
-#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
+#include <utility>
 
 namespace vx {
 
@@ -49,94 +46,86 @@ namespace {
 
 // The file's bytes are on the disk: a failed sync (a full disk found only
 // now, an I/O error) fails the save. File systems that cannot sync pass.
-bool syncedToDisk([[maybe_unused]] QFileDevice& file)
+bool syncedToDisk(int fd)
 {
-#ifdef Q_OS_UNIX
-    const int fd = file.handle();
-    if (fd >= 0 && ::fsync(fd) != 0)
-        return errno == EINVAL || errno == EROFS;
-#endif
-    return true;
+    return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
 }
 
-// Where a save of `path` writes before the rename: "<file>.vortalux-saving."
-// and six random letters or digits, beside the file (so the rename stays
-// within one file system). The middle word is this program's own, never a
-// name a user gives a copy, so that the clean-up at start can tell what an
-// interrupted save left from the user's files.
-QString saveTemporaryPath(const QString& path)
+bool isReadOnly(const QByteArray& path, const struct stat& st)
 {
-    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix(kSaveTemporarySuffixLength, QLatin1Char('A'));
-    for (QChar& c : suffix)
-        c = QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))]);
-    return path + QLatin1String(kSaveTemporaryMark) + suffix;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
+           || (::access(path.constData(), W_OK) != 0 && errno == EACCES);
 }
 
-// Opens a new temporary file beside `path`, with the permissions of the file
-// it replaces when there is one. False when none could be made.
-bool openSaveTemporary(const QString& path, QFile& file)
+// The rename is in the folder's entries: synced too, so that after a power
+// cut the folder names the new file. The file is in place by then whatever
+// the sync says.
+void syncFolder(const QByteArray& folder)
 {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        file.setFileName(saveTemporaryPath(path));
-        // NewOnly: never a file that is there already, whoever made it.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            if (const QFileInfo old(path); old.isFile())
-                file.setPermissions(old.permissions());
-            return true;
-        }
-        if (file.error() != QFileDevice::OpenError || !QFileInfo::exists(file.fileName()))
-            return false;
-    }
-    return false;
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
 
+void removeInterruptedSavesOf(const QString& path)
+{
+    if (const std::optional<QByteArray> target = TemporaryFiles::followLinks(QFile::encodeName(path)))
+        TemporaryFiles::removeLeftOversOf(*target);
+}
+
+bool isReadOnlyFile(const QString& path)
+{
+    struct stat st {};
+    const QByteArray encoded = QFile::encodeName(path);
+    return !path.isEmpty() && ::stat(encoded.constData(), &st) == 0 && isReadOnly(encoded, st);
+}
+
 bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    if (path.isEmpty())
         return false;
-    // A link is followed: the file it names is replaced, the link stays.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    QFile file;
-    // Unbuffered: each write goes to the file system at once and says how
-    // much it took, so a full disk or a size limit fails the save here,
-    // before anything is renamed.
-    if (!openSaveTemporary(target, file))
+    // A link is followed to its end: the file there is replaced, the links stay.
+    const std::optional<QByteArray> target = TemporaryFiles::followLinks(QFile::encodeName(path));
+    if (!target)
         return false;
-    const auto* data = reinterpret_cast<const char*>(bytes.data());
-    const auto size = static_cast<qint64>(bytes.size());
-    qint64 written = 0;
-    while (written < size) {
-        const qint64 n = file.write(data + written, size - written);
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    const bool complete = written == size && file.flush() && file.error() == QFileDevice::NoError
-                          && syncedToDisk(file);
-    file.close();
-    std::error_code renameError;
-    if (complete && file.error() == QFileDevice::NoError) {
-        // One step on the same file system: readers find the old file or the
-        // new one, never a part.
-        std::filesystem::rename(std::filesystem::path(QFile::encodeName(file.fileName()).toStdString()),
-                                std::filesystem::path(QFile::encodeName(target).toStdString()), renameError);
-        if (!renameError)
-            return true;
-    }
-    // Nothing was renamed: the temporary file goes, the old file stays.
-    file.remove();
-    return false;
+    struct stat old {};
+    const bool replacing = ::stat(target->constData(), &old) == 0;
+    // A rename needs only the folder's permission: the file's own is asked here.
+    if (replacing && (S_ISDIR(old.st_mode) || isReadOnly(*target, old)))
+        return false;
+    TemporaryFiles::removeLeftOversOf(*target);
+    QByteArray temporary;
+    const int fd = TemporaryFiles::openTemporary(*target, temporary);
+    if (fd < 0)
+        return false;
+    if (replacing)
+        ::fchmod(fd, old.st_mode & 0777);
+    // Each write goes to the file system at once and says how much it took,
+    // so a full disk or a size limit fails the save here, before anything is
+    // renamed. One rename on the same file system: readers find the old file
+    // or the new one, never a part.
+    const bool saved = TemporaryFiles::writeAll(fd, bytes.data(), bytes.size()) && syncedToDisk(fd)
+                       && ::rename(temporary.constData(), target->constData()) == 0;
+    if (saved)
+        syncFolder(TemporaryFiles::folderOf(*target));
+    else
+        ::unlink(temporary.constData());   // nothing was renamed: the old file stays
+    // Closed last: the temporary file is held as in use until it is gone.
+    ::close(fd);
+    return saved;
 }
 
 QString saveFailureMessage(const QString& path)
 {
     // A failed save changes nothing, so a file found there now is the
     // version it would have replaced; a new file has none to keep.
-    const QString failed = QStringLiteral("The file \"%1\" could not be saved.").arg(QDir::toNativeSeparators(path));
+    const QString failed = QStringLiteral("The file \"%1\" could not be saved%2.")
+                               .arg(QDir::toNativeSeparators(path),
+                                    isReadOnlyFile(path) ? QStringLiteral(": it is read-only") : QString());
     if (QFileInfo(path).isFile())
         return failed + QStringLiteral(" The previous version of the file was kept.");
     return failed;
@@ -232,59 +221,6 @@ bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint
     return ok;
 }
 
-namespace {
-
-// What a lock file says of its holder when it is whole: the five lines Qt's
-// QLockFile writes, each ended by a line end (process number, program name,
-// host name, machine id, boot id), the process number positive. Nullopt for
-// anything else: empty, cut anywhere in its lines (a power cut or a kill
-// while it was written, a copy cut short), unreadable, or not a lock.
-std::optional<SettingsStore::LockHolder> readLockHolder(const QString& path)
-{
-    // A whole lock is a few hundred bytes at most.
-    constexpr qint64 kMaxLockBytes = 4096;
-    const std::optional<Block> bytes = readWholeFile(path, kMaxLockBytes);
-    if (!bytes || bytes->empty() || bytes->back() != '\n')
-        return std::nullopt;
-    const QList<QByteArray> lines =
-        QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size())).split('\n');
-    // split() gives an empty piece after the last line end.
-    constexpr qsizetype kLockLines = 5;
-    if (lines.size() < kLockLines + 1)
-        return std::nullopt;
-    bool isNumber = false;
-    SettingsStore::LockHolder holder;
-    holder.pid = lines[0].toLongLong(&isNumber);
-    if (!isNumber || holder.pid <= 0)
-        return std::nullopt;
-    holder.program = QString::fromUtf8(lines[1]);
-    holder.host = QString::fromUtf8(lines[2]);
-    const QByteArray& machine = lines[3];
-    // A lock without a host name or machine id is this computer's, as Qt
-    // judges it.
-    holder.otherComputer = (!holder.host.isEmpty() && holder.host != QSysInfo::machineHostName())
-                           || (!machine.isEmpty() && machine != QSysInfo::machineUniqueId());
-    if (holder.host.isEmpty())
-        holder.host = QString::fromUtf8(machine);
-    return holder;
-}
-
-// A lock file that is not whole names no holder: it is removed, unless a
-// program here holds it (one that has just made the file and not yet
-// written it keeps it). True when it is gone.
-bool removeUnfinishedLock(QLockFile& lock, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Not a lock this program wrote: it always writes one it can read.
-        return QFile::remove(path);
-    }
-    file.close();
-    return lock.removeStaleLockFile();
-}
-
-} // namespace
-
 QString SettingsStore::lockFilePath() const
 {
     return filePath(kLockFileName);
@@ -293,46 +229,40 @@ QString SettingsStore::lockFilePath() const
 bool SettingsStore::lockFolder()
 {
     m_holder = {};
+    m_holdersLock.clear();
     if (m_lock)
         return true;
     if (!GET_FOLDER())
         return true;
-    const QString path = lockFilePath();
-    auto lock = std::make_unique<QLockFile>(path);
-    // A holder that still runs keeps the folder however long it has held it;
-    // only the lock of a process that is gone (or of an earlier boot) is stale.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        if (lock->error() != QLockFile::LockFailedError)
-            return true;
-        if (const std::optional<LockHolder> holder = readLockHolder(path)) {
-            // A whole lock of this computer that Qt did not find stale
-            // names a program that runs; another computer's cannot be
-            // checked from here, and the user is asked (takeOverLock).
-            m_holder = *holder;
-            return false;
-        }
-        // Nothing runs behind a lock that was never finished: it is taken
-        // over rather than refusing every later start.
-        if (!removeUnfinishedLock(*lock, path) || !lock->tryLock(0))
-            return lock->error() != QLockFile::LockFailedError;
+    auto lock = std::make_unique<FolderLock>(lockFilePath());
+    switch (lock->take()) {
+    case FolderLock::Outcome::Taken:
+        m_lock = std::move(lock);
+        return true;
+    case FolderLock::Outcome::NoLockFile:
+        return true;
+    case FolderLock::Outcome::Held:
+        break;
     }
-    m_lock = std::move(lock);
-    return true;
+    // A whole lock of another computer cannot be checked from here: the
+    // user is asked (takeOverLock).
+    m_holder = lock->holder();
+    m_holdersLock = lock->holdersLock();
+    return false;
 }
 
 bool SettingsStore::takeOverLock()
 {
     if (m_lock)
         return true;
-    auto lock = std::make_unique<QLockFile>(lockFilePath());
-    lock->setStaleLockTime(0);
-    // Removed only when no program here holds it.
-    const bool taken = lock->tryLock(0) || (lock->removeStaleLockFile() && lock->tryLock(0));
+    auto lock = std::make_unique<FolderLock>(lockFilePath());
+    const FolderLock::Outcome outcome = lock->take(m_holdersLock);
     m_holder = {};
-    if (!taken)
+    m_holdersLock.clear();
+    if (outcome == FolderLock::Outcome::Held)
         return false;
-    m_lock = std::move(lock);
+    if (outcome == FolderLock::Outcome::Taken)
+        m_lock = std::move(lock);
     return true;
 }
 
@@ -344,7 +274,7 @@ void SettingsStore::removeInterruptedSaves() const
     const QDir dir(m_folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (leftOver.match(name).hasMatch())
-            QFile::remove(dir.filePath(name));
+            TemporaryFiles::removeIfUnheld(QFile::encodeName(dir.filePath(name)));
     }
 }
 

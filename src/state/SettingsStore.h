@@ -7,11 +7,11 @@
 // to the user through SaveFailureReporter.
 
 #include <QFileInfo>
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
 #include "base/Dialogs.h"
+#include "state/FolderLock.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,15 +33,31 @@ inline constexpr qint64 kMaxWholeFileBytes = qint64(64) * 1024 * 1024;
 std::optional<Block> readWholeFile(const QString& path, qint64 maxBytes = kMaxWholeFileBytes);
 
 // Writes the bytes as the whole file, atomically: through a temporary file
-// beside it, "<file name>.vortalux-saving.XXXXXX" (six letters or digits),
-// renamed over it only when every byte is on the disk. False on any failure,
+// beside it, "<file name>.vortalux-saving.XXXXXX" (six letters or digits;
+// the file name shortened where that would pass the file system's limit, see
+// state/TemporaryFiles.h), renamed over it only when every byte is on the
+// disk, the folder then synced. A link is followed to its end (through a
+// chain of links) and the file there replaced, the links kept. A file its
+// user made read-only (isReadOnlyFile) is not replaced. What interrupted
+// saves of the same file left beside it goes first. False on any failure,
 // the old file (if any) then untouched and the temporary file removed.
 bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes);
 inline constexpr char kSaveTemporaryMark[] = ".vortalux-saving.";
 inline constexpr int kSaveTemporarySuffixLength = 6;
 
+// Removes what interrupted saves of the file at the path (links followed)
+// left beside it, as its next save does: the loads of documents call it, so
+// none stays beside a document the user opens again.
+void removeInterruptedSavesOf(const QString& path);
+
+// True when the file at the path (links followed) is read-only for this
+// user: the user may not write it, or no one may (no write permission bit
+// at all: the superuser, whom permissions do not stop, keeps it too).
+bool isReadOnlyFile(const QString& path);
+
 // The message that tells the user a file could not be saved, told right
-// after the failure: it says the previous version was kept when there is one.
+// after the failure: it says why when the file is read-only, and that the
+// previous version was kept when there is one.
 QString saveFailureMessage(const QString& path);
 
 namespace Migration_Module {
@@ -94,32 +110,29 @@ public:
     // says which. The lock is a file in the folder naming its holder; one
     // left by a program that no longer runs (a crash), or one that names no
     // holder whole (empty, cut anywhere in its lines, unreadable, not a
-    // lock), is taken over. A folder where no lock file can be made is not
-    // refused: its saves fail and say so.
+    // lock), is taken over. Of two programs started at the same instant one
+    // only holds it (see state/FolderLock.h). A folder where no lock file can
+    // be made is not refused: its saves fail and say so.
     bool lockFolder();
 
     // The holder of the settings folder as its lock file names it, when
     // lockFolder() refused it. A lock being written at that moment names
     // none (pid 0): its program runs.
-    struct LockHolder {
-        qint64 pid = 0;
-        QString program;
-        QString host;                // its computer's name (its machine id when the lock gives no name)
-        bool otherComputer = false;  // its program cannot be checked from here
-    };
+    using LockHolder = vx::LockHolder;
     const LockHolder& lockHolder() const { return m_holder; }
     // Takes the folder over from the holder of another computer (the user
-    // said its program no longer uses the folder). False when a program of
-    // this computer holds the lock after all.
+    // said its program no longer uses the folder): the very lock the user was
+    // asked about. False when the folder is held after all (a program holds
+    // its lock now, or the lock is another one).
     bool takeOverLock();
     // The lock file's full path.
     QString lockFilePath() const;
 
     // Removes what saves of this program interrupted by a crash or a kill
     // left in the folder: regular files named "<name>.vortalux-saving.XXXXXX"
-    // (see writeWholeFileAtomic). Nothing else is touched: a file the user
-    // keeps there, whatever its name, stays. Call it only while holding the
-    // folder's lock.
+    // (see writeWholeFileAtomic) that no program holds. Nothing else is
+    // touched: a file the user keeps there, whatever its name, stays. Call it
+    // only while holding the folder's lock.
     void removeInterruptedSaves() const;
 
     // True when the folder holds a regular file of that name.
@@ -147,8 +160,9 @@ public:
 
 private:
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FolderLock> m_lock;
     LockHolder m_holder;
+    QByteArray m_holdersLock;   // the lock lockFolder() found held
     SaveFailureReporter* m_reporter = nullptr;
     std::set<std::string> m_held;   // unloadable files that could not be kept aside
     QStringList m_notices;

@@ -157,8 +157,8 @@ TEST(ProgramStart, ALockCutAtAnyLengthIsTakenOver)
 // A lock written on another computer (a settings folder shared over the
 // network, or carried over from another machine) may belong to a program
 // that runs there: the user is asked, told which computer, which process and
-// which lock file. No ends the start with nothing changed; Yes takes the
-// folder over.
+// which lock file, with No the default answer. No ends the start with
+// nothing changed; Yes takes the folder over.
 TEST(ProgramStart, AnotherComputersLockAsksWhetherToStartAnyway)
 {
     const QByteArray here = QSysInfo::machineHostName().toUtf8();
@@ -182,6 +182,7 @@ TEST(ProgramStart, AnotherComputersLockAsksWhetherToStartAnyway)
             auto app = outside.makeApp();
             EXPECT_EQ(app->Open(), yes);
             ASSERT_EQ(outside.messages.yesNoAsked.size(), 1u);
+            EXPECT_EQ(outside.messages.defaultNoAsked, outside.messages.yesNoAsked) << "No is the default";
             const std::string& asked = outside.messages.yesNoAsked[0];
             for (const std::string& named : {computer.host.toStdString(), std::string("4242"),
                                              lockFileOf(outside).toStdString()})
@@ -280,6 +281,19 @@ TEST(ProgramMessageBoxes, ShowTheirTextsAsWrittenNeverAsMarkup)
         show();
         EXPECT_EQ(format, Qt::PlainText);
         EXPECT_TRUE(shownText.contains(QString::fromStdString(name))) << shownText.toStdString();
+    }
+
+    // A question whose Yes puts the user's files at risk has No as its default.
+    for (const bool risky : {false, true}) {
+        QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = shownBox();
+            ASSERT_NE(box, nullptr);
+            byDefault = box->standardButton(box->defaultButton());
+            box->done(0);
+        });
+        risky ? boxes.askYesNoDefaultNo("Start anyway?") : boxes.askYesNo("Replace \"" + name + "\"?");
+        EXPECT_EQ(byDefault, risky ? QMessageBox::No : QMessageBox::Yes);
     }
 
     // The program's own Cancel/OK/No box.

@@ -10,7 +10,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "FileManagerFixture.h"
 #include "FilesAppFakes.h"
@@ -101,6 +108,127 @@ TEST_F(SavingTest, ASaveCommandCutShortLeavesTheOldFileAndSaysSo)
         dialogs.answerWith(file);
         ASSERT_TRUE(c.save(*files)) << c.command;
         EXPECT_EQ(ft::readFile(file).size(), c.size) << c.command;
+    }
+}
+
+// A name of `bytes` bytes (UTF-8) ending in ".vxprg": letters, or accented
+// letters (two bytes each) and one letter.
+QString programFileName(int bytes, bool accented)
+{
+    const int stem = bytes - 6;
+    const QString start = accented ? QString::fromUtf8("\xC3\xA9").repeated(stem / 2) + QString(stem % 2, 'x')
+                                   : QString(stem, 'P');
+    return start + ".vxprg";
+}
+
+// Every name the file system takes can be saved: the temporary file a save
+// writes first fits the limit on a file name (255 bytes) however long the
+// name is.
+TEST_F(SavingTest, SaveSingleProgramSavesUnderEveryNameTheFileSystemTakes)
+{
+    const struct {
+        int bytes;
+        bool accented;
+    } names[] = {{232, false}, {233, false}, {254, false}, {255, false}, {255, true}};
+    app.editor.EVL_EDIT.SetData(ft::namedRecord(1, 1));
+    const Block program = app.editor.EVL_EDIT.Format_Program_EDIT(app.synth.MIDI_CH);
+    for (const auto& n : names) {
+        const QString name = programFileName(n.bytes, n.accented);
+        SCOPED_TRACE(testing::Message() << n.bytes << " bytes" << (n.accented ? ", accented" : ""));
+        ASSERT_EQ(name.toUtf8().size(), n.bytes);
+        dialogs.answerWith(path(name));
+        EXPECT_TRUE(files->Save_Edit_Program());
+        EXPECT_TRUE(failures.paths.empty());
+        EXPECT_EQ(ft::readFile(path(name)), program);
+        // Saved again over the file it made.
+        dialogs.answerWith(path(name));
+        EXPECT_TRUE(files->Save_Edit_Program());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        ASSERT_TRUE(QFile::remove(path(name)));
+    }
+}
+
+// A save of this program killed midway (a crash, a kill): a process of its
+// own saves the edit program to `file` through Save Single Program and is
+// ended by a file-size limit in the middle of it (SIGXFSZ).
+void killSaveMidway(File_Manager& files, fakes::FakeFileDialogs& dialogs, const QString& file)
+{
+    const pid_t saver = fork();
+    ASSERT_NE(saver, -1);
+    if (saver == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+        dialogs.answerWith(file);
+        files.Save_Edit_Program();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not cut short";
+}
+
+// What a killed save left beside a document goes at that document's next
+// save or load; nothing else does: the user's files, whatever their names,
+// what saves of another document left, and the file of a save of the same
+// document under way in another program stay.
+TEST_F(SavingTest, WhatAKilledSaveLeftGoesAtTheDocumentsNextSaveOrLoad)
+{
+    const struct {
+        const char* what;
+        std::function<bool(File_Manager&)> command;
+    } commands[] = {
+        {"Save Single Program", [](File_Manager& f) { return f.Save_Edit_Program(); }},
+        {"Load Program", [](File_Manager& f) { return f.Load_RAM_Program_As(); }},
+    };
+    app.editor.EVL_EDIT.SetData(ft::namedRecord(1, 1));
+    for (const QString& document : {QString("pad.vxprg"), programFileName(255, true)}) {
+        for (const auto& c : commands) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << document.toUtf8().size() << "-byte name");
+            QTemporaryDir folder;
+            const auto at = [&](const QString& name) { return folder.filePath(name); };
+            const QString file = at(document);
+            dialogs.answerWith(file);
+            ASSERT_TRUE(files->Save_Edit_Program());
+            killSaveMidway(*files, dialogs, file);
+            QStringList leftOver = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+            leftOver.removeAll(document);
+            ASSERT_EQ(leftOver.size(), 1) << "the killed save leaves its temporary file";
+            const QString killed = leftOver[0];
+            // Files the user keeps beside it, named after the document as far
+            // as the limit on a name allows.
+            const QString stem = killed.chopped(int(sizeof(kSaveTemporaryMark) - 1) + kSaveTemporarySuffixLength);
+            const QStringList others = {stem + ".bak", stem + ".vortalux-saving.Ab12C",
+                                        stem + ".vortalux-saving.Ab1-Cd", "other.vxprg.vortalux-saving.Ab12Cd",
+                                        "notes.txt"};
+            for (const QString& name : others)
+                ASSERT_TRUE(ft::writeFile(at(name), Block(7, 0x41))) << name.toStdString();
+            const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+            // A save of the same document under way in another program: a
+            // temporary file of that document, held as in use.
+            const QString underWay = killed.chopped(6) + (killed.endsWith("Zz9Zz9") ? "Yy8Yy8" : "Zz9Zz9");
+            ASSERT_TRUE(ft::writeFile(at(underWay), Block(7, 0x42)));
+            const int underWayFd = ::open(QFile::encodeName(at(underWay)).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(underWayFd, 0);
+            ASSERT_EQ(::flock(underWayFd, LOCK_EX | LOCK_NB), 0);
+
+            dialogs.answerWith(file);
+            EXPECT_TRUE(c.command(*files));
+            EXPECT_FALSE(QFileInfo::exists(at(killed))) << killed.toStdString();
+            QStringList now = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+            QStringList kept = before + QStringList{underWay};
+            kept.removeAll(killed);
+            std::sort(now.begin(), now.end());
+            std::sort(kept.begin(), kept.end());
+            EXPECT_EQ(now, kept);
+            ::close(underWayFd);
+            for (const QString& name : others)
+                EXPECT_EQ(ft::readFile(at(name)), Block(7, 0x41)) << name.toStdString();
+        }
     }
 }
 

@@ -29,6 +29,7 @@ struct ScriptedAnswers : MessageBoxes, BankProgramRenamer {
         questions.push_back(text);
         return yes;
     }
+    bool askYesNoDefaultNo(const std::string& text) override { return askYesNo(text); }
     int askOkNo(const std::string&) override { return kCancel; }
     int askYesNoCancel(const std::string&) override { return kCancel; }
     void message(const std::string& text) override { messages.push_back(text); }

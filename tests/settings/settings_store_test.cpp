@@ -163,6 +163,72 @@ TEST_F(SettingsStoreTest, ASaveSucceedsOnlyWhenEveryByteReachedTheFile)
     }
 }
 
+// A settings file the user made a link (to a file kept elsewhere, through
+// another link) is saved into the file at the end of the links, the links
+// kept; a file its user made read-only is not replaced: the save fails and
+// says so. The tests run as root, whom permissions do not stop: the mode the
+// user set decides.
+TEST_F(SettingsStoreTest, ASaveReplacesTheFileAtTheEndOfItsLinksUnlessItIsReadOnly)
+{
+    const struct {
+        const char* what;
+        int links;
+        QFile::Permissions mode;
+        bool saved;
+    } cases[] = {
+        {"a file", 0, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther, true},
+        {"a link to a file", 1, QFile::ReadOwner | QFile::WriteOwner, true},
+        {"a link to a link to a file", 2, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup, true},
+        {"a read-only file", 0, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, false},
+        {"a link to a link to a read-only file", 2, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, false},
+    };
+    const Block old = bytesOf("the previous content"), content = bytesOf("the new content");
+    const QString path = folder() + "/qvzvxpro.ini";
+    ASSERT_TRUE(m_store.GET_FOLDER());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir elsewhere;
+        // The file kept elsewhere, reached from the settings folder by an
+        // absolute link to a link that names it relative to its own folder.
+        const QString real = c.links ? elsewhere.filePath("kept/settings.ini") : path;
+        const QString middle = elsewhere.filePath("middle.ini");
+        writeFile(real, "the previous content");
+        ASSERT_TRUE(QFile::setPermissions(real, c.mode));
+        if (c.links == 2) {
+            ASSERT_TRUE(QFile::link("kept/settings.ini", middle));
+            ASSERT_TRUE(QFile::link(middle, path));
+        } else if (c.links == 1) {
+            ASSERT_TRUE(QFile::link(real, path));
+        }
+        m_reporter.paths.clear();
+
+        EXPECT_EQ(m_store.Save_PREFER("qvzvxpro.ini", content), c.saved);
+        EXPECT_EQ(fileBytes(real), c.saved ? content : old);
+        EXPECT_EQ(QFile::permissions(real) & QFile::Permissions(0x7077), c.mode) << "the file keeps its mode";
+        if (c.links == 2) {
+            EXPECT_EQ(QFileInfo(middle).symLinkTarget(), real) << "the middle link stays a link";
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), middle);
+        } else if (c.links == 1) {
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), real);
+        }
+        EXPECT_EQ(fileBytes(path), fileBytes(real));
+        if (c.saved) {
+            EXPECT_TRUE(m_reporter.paths.empty());
+        } else {
+            EXPECT_EQ(m_reporter.paths, std::vector<std::string>{path.toStdString()});
+            const QString told = saveFailureMessage(path);
+            EXPECT_TRUE(told.contains("could not be saved: it is read-only.")) << told.toStdString();
+            EXPECT_TRUE(told.contains("The previous version of the file was kept.")) << told.toStdString();
+        }
+        for (const QString& place : {folder(), elsewhere.path(), elsewhere.filePath("kept")}) {
+            const QStringList names = QDir(place).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            EXPECT_TRUE(names.filter(kSaveTemporaryMark).isEmpty()) << names.join(' ').toStdString();
+        }
+        QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(path);
+    }
+}
+
 TEST_F(SettingsStoreTest, NamesThatAreNotPlainFileNamesAreRefused)
 {
     for (const std::string_view name : {"", ".", "..", "../escape.ini", "sub/file.ini", "a\\b"}) {

@@ -22,6 +22,7 @@ public:
     std::vector<std::string> messages;   // texts shown with OK
     std::vector<std::string> yesNoAsked; // Yes/No questions, in order
     std::deque<bool> yesNoAnswers;       // No once used up
+    std::vector<std::string> defaultNoAsked; // those of them asked with No the default
     std::vector<std::string> okNoAsked;  // Cancel/OK/No questions, in order
     std::deque<int> okNoAnswers;         // Cancel once used up
     std::vector<std::string> yesNoCancelAsked; // Yes/No/Cancel questions, in order
@@ -36,6 +37,11 @@ public:
         const bool yes = yesNoAnswers.front();
         yesNoAnswers.pop_front();
         return yes;
+    }
+    bool askYesNoDefaultNo(const std::string& text) override
+    {
+        defaultNoAsked.push_back(text);
+        return askYesNo(text);
     }
     int askYesNoCancel(const std::string& text) override
     {
