@@ -40,7 +40,7 @@ std::string quitWithoutWritingLine(const std::string& named)
 {
     // The queue's naming on one line: "201 A, 202 B, ... 5 more: 150-153, 201".
     std::string line;
-    for (std::size_t i = named.front() == '\n' ? 1 : 0; i < named.size(); ++i) {
+    for (std::size_t i = named.starts_with('\n') ? 1 : 0; i < named.size(); ++i) {
         if (named[i] != '\n')
             line += named[i];
         else if (line.ends_with(" up to"))
