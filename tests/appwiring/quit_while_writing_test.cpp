@@ -9,16 +9,22 @@
 #include "app/AppContext.h"
 #include "app/QuitWaitWindow.h"
 #include "bankmanager/BankLista_cont.h"
+#include "controls/QvzBut.h"
+#include "library/WriteProgram.h"
+#include "lists/List_BoxClass.h"
 #include "files/ProgramFiles.h"
 #include "lists/BankListPlans.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "state/IniFiles.h"
+#include "support/NameTyping.h"
 #include "support/ProgramRuns.h"
 #include "support/UserHands.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidgetItem>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -268,6 +274,35 @@ TEST_F(QuitDuringAPaste, ExitNowInTheWaitWindowQuitsAndCancelStays)
     ended();
     EXPECT_EQ(differing().front(), 227);
     expectFileHoldsTheLists();
+}
+
+// A Write Program whose dump is lost on its way just before a quit: the
+// question names it, and quitting now leaves it named.
+TEST(QuitAfterAWriteProgram, ADumpLostOnItsWayIsNamedInTheQuestion)
+{
+    Session q;
+    ASSERT_TRUE(q.rig->online);
+    hands::clickMiddle(*q.rig->editor().QvzButW());
+    ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }));
+    q.rig->settle();
+    WriteProgContainer& panel = *sim::WindowRig::openWindow<writesnd>()->WriteProg;
+    panel.sper->setFocus();
+    hands::key(*panel.sper, Qt::Key_A, Qt::ControlModifier);
+    sim::typeText(*panel.sper, QStringLiteral("KEEPME"));
+    QTreeWidgetItem* item = panel.PRG_LIST->topLevelItem(150);
+    panel.PRG_LIST->scrollToItem(item);
+    hands::click(*panel.PRG_LIST->viewport(), panel.PRG_LIST->visualItemRect(item).center());
+    q.synth().options.loseDump = q.synth().programDumpsSent() + 1;
+    sim::WindowRig::openWindow<writesnd>()->oks->click();
+    q.rig->settle();
+    ASSERT_EQ(q.name(150), "KEEPME");
+
+    q.chooseQuit(MessageBoxes::kNo);
+    ASSERT_EQ(q.boxes().yesNoCancelAsked.size(), 1u);
+    EXPECT_NE(q.boxes().yesNoCancelAsked[0].find("\n151 KEEPME"), std::string::npos) << q.boxes().yesNoCancelAsked[0];
+    q.ended();
+    EXPECT_EQ(q.differing(), std::vector<int>{150});
+    q.expectFileHoldsTheLists();
 }
 
 // While the quit waits, the synthesizer fails: the runs end at their

@@ -554,6 +554,7 @@ private:
         if (last > first)
             pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
         m_rig->settle();
+        takeLostAtQuit();
     }
     // A click on the first row and a Shift-click on the last. A pick held
     // while writes were in line selects its one row when they end: the user
@@ -837,6 +838,7 @@ private:
             hands::doubleClick(*list().viewport(), rowCentre(row));
         }
         m_rig->settle();
+        takeLostAtQuit();
         renwin* dialog = sim::WindowRig::openWindow<renwin>();
         if (!dialog) {
             fail("double-click on " + FormatPrg(row) + " opened no rename dialog");
@@ -1077,19 +1079,31 @@ private:
         return false;
     }
 
+    // A slot named at the quit, picked since the next start, shows what the
+    // synthesizer holds: the user sees that program from then on.
+    bool takeLostAtQuit(std::size_t n)
+    {
+        if (!m_lostAtQuit.test(n) || mirror(n) != synth().programs[n].GetData())
+            return false;
+        m_lostAtQuit.reset(n);
+        m_expected[n] = mirror(n);
+        return true;
+    }
+    void takeLostAtQuit()
+    {
+        for (std::size_t n = 0; n < 300; ++n)
+            if (mirror(n) != m_expected[n])
+                takeLostAtQuit(n);
+    }
+
     void checkLists(const std::string& when)
     {
         int reported = 0;
         for (std::size_t n = 0; n < 300; ++n) {
             if (mirror(n) == m_expected[n])
                 continue;
-            if (m_lostAtQuit.test(n) && mirror(n) == synth().programs[n].GetData()) {
-                // Named at the quit: picked since the next start, the slot
-                // shows what the synthesizer holds.
-                m_lostAtQuit.reset(n);
-                m_expected[n] = mirror(n);
+            if (takeLostAtQuit(n))
                 continue;
-            }
             if (++reported <= 3) {
                 std::string what = "the lists at " + FormatPrg(static_cast<std::int64_t>(n)) + " " + when
                                    + " hold " + state().bank.EVL_PROG[n].shownName();
