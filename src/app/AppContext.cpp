@@ -1,8 +1,10 @@
 #include "app/AppContext.h"
 
+#include <cstdio>
 #include <exception>
 
 #include "files/DataFileStore.h"
+#include "midi/DUMP_Class.h"
 #include "midi/ControllerNames.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "params/ModelSelect.h"
@@ -25,6 +27,32 @@ bool runStep(Step&& step)
 
 } // namespace
 
+std::string quitWhileWritingQuestion(const std::string& named)
+{
+    return std::string(kQuitQuestionText) + "\n\nThese programs are still being written to the synthesizer:\n" + named
+           + "\n\nYes: wait until they are written, then exit."
+             "\nNo: exit now. The synthesizer keeps its old programs where these are not written yet; the bank "
+             "file keeps yours (send them with TRANSMIT at the next start)."
+             "\nCancel: do not exit.";
+}
+
+std::string quitWithoutWritingLine(const std::string& named)
+{
+    // The queue's naming on one line: "201 A, 202 B, ... 5 more: 150-153, 201".
+    std::string line;
+    for (std::size_t i = named.starts_with('\n') ? 1 : 0; i < named.size(); ++i) {
+        if (named[i] != '\n')
+            line += named[i];
+        else if (line.ends_with(" up to"))
+            line += ' ';
+        else
+            line += ", ";
+    }
+    return "Vortalux Editor: quit before these programs were written to the synthesizer, which keeps its old "
+           "ones there (the bank file keeps them): "
+           + line;
+}
+
 AppContext::AppContext(QString settingsFolder, std::filesystem::path resourcesFolder)
     : m_store(std::move(settingsFolder))
     , m_resources(std::move(resourcesFolder))
@@ -37,6 +65,13 @@ AppContext::AppContext(QString settingsFolder, std::filesystem::path resourcesFo
     m_state.VX.setParamSink(&m_engine->paramSink());
     m_state.VX.setArpSink(&m_engine->arpSink());
     m_state.VX.setGlobalSink(&m_engine->globalSink());
+    m_quitWhenWritten.setSingleShot(true);
+    m_quitWhenWritten.setInterval(0);
+    m_quitWhenWritten.callOnTimeout([this] { writesEnded(); });
+    m_engine->transmitQueue().addLineEmptied([this] {
+        if (m_waitingToQuit)
+            m_quitWhenWritten.start();
+    });
 }
 
 AppContext::~AppContext()
@@ -123,9 +158,37 @@ bool AppContext::QuitApp()
 {
     if (m_state.session.QUITED)
         return false;
+    const DUMP_Class& queue = m_engine->transmitQueue();
+    if (m_waitingToQuit && !queue.isWriting()) {
+        // What the quit waited for has ended: it was asked already.
+        m_waitingToQuit = false;
+        runQuitSteps();
+        return false;
+    }
     // Requests that the question's own activity would trigger are dropped
     // while it is up.
     m_state.engine.MIDI_DIS = true;
+    if (queue.isWriting()) {
+        const int answer = m_question ? m_question->askYesNoCancel(quitWhileWritingQuestion(
+                                            queue.namedPrograms(queue.inLine())))
+                                      : MessageBoxes::kCancel;
+        if (m_state.session.QUITED)
+            return false;
+        m_state.engine.MIDI_DIS = false;
+        // The line may have ended while the question was up: then there is
+        // nothing left to wait for.
+        if (answer == MessageBoxes::kNo || (answer == MessageBoxes::kYes && !queue.isWriting())) {
+            m_waitingToQuit = false;
+            runQuitSteps();
+            return false;
+        }
+        const bool wait = answer == MessageBoxes::kYes;
+        if (wait != m_waitingToQuit) {
+            m_waitingToQuit = wait;
+            m_parts->showQuitWait(wait);
+        }
+        return true;
+    }
     const bool yes = m_question && m_question->askYesNo(kQuitQuestionText);
     // A polite end while the question was up has quit already.
     if (m_state.session.QUITED)
@@ -144,12 +207,45 @@ void AppContext::quitWithoutQuestion()
     if (m_state.session.QUITED)
         return;
     m_state.engine.MIDI_DIS = true;
+    const DUMP_Class& queue = m_engine->transmitQueue();
+    if (const auto inLine = queue.inLine(); !inLine.empty()) {
+        const std::string line = quitWithoutWritingLine(queue.namedPrograms(inLine)) + "\n";
+        std::fputs(line.c_str(), stderr);
+        std::fflush(stderr);
+    }
     runQuitSteps();
+}
+
+void AppContext::stopWaitingToQuit()
+{
+    if (!m_waitingToQuit)
+        return;
+    m_waitingToQuit = false;
+    m_parts->showQuitWait(false);
+}
+
+void AppContext::quitWithoutWaiting()
+{
+    if (m_state.session.QUITED)
+        return;
+    m_waitingToQuit = false;
+    runQuitSteps();
+    m_parts->endApplication();
+}
+
+void AppContext::writesEnded()
+{
+    if (!m_waitingToQuit || m_state.session.QUITED || m_engine->transmitQueue().isWriting())
+        return;
+    if (!QuitApp())
+        m_parts->endApplication();
 }
 
 void AppContext::runQuitSteps()
 {
     m_state.session.QUITED = true;
+    m_waitingToQuit = false;
+    m_quitWhenWritten.stop();
     // File names follow the model selected now. Each step runs whatever the
     // earlier ones did; the saves report their own failures.
     runStep([&] { m_parts->closeWindows(); return true; });

@@ -20,15 +20,27 @@
 // user through the save reporter. A polite end from outside runs the same
 // steps without the question (quitWithoutQuestion).
 //
+// Programs still being written to the synthesizer are never dropped without
+// a word. While the transmit queue has writes in line, the question names
+// them and offers to wait: Yes waits (a window shows how far the writes
+// are; nothing blocks) and the program quits from the event that empties
+// the line, after the queue has named any program the synthesizer did not
+// confirm; No quits at once, the synthesizer lacking the programs named;
+// Cancel stays. A quit asked for while waiting asks again about what is
+// left. A polite end does not wait: it names them in one line on standard
+// error.
+//
 // Objects that other subsystems own and that live outside this layer
 // (pictures, windows, library, phantom banks) are reached through AppParts,
 // whose do-nothing defaults let a context, and its tests, run without them.
 
 #include <QString>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "state/AppState.h"
@@ -65,9 +77,22 @@ public:
     // Each returns false when it failed (and reported it itself).
     virtual bool PreSave_Lib() { return true; }     // library file
     virtual bool PreSave_PHANTOM() { return true; } // phantom-bank collection
+
+    // The quit waits for the writes in line: the window that shows how far
+    // they are opens (true) or closes (false).
+    virtual void showQuitWait(bool) {}
+    // The quit steps have run outside the main window's close (the writes
+    // waited for ended, or Exit Now): the main window closes and the event loop ends.
+    virtual void endApplication() {}
 };
 
 inline constexpr const char* kQuitQuestionText = "Are you sure you want to exit?";
+
+// The quit question while programs are still being written; `named` lists
+// them as the transmit queue names programs.
+std::string quitWhileWritingQuestion(const std::string& named);
+// The one line a quit that does not ask writes on standard error about them.
+std::string quitWithoutWritingLine(const std::string& named);
 
 class AppContext {
 public:
@@ -110,8 +135,16 @@ public:
     bool QuitApp();
     // The quit without the question (a polite end from outside: a signal,
     // the desktop session closing): the same steps as a confirmed QuitApp.
-    // Does nothing once the program has quit.
+    // Does nothing once the program has quit. Programs still in line are
+    // named in one line on standard error.
     void quitWithoutQuestion();
+    // True while the quit waits for the writes in line.
+    bool waitingToQuit() const { return m_waitingToQuit; }
+    // The wait ends and the program stays open (the wait window's Cancel);
+    // the writes go on.
+    void stopWaitingToQuit();
+    // The wait ends and the program quits at once (the wait window's Exit Now).
+    void quitWithoutWaiting();
 
     // The settings files. 'R' reads (true when a file was read and applied;
     // a missing or refused file changes nothing), 'W' writes (true on
@@ -142,6 +175,8 @@ private:
     void closeMidi();
     // The quit's steps, once confirmed.
     void runQuitSteps();
+    // The line has emptied: a quit that waited for it goes on.
+    void writesEnded();
 
     AppState m_state;
     SettingsStore m_store;
@@ -152,6 +187,10 @@ private:
     AppParts m_noParts;
     AppParts* m_parts = &m_noParts;
     MessageBoxes* m_question = nullptr;
+    bool m_waitingToQuit = false;
+    // The quit that waited goes on from the event loop, out of the MIDI
+    // input that emptied the line (closing MIDI inside it is not safe).
+    QTimer m_quitWhenWritten;
 };
 
 } // namespace vx

@@ -209,6 +209,12 @@ MidiTransfers& registerTransfers(WindowRegistry& registry, const AppWindowParts&
     return transfers;
 }
 
+QuitWaitWindows& registerQuitWait(WindowRegistry& registry, const AppWindowParts& parts,
+                                  QuitWaitWindows::Actions actions)
+{
+    return registry.keep(std::make_unique<QuitWaitWindows>(parts.engine->transmitQueue(), std::move(actions)));
+}
+
 BankLoaderWindows& registerBankLoader(WindowRegistry& registry, const AppWindowParts& parts,
                                       const std::array<VX_Program, 301>& staged)
 {

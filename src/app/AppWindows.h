@@ -46,6 +46,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/QuitWaitWindow.h"
 #include "editor/EditX.h"
 #include "files/FileServices.h"
 #include "menus/EditMenuCommands.h"
@@ -144,6 +145,11 @@ void registerPhantomLink(WindowRegistry& registry, const AppWindowParts& parts);
 
 // The transmit and bank-receive windows, at the transmit queue's place in the start-up.
 MidiTransfers& registerTransfers(WindowRegistry& registry, const AppWindowParts& parts);
+
+// The window a quit shows while it waits for the writes in line, over the
+// engine's transmit queue; made after the transfer windows.
+QuitWaitWindows& registerQuitWait(WindowRegistry& registry, const AppWindowParts& parts,
+                                  QuitWaitWindows::Actions actions);
 
 // The Bank Loader, over the file commands' staging slots.
 BankLoaderWindows& registerBankLoader(WindowRegistry& registry, const AppWindowParts& parts,

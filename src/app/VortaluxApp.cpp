@@ -152,6 +152,7 @@ VortaluxApp::~VortaluxApp()
     // the back end stops, before any member goes.
     m_midiWindows = nullptr;
     m_transfers = nullptr;
+    m_quitWait = nullptr;
     m_editorFamily = nullptr;
     m_registry.reset();
     m_context.setMidiService(nullptr);
@@ -333,6 +334,29 @@ bool VortaluxApp::PreSave_PHANTOM()
 void VortaluxApp::createTransmitQueue()
 {
     m_transfers = &registerTransfers(*m_registry, windowParts());
+    QuitWaitWindows::Actions wait;
+    wait.exitNow = [this] { m_context.quitWithoutWaiting(); };
+    wait.cancelled = [this] { m_context.stopWaitingToQuit(); };
+    m_quitWait = &registerQuitWait(*m_registry, windowParts(), std::move(wait));
+}
+
+void VortaluxApp::showQuitWait(bool waiting)
+{
+    if (!m_quitWait)
+        return;
+    if (waiting)
+        m_quitWait->show();
+    else
+        m_quitWait->close();
+}
+
+void VortaluxApp::endApplication()
+{
+    // The editor's close finds the quit done and ends the event loop.
+    if (editor())
+        editor()->close();
+    else
+        QCoreApplication::exit(0);
 }
 
 void VortaluxApp::InitPics()

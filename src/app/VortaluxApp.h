@@ -106,8 +106,9 @@ public:
     // held by another program).
     int run();
     // The quit question and, on Yes, the ordered saves. True when the user
-    // answered No (the program stays). A program that did not start asks
-    // nothing and saves nothing.
+    // answered No (the program stays), or chose to wait for the programs
+    // still being written (the program quits when they are). A program that
+    // did not start asks nothing and saves nothing.
     bool QuitApp() { return m_refused ? false : m_context.QuitApp(); }
 
     AppContext& context() { return m_context; }
@@ -147,6 +148,9 @@ private:
     void closeWindows() override;
     bool PreSave_Lib() override;
     bool PreSave_PHANTOM() override;
+    // AppParts: the quit waiting for the writes in line.
+    void showQuitWait(bool waiting) override;
+    void endApplication() override;
 
     // ModelSwitchHost: what selecting a model asks of the program.
     bool saveBankMirror() override;
@@ -188,6 +192,7 @@ private:
     // Kept by the registry.
     MidiWindows* m_midiWindows = nullptr;
     MidiTransfers* m_transfers = nullptr;
+    QuitWaitWindows* m_quitWait = nullptr;
     EditorFamily* m_editorFamily = nullptr;
     std::unique_ptr<File_Manager> m_files;
     std::unique_ptr<Files_Module> m_sysexFiles;

@@ -99,7 +99,10 @@ bool DUMP_Class::sendLocation(std::int64_t location)
     m_askedBeforeWrite[n] = m_asked[n];
     // Armed first: a dump that could not leave is waited for no longer than one that did.
     m_deadline.start(deadlineMs());
-    return stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), m_app.bank.EVL_PROG, m_display);
+    const bool sent = stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), m_app.bank.EVL_PROG, m_display);
+    if (m_dumpSent)
+        m_dumpSent(transmitStatusText(location, trimName(stored.Name())));
+    return sent;
 }
 
 int DUMP_Class::wireMs(std::size_t bytes)
@@ -127,6 +130,7 @@ void DUMP_Class::updateActive()
 
 void DUMP_Class::StartMe(bool copy)
 {
+    const EmptiedAtEnd emptied{*this};
     start(copy, true);
 }
 
@@ -143,6 +147,7 @@ bool DUMP_Class::currentUnchanged() const
 
 bool DUMP_Class::writeOne(const VX_Program& program, std::int64_t location, bool makeCurrent)
 {
+    const EmptiedAtEnd emptied{*this};
     m_collecting = false; // a run of its own, whatever was queued before
     if (!add_Item(program, location, 0))
         return false;
@@ -308,8 +313,16 @@ void DUMP_Class::lineEnded(bool selectLast)
     } else if (selectLast) {
         m_selector.Select_Program(LAST_PRG, false, false);
     }
-    if (m_lineEmptied && m_runs.empty())
-        m_lineEmptied();
+    m_emptiedDue = m_runs.empty();
+}
+
+void DUMP_Class::tellLineEmptied()
+{
+    if (!m_emptiedDue || m_telling || !m_runs.empty())
+        return;
+    m_emptiedDue = false;
+    for (const auto& emptied : m_lineEmptied)
+        emptied();
 }
 
 void DUMP_Class::ExecuteMe()
@@ -317,6 +330,7 @@ void DUMP_Class::ExecuteMe()
     // After a deadline an acknowledgement may be the late one of the dump
     // that timed out (or a duplicate): none is taken until the synthesizer
     // has answered a device inquiry.
+    const EmptiedAtEnd emptied{*this};
     if (m_runs.empty() || m_awaitingAnswer)
         return;
     m_deadline.stop();
@@ -388,6 +402,26 @@ void DUMP_Class::replacedBySynth(std::int64_t n)
         m_unconfirmed.reset(static_cast<std::size_t>(n));
 }
 
+std::vector<std::int64_t> DUMP_Class::inLine() const
+{
+    std::vector<std::int64_t> locations;
+    auto add = [&](std::int64_t n) {
+        if (std::find(locations.begin(), locations.end(), n) == locations.end())
+            locations.push_back(n);
+    };
+    for (const std::int64_t n : m_untold)
+        add(n);
+    for (std::size_t r = 0; r < m_runs.size(); ++r) {
+        const Run& run = m_runs[r];
+        if (abandoned(run))
+            continue;
+        const std::size_t from = r == 0 && run.sent > 0 ? run.sent - 1 : 0;
+        for (std::size_t i = from; i < run.locations.size(); ++i)
+            add(run.locations[i]);
+    }
+    return locations;
+}
+
 bool DUMP_Class::holdPick(std::int64_t n)
 {
     if (m_runs.empty())
@@ -399,6 +433,7 @@ bool DUMP_Class::holdPick(std::int64_t n)
 
 void DUMP_Class::Deadline_Action()
 {
+    const EmptiedAtEnd emptied{*this};
     m_deadline.stop();
     if (m_resyncing) {
         // No answer to the question either: nothing that waits in line can
@@ -471,6 +506,7 @@ void DUMP_Class::synthAnswered()
 {
     // The synthesizer answers in order: whatever it owed from before the
     // question has arrived.
+    const EmptiedAtEnd emptied{*this};
     if (!m_awaitingAnswer)
         return;
     m_awaitingAnswer = false;
@@ -490,9 +526,13 @@ void DUMP_Class::dropQueued()
 
 void DUMP_Class::tellUnconfirmed(const std::vector<std::int64_t>& missed)
 {
-    // Called last: the message may run a nested event loop, and the queue is settled.
-    if (m_messages && !missed.empty())
+    // Called last: the message may run a nested event loop, and the queue is
+    // settled. What waits for the line is told once it has been read.
+    if (m_messages && !missed.empty()) {
+        m_telling = true;
         m_messages->message(unconfirmedText(missed));
+        m_telling = false;
+    }
 }
 
 void DUMP_Class::tellNothingSent()
@@ -505,13 +545,25 @@ void DUMP_Class::tellNothingSent()
 
 std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locations) const
 {
+    std::string text = "The synthesizer did not confirm ";
+    text += locations.size() == 1 ? "this program:\n" : "these programs:\n";
+    text += namedPrograms(locations);
+    const bool one = locations.size() == 1;
+    text += one ? "\n\nThe bank list keeps it. " : "\n\nThe bank list keeps them. ";
+    text += "Check the MIDI connection, then send ";
+    text += one ? "it" : "them";
+    text += " again (TRANSMIT, or Transmit All Program Data).";
+    return text;
+}
+
+std::string DUMP_Class::namedPrograms(const std::vector<std::int64_t>& locations) const
+{
     // A bank of 100 is named by its first programs and its last.
     constexpr std::size_t kNamed = 10;
     auto line = [&](std::int64_t n) {
         return Declaration_Module::FormatPrg(n) + " " + m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].shownName();
     };
-    std::string text = "The synthesizer did not confirm ";
-    text += locations.size() == 1 ? "this program:\n" : "these programs:\n";
+    std::string text;
     const std::size_t shown = locations.size() <= kNamed + 2 ? locations.size() : kNamed;
     for (std::size_t i = 0; i < shown; ++i) {
         text += '\n';
@@ -549,11 +601,6 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
             }
         }
     }
-    const bool one = locations.size() == 1;
-    text += one ? "\n\nThe bank list keeps it. " : "\n\nThe bank list keeps them. ";
-    text += "Check the MIDI connection, then send ";
-    text += one ? "it" : "them";
-    text += " again (TRANSMIT, or Transmit All Program Data).";
     return text;
 }
 

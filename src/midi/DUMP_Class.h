@@ -167,9 +167,14 @@ public:
     void setTransmitWindow(TransmitWindowView* window) { m_window = window; }
     // Where the user is told of programs the synthesizer did not confirm.
     void setMessages(MessageBoxes* messages) { m_messages = messages; }
-    // Called each time the line has emptied (after the held pick), for what
-    // waits for the writes to end (a bank receive).
-    void setLineEmptied(std::function<void()> emptied) { m_lineEmptied = std::move(emptied); }
+    // Adds what runs each time the line has emptied, for what waits for the
+    // writes to end (a bank receive, a quit). It runs when the queue has
+    // done what the emptying event set off (the held pick carried out, the
+    // user told of programs not confirmed), in the order added.
+    void addLineEmptied(std::function<void()> emptied) { m_lineEmptied.push_back(std::move(emptied)); }
+    // Called as each dump leaves for the synthesizer, with its status line
+    // ("Sending 201 NAME"; the quit's wait shows it).
+    void setDumpSent(std::function<void(const std::string& status)> sent) { m_dumpSent = std::move(sent); }
 
     // How long a dump of `bytes` bytes is on the wire at 31250 baud, 10 bits
     // a byte, in whole milliseconds rounded up.
@@ -202,6 +207,15 @@ public:
     bool isActive() const { return Active; }
     // True while a run is in line (sending or waiting).
     bool isWriting() const { return !m_runs.empty(); }
+    // The programs the synthesizer has still to be sent or to confirm, in
+    // the order they are written, each once: those of a run ended at a
+    // deadline whose message waits for the synthesizer's answer, the dump
+    // awaiting its acknowledgement and the rest of the runs in line (not a
+    // run whose window the user closed). Empty when nothing is in line.
+    std::vector<std::int64_t> inLine() const;
+    // Programs named as the messages name them: a line "001 NAME" each, a
+    // long list by its first programs and the rest in ranges.
+    std::string namedPrograms(const std::vector<std::int64_t>& locations) const;
     // True when a run in line still has to write location n, or waits for the
     // acknowledgement of its dump, or when the synthesizer never confirmed the
     // last write of it.
@@ -292,8 +306,16 @@ private:
     // What add_Item queued since the last start is dropped unsent.
     void dropQueued();
     // The line is empty: the pick held meanwhile, or the last location
-    // written after a direct run, becomes the current program.
+    // written after a direct run, becomes the current program; what waits
+    // for the line is told when the event is done (EmptiedAtEnd).
     void lineEnded(bool selectLast);
+    // Runs what waits for the line once it has emptied, unless a message
+    // is still up; every public entry that can empty the line ends with it.
+    void tellLineEmptied();
+    struct EmptiedAtEnd {
+        DUMP_Class& queue;
+        ~EmptiedAtEnd() { queue.tellLineEmptied(); }
+    };
     void updateActive();
     bool sendLocation(std::int64_t location);
     // The text naming the programs the synthesizer did not confirm.
@@ -326,7 +348,10 @@ private:
     int m_graceMs = kGraceMs;
     bool m_resyncing = false;      // a device inquiry is out, its deadline running
     bool m_awaitingAnswer = false; // a deadline passed and the synthesizer has not answered an inquiry since
-    std::function<void()> m_lineEmptied;
+    std::vector<std::function<void()>> m_lineEmptied;
+    bool m_emptiedDue = false;     // the line emptied; what waits for it is still to be told
+    bool m_telling = false;        // a message of the queue is up
+    std::function<void(const std::string&)> m_dumpSent;
     // Programs of a run ended at a deadline while others waited in line: told
     // once the inquiry is answered, or with the rest when it is not, so a
     // silent synthesizer ends every run with one message.

@@ -20,7 +20,7 @@ Engine::Engine(AppState& state, EngineViews& views)
     m_applyTimer.setInterval(kApplyDelayMs);
     m_applyTimer.callOnTimeout([this] { PArMIDITimer_Action(); });
     m_transmitQueue = std::make_unique<DUMP_Class>(state, m_midi, m_programs, m_programs);
-    m_transmitQueue->setLineEmptied([this] { m_receive.writesEnded(); });
+    m_transmitQueue->addLineEmptied([this] { m_receive.writesEnded(); });
 }
 
 Engine::~Engine() = default;

@@ -2,7 +2,9 @@
 // program itself. Each sequence is made from a seed: picks, pastes,
 // initialises, exchanges, drops, renames, Write Program, receives, knob edits,
 // the synthesizer's port unplugged and plugged in again, a transmit window
-// closed while an acknowledgement is on its way; and, armed before a
+// closed while an acknowledgement is on its way, a quit (sometimes
+// with a paste still in line, answered wait, quit now or cancel) and a
+// second start over the same settings folder; and, armed before a
 // step, an acknowledgement swallowed, a dump lost on its way in, or an answer
 // late (let go before the dump's deadline, at the device inquiry that follows
 // it, or only after the inquiry's own deadline). The test keeps its own
@@ -16,7 +18,10 @@
 //     lists only, and TRANSMIT sends them later);
 //   - a knob edit is still in the edit program (and the synthesizer's edit
 //     buffer) while the user has done nothing else since;
-//   - the bank file the quit writes equals the lists.
+//   - the bank file the quit writes equals the lists, and the next start
+//     shows it; a slot the quit left different on the synthesizer was named
+//     (in the quit question or a message) and may then take the
+//     synthesizer's program when it is picked.
 // Deadlines are shortened through the queue's own setting; the test waits
 // for conditions, never for a time.
 //
@@ -65,6 +70,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -83,7 +89,10 @@ using Declaration_Module::FormatPrg;
 
 // ---- What a sequence is made of ----------------------------------------------
 
-enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData, CloseTransmit };
+enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData, CloseTransmit, Quit };
+
+// The quit step's answer to the question about the writes in line.
+enum QuitAnswer { kQuitWaiting = 0, kQuitNow = 1, kQuitCancelled = 2 };
 
 enum class Fault {
     None,
@@ -156,6 +165,7 @@ const char* actName(Act a)
     case Act::Wait: return "wait-for-writes";
     case Act::UseLoadedData: return "use-loaded-data";
     case Act::CloseTransmit: return "close-transmit";
+    case Act::Quit: return "quit";
     }
     return "?";
 }
@@ -205,6 +215,12 @@ struct Step {
         case Act::WriteProgram: s << " to " << FormatPrg(a); break;
         case Act::Knob: s << " " << (b > 0 ? "+" : "") << b; break;
         case Act::CloseTransmit: s << " 201-300, acknowledgement " << b << " late"; break;
+        case Act::Quit:
+            if (b / 3 > 0)
+                s << " after paste " << FormatPrg(c) << "+" << b / 3 << " at " << FormatPrg(a) << " (held)";
+            s << (b % 3 == kQuitWaiting ? ", wait" : b % 3 == kQuitNow ? ", quit now" : ", cancel")
+              << (b % 3 == kQuitCancelled ? "" : ", start again");
+            break;
         default: break;
         }
         if (fault != Fault::None)
@@ -297,7 +313,8 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
                                                {Act::Unplug, plugged ? 3 : 0},
                                                {Act::PlugIn, plugged ? 0 : 14},
                                                {Act::Wait, 6},
-                                               {Act::CloseTransmit, plugged ? 3 : 0}}};
+                                               {Act::CloseTransmit, plugged ? 3 : 0},
+                                               {Act::Quit, plugged ? 3 : 0}}};
         int total = 0;
         for (const Weighted& w : table)
             total += leftOut(actName(w.act)) ? 0 : w.weight;
@@ -355,6 +372,15 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
         case Act::Unplug:
             plugged = false;
             break;
+        case Act::Quit: {
+            // b: the answer, and 3 times the programs pasted first (none sometimes).
+            const int pastedFirst = dice.chance(60) ? dice.between(1, 5) : 0;
+            const int answer = dice.chance(40) ? kQuitWaiting : dice.chance(70) ? kQuitNow : kQuitCancelled;
+            s.b = answer + 3 * pastedFirst;
+            s.c = someRow(dice, 5);
+            s.a = someRow(dice, 5);
+            break;
+        }
         case Act::PlugIn:
             plugged = true;
             break;
@@ -457,17 +483,9 @@ private:
     void setUp()
     {
         m_rig = std::make_unique<sim::WindowRig>();
-        if (!m_rig->online) {
-            fail("the program did not find the synthesizer");
+        prepare();
+        if (!m_failures.empty())
             return;
-        }
-        queue().setGraceMs(sequenceGraceMs());
-        m_editorList = m_rig->editor().bankPane().PgGrid;
-        // The MIDI menu waits for the intro; closing it asks for the edit program.
-        const int asked = synth().counters.currentRequests;
-        m_rig->editor().Intro_Panel().HideMe();
-        sim::processUntil([&] { return synth().counters.currentRequests > asked; });
-        m_rig->settle();
         // The synthesizer starts out holding what the lists show.
         for (std::size_t n = 0; n < 300; ++n) {
             synth().programs[n].SetData(mirror(n));
@@ -487,6 +505,22 @@ private:
                 ++m_dumpsAfterInquiry;
             }
         };
+    }
+
+    // The program started, as the user finds it before the first step.
+    void prepare()
+    {
+        if (!m_rig->online) {
+            fail("the program did not find the synthesizer");
+            return;
+        }
+        queue().setGraceMs(sequenceGraceMs());
+        m_editorList = m_rig->editor().bankPane().PgGrid;
+        // The MIDI menu waits for the intro; closing it asks for the edit program.
+        const int asked = synth().counters.currentRequests;
+        m_rig->editor().Intro_Panel().HideMe();
+        sim::processUntil([&] { return synth().counters.currentRequests > asked; });
+        m_rig->settle();
         // The knobs follow vertical drags; the filter and amplifier page shows.
         state().prefs.Pref_Control[1] = 1;
         m_rig->editor().EdP().ArrangeMe(2);
@@ -530,6 +564,7 @@ private:
         if (last > first)
             pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
         m_rig->settle();
+        takeLostAtQuit();
     }
     // A click on the first row and a Shift-click on the last. A pick held
     // while writes were in line selects its one row when they end: the user
@@ -581,6 +616,7 @@ private:
     {
         const auto s = static_cast<std::size_t>(n);
         m_expected[s] = record;
+        m_lostAtQuit.reset(s);
         m_written[s] = Written{m_messagesAtStep, !m_plugged, static_cast<int>(m_stepIndex) + 1};
     }
 
@@ -715,6 +751,9 @@ private:
         case Act::CloseTransmit:
             closeTransmit(s.b);
             break;
+        case Act::Quit:
+            quitAndStartAgain(s);
+            break;
         }
         m_rig->settle();
     }
@@ -743,6 +782,89 @@ private:
             window->PushButton1->click();
     }
 
+    // File > Quit, sometimes right after a paste whose acknowledgements the
+    // synthesizer holds back; the question answered; after a quit, the
+    // program started again over the same settings folder.
+    void quitAndStartAgain(const Step& s)
+    {
+        const int answer = s.b % 3;
+        if (s.b / 3 > 0) {
+            synth().options.holdAcknowledgements = true;
+            Step paste;
+            paste.act = Act::Paste;
+            paste.a = s.a;
+            paste.b = s.b / 3;
+            paste.c = s.c;
+            paste.manager = s.manager;
+            perform(paste);
+        }
+        auto letAcknowledgementsGo = [&] {
+            synth().options.holdAcknowledgements = false;
+            synth().releaseAcknowledgements();
+        };
+        const std::size_t asked = messages().yesNoCancelAsked.size();
+        messages().yesNoAnswers = {answer != kQuitCancelled};
+        messages().yesNoCancelAnswers = {answer == kQuitWaiting ? MessageBoxes::kYes
+                                         : answer == kQuitNow   ? MessageBoxes::kNo
+                                                                : MessageBoxes::kCancel};
+        m_rig->menuBar().choose("FileQuit");
+        for (std::size_t i = asked; i < messages().yesNoCancelAsked.size(); ++i)
+            m_quitQuestions.push_back({static_cast<int>(m_stepIndex) + 1, messages().yesNoCancelAsked[i]});
+        if (answer == kQuitWaiting)
+            letAcknowledgementsGo();
+        if (answer == kQuitCancelled) {
+            if (state().session.QUITED)
+                fail("Cancel quit the program");
+            letAcknowledgementsGo();
+            return;
+        }
+        if (!sim::processUntil([&] {
+                applyLateRules(true);
+                return state().session.QUITED;
+            })) {
+            fail("the quit did not end");
+            return;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // What the quit saved, and what it left different on the synthesizer.
+        const Bank lists = currentBank();
+        checkBankFile(lists);
+        m_lostAtQuit.reset();
+        for (std::size_t n = 0; n < 300; ++n) {
+            if (lists[n] == synth().programs[n].GetData())
+                continue;
+            m_lostAtQuit.set(n);
+            if (!excused(static_cast<int>(n)))
+                fail("the quit left " + FormatPrg(static_cast<std::int64_t>(n)) + " different on the synthesizer ("
+                     + state().bank.EVL_PROG[n].shownName() + " / " + synth().programs[n].shownName()
+                     + "), written at step " + std::to_string(m_written[n].step) + ", and nothing named it");
+        }
+
+        // What was on its way to the program that ended reaches no one.
+        m_rig->app.reset();
+        synth().options = SimSynth::Options{};
+        synth().releaseLate();
+        synth().releaseAcknowledgements();
+        m_lateRule = LateRule::None;
+        m_rig->settle();
+        m_rig->app = m_rig->outside.makeApp();
+        m_rig->online = wiringtest::openAndFindSynth(*m_rig->app);
+        m_rig->app->editor()->show();
+        m_manager = nullptr;
+        m_inManager = false;
+        m_knob.reset();
+        m_current.reset();
+        m_unconfirmedAtUnplug.reset();
+        prepare();
+        for (std::size_t n = 0; n < 300; ++n) {
+            if (mirror(n) != lists[n]) {
+                fail("the next start shows " + state().bank.EVL_PROG[n].shownName() + " at "
+                     + FormatPrg(static_cast<std::int64_t>(n)) + ", not what the quit saved");
+                break;
+            }
+        }
+    }
+
     void rename(int row, bool byMenu)
     {
         if (byMenu) {
@@ -753,6 +875,7 @@ private:
             hands::doubleClick(*list().viewport(), rowCentre(row));
         }
         m_rig->settle();
+        takeLostAtQuit();
         renwin* dialog = sim::WindowRig::openWindow<renwin>();
         if (!dialog) {
             fail("double-click on " + FormatPrg(row) + " opened no rename dialog");
@@ -983,6 +1106,9 @@ private:
         const Written& w = m_written[static_cast<std::size_t>(n)];
         if (w.offline)
             return true;
+        for (const auto& [step, question] : m_quitQuestions)
+            if (step >= w.step && namedIn(question, n))
+                return true;
         const auto& all = m_rig->outside.messages.messages;
         for (std::size_t i = w.messagesBefore; i < all.size(); ++i)
             if (namedIn(all[i], n))
@@ -990,11 +1116,30 @@ private:
         return false;
     }
 
+    // A slot named at the quit, picked since the next start, shows what the
+    // synthesizer holds: the user sees that program from then on.
+    bool takeLostAtQuit(std::size_t n)
+    {
+        if (!m_lostAtQuit.test(n) || mirror(n) != synth().programs[n].GetData())
+            return false;
+        m_lostAtQuit.reset(n);
+        m_expected[n] = mirror(n);
+        return true;
+    }
+    void takeLostAtQuit()
+    {
+        for (std::size_t n = 0; n < 300; ++n)
+            if (mirror(n) != m_expected[n])
+                takeLostAtQuit(n);
+    }
+
     void checkLists(const std::string& when)
     {
         int reported = 0;
         for (std::size_t n = 0; n < 300; ++n) {
             if (mirror(n) == m_expected[n])
+                continue;
+            if (takeLostAtQuit(n))
                 continue;
             if (++reported <= 3) {
                 std::string what = "the lists at " + FormatPrg(static_cast<std::int64_t>(n)) + " " + when
@@ -1068,7 +1213,13 @@ private:
         m_rig->app->QuitApp();
         // The windows the quit closed go while the program they show is still there.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const Block file = sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(arc)));
+        checkBankFile(lists, arc);
+    }
+
+    void checkBankFile(const Bank& lists, std::optional<bool> arc = std::nullopt)
+    {
+        const Block file = sim::fileBytes(
+            m_rig->outside.settingsFile(App_Module::Data_File_Name(arc.value_or(state().synth.VX_ARC))));
         const auto records = QXR_FileL_Module::readAllDataFile(file);
         if (!records || records->size() != 300) {
             fail("the bank file the quit wrote cannot be read");
@@ -1099,6 +1250,8 @@ private:
     std::optional<KnobEdit> m_knob;
     std::optional<int> m_current;                     // the program the user made current last
     std::optional<std::size_t> m_unconfirmedAtUnplug; // messages of programs not confirmed when the port went
+    std::vector<std::pair<int, std::string>> m_quitQuestions; // the quit questions about writes in line, by step
+    std::bitset<300> m_lostAtQuit; // slots a quit left different on the synthesizer
     std::size_t m_stepIndex = 0;
     std::size_t m_messagesAtStep = 0;
     bool m_plugged = true;

@@ -28,7 +28,15 @@ public:
     std::vector<std::string> yesNoCancelAsked; // Yes/No/Cancel questions, in order
     std::deque<int> yesNoCancelAnswers;  // Cancel once used up
 
-    void message(const std::string& text) override { messages.push_back(text); }
+    // Called with each message as it is shown (a test looks at the program then).
+    std::function<void(const std::string&)> onMessage;
+
+    void message(const std::string& text) override
+    {
+        messages.push_back(text);
+        if (onMessage)
+            onMessage(text);
+    }
     bool askYesNo(const std::string& text) override
     {
         yesNoAsked.push_back(text);
