@@ -86,14 +86,36 @@ bool DUMP_Class::add_Item(const VX_Program& program, std::int64_t location, std:
     return true;
 }
 
-bool DUMP_Class::sendLocation(std::int64_t location)
+std::span<VX_Program> DUMP_Class::bankOf(const Run& run)
+{
+    if (run.arc != m_app.synth.VX_ARC && m_bankLeft.size() == m_app.bank.EVL_PROG.size())
+        return m_bankLeft;
+    return m_app.bank.EVL_PROG;
+}
+
+bool DUMP_Class::sendLocation(const Run& run, std::int64_t location)
 {
     if (location < 0 || location > kLastLocation)
         return false;
-    const VX_Program& stored = m_app.bank.EVL_PROG[static_cast<std::size_t>(location)];
+    const std::span<VX_Program> bank = bankOf(run);
+    const VX_Program& stored = bank[static_cast<std::size_t>(location)];
     // Armed first: a dump that could not leave is waited for no longer than one that did.
     m_deadline.start(deadlineMs());
-    return stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), m_app.bank.EVL_PROG, m_display);
+    return stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), bank, m_display);
+}
+
+void DUMP_Class::keepBankLeft()
+{
+    m_bankLeft.clear();
+    if (m_runs.empty())
+        return;
+    // The lists the user picked in and wrote from are gone: nothing in line
+    // makes a program of them current at its end.
+    m_pick = -1;
+    for (Run& run : m_runs)
+        run.selectLast = false;
+    if (std::any_of(m_runs.begin(), m_runs.end(), [&](const Run& run) { return run.arc != m_app.synth.VX_ARC; }))
+        m_bankLeft.assign(m_app.bank.EVL_PROG.begin(), m_app.bank.EVL_PROG.end());
 }
 
 int DUMP_Class::wireMs(std::size_t bytes)
@@ -221,7 +243,7 @@ void DUMP_Class::start(bool copy, bool selectLast)
         carryOn();
         return;
     }
-    m_runs.push_back(Run{std::move(locations), 0, forWindow, false, selectLast && !forWindow});
+    m_runs.push_back(Run{std::move(locations), 0, forWindow, false, selectLast && !forWindow, m_app.synth.VX_ARC});
     markCurrent();
     carryOn();
 }
@@ -239,7 +261,7 @@ void DUMP_Class::beginNext()
     run.sent = 1;
     DRAG_COUNT = static_cast<std::int64_t>(run.locations.size()) - 1;
     LAST_PRG = run.locations.front();
-    sendLocation(LAST_PRG);
+    sendLocation(run, LAST_PRG);
 }
 
 void DUMP_Class::beginOrAsk()
@@ -322,10 +344,10 @@ void DUMP_Class::ExecuteMe()
     LAST_PRG = run.locations[run.sent++];
     DRAG_COUNT = static_cast<std::int64_t>(run.locations.size() - run.sent);
     if (run.window && m_window) {
-        const VX_Program& p = m_app.bank.EVL_PROG[static_cast<std::size_t>(LAST_PRG)];
+        const VX_Program& p = bankOf(run)[static_cast<std::size_t>(LAST_PRG)];
         m_window->advance(transmitStatusText(LAST_PRG, trimName(p.Name())));
     }
-    sendLocation(LAST_PRG);
+    sendLocation(run, LAST_PRG);
 }
 
 bool DUMP_Class::holdsWrite(std::int64_t n) const
@@ -375,7 +397,7 @@ void DUMP_Class::Deadline_Action()
     }
     const Run run = std::move(m_runs.front());
     m_runs.pop_front();
-    std::vector<std::int64_t> missed = std::exchange(m_untold, {});
+    std::vector<Missed> missed = std::exchange(m_untold, {});
     endRun(run, missed);
     askWhoItIs();
     if (!m_runs.empty()) {
@@ -390,16 +412,19 @@ void DUMP_Class::Deadline_Action()
     tellUnconfirmed(missed);
 }
 
-void DUMP_Class::endRun(const Run& run, std::vector<std::int64_t>& missed)
+void DUMP_Class::endRun(const Run& run, std::vector<Missed>& missed)
 {
     // The user closed the window of this run: it ends without a word.
     const bool tell = !abandoned(run);
+    const std::span<const VX_Program> bank = bankOf(run);
     const std::size_t from = run.sent > 0 ? run.sent - 1 : 0;
     for (std::size_t i = from; i < run.locations.size(); ++i) {
         const std::int64_t n = run.locations[i];
         m_unconfirmed.set(static_cast<std::size_t>(n));
-        if (tell && std::find(missed.begin(), missed.end(), n) == missed.end())
-            missed.push_back(n);
+        const bool named = std::any_of(missed.begin(), missed.end(),
+                                       [&](const Missed& m) { return m.location == n && m.arc == run.arc; });
+        if (tell && !named)
+            missed.push_back(Missed{n, run.arc, bank[static_cast<std::size_t>(n)].shownName()});
     }
     if (run.window) {
         if (tell && m_window)
@@ -410,7 +435,7 @@ void DUMP_Class::endRun(const Run& run, std::vector<std::int64_t>& missed)
 
 void DUMP_Class::endAll()
 {
-    std::vector<std::int64_t> missed = std::exchange(m_untold, {});
+    std::vector<Missed> missed = std::exchange(m_untold, {});
     const bool wasWriting = !m_runs.empty();
     while (!m_runs.empty()) {
         const Run run = std::move(m_runs.front());
@@ -444,7 +469,7 @@ void DUMP_Class::dropQueued()
     m_lastSlot = -1;
 }
 
-void DUMP_Class::tellUnconfirmed(const std::vector<std::int64_t>& missed)
+void DUMP_Class::tellUnconfirmed(const std::vector<Missed>& missed)
 {
     // Called last: the message may run a nested event loop, and the queue is settled.
     if (m_messages && !missed.empty())
@@ -459,19 +484,26 @@ void DUMP_Class::tellNothingSent()
             "synthesizer (MIDI > MIDI Setup), then send again.");
 }
 
-std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locations) const
+std::string DUMP_Class::unconfirmedText(const std::vector<Missed>& missed) const
 {
     // A bank of 100 is named by its first programs and its last.
     constexpr std::size_t kNamed = 10;
-    auto line = [&](std::int64_t n) {
-        return Declaration_Module::FormatPrg(n) + " " + m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].shownName();
+    std::vector<std::int64_t> locations;
+    for (const Missed& m : missed)
+        locations.push_back(m.location);
+    auto line = [&](std::size_t i) {
+        const Missed& m = missed[i];
+        std::string text = Declaration_Module::FormatPrg(m.location) + " " + m.name;
+        if (m.arc != m_app.synth.VX_ARC)
+            text += m.arc ? " (Vortalux ARC bank)" : " (Vortalux bank)";
+        return text;
     };
     std::string text = "The synthesizer did not confirm ";
     text += locations.size() == 1 ? "this program:\n" : "these programs:\n";
     const std::size_t shown = locations.size() <= kNamed + 2 ? locations.size() : kNamed;
     for (std::size_t i = 0; i < shown; ++i) {
         text += '\n';
-        text += line(locations[i]);
+        text += line(i);
     }
     if (shown < locations.size()) {
         // The rest in runs of consecutive programs.
@@ -488,7 +520,7 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
             // One run going on from the last program named (a bank sent).
             text += std::to_string(more.size() - 1);
             text += " more, up to\n";
-            text += line(more.back());
+            text += line(missed.size() - 1);
         } else {
             // Several runs ended together: every program is named, in ranges.
             text += std::to_string(more.size());
