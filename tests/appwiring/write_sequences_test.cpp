@@ -1,7 +1,9 @@
 // Random sequences of the user's steps and the synthesizer's faults over the
 // program itself. Each sequence is made from a seed: picks, pastes,
 // initialises, exchanges, drops, renames, Write Program, receives, knob edits,
-// the synthesizer's port unplugged and plugged in again; and, armed before a
+// the synthesizer's port unplugged and plugged in again, a switch to the
+// other synthesizer model (the same instrument, now served as the other
+// model: each model keeps its own bank); and, armed before a
 // step, an acknowledgement swallowed, a dump lost on its way in, or an answer
 // late (let go before the dump's deadline, at the device inquiry that follows
 // it, or only after the inquiry's own deadline). The test keeps its own
@@ -15,7 +17,12 @@
 //     lists only, and TRANSMIT sends them later);
 //   - a knob edit is still in the edit program (and the synthesizer's edit
 //     buffer) while the user has done nothing else since;
-//   - the bank file the quit writes equals the lists.
+//   - the synthesizer holds at each slot the program the user wrote there
+//     last (in either model, held to the model it left in) or, where the
+//     user was told, an older one, but only ever a program it held there at
+//     the start, received from there, or the user wrote there;
+//   - the bank file the quit writes equals the lists, and the other model's
+//     bank file equals its lists when they were left.
 // Deadlines are shortened through the queue's own setting; the test waits
 // for conditions, never for a time.
 //
@@ -29,6 +36,7 @@
 
 #include "support/WindowRig.h"
 
+#include "bankmanager/BankLista_cont.h"
 #include "bankmanager/P_BANK.h"
 #include "controls/QvzBut.h"
 #include "controls/LedChecks.h"
@@ -46,7 +54,9 @@
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
 #include "midi/SysexMessages.h"
+#include "menus/MenuItems.h"
 #include "params/QvzVirCont.h"
+#include "program/ModelHold.h"
 #include "program/VX_Program.h"
 #include "state/IniFiles.h"
 #include "support/NameTyping.h"
@@ -61,6 +71,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -79,7 +90,7 @@ using Declaration_Module::FormatPrg;
 
 // ---- What a sequence is made of ----------------------------------------------
 
-enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData };
+enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData, ModelSwitch };
 
 enum class Fault {
     None,
@@ -151,6 +162,7 @@ const char* actName(Act a)
     case Act::PlugIn: return "plug-in";
     case Act::Wait: return "wait-for-writes";
     case Act::UseLoadedData: return "use-loaded-data";
+    case Act::ModelSwitch: return "model-switch";
     }
     return "?";
 }
@@ -278,7 +290,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             Act act;
             int weight;
         };
-        const std::array<Weighted, 13> table{{{Act::UseLoadedData, manager ? 6 : 0},
+        const std::array<Weighted, 14> table{{{Act::UseLoadedData, manager ? 6 : 0},
                                                {Act::Pick, 12},
                                                {Act::Paste, 16},
                                                {Act::Initialise, 7},
@@ -290,7 +302,8 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
                                                {Act::Knob, 9},
                                                {Act::Unplug, plugged ? 3 : 0},
                                                {Act::PlugIn, plugged ? 0 : 14},
-                                               {Act::Wait, 6}}};
+                                               {Act::Wait, 6},
+                                               {Act::ModelSwitch, 4}}};
         int total = 0;
         for (const Weighted& w : table)
             total += leftOut(actName(w.act)) ? 0 : w.weight;
@@ -305,7 +318,8 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             roll -= w.weight;
         }
         s.manager = manager && s.act != Act::WriteProgram && s.act != Act::Knob && s.act != Act::Receive
-                    && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && dice.chance(50);
+                    && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait
+                    && s.act != Act::ModelSwitch && dice.chance(50);
         switch (s.act) {
         case Act::UseLoadedData:
             s.manager = true;
@@ -461,6 +475,8 @@ private:
         for (std::size_t n = 0; n < 300; ++n) {
             synth().programs[n].SetData(mirror(n));
             m_expected[n] = mirror(n);
+            m_wanted[n] = mirror(n);
+            m_mayHold[n] = {mirror(n)};
         }
         m_written.fill(Written{});
         // What the synthesizer hears after an answer went late: the device
@@ -508,6 +524,7 @@ private:
     }
     void pressRow(int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        m_clicked.set(static_cast<std::size_t>(row));
         const QPoint at = rowCentre(row);
         QWidget& port = *list().viewport();
         hands::mouse(port, QEvent::MouseButtonPress, at, button, button, modifiers);
@@ -519,6 +536,7 @@ private:
         if (last > first)
             pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
         m_rig->settle();
+        takenFromSynth();
     }
     // A click on the first row and a Shift-click on the last. A pick held
     // while writes were in line selects its one row when they end: the user
@@ -569,8 +587,25 @@ private:
     void wrote(int n, const Block& record)
     {
         const auto s = static_cast<std::size_t>(n);
-        m_expected[s] = record;
+        // The lists hold what the model selected can hold.
+        m_expected[s] = heldTo(record, state().synth.VX_ARC);
         m_written[s] = Written{m_messagesAtStep, !m_plugged, static_cast<int>(m_stepIndex) + 1};
+        m_wanted[s] = m_expected[s];
+        m_mayHold[s].push_back(m_expected[s]);
+        m_mayHold[s].push_back(heldTo(m_expected[s], false));
+    }
+
+    static Block heldTo(const Block& record, bool arc)
+    {
+        VX_Program p;
+        p.SetData(record);
+        return heldToModel(p, arc).GetData();
+    }
+
+    // The program the user wants at slot n, as either model holds it.
+    bool wantedThere(std::size_t n, const Block& program) const
+    {
+        return program == m_wanted[n] || program == heldTo(m_wanted[n], false);
     }
 
     static Block renamed(const Block& record, const std::string& name, std::int64_t category)
@@ -701,6 +736,9 @@ private:
         case Act::Wait:
             drainWrites();
             break;
+        case Act::ModelSwitch:
+            switchModel();
+            break;
         }
         m_rig->settle();
     }
@@ -712,9 +750,11 @@ private:
             m_rig->outside.popups.answers = {BankListPlans::kRename};
             pressRow(row, Qt::RightButton);
         } else {
+            m_clicked.set(static_cast<std::size_t>(row));
             hands::doubleClick(*list().viewport(), rowCentre(row));
         }
         m_rig->settle();
+        takenFromSynth();
         renwin* dialog = sim::WindowRig::openWindow<renwin>();
         if (!dialog) {
             fail("double-click on " + FormatPrg(row) + " opened no rename dialog");
@@ -783,9 +823,12 @@ private:
         // replaced only where the user was told the synthesizer lacks it.
         for (std::size_t n = 0; n < 300; ++n) {
             const Block now = mirror(n);
+            m_wanted[n] = synth().programs[n].GetData();
+            m_mayHold[n].push_back(m_wanted[n]);
             if (now == m_expected[n])
                 continue;
-            if (!excused(static_cast<int>(n))) {
+            // What the user last wrote there in the other model is no surprise.
+            if (!wantedThere(n, now) && !excused(static_cast<int>(n))) {
                 fail("the receive replaced " + FormatPrg(static_cast<std::int64_t>(n)) + ", written at step "
                      + std::to_string(m_written[n].step) + ", without a word");
             }
@@ -795,6 +838,30 @@ private:
             m_written[n] = Written{messages().messages.size(), false, -1};
         // An unconfirmed write the receive replaced was named in a message
         // the check above counted; the slots start afresh.
+    }
+
+    // The other model from its menu: its own bank comes into the lists, the
+    // one left is kept as the user left it.
+    void switchModel()
+    {
+        const bool arc = state().synth.VX_ARC;
+        const bool writing = queue().isWriting();
+        if (!m_rig->menuBar().choose(arc ? MenuEditNames::kModelVortalux : MenuEditNames::kModelVortaluxARC)
+            || state().synth.VX_ARC == arc) {
+            fail("the model menu did not switch the model");
+            return;
+        }
+        m_rig->settle();
+        if (m_otherExpected) {
+            std::swap(m_expected, *m_otherExpected);
+        } else {
+            m_otherExpected = m_expected;
+            m_expected = currentBank();
+        }
+        // A pick held in the lists left is dropped: the program current at
+        // the switch stays.
+        if (writing)
+            m_current = static_cast<int>(state().editor.CUR_PRG);
     }
 
     void turnKnob(int delta)
@@ -952,8 +1019,21 @@ private:
         return false;
     }
 
+    // A click on a row takes the synthesizer's program there into the lists
+    // (as the synthesizer holds it): after a model switch that may be the
+    // user's program of the other model.
+    void takenFromSynth()
+    {
+        for (std::size_t n = 0; n < 300; ++n) {
+            const Block there = synth().programs[n].GetData();
+            if (m_clicked.test(n) && mirror(n) != m_expected[n] && mirror(n) == there && wantedThere(n, there))
+                m_expected[n] = mirror(n);
+        }
+    }
+
     void checkLists(const std::string& when)
     {
+        takenFromSynth();
         int reported = 0;
         for (std::size_t n = 0; n < 300; ++n) {
             if (mirror(n) == m_expected[n])
@@ -1017,11 +1097,17 @@ private:
             fail("the current program at the end is " + FormatPrg(state().editor.CUR_PRG) + ", not "
                  + FormatPrg(*m_current) + " the user chose last");
         for (std::size_t n = 0; n < 300; ++n) {
-            if (mirror(n) == synth().programs[n].GetData() || excused(static_cast<int>(n)))
+            const Block held = synth().programs[n].GetData();
+            if (std::find(m_mayHold[n].begin(), m_mayHold[n].end(), held) == m_mayHold[n].end())
+                fail("the synthesizer holds at " + FormatPrg(static_cast<std::int64_t>(n)) + " "
+                     + synth().programs[n].shownName() + ", which the user never wrote there");
+            if (wantedThere(n, held) || excused(static_cast<int>(n)))
                 continue;
-            fail("the lists and the synthesizer differ at " + FormatPrg(static_cast<std::int64_t>(n)) + " ("
-                 + state().bank.EVL_PROG[n].shownName() + " / " + synth().programs[n].shownName()
-                 + "), written at step " + std::to_string(m_written[n].step) + ", and no message named it");
+            VX_Program wanted;
+            wanted.SetData(m_wanted[n]);
+            fail("the synthesizer holds at " + FormatPrg(static_cast<std::int64_t>(n)) + " "
+                 + synth().programs[n].shownName() + ", not " + wanted.shownName() + " written at step "
+                 + std::to_string(m_written[n].step) + ", and no message named it");
         }
         // Quit, answered Yes, writes the bank file.
         const Bank lists = currentBank();
@@ -1042,6 +1128,12 @@ private:
                 break;
             }
         }
+        if (m_otherExpected) {
+            const auto other = QXR_FileL_Module::readAllDataFile(
+                sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(!arc))));
+            if (!other || *other != std::vector<Block>(m_otherExpected->begin(), m_otherExpected->end()))
+                fail("the bank file of the model left differs from its lists");
+        }
     }
 
     struct KnobEdit {
@@ -1057,6 +1149,10 @@ private:
     P_BANK* m_manager = nullptr;
     bool m_inManager = false; // the step acts in the bank manager's list
     Bank m_expected;
+    std::optional<Bank> m_otherExpected; // the lists of the model not selected, once it was left
+    std::bitset<300> m_clicked;          // rows the user clicked
+    Bank m_wanted;                       // what the user wants the synthesizer to hold, either model
+    std::array<std::vector<Block>, 300> m_mayHold; // what the synthesizer may hold at each slot
     std::array<Written, 300> m_written;
     std::optional<KnobEdit> m_knob;
     std::optional<int> m_current;                     // the program the user made current last
