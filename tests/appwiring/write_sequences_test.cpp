@@ -762,9 +762,9 @@ private:
         }
         const std::string name = "REN " + std::to_string(m_stepIndex + 1) + "-" + FormatPrg(row);
         typeName(*dialog->EText, QString::fromStdString(name));
-        VX_Program before;
-        before.SetData(m_expected[static_cast<std::size_t>(row)]);
-        const std::int64_t category = before.category();
+        // The category the dialog shows (after a model switch the row may
+        // have taken the synthesizer's program since it opened).
+        const std::int64_t category = dialog->categX;
         if (dialog->EText->text().toStdString() != name)
             fail("the rename field took \"" + dialog->EText->text().toStdString() + "\"");
         dialog->PushButton2->click();
@@ -1020,13 +1020,15 @@ private:
     }
 
     // A click on a row takes the synthesizer's program there into the lists
-    // (as the synthesizer holds it): after a model switch that may be the
-    // user's program of the other model.
+    // (as it holds it, or held to the model selected): after a model switch
+    // that may be the user's program of the other model.
     void takenFromSynth()
     {
+        const bool arc = state().synth.VX_ARC;
         for (std::size_t n = 0; n < 300; ++n) {
             const Block there = synth().programs[n].GetData();
-            if (m_clicked.test(n) && mirror(n) != m_expected[n] && mirror(n) == there && wantedThere(n, there))
+            if (m_clicked.test(n) && mirror(n) != m_expected[n] && wantedThere(n, there)
+                && (mirror(n) == there || mirror(n) == heldTo(there, arc)))
                 m_expected[n] = mirror(n);
         }
     }
