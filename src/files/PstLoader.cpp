@@ -175,7 +175,7 @@ void PstLoader::ButAllLT_Action()
     // With nothing valid to send the transmit window is not opened, so nothing
     // left in the queue by an earlier transfer can go out in its place.
     if (queuePrograms(300, 0) > 0)
-        m_services.queue->Show_Transmit(0, 299, true);
+        m_services.queue->Load_Transmit(0, 299);
     accept();
 }
 
@@ -184,7 +184,7 @@ void PstLoader::PushA_Action(int n)
     if (n < 0 || n > 2)
         return;
     if (queuePrograms(100, n * 100) > 0)
-        m_services.queue->Show_Transmit(n * 100, n * 100 + 99, true);
+        m_services.queue->Load_Transmit(n * 100, n * 100 + 99);
 }
 
 bool PstLoader::PopUp(int row)

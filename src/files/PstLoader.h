@@ -8,6 +8,8 @@
 //   555 (user bank, 100 programs): "Load to:" 001-100, 101-200 or 201-300
 //       queues them for that device bank and opens the transmit window; the
 //       Bank Loader stays open for another bank.
+// Off-line the queued programs go straight into the bank mirror and the
+// lists, and the user is told nothing was sent (TRANSMIT sends them later).
 // A contextual click on a program's name offers Copy (the program becomes
 // the only one on the program clipboard the program lists share) and Send (it becomes the edit
 // program and goes to the synthesizer's edit buffer).

@@ -1,6 +1,7 @@
 #include "midi/BankReceive.h"
 
 #include "state/AppState.h"
+#include "base/Dialogs.h"
 #include "midi/EngineViews.h"
 #include "midi/SysexMessages.h"
 #include "midi/VX_MIDI_Module.h"
@@ -53,6 +54,11 @@ bool BankReceive::start()
         return true;
     }
     m_waiting = false;
+    if (!m_midi.connected()) {
+        // Nothing could be asked for, so nothing would ever come.
+        endOffLine();
+        return true;
+    }
     if (view)
         view->setStatus("Check MIDI Communication");
     m_state.windows.Receive_ON = true;
@@ -88,6 +94,9 @@ bool BankReceive::step(std::span<const std::uint8_t> dump)
     m_first = -1;
     if (!m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].setSysexDat(dump))
         return true;
+    // The lists now hold what the synthesizer holds there.
+    if (m_views.transmit)
+        m_views.transmit->replacedBySynth(n);
 
     m_display.UpdateBanks(true);
     BankReceiveView* view = m_views.bankReceive;
@@ -118,6 +127,19 @@ void BankReceive::finish()
     // Closing the window cancels too; by then there is nothing left to end.
     if (view)
         view->closeWindow();
+}
+
+void BankReceive::endOffLine()
+{
+    BankReceiveView* view = m_views.bankReceive;
+    cancel();
+    if (view)
+        view->closeWindow();
+    // Last: the message may run a nested event loop.
+    if (m_views.messages)
+        m_views.messages->message(
+            "OFF-LINE: nothing was received.\n\nNo MIDI output port to the synthesizer is open. Connect the "
+            "synthesizer (MIDI > MIDI Setup), then receive again.");
 }
 
 void BankReceive::cancel()

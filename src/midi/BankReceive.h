@@ -16,10 +16,14 @@
 //               replace, and the lists would then send them back.
 //   Running     start(): Receive_ON true, the request for the kind's first
 //               program (0 or 200) sent. Starting again while running asks
-//               for the first program again.
+//               for the first program again. With no output port open
+//               (also when the port closed while the receive waited) the
+//               user is told nothing was received, and it ends -> None.
 //   Step        a program dump n arrives while running: it is stored in bank
 //               slot n (the number the dump carries, not a counter of ours),
 //               progress and status follow, and program n + 1 is requested.
+//               The transmit queue stops guarding n as a write the
+//               synthesizer did not confirm: the lists now hold its program.
 //               Until the first program asked for has come, a dump of another
 //               is the answer to a request made before the receive began (a
 //               pick carried out as the writes ended): no step, but an
@@ -88,6 +92,8 @@ public:
 
 private:
     void finish();
+    // No output port: the user is told, the receive ends and its window closes.
+    void endOffLine();
 
     AppState& m_state;
     EngineViews& m_views;

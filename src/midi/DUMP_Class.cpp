@@ -21,6 +21,9 @@ public:
     bool isActive() const override { return m_queue.isActive(); }
     void ExecuteMe() override { m_queue.ExecuteMe(); }
     bool holdsWrite(std::int64_t n) const override { return m_queue.holdsWrite(n); }
+    void programAsked(std::int64_t n) override { m_queue.programAsked(n); }
+    bool takesAnswer(std::int64_t n) override { return m_queue.takesAnswer(n); }
+    void replacedBySynth(std::int64_t n) override { m_queue.replacedBySynth(n); }
     bool holdPick(std::int64_t n) override { return m_queue.holdPick(n); }
     bool isWriting() const override { return m_queue.isWriting(); }
     void synthAnswered() override { m_queue.synthAnswered(); }
@@ -99,6 +102,9 @@ bool DUMP_Class::sendLocation(const Run& run, std::int64_t location)
         return false;
     const std::span<VX_Program> bank = bankOf(run);
     const VX_Program& stored = bank[static_cast<std::size_t>(location)];
+    // Every answer still owed to a request for it was made before this write.
+    const auto n = static_cast<std::size_t>(location);
+    m_askedBeforeWrite[n] = m_asked[n];
     // Armed first: a dump that could not leave is waited for no longer than one that did.
     m_deadline.start(deadlineMs());
     return stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), bank, m_display);
@@ -190,8 +196,7 @@ void DUMP_Class::start(bool copy, bool selectLast)
     const bool forWindow = std::exchange(m_queuedForWindow, false);
     // A run whose window was closed is not waited for.
     const bool wasWriting = !m_runs.empty();
-    while (!m_runs.empty() && abandoned(m_runs.front()))
-        m_runs.pop_front();
+    dropAbandoned();
     auto carryOn = [&] {
         // The first run in line begins when nothing of it was sent yet; after
         // a deadline not yet answered for, the synthesizer is asked first.
@@ -248,10 +253,21 @@ void DUMP_Class::start(bool copy, bool selectLast)
     carryOn();
 }
 
+void DUMP_Class::dropAbandoned()
+{
+    while (!m_runs.empty() && abandoned(m_runs.front())) {
+        // Its last dump's acknowledgement may still be on its way: taken
+        // for the next dump's, it would release a dump the synthesizer never
+        // stored. The synthesizer is asked before anything else is sent.
+        if (m_runs.front().sent > 0)
+            m_awaitingAnswer = true;
+        m_runs.pop_front();
+    }
+}
+
 void DUMP_Class::beginNext()
 {
-    while (!m_runs.empty() && abandoned(m_runs.front()))
-        m_runs.pop_front();
+    dropAbandoned();
     if (m_runs.empty()) {
         lineEnded(false);
         return;
@@ -364,6 +380,34 @@ bool DUMP_Class::holdsWrite(std::int64_t n) const
                 return true;
     }
     return false;
+}
+
+void DUMP_Class::programAsked(std::int64_t n)
+{
+    if (n >= 0 && n < kBankProgramCount)
+        ++m_asked[static_cast<std::size_t>(n)];
+}
+
+bool DUMP_Class::takesAnswer(std::int64_t n)
+{
+    if (n < 0 || n >= kBankProgramCount)
+        return false;
+    const auto s = static_cast<std::size_t>(n);
+    // The dumps of one program carry no mark of the request they answer:
+    // the first ones to come after a write answer the requests made before it.
+    if (m_asked[s] > 0)
+        --m_asked[s];
+    if (m_askedBeforeWrite[s] > 0) {
+        --m_askedBeforeWrite[s];
+        return false;
+    }
+    return !holdsWrite(n);
+}
+
+void DUMP_Class::replacedBySynth(std::int64_t n)
+{
+    if (n >= 0 && n < kBankProgramCount)
+        m_unconfirmed.reset(static_cast<std::size_t>(n));
 }
 
 bool DUMP_Class::holdPick(std::int64_t n)
@@ -566,6 +610,20 @@ void DUMP_Class::Show_Transmit(std::int64_t first, std::int64_t last, bool copy)
             run.abandoned = true;
     if (m_window)
         m_window->ShowToTransmit(first, last, copy);
+}
+
+void DUMP_Class::Load_Transmit(std::int64_t first, std::int64_t last)
+{
+    if (m_sender.connected()) {
+        Show_Transmit(first, last, true);
+        return;
+    }
+    // The programs reach the bank as every off-line write does.
+    start(true, false);
+    if (m_messages)
+        m_messages->message(
+            "OFF-LINE: the loaded programs are in the bank; nothing was sent.\n\nNo MIDI output port to the "
+            "synthesizer is open. Connect the synthesizer (MIDI > MIDI Setup), then send them with TRANSMIT.");
 }
 
 void DUMP_Class::Transmit_Bank(std::int64_t bank)

@@ -30,6 +30,10 @@
 //   Abandoned     a window-driven run whose window was closed (or replaced by
 //                 a newer one) sends nothing more: it leaves the line at its
 //                 next acknowledgement, or at once when another run starts.
+//                 Leaving with its last dump unacknowledged, it leaves that
+//                 acknowledgement on its way: the queue asks the synthesizer
+//                 (Resyncing) before it sends another dump, as after a
+//                 deadline.
 // A write of one program (a rename, the Write Program dialog) is a run of its
 // own (writeOne): it waits in line like any other, so its acknowledgement is
 // never taken for another run's, and a dump of it that is not confirmed is
@@ -85,12 +89,34 @@
 // a run) nothing can be asked or written: every run in line ends there, with
 // one message. A window-driven send (TRANSMIT, Transmit All Program Data, a
 // phantom bank sent) while no output port is open sends nothing and says so
-// at once: no window, nothing queued, the lists unchanged.
+// at once: no window, nothing queued, the lists unchanged. The Bank Loader's
+// sends are loads first: off-line they write the bank mirror and the lists
+// as a direct run does, and say that nothing was sent.
 //
 // While any run is in line, a location still to be acknowledged is ahead of
 // the synthesizer: a program dump of it that arrives meanwhile was sent
 // before our write and is stale (holdsWrite), and a program picked in a list
-// is selected only when the line has emptied (holdPick).
+// is selected only when the line has emptied (holdPick). The queue also
+// counts the requests for each program still to be answered (programAsked).
+// When a write of a program leaves, the answers still owed for it answer
+// requests made before the write: that many of its next dumps never land in
+// the bank mirror (takesAnswer), however late they come. A bank receive the
+// user asked for replaces what the lists hold with what the synthesizer
+// holds: the programs it stores are no longer guarded as unconfirmed
+// (replacedBySynth).
+//
+// What the synthesizer's protocol cannot tell apart (neither an
+// acknowledgement nor a program dump carries the number of what it answers):
+//   - a duplicated acknowledgement inside a healthy run, with no deadline
+//     passed, is taken for the next dump's: that dump may be released
+//     before the synthesizer stored the one before it;
+//   - an acknowledgement owed before a device inquiry that arrives after the
+//     inquiry's reply (a synthesizer that does not answer in order) is taken
+//     for the dump sent after that reply;
+//   - of the dumps of one program, which answers which request: when an
+//     answer to a request made before a write is lost, the first answer to
+//     a request made after it is the one left out of the lists, and those
+//     keep what the write put there.
 
 #include "program/VX_Program.h"
 
@@ -194,6 +220,16 @@ public:
     // acknowledgement of its dump, or when the synthesizer never confirmed the
     // last write of it.
     bool holdsWrite(std::int64_t n) const;
+    // A request for program n went to the synthesizer.
+    void programAsked(std::int64_t n);
+    // A dump of program n arrived: true when it may replace what the lists
+    // hold. False while a write of n is under way or unconfirmed
+    // (holdsWrite), and for the answers still owed, when a write of n left,
+    // to requests made before it.
+    bool takesAnswer(std::int64_t n);
+    // A bank receive the user asked for stored the synthesizer's program n:
+    // the lists hold what the synthesizer does, and n is no longer guarded.
+    void replacedBySynth(std::int64_t n);
     // While a run is in line: keeps n as the program to select and request
     // once the line has emptied (a later pick replaces it; the program then
     // current is left as it is, and so is the program shown when the user
@@ -210,6 +246,11 @@ public:
     // Window-driven run: opens the transmit window for the range; returns
     // when it has closed.
     void Show_Transmit(std::int64_t first, std::int64_t last, bool copy);
+    // The Bank Loader's send of what add_Item queued for first..last:
+    // on-line through the transmit window, which writes them into the bank
+    // mirror as it starts; off-line straight into the bank mirror and the
+    // lists, as any off-line write, the user told that nothing was sent.
+    void Load_Transmit(std::int64_t first, std::int64_t last);
     // Bank b (0-2) of the mirror, or all 300 programs, through the window.
     void Transmit_Bank(std::int64_t bank);
     void Transmit_All();
@@ -244,6 +285,8 @@ private:
     };
 
     bool abandoned(const Run& run) const;
+    // Abandoned runs at the front of the line leave it.
+    void dropAbandoned();
     // Queues the run the add_Item calls since the last start filled;
     // selectLast: its end may make its last location current.
     void start(bool copy, bool selectLast);
@@ -321,6 +364,10 @@ private:
     std::vector<VX_Program> m_bankLeft;
     // Locations the lists hold but the synthesizer did not confirm.
     std::bitset<static_cast<std::size_t>(kBankProgramCount)> m_unconfirmed;
+    // Requests for each program not answered yet, and how many of them
+    // were made before the latest write of it left.
+    std::array<int, static_cast<std::size_t>(kBankProgramCount)> m_asked{};
+    std::array<int, static_cast<std::size_t>(kBankProgramCount)> m_askedBeforeWrite{};
 };
 
 // "Sending 201 NAME": the status line for a released location.

@@ -90,9 +90,9 @@ void Program_Module::ROM_Dump(std::span<const std::uint8_t> message)
     if (!number || *number > kLastProgram)
         return;
     const std::int64_t n = *number;
-    // The synthesizer sent it before it stored a write of ours still under
-    // way: the bank mirror is ahead of it.
-    if (m_views.transmit && m_views.transmit->holdsWrite(n))
+    // The synthesizer sent it before it stored a write of ours: the bank
+    // mirror is ahead of it.
+    if (m_views.transmit && !m_views.transmit->takesAnswer(n))
         return;
     VX_Program received;
     if (!received.setSysexDat(message))
@@ -138,8 +138,11 @@ void Program_Module::Select_Program(std::int64_t n, bool sendOnly, bool request)
     }
     Show_Program(n);
     m_midi.Send_BNPR(n);
-    if (request)
+    if (request) {
         m_midi.Send_REQUEST(sysex::kReqProgram, n);
+        if (m_views.transmit && m_midi.connected())
+            m_views.transmit->programAsked(n);
+    }
 }
 
 void Program_Module::Show_Program(std::int64_t n)

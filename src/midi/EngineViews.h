@@ -144,6 +144,14 @@ public:
     // True while program n (0-299) has a write still to be acknowledged: a
     // dump of n received meanwhile left the synthesizer before our write.
     virtual bool holdsWrite(std::int64_t n) const = 0;
+    // A request for program n went to the synthesizer.
+    virtual void programAsked(std::int64_t) {}
+    // A dump of program n arrived: false when it must not replace what the
+    // lists hold (a write of n is under way or unconfirmed, or the dump
+    // answers a request made before a write of n).
+    virtual bool takesAnswer(std::int64_t n) { return !holdsWrite(n); }
+    // A bank receive the user asked for stored the synthesizer's program n.
+    virtual void replacedBySynth(std::int64_t) {}
     // While writes are under way, keeps n to be selected and requested when
     // they have ended (the last pick wins) and answers true; false otherwise.
     virtual bool holdPick(std::int64_t n) = 0;

@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -800,6 +801,146 @@ TEST(BankWrites, OneProgramDroppedBeforeThePickIsAnsweredKeepsWhatWasDropped)
     EXPECT_EQ(r.mirror(50), dropped.GetData());
     EXPECT_EQ(r.synth().programs[50].GetData(), dropped.GetData());
     EXPECT_EQ(r.state().editor.EVL_EDIT.GetData(), dropped.GetData());
+}
+
+// ---- Answers the protocol leaves unnumbered, where the queue can tell ----------
+
+TEST(BankWriteDeadline, AClosedTransmitWindowsLateAcknowledgementReleasesNothingOfTheNextWrite)
+{
+    WriteRig r;
+    r.closeIntro();
+    // The user bank sent from the transmit window; the 11th acknowledgement
+    // is slow, and the user closes the window meanwhile.
+    r.synth().options.lateAcknowledgement = 11;
+    ASSERT_TRUE(r.rig.choose("MIDITransmitUserBank201300"));
+    QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
+    ASSERT_NE(window, nullptr);
+    window->StartCom->click();
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 11u; }));
+    r.quiet();
+    window->PushButton1->click();
+    ASSERT_TRUE(sim::processUntil([&] { return sim::WindowRig::openWindow<M_TRN>() == nullptr; }));
+
+    // 011-015 pasted at 101, its second dump lost on the way.
+    r.synth().options.loseDump = 13;
+    const int inquiries = r.synth().counters.identityRequests;
+    const auto pasted = r.copyAndPaste(10, 14, 100);
+    ASSERT_TRUE(sim::processUntil([&] {
+        return r.synth().counters.identityRequests > inquiries || r.synth().programDumpsSent() > 11;
+    }));
+    r.synth().releaseLate();
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().programDumpsSent() >= 13; }));
+    r.quiet();
+    if (r.queue().isWriting())
+        r.passDeadline();
+    ASSERT_TRUE(sim::processUntil([&] { return !r.queue().isWriting(); }));
+    r.quiet();
+
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(r.mirror(100 + k), pasted[static_cast<std::size_t>(k)]) << "the lists keep the paste at " << 100 + k;
+    EXPECT_EQ(r.synth().programs[100].GetData(), pasted[0]);
+    EXPECT_NE(r.synth().programs[101].GetData(), pasted[1]) << "the dump of 102 was lost";
+    r.expectToldOf({101});
+    for (int n = 100; n < 105; ++n)
+        if (r.synth().programs[static_cast<std::size_t>(n)].GetData() != r.mirror(n))
+            r.expectToldOf({n});
+}
+
+TEST(BankWrites, APicksAnswerComingAfterAPastesAcknowledgementDoesNotReplaceThePaste)
+{
+    WriteRig r;
+    r.pick(10, 12);
+    r.menu(10, kCopyTag);
+    std::vector<Block> pasted;
+    for (int n = 10; n <= 12; ++n)
+        pasted.push_back(r.mirror(n));
+    // The click on 103 asks for it; the answer comes only after the paste.
+    r.synth().options.slowProgramAnswers = true;
+    r.pick(102);
+    r.menu(102, kPasteTag);
+    ASSERT_TRUE(sim::processUntil([&] { return !r.queue().isWriting(); }));
+    r.quiet();
+    ASSERT_EQ(r.synth().slowAnswers(), 1u);
+    r.synth().releaseProgramAnswers();
+    r.quiet();
+
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(r.mirror(102 + k), pasted[static_cast<std::size_t>(k)]) << "the lists at " << 102 + k;
+        EXPECT_EQ(r.synth().programs[static_cast<std::size_t>(102 + k)].GetData(), pasted[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_EQ(r.state().editor.CUR_PRG, 104) << "the last program written is current";
+    EXPECT_EQ(r.state().editor.EVL_EDIT.GetData(), pasted[2]);
+    EXPECT_TRUE(r.messages().messages.empty());
+
+    // A request made after the write is answered into the lists again.
+    r.synth().options.slowProgramAnswers = false;
+    r.synth().programs[102].SetData(SimSynth::makeRecord(7400)); // stored on the synthesizer's panel
+    r.pick(102);
+    EXPECT_EQ(r.mirror(102), r.synth().programs[102].GetData());
+}
+
+TEST(BankWrites, AReceiveThatWaitedForTheWritesFindsNoOutputPortSaysSoAndEnds)
+{
+    WriteRig r;
+    r.closeIntro();
+    r.synth().options.swallowAcknowledgement = 2;
+    r.copyAndPaste(30, 32, 200);
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 2u; }));
+    ASSERT_TRUE(r.rig.choose("MIDIReceiveAllProgramData"));
+    QPointer<M_REC> window = sim::WindowRig::openWindow<M_REC>();
+    ASSERT_NE(window, nullptr);
+    window->StartCom->click();
+    r.quiet();
+    ASSERT_FALSE(r.state().windows.Receive_ON) << "the receive waits for the writes";
+
+    r.synth().unplug();
+    r.rig.settle();
+    ASSERT_FALSE(r.rig.engine().midi().connected());
+    r.passDeadline();
+    r.rig.settle();
+    EXPECT_FALSE(r.queue().isWriting());
+    EXPECT_FALSE(r.state().windows.Receive_ON);
+    EXPECT_EQ(r.state().engine.Receive_TYPE, 0);
+    EXPECT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<M_REC>() == nullptr; }))
+        << (window ? window->Stat->text().toStdString() : std::string());
+    const auto& told = r.messages().messages;
+    ASSERT_EQ(told.size(), 2u);
+    auto toldOnce = [&](const std::string& text) {
+        return std::count_if(told.begin(), told.end(), [&](const std::string& m) { return m.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(toldOnce("OFF-LINE"), 1);
+    EXPECT_EQ(toldOnce(r.named(201)), 1);
+    EXPECT_EQ(toldOnce(r.named(202)), 1);
+}
+
+TEST(BankWrites, AReceiveEndsTheGuardOfAProgramTheSynthesizerDidNotConfirm)
+{
+    WriteRig r;
+    r.closeIntro();
+    r.synth().options.swallowAcknowledgement = 2;
+    r.copyAndPaste(10, 12, 100);
+    ASSERT_TRUE(sim::processUntil([&] { return r.synth().storedOrder.size() == 2u; }));
+    r.quiet();
+    r.passDeadline();
+    ASSERT_EQ(r.messages().messages.size(), 1u);
+    r.expectToldOf({101, 102});
+    r.quiet();
+
+    ASSERT_TRUE(r.rig.choose("MIDIReceiveAllProgramData"));
+    QPointer<M_REC> window = sim::WindowRig::openWindow<M_REC>();
+    ASSERT_NE(window, nullptr);
+    window->StartCom->click();
+    ASSERT_TRUE(sim::processUntil([&] { return !r.state().windows.Receive_ON; }, 60000));
+    r.quiet();
+    for (std::size_t n = 0; n < 300; ++n)
+        ASSERT_EQ(r.mirror(static_cast<int>(n)), r.synth().programs[n].GetData()) << n;
+
+    // Stored on the synthesizer's panel since: a click on 102 takes it.
+    r.synth().programs[101].SetData(SimSynth::makeRecord(7500));
+    r.pick(101);
+    EXPECT_EQ(r.mirror(101), r.synth().programs[101].GetData());
+    EXPECT_EQ(r.state().editor.EVL_EDIT.GetData(), r.synth().programs[101].GetData());
+    EXPECT_EQ(r.messages().messages.size(), 1u);
 }
 
 } // namespace

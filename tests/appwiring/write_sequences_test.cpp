@@ -1,9 +1,10 @@
 // Random sequences of the user's steps and the synthesizer's faults over the
 // program itself. Each sequence is made from a seed: picks, pastes,
 // initialises, exchanges, drops, renames, Write Program, receives, knob edits,
-// the synthesizer's port unplugged and plugged in again, a switch to the
-// other synthesizer model (the same instrument, now served as the other
-// model: each model keeps its own bank); and, armed before a
+// the synthesizer's port unplugged and plugged in again, a transmit window
+// closed while an acknowledgement is on its way, a switch to the other
+// synthesizer model (the same instrument, now served as the other model:
+// each model keeps its own bank); and, armed before a
 // step, an acknowledgement swallowed, a dump lost on its way in, or an answer
 // late (let go before the dump's deadline, at the device inquiry that follows
 // it, or only after the inquiry's own deadline). The test keeps its own
@@ -51,10 +52,11 @@
 #include "lists/DragCarrier.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "lists/List_BoxClass.h"
+#include "menus/MenuItems.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
 #include "midi/SysexMessages.h"
-#include "menus/MenuItems.h"
+#include "midi/TransmitWindow.h"
 #include "params/QvzVirCont.h"
 #include "program/ModelHold.h"
 #include "program/VX_Program.h"
@@ -67,6 +69,7 @@
 
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -90,7 +93,7 @@ using Declaration_Module::FormatPrg;
 
 // ---- What a sequence is made of ----------------------------------------------
 
-enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData, ModelSwitch };
+enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData, CloseTransmit, ModelSwitch };
 
 enum class Fault {
     None,
@@ -162,6 +165,7 @@ const char* actName(Act a)
     case Act::PlugIn: return "plug-in";
     case Act::Wait: return "wait-for-writes";
     case Act::UseLoadedData: return "use-loaded-data";
+    case Act::CloseTransmit: return "close-transmit";
     case Act::ModelSwitch: return "model-switch";
     }
     return "?";
@@ -211,6 +215,7 @@ struct Step {
         case Act::Rename: s << " " << FormatPrg(a); break;
         case Act::WriteProgram: s << " to " << FormatPrg(a); break;
         case Act::Knob: s << " " << (b > 0 ? "+" : "") << b; break;
+        case Act::CloseTransmit: s << " 201-300, acknowledgement " << b << " late"; break;
         default: break;
         }
         if (fault != Fault::None)
@@ -290,7 +295,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             Act act;
             int weight;
         };
-        const std::array<Weighted, 14> table{{{Act::UseLoadedData, manager ? 6 : 0},
+        const std::array<Weighted, 15> table{{{Act::UseLoadedData, manager ? 6 : 0},
                                                {Act::Pick, 12},
                                                {Act::Paste, 16},
                                                {Act::Initialise, 7},
@@ -303,6 +308,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
                                                {Act::Unplug, plugged ? 3 : 0},
                                                {Act::PlugIn, plugged ? 0 : 14},
                                                {Act::Wait, 6},
+                                               {Act::CloseTransmit, plugged ? 3 : 0},
                                                {Act::ModelSwitch, 4}}};
         int total = 0;
         for (const Weighted& w : table)
@@ -318,7 +324,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             roll -= w.weight;
         }
         s.manager = manager && s.act != Act::WriteProgram && s.act != Act::Knob && s.act != Act::Receive
-                    && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait
+                    && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && s.act != Act::CloseTransmit
                     && s.act != Act::ModelSwitch && dice.chance(50);
         switch (s.act) {
         case Act::UseLoadedData:
@@ -354,6 +360,9 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             break;
         case Act::Knob:
             s.b = dice.between(1, 6) * (dice.chance(50) ? 1 : -1);
+            break;
+        case Act::CloseTransmit:
+            s.b = dice.between(1, 3);
             break;
         case Act::Unplug:
             plugged = false;
@@ -591,6 +600,7 @@ private:
         m_expected[s] = heldTo(record, state().synth.VX_ARC);
         m_written[s] = Written{m_messagesAtStep, !m_plugged, static_cast<int>(m_stepIndex) + 1};
         m_wanted[s] = m_expected[s];
+        m_transmitted[s].reset();
         m_mayHold[s].push_back(m_expected[s]);
         m_mayHold[s].push_back(heldTo(m_expected[s], false));
     }
@@ -605,7 +615,8 @@ private:
     // The program the user wants at slot n, as either model holds it.
     bool wantedThere(std::size_t n, const Block& program) const
     {
-        return program == m_wanted[n] || program == heldTo(m_wanted[n], false);
+        return program == m_wanted[n] || program == heldTo(m_wanted[n], false)
+               || (m_transmitted[n] && program == *m_transmitted[n]);
     }
 
     static Block renamed(const Block& record, const std::string& name, std::int64_t category)
@@ -736,11 +747,44 @@ private:
         case Act::Wait:
             drainWrites();
             break;
+        case Act::CloseTransmit:
+            closeTransmit(s.b);
+            break;
         case Act::ModelSwitch:
             switchModel();
             break;
         }
         m_rig->settle();
+    }
+
+    // MIDI > Transmit User Bank, Start, and Close while the acknowledgement
+    // of its dump `late` is on its way (let go at the next device inquiry).
+    void closeTransmit(int late)
+    {
+        drainWrites();
+        synth().options.lateAcknowledgement = synth().counters.programDumps + late;
+        synth().options.releaseLateOnInquiry = true;
+        m_lateRule = LateRule::AtInquiry;
+        m_inquiriesWhileLate = 0;
+        m_dumpsAfterInquiry = 0;
+        // The lists' programs go out as they are: after a model switch the
+        // synthesizer takes them, or keeps its own where the window closed first.
+        for (std::size_t n = 200; n < 300; ++n) {
+            m_transmitted[n] = heldTo(mirror(n), state().synth.VX_ARC);
+            m_mayHold[n].push_back(*m_transmitted[n]);
+        }
+        if (!m_rig->menuBar().choose("MIDITransmitUserBank201300")
+            || !sim::processUntil([] { return sim::WindowRig::openWindow<M_TRN>() != nullptr; })) {
+            fail("MIDI > Transmit User Bank opened no transmit window");
+            return;
+        }
+        // A fault armed earlier may end the run at a deadline first, closing the window.
+        QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
+        window->StartCom->click();
+        if (!sim::processUntil([&] { return synth().lateAnswers() > 0 || !window || !window->isVisible(); }))
+            fail("the transmit window's run neither reached its late acknowledgement nor ended");
+        if (window && window->isVisible())
+            window->PushButton1->click();
     }
 
     void rename(int row, bool byMenu)
@@ -823,12 +867,14 @@ private:
         // replaced only where the user was told the synthesizer lacks it.
         for (std::size_t n = 0; n < 300; ++n) {
             const Block now = mirror(n);
+            // What the user last wrote there in the other model is no surprise.
+            const bool wanted = wantedThere(n, now);
             m_wanted[n] = synth().programs[n].GetData();
+            m_transmitted[n].reset();
             m_mayHold[n].push_back(m_wanted[n]);
             if (now == m_expected[n])
                 continue;
-            // What the user last wrote there in the other model is no surprise.
-            if (!wantedThere(n, now) && !excused(static_cast<int>(n))) {
+            if (!wanted && !excused(static_cast<int>(n))) {
                 fail("the receive replaced " + FormatPrg(static_cast<std::int64_t>(n)) + ", written at step "
                      + std::to_string(m_written[n].step) + ", without a word");
             }
@@ -1153,6 +1199,7 @@ private:
     Bank m_expected;
     std::optional<Bank> m_otherExpected; // the lists of the model not selected, once it was left
     std::bitset<300> m_clicked;          // rows the user clicked
+    std::array<std::optional<Block>, 300> m_transmitted; // sent by TRANSMIT since the slot's last write
     Bank m_wanted;                       // what the user wants the synthesizer to hold, either model
     std::array<std::vector<Block>, 300> m_mayHold; // what the synthesizer may hold at each slot
     std::array<Written, 300> m_written;

@@ -13,6 +13,11 @@
 #include "files/TaggedData.h"
 #include "support/SimEventLoop.h"
 #include "support/SimRig.h"
+#include "support/WindowRig.h"
+
+#include "editor/EditX.h"
+#include "editor/IntroCon.h"
+#include "midi/TransmitWindow.h"
 
 using namespace vx;
 namespace ft = vx::filestest;
@@ -300,5 +305,82 @@ TEST_F(BankLoaderTest, ARefusedFileSendsNothing)
     sim::drainEvents();
     EXPECT_EQ(heardSinceSetUp(), 0u);
 }
+
+// --- Off-line: the program's own Bank Loader puts the file into the bank -----
+
+struct OffLineLoad {
+    const char* name;
+    bool allData;       // "Load and Transmit" of an all-data file, else "Load to:   101 - 200"
+    int first;          // the programs the file reaches
+    int count;
+};
+
+void PrintTo(const OffLineLoad& l, std::ostream* os)
+{
+    *os << l.name;
+}
+
+class BankLoaderOffLine : public ::testing::TestWithParam<OffLineLoad> {
+protected:
+    static sim::WindowRig::Options offLine()
+    {
+        sim::WindowRig::Options o;
+        o.findSynth = false;
+        o.ownBankLoader = true;
+        return o;
+    }
+
+    sim::WindowRig rig{offLine()};
+    QTemporaryDir dir;
+};
+
+TEST_P(BankLoaderOffLine, LoadsIntoTheBankAndSaysNothingWasSent)
+{
+    const OffLineLoad& c = GetParam();
+    ASSERT_FALSE(rig.engine().midi().connected());
+    rig.editor().Intro_Panel().HideMe();
+    rig.editor().ON_Intro = false;
+    rig.settle();
+    std::vector<Block> before;
+    for (const VX_Program& p : rig.state().bank.EVL_PROG)
+        before.push_back(p.GetData());
+
+    const auto source = ft::makeBank(21);
+    const int programs = c.allData ? 300 : 100;
+    const QString file = dir.filePath(c.allData ? "all.vxdat" : "bank.vxubn");
+    ASSERT_TRUE(ft::writeFile(file, QXR_FileL_Module::File_Collect_Programs(source, 0, programs - 1)));
+    rig.outside.dialogs.answerWith(file);
+    ASSERT_TRUE(rig.choose(c.allData ? "FileLoadVortaluxData" : "FileLoadUserBank201300"));
+    PstLoader* loader = sim::WindowRig::openWindow<PstLoader>();
+    ASSERT_NE(loader, nullptr);
+    QPushButton* button = c.allData ? loader->ButAllLT : loader->PushA[1];
+    ASSERT_TRUE(button->isVisible());
+    button->click();
+    rig.settle();
+
+    const auto records = ft::recordsOf(source, 0, c.count - 1);
+    for (int n = 0; n < 300; ++n) {
+        const auto at = static_cast<std::size_t>(n);
+        const bool loaded = n >= c.first && n < c.first + c.count;
+        const Block& expected = loaded ? records[static_cast<std::size_t>(n - c.first)] : before[at];
+        // The lists show the bank mirror.
+        ASSERT_EQ(rig.state().bank.EVL_PROG[at].GetData(), expected) << "the bank at " << n;
+    }
+    ASSERT_EQ(rig.outside.messages.messages.size(), 1u);
+    const std::string& told = rig.outside.messages.messages.front();
+    EXPECT_NE(told.find("OFF-LINE"), std::string::npos) << told;
+    EXPECT_NE(told.find("nothing was sent"), std::string::npos) << told;
+    EXPECT_EQ(sim::WindowRig::openWindow<M_TRN>(), nullptr) << "no transmit window waits for a Start";
+    EXPECT_FALSE(rig.app->transfers().queue->isWriting());
+    EXPECT_EQ(sim::WindowRig::openWindow<PstLoader>() != nullptr, !c.allData)
+        << "a range button leaves the Bank Loader open for another bank";
+    EXPECT_TRUE(rig.synth().storedOrder.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileCommands, BankLoaderOffLine,
+    ::testing::Values(OffLineLoad{"UserBankLoadTo101", false, 100, 100},
+                      OffLineLoad{"AllDataLoadAndTransmit", true, 0, 300}),
+    [](const ::testing::TestParamInfo<OffLineLoad>& info) { return std::string(info.param.name); });
 
 } // namespace

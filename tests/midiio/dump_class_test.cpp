@@ -285,14 +285,66 @@ TEST_F(DumpQueue, ARunInLineBehindAClosedWindowIsNotKeptWaiting)
     ack();
     EXPECT_EQ(selector.selected, std::vector<std::int64_t>{250});
 
-    // With no answer to wait for, the next run begins at once.
+    // Closed with its dump's acknowledgement still on its way: the next run
+    // asks the synthesizer first, and that acknowledgement releases nothing.
     queue.Transmit_Bank(2);
     queue.StartMe(false);
     window.closeWindow();
     ASSERT_TRUE(queue.add_Item(program(2), 251, 0));
+    ASSERT_TRUE(queue.add_Item(program(3), 252, 1));
     queue.StartMe(true);
+    EXPECT_EQ(sender.locations().back(), 200);
+    EXPECT_EQ(sender.sent.back(), sysex::identityRequest());
+    ack();
+    EXPECT_EQ(sender.locations().back(), 200) << "the window's late acknowledgement";
+    queue.synthAnswered();
     EXPECT_EQ(sender.locations().back(), 251);
-    EXPECT_EQ(sender.locations().end()[-2], 200);
+    ack();
+    EXPECT_EQ(sender.locations().back(), 252);
+    ack();
+    EXPECT_FALSE(queue.isWriting());
+
+    // Closed once its last dump was answered: nothing is owed, nothing asked.
+    queue.Transmit_Bank(1);
+    queue.StartMe(false);
+    ack();
+    window.closeWindow();
+    ack();
+    ASSERT_TRUE(queue.add_Item(program(4), 253, 0));
+    queue.StartMe(true);
+    EXPECT_EQ(sender.locations().back(), 253);
+}
+
+TEST_F(DumpQueue, AnAnswerToARequestMadeBeforeAWriteNeverReplacesIt)
+{
+    // Two requests for program 31 before a write of it, one after.
+    queue.programAsked(31);
+    queue.programAsked(31);
+    queue.programAsked(50);
+    ASSERT_TRUE(queue.writeOne(program(1), 31, false));
+    EXPECT_FALSE(queue.takesAnswer(31)) << "the write is on its way";
+    queue.programAsked(31);
+    ack();
+    ASSERT_FALSE(queue.isWriting());
+    EXPECT_FALSE(queue.takesAnswer(31)) << "the second answer owed from before the write";
+    EXPECT_TRUE(queue.takesAnswer(31)) << "the answer to the request made after it";
+    EXPECT_TRUE(queue.takesAnswer(50)) << "no write of 50";
+    EXPECT_TRUE(queue.takesAnswer(31)) << "an answer nobody asked for (the panel)";
+}
+
+TEST_F(DumpQueue, AReceiveEndsTheGuardOfTheProgramsItReplaced)
+{
+    fakes::FakeMessageBoxes messages;
+    queue.setMessages(&messages);
+    ASSERT_TRUE(queue.writeOne(program(1), 31, false));
+    queue.Deadline_Action();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    queue.synthAnswered();
+    ASSERT_TRUE(queue.holdsWrite(31));
+    EXPECT_FALSE(queue.takesAnswer(31));
+    queue.replacedBySynth(31);
+    EXPECT_FALSE(queue.holdsWrite(31));
+    EXPECT_TRUE(queue.takesAnswer(31));
 }
 
 TEST_F(DumpQueue, APickDuringTheRunsIsSelectedAndAskedForWhenTheyHaveEnded)

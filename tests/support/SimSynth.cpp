@@ -234,7 +234,9 @@ void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)
             ++counters.programRequests;
             programRequestOrder.push_back(n);
             acted = true;
-            if (n < 300)
+            if (n < 300 && options.slowProgramAnswers)
+                m_slow.push_back(programs[static_cast<std::size_t>(n)].Format_Program_ROM(n, channel));
+            else if (n < 300)
                 reply(programs[static_cast<std::size_t>(n)].Format_Program_ROM(n, channel));
         } else if (f == sysex::kFuncWriteRequest && m.size() == 10) {
             const int n = m[7] + 128 * m[8];
@@ -408,6 +410,12 @@ void SimSynth::releaseLate()
 {
     m_lateStarted = false;
     for (auto& message : std::exchange(m_late, {}))
+        reply(std::move(message));
+}
+
+void SimSynth::releaseProgramAnswers()
+{
+    for (auto& message : std::exchange(m_slow, {}))
         reply(std::move(message));
 }
 

@@ -23,7 +23,9 @@
 // and every answer after it held until the test releases them, or until the
 // next device inquiry, in order, as a slow instrument would), answers cut into
 // packets of a given size, answers gathered into one packet, and unsolicited
-// changes "turned on its panel".
+// changes "turned on its panel". A slow answer to a program request (the
+// program as it was when asked) may leave after acknowledgements of dumps
+// heard later.
 
 #include "midi/SysexAssembler.h"
 #include "midi/VirtualMidiService.h"
@@ -58,6 +60,7 @@ public:
         int lateAcknowledgement = 0;    // n > 0: the n-th acknowledgement, and every answer after it, waits for releaseLate
         bool releaseLateOnInquiry = false; // late answers also leave when a device inquiry arrives, its reply last
         int loseDump = 0;               // n > 0: the n-th program dump sent to it (counted from 1) is lost on the way: never heard
+        bool slowProgramAnswers = false; // an answer to a program request holds the program as asked, and waits for releaseProgramAnswers
     };
 
     explicit SimSynth(VirtualMidiService& service, QObject* parent = nullptr);
@@ -135,6 +138,11 @@ public:
     // in the order they were made (later answers then leave at once again).
     std::size_t lateAnswers() const { return m_late.size(); }
     void releaseLate();
+    // Answers to program requests kept back while options.slowProgramAnswers
+    // is set (each holds the program as it was when asked), and their
+    // release, the oldest first: they may come after answers made later.
+    std::size_t slowAnswers() const { return m_slow.size(); }
+    void releaseProgramAnswers();
 
     // Builders of what it sends (also handy for tests that inject input).
     std::vector<std::uint8_t> identityReply() const;
@@ -159,6 +167,7 @@ private:
     int m_dumpsSent = 0;     // program dumps sent to it, lost ones counted
     bool m_lateStarted = false;
     std::vector<std::vector<std::uint8_t>> m_late;
+    std::vector<std::vector<std::uint8_t>> m_slow;
     int m_delayedAnswers = 0;
     int m_nrpnMsb = -1;   // the parameter number selected by control changes 99 and 98
     int m_nrpnLsb = -1;
