@@ -386,6 +386,8 @@ bool VortaluxApp::saveBankMirror()
 
 void VortaluxApp::loadBankMirror()
 {
+    // Writes still in line go on carrying what the user wrote in the bank replaced.
+    m_context.engine().transmitQueue().keepBankLeft();
     m_bankSource = QXR_FileL_Module::PreLoad_App(state(), m_context.store(), [this]() -> const Block& {
         return factoryData();
     }, m_context.engine().display());

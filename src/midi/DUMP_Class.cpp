@@ -89,20 +89,42 @@ bool DUMP_Class::add_Item(const VX_Program& program, std::int64_t location, std:
     return true;
 }
 
-bool DUMP_Class::sendLocation(std::int64_t location)
+std::span<VX_Program> DUMP_Class::bankOf(const Run& run)
+{
+    if (run.arc != m_app.synth.VX_ARC && m_bankLeft.size() == m_app.bank.EVL_PROG.size())
+        return m_bankLeft;
+    return m_app.bank.EVL_PROG;
+}
+
+bool DUMP_Class::sendLocation(const Run& run, std::int64_t location)
 {
     if (location < 0 || location > kLastLocation)
         return false;
-    const VX_Program& stored = m_app.bank.EVL_PROG[static_cast<std::size_t>(location)];
+    const std::span<VX_Program> bank = bankOf(run);
+    const VX_Program& stored = bank[static_cast<std::size_t>(location)];
     // Every answer still owed to a request for it was made before this write.
     const auto n = static_cast<std::size_t>(location);
     m_askedBeforeWrite[n] = m_asked[n];
     // Armed first: a dump that could not leave is waited for no longer than one that did.
     m_deadline.start(deadlineMs());
-    const bool sent = stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), m_app.bank.EVL_PROG, m_display);
+    const bool sent = stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), bank, m_display);
     if (m_dumpSent)
         m_dumpSent(transmitStatusText(location, trimName(stored.Name())));
     return sent;
+}
+
+void DUMP_Class::keepBankLeft()
+{
+    m_bankLeft.clear();
+    if (m_runs.empty())
+        return;
+    // The lists the user picked in and wrote from are gone: nothing in line
+    // makes a program of them current at its end.
+    m_pick = -1;
+    for (Run& run : m_runs)
+        run.selectLast = false;
+    if (std::any_of(m_runs.begin(), m_runs.end(), [&](const Run& run) { return run.arc != m_app.synth.VX_ARC; }))
+        m_bankLeft.assign(m_app.bank.EVL_PROG.begin(), m_app.bank.EVL_PROG.end());
 }
 
 int DUMP_Class::wireMs(std::size_t bytes)
@@ -231,7 +253,7 @@ void DUMP_Class::start(bool copy, bool selectLast)
         carryOn();
         return;
     }
-    m_runs.push_back(Run{std::move(locations), 0, forWindow, false, selectLast && !forWindow});
+    m_runs.push_back(Run{std::move(locations), 0, forWindow, false, selectLast && !forWindow, m_app.synth.VX_ARC});
     markCurrent();
     carryOn();
 }
@@ -260,7 +282,7 @@ void DUMP_Class::beginNext()
     run.sent = 1;
     DRAG_COUNT = static_cast<std::int64_t>(run.locations.size()) - 1;
     LAST_PRG = run.locations.front();
-    sendLocation(LAST_PRG);
+    sendLocation(run, LAST_PRG);
 }
 
 void DUMP_Class::beginOrAsk()
@@ -352,10 +374,10 @@ void DUMP_Class::ExecuteMe()
     LAST_PRG = run.locations[run.sent++];
     DRAG_COUNT = static_cast<std::int64_t>(run.locations.size() - run.sent);
     if (run.window && m_window) {
-        const VX_Program& p = m_app.bank.EVL_PROG[static_cast<std::size_t>(LAST_PRG)];
+        const VX_Program& p = bankOf(run)[static_cast<std::size_t>(LAST_PRG)];
         m_window->advance(transmitStatusText(LAST_PRG, trimName(p.Name())));
     }
-    sendLocation(LAST_PRG);
+    sendLocation(run, LAST_PRG);
 }
 
 bool DUMP_Class::holdsWrite(std::int64_t n) const
@@ -402,24 +424,22 @@ void DUMP_Class::replacedBySynth(std::int64_t n)
         m_unconfirmed.reset(static_cast<std::size_t>(n));
 }
 
-std::vector<std::int64_t> DUMP_Class::inLine() const
+std::vector<DUMP_Class::Missed> DUMP_Class::inLine() const
 {
-    std::vector<std::int64_t> locations;
-    auto add = [&](std::int64_t n) {
-        if (std::find(locations.begin(), locations.end(), n) == locations.end())
-            locations.push_back(n);
+    std::vector<Missed> programs = m_untold;
+    auto add = [&](const Run& run, std::int64_t n) {
+        if (std::none_of(programs.begin(), programs.end(), [&](const Missed& m) { return m.location == n; }))
+            programs.push_back(Missed{n, run.arc, bankOf(run)[static_cast<std::size_t>(n)].shownName()});
     };
-    for (const std::int64_t n : m_untold)
-        add(n);
     for (std::size_t r = 0; r < m_runs.size(); ++r) {
         const Run& run = m_runs[r];
         if (abandoned(run))
             continue;
         const std::size_t from = r == 0 && run.sent > 0 ? run.sent - 1 : 0;
         for (std::size_t i = from; i < run.locations.size(); ++i)
-            add(run.locations[i]);
+            add(run, run.locations[i]);
     }
-    return locations;
+    return programs;
 }
 
 bool DUMP_Class::holdPick(std::int64_t n)
@@ -454,7 +474,7 @@ void DUMP_Class::Deadline_Action()
     }
     const Run run = std::move(m_runs.front());
     m_runs.pop_front();
-    std::vector<std::int64_t> missed = std::exchange(m_untold, {});
+    std::vector<Missed> missed = std::exchange(m_untold, {});
     endRun(run, missed);
     askWhoItIs();
     if (!m_runs.empty()) {
@@ -469,16 +489,19 @@ void DUMP_Class::Deadline_Action()
     tellUnconfirmed(missed);
 }
 
-void DUMP_Class::endRun(const Run& run, std::vector<std::int64_t>& missed)
+void DUMP_Class::endRun(const Run& run, std::vector<Missed>& missed)
 {
     // The user closed the window of this run: it ends without a word.
     const bool tell = !abandoned(run);
+    const std::span<const VX_Program> bank = bankOf(run);
     const std::size_t from = run.sent > 0 ? run.sent - 1 : 0;
     for (std::size_t i = from; i < run.locations.size(); ++i) {
         const std::int64_t n = run.locations[i];
         m_unconfirmed.set(static_cast<std::size_t>(n));
-        if (tell && std::find(missed.begin(), missed.end(), n) == missed.end())
-            missed.push_back(n);
+        const bool named = std::any_of(missed.begin(), missed.end(),
+                                       [&](const Missed& m) { return m.location == n && m.arc == run.arc; });
+        if (tell && !named)
+            missed.push_back(Missed{n, run.arc, bank[static_cast<std::size_t>(n)].shownName()});
     }
     if (run.window) {
         if (tell && m_window)
@@ -489,7 +512,7 @@ void DUMP_Class::endRun(const Run& run, std::vector<std::int64_t>& missed)
 
 void DUMP_Class::endAll()
 {
-    std::vector<std::int64_t> missed = std::exchange(m_untold, {});
+    std::vector<Missed> missed = std::exchange(m_untold, {});
     const bool wasWriting = !m_runs.empty();
     while (!m_runs.empty()) {
         const Run run = std::move(m_runs.front());
@@ -524,7 +547,7 @@ void DUMP_Class::dropQueued()
     m_lastSlot = -1;
 }
 
-void DUMP_Class::tellUnconfirmed(const std::vector<std::int64_t>& missed)
+void DUMP_Class::tellUnconfirmed(const std::vector<Missed>& missed)
 {
     // Called last: the message may run a nested event loop, and the queue is
     // settled. What waits for the line is told once it has been read.
@@ -543,12 +566,12 @@ void DUMP_Class::tellNothingSent()
             "synthesizer (MIDI > MIDI Setup), then send again.");
 }
 
-std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locations) const
+std::string DUMP_Class::unconfirmedText(const std::vector<Missed>& missed) const
 {
     std::string text = "The synthesizer did not confirm ";
-    text += locations.size() == 1 ? "this program:\n" : "these programs:\n";
-    text += namedPrograms(locations);
-    const bool one = locations.size() == 1;
+    text += missed.size() == 1 ? "this program:\n" : "these programs:\n";
+    text += namedPrograms(missed);
+    const bool one = missed.size() == 1;
     text += one ? "\n\nThe bank list keeps it. " : "\n\nThe bank list keeps them. ";
     text += "Check the MIDI connection, then send ";
     text += one ? "it" : "them";
@@ -556,18 +579,25 @@ std::string DUMP_Class::unconfirmedText(const std::vector<std::int64_t>& locatio
     return text;
 }
 
-std::string DUMP_Class::namedPrograms(const std::vector<std::int64_t>& locations) const
+std::string DUMP_Class::namedPrograms(const std::vector<Missed>& missed) const
 {
     // A bank of 100 is named by its first programs and its last.
     constexpr std::size_t kNamed = 10;
-    auto line = [&](std::int64_t n) {
-        return Declaration_Module::FormatPrg(n) + " " + m_app.bank.EVL_PROG[static_cast<std::size_t>(n)].shownName();
+    std::vector<std::int64_t> locations;
+    for (const Missed& m : missed)
+        locations.push_back(m.location);
+    auto line = [&](std::size_t i) {
+        const Missed& m = missed[i];
+        std::string text = Declaration_Module::FormatPrg(m.location) + " " + m.name;
+        if (m.arc != m_app.synth.VX_ARC)
+            text += m.arc ? " (Vortalux ARC bank)" : " (Vortalux bank)";
+        return text;
     };
     std::string text;
     const std::size_t shown = locations.size() <= kNamed + 2 ? locations.size() : kNamed;
     for (std::size_t i = 0; i < shown; ++i) {
         text += '\n';
-        text += line(locations[i]);
+        text += line(i);
     }
     if (shown < locations.size()) {
         // The rest in runs of consecutive programs.
@@ -584,7 +614,7 @@ std::string DUMP_Class::namedPrograms(const std::vector<std::int64_t>& locations
             // One run going on from the last program named (a bank sent).
             text += std::to_string(more.size() - 1);
             text += " more, up to\n";
-            text += line(more.back());
+            text += line(missed.size() - 1);
         } else {
             // Several runs ended together: every program is named, in ranges.
             text += std::to_string(more.size());

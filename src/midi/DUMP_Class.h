@@ -49,6 +49,19 @@
 // show it. Slots a caller did not fill in this run are skipped (never a stale
 // slot of an earlier run).
 //
+// A run belongs to the model selected when it started. When the user selects
+// the other model while runs are in line, the mirror makes way for that
+// model's bank (the one left was saved to its file first), but the runs go
+// on writing what the user wrote: the queue keeps the bank left as it was,
+// and their dumps carry what it holds, held on their way to the model in
+// force as every dump is. Runs started after the switch carry the new
+// mirror, and a later write of a location reaches the synthesizer after an
+// earlier one, whatever its model. Nothing written in the other model is
+// made current at the end of the line, and a pick held for the line, made in
+// the lists the switch replaced, is dropped. A program not confirmed is
+// named as the user wrote it, with the model it belongs to when that is not
+// the model selected.
+//
 // Off-line (no port to the synthesizer open) a direct run only writes the
 // bank mirror and refreshes the lists: nothing is queued, so nothing waits
 // and a pick acts at once; TRANSMIT sends the bank later.
@@ -115,6 +128,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,15 +221,22 @@ public:
     bool isActive() const { return Active; }
     // True while a run is in line (sending or waiting).
     bool isWriting() const { return !m_runs.empty(); }
+    // A program written to the synthesizer, as the user wrote it: one still
+    // in line, or one the synthesizer did not confirm.
+    struct Missed {
+        std::int64_t location = 0;
+        bool arc = false;  // the model it was written in
+        std::string name;
+    };
     // The programs the synthesizer has still to be sent or to confirm, in
     // the order they are written, each once: those of a run ended at a
     // deadline whose message waits for the synthesizer's answer, the dump
     // awaiting its acknowledgement and the rest of the runs in line (not a
     // run whose window the user closed). Empty when nothing is in line.
-    std::vector<std::int64_t> inLine() const;
+    std::vector<Missed> inLine() const;
     // Programs named as the messages name them: a line "001 NAME" each, a
     // long list by its first programs and the rest in ranges.
-    std::string namedPrograms(const std::vector<std::int64_t>& locations) const;
+    std::string namedPrograms(const std::vector<Missed>& missed) const;
     // True when a run in line still has to write location n, or waits for the
     // acknowledgement of its dump, or when the synthesizer never confirmed the
     // last write of it.
@@ -254,6 +275,10 @@ public:
     // Bank b (0-2) of the mirror, or all 300 programs, through the window.
     void Transmit_Bank(std::int64_t bank);
     void Transmit_All();
+    // The bank mirror is about to be replaced by the bank of the model the
+    // flags now name: runs in line written in the model left keep what it
+    // holds now, to send.
+    void keepBankLeft();
 
     // The queue's fields, readable (the window and tests look at them).
     bool Active = false;           // slots queued for a start, or a run in line
@@ -271,6 +296,7 @@ private:
         bool window = false;     // driven by the transmit window
         bool abandoned = false;  // its window was replaced by a newer one
         bool selectLast = true;  // a direct run whose end may make its last location current
+        bool arc = false;        // written while the Vortalux ARC was selected
     };
 
     bool abandoned(const Run& run) const;
@@ -296,13 +322,13 @@ private:
     // A run ends unwritten from its dump awaiting acknowledgement on: its
     // locations are marked unconfirmed and added to `missed` (once each)
     // unless its window was closed (the user is not told of those).
-    void endRun(const Run& run, std::vector<std::int64_t>& missed);
+    void endRun(const Run& run, std::vector<Missed>& missed);
     // Every run in line ends so, with one message; the held pick acts.
     void endAll();
     // "OFF-LINE": a window-driven send found no output port open.
     void tellNothingSent();
     // The user is told of the programs not confirmed, when there are any.
-    void tellUnconfirmed(const std::vector<std::int64_t>& missed);
+    void tellUnconfirmed(const std::vector<Missed>& missed);
     // What add_Item queued since the last start is dropped unsent.
     void dropQueued();
     // The line is empty: the pick held meanwhile, or the last location
@@ -317,9 +343,16 @@ private:
         ~EmptiedAtEnd() { queue.tellLineEmptied(); }
     };
     void updateActive();
-    bool sendLocation(std::int64_t location);
+    // The bank the run's dumps carry: the mirror, or the bank of the model
+    // left when the run was written in it.
+    std::span<VX_Program> bankOf(const Run& run);
+    std::span<const VX_Program> bankOf(const Run& run) const
+    {
+        return const_cast<DUMP_Class*>(this)->bankOf(run);
+    }
+    bool sendLocation(const Run& run, std::int64_t location);
     // The text naming the programs the synthesizer did not confirm.
-    std::string unconfirmedText(const std::vector<std::int64_t>& locations) const;
+    std::string unconfirmedText(const std::vector<Missed>& missed) const;
 
     AppState& m_app;
     SysexSender& m_sender;
@@ -355,7 +388,10 @@ private:
     // Programs of a run ended at a deadline while others waited in line: told
     // once the inquiry is answered, or with the rest when it is not, so a
     // silent synthesizer ends every run with one message.
-    std::vector<std::int64_t> m_untold;
+    std::vector<Missed> m_untold;
+    // The bank of the model left at the last switch, as it was then, while
+    // runs written in it were in line.
+    std::vector<VX_Program> m_bankLeft;
     // Locations the lists hold but the synthesizer did not confirm.
     std::bitset<static_cast<std::size_t>(kBankProgramCount)> m_unconfirmed;
     // Requests for each program not answered yet, and how many of them

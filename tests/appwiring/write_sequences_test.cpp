@@ -4,7 +4,9 @@
 // the synthesizer's port unplugged and plugged in again, a transmit window
 // closed while an acknowledgement is on its way, a quit (sometimes
 // with a paste still in line, answered wait, quit now or cancel) and a
-// second start over the same settings folder; and, armed before a
+// second start over the same settings folder, a switch to the other
+// synthesizer model (the same instrument, now served as the other model:
+// each model keeps its own bank); and, armed before a
 // step, an acknowledgement swallowed, a dump lost on its way in, or an answer
 // late (let go before the dump's deadline, at the device inquiry that follows
 // it, or only after the inquiry's own deadline). The test keeps its own
@@ -18,8 +20,13 @@
 //     lists only, and TRANSMIT sends them later);
 //   - a knob edit is still in the edit program (and the synthesizer's edit
 //     buffer) while the user has done nothing else since;
-//   - the bank file the quit writes equals the lists, and the next start
-//     shows it; a slot the quit left different on the synthesizer was named
+//   - the synthesizer holds at each slot the program the user wrote there
+//     last (in either model, held to the model it left in) or, where the
+//     user was told, an older one, but only ever a program it held there at
+//     the start, received from there, or the user wrote there;
+//   - the bank file the quit writes equals the lists, and the other model's
+//     bank file equals its lists when they were left; the next start shows
+//     it, and a slot the quit left different on the synthesizer was named
 //     (in the quit question or a message) and may then take the
 //     synthesizer's program when it is picked.
 // Deadlines are shortened through the queue's own setting; the test waits
@@ -50,11 +57,13 @@
 #include "lists/DragCarrier.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "lists/List_BoxClass.h"
+#include "menus/MenuItems.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
 #include "midi/SysexMessages.h"
 #include "midi/TransmitWindow.h"
 #include "params/QvzVirCont.h"
+#include "program/ModelHold.h"
 #include "program/VX_Program.h"
 #include "state/IniFiles.h"
 #include "support/NameTyping.h"
@@ -89,7 +98,7 @@ using Declaration_Module::FormatPrg;
 
 // ---- What a sequence is made of ----------------------------------------------
 
-enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData, CloseTransmit, Quit };
+enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData, CloseTransmit, Quit, ModelSwitch };
 
 // The quit step's answer to the question about the writes in line.
 enum QuitAnswer { kQuitWaiting = 0, kQuitNow = 1, kQuitCancelled = 2 };
@@ -166,6 +175,7 @@ const char* actName(Act a)
     case Act::UseLoadedData: return "use-loaded-data";
     case Act::CloseTransmit: return "close-transmit";
     case Act::Quit: return "quit";
+    case Act::ModelSwitch: return "model-switch";
     }
     return "?";
 }
@@ -300,7 +310,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             Act act;
             int weight;
         };
-        const std::array<Weighted, 14> table{{{Act::UseLoadedData, manager ? 6 : 0},
+        const std::array<Weighted, 16> table{{{Act::UseLoadedData, manager ? 6 : 0},
                                                {Act::Pick, 12},
                                                {Act::Paste, 16},
                                                {Act::Initialise, 7},
@@ -314,7 +324,8 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
                                                {Act::PlugIn, plugged ? 0 : 14},
                                                {Act::Wait, 6},
                                                {Act::CloseTransmit, plugged ? 3 : 0},
-                                               {Act::Quit, plugged ? 3 : 0}}};
+                                               {Act::Quit, plugged ? 3 : 0},
+                                               {Act::ModelSwitch, 4}}};
         int total = 0;
         for (const Weighted& w : table)
             total += leftOut(actName(w.act)) ? 0 : w.weight;
@@ -330,7 +341,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
         }
         s.manager = manager && s.act != Act::WriteProgram && s.act != Act::Knob && s.act != Act::Receive
                     && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && s.act != Act::CloseTransmit
-                    && dice.chance(50);
+                    && s.act != Act::ModelSwitch && dice.chance(50);
         switch (s.act) {
         case Act::UseLoadedData:
             s.manager = true;
@@ -490,6 +501,8 @@ private:
         for (std::size_t n = 0; n < 300; ++n) {
             synth().programs[n].SetData(mirror(n));
             m_expected[n] = mirror(n);
+            m_wanted[n] = mirror(n);
+            m_mayHold[n] = {mirror(n)};
         }
         m_written.fill(Written{});
         // What the synthesizer hears after an answer went late: the device
@@ -553,6 +566,7 @@ private:
     }
     void pressRow(int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        m_clicked.set(static_cast<std::size_t>(row));
         const QPoint at = rowCentre(row);
         QWidget& port = *list().viewport();
         hands::mouse(port, QEvent::MouseButtonPress, at, button, button, modifiers);
@@ -565,6 +579,7 @@ private:
             pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
         m_rig->settle();
         takeLostAtQuit();
+        takenFromSynth();
     }
     // A click on the first row and a Shift-click on the last. A pick held
     // while writes were in line selects its one row when they end: the user
@@ -615,9 +630,28 @@ private:
     void wrote(int n, const Block& record)
     {
         const auto s = static_cast<std::size_t>(n);
-        m_expected[s] = record;
+        // The lists hold what the model selected can hold.
+        m_expected[s] = heldTo(record, state().synth.VX_ARC);
         m_lostAtQuit.reset(s);
         m_written[s] = Written{m_messagesAtStep, !m_plugged, static_cast<int>(m_stepIndex) + 1};
+        m_wanted[s] = m_expected[s];
+        m_transmitted[s].reset();
+        m_mayHold[s].push_back(m_expected[s]);
+        m_mayHold[s].push_back(heldTo(m_expected[s], false));
+    }
+
+    static Block heldTo(const Block& record, bool arc)
+    {
+        VX_Program p;
+        p.SetData(record);
+        return heldToModel(p, arc).GetData();
+    }
+
+    // The program the user wants at slot n, as either model holds it.
+    bool wantedThere(std::size_t n, const Block& program) const
+    {
+        return program == m_wanted[n] || program == heldTo(m_wanted[n], false)
+               || (m_transmitted[n] && program == *m_transmitted[n]);
     }
 
     static Block renamed(const Block& record, const std::string& name, std::int64_t category)
@@ -754,6 +788,9 @@ private:
         case Act::Quit:
             quitAndStartAgain(s);
             break;
+        case Act::ModelSwitch:
+            switchModel();
+            break;
         }
         m_rig->settle();
     }
@@ -768,6 +805,12 @@ private:
         m_lateRule = LateRule::AtInquiry;
         m_inquiriesWhileLate = 0;
         m_dumpsAfterInquiry = 0;
+        // The lists' programs go out as they are: after a model switch the
+        // synthesizer takes them, or keeps its own where the window closed first.
+        for (std::size_t n = 200; n < 300; ++n) {
+            m_transmitted[n] = heldTo(mirror(n), state().synth.VX_ARC);
+            m_mayHold[n].push_back(*m_transmitted[n]);
+        }
         if (!m_rig->menuBar().choose("MIDITransmitUserBank201300")
             || !sim::processUntil([] { return sim::WindowRig::openWindow<M_TRN>() != nullptr; })) {
             fail("MIDI > Transmit User Bank opened no transmit window");
@@ -872,10 +915,12 @@ private:
             m_rig->outside.popups.answers = {BankListPlans::kRename};
             pressRow(row, Qt::RightButton);
         } else {
+            m_clicked.set(static_cast<std::size_t>(row));
             hands::doubleClick(*list().viewport(), rowCentre(row));
         }
         m_rig->settle();
         takeLostAtQuit();
+        takenFromSynth();
         renwin* dialog = sim::WindowRig::openWindow<renwin>();
         if (!dialog) {
             fail("double-click on " + FormatPrg(row) + " opened no rename dialog");
@@ -883,9 +928,9 @@ private:
         }
         const std::string name = "REN " + std::to_string(m_stepIndex + 1) + "-" + FormatPrg(row);
         typeName(*dialog->EText, QString::fromStdString(name));
-        VX_Program before;
-        before.SetData(m_expected[static_cast<std::size_t>(row)]);
-        const std::int64_t category = before.category();
+        // The category the dialog shows (after a model switch the row may
+        // have taken the synthesizer's program since it opened).
+        const std::int64_t category = dialog->categX;
         if (dialog->EText->text().toStdString() != name)
             fail("the rename field took \"" + dialog->EText->text().toStdString() + "\"");
         dialog->PushButton2->click();
@@ -944,9 +989,14 @@ private:
         // replaced only where the user was told the synthesizer lacks it.
         for (std::size_t n = 0; n < 300; ++n) {
             const Block now = mirror(n);
+            // What the user last wrote there in the other model is no surprise.
+            const bool wanted = wantedThere(n, now);
+            m_wanted[n] = synth().programs[n].GetData();
+            m_transmitted[n].reset();
+            m_mayHold[n].push_back(m_wanted[n]);
             if (now == m_expected[n])
                 continue;
-            if (!excused(static_cast<int>(n))) {
+            if (!wanted && !excused(static_cast<int>(n))) {
                 fail("the receive replaced " + FormatPrg(static_cast<std::int64_t>(n)) + ", written at step "
                      + std::to_string(m_written[n].step) + ", without a word");
             }
@@ -956,6 +1006,30 @@ private:
             m_written[n] = Written{messages().messages.size(), false, -1};
         // An unconfirmed write the receive replaced was named in a message
         // the check above counted; the slots start afresh.
+    }
+
+    // The other model from its menu: its own bank comes into the lists, the
+    // one left is kept as the user left it.
+    void switchModel()
+    {
+        const bool arc = state().synth.VX_ARC;
+        const bool writing = queue().isWriting();
+        if (!m_rig->menuBar().choose(arc ? MenuEditNames::kModelVortalux : MenuEditNames::kModelVortaluxARC)
+            || state().synth.VX_ARC == arc) {
+            fail("the model menu did not switch the model");
+            return;
+        }
+        m_rig->settle();
+        if (m_otherExpected) {
+            std::swap(m_expected, *m_otherExpected);
+        } else {
+            m_otherExpected = m_expected;
+            m_expected = currentBank();
+        }
+        // A pick held in the lists left is dropped: the program current at
+        // the switch stays.
+        if (writing)
+            m_current = static_cast<int>(state().editor.CUR_PRG);
     }
 
     void turnKnob(int delta)
@@ -1133,8 +1207,23 @@ private:
                 takeLostAtQuit(n);
     }
 
+    // A click on a row takes the synthesizer's program there into the lists
+    // (as it holds it, or held to the model selected): after a model switch
+    // that may be the user's program of the other model.
+    void takenFromSynth()
+    {
+        const bool arc = state().synth.VX_ARC;
+        for (std::size_t n = 0; n < 300; ++n) {
+            const Block there = synth().programs[n].GetData();
+            if (m_clicked.test(n) && mirror(n) != m_expected[n] && wantedThere(n, there)
+                && (mirror(n) == there || mirror(n) == heldTo(there, arc)))
+                m_expected[n] = mirror(n);
+        }
+    }
+
     void checkLists(const std::string& when)
     {
+        takenFromSynth();
         int reported = 0;
         for (std::size_t n = 0; n < 300; ++n) {
             if (mirror(n) == m_expected[n])
@@ -1200,11 +1289,17 @@ private:
             fail("the current program at the end is " + FormatPrg(state().editor.CUR_PRG) + ", not "
                  + FormatPrg(*m_current) + " the user chose last");
         for (std::size_t n = 0; n < 300; ++n) {
-            if (mirror(n) == synth().programs[n].GetData() || excused(static_cast<int>(n)))
+            const Block held = synth().programs[n].GetData();
+            if (std::find(m_mayHold[n].begin(), m_mayHold[n].end(), held) == m_mayHold[n].end())
+                fail("the synthesizer holds at " + FormatPrg(static_cast<std::int64_t>(n)) + " "
+                     + synth().programs[n].shownName() + ", which the user never wrote there");
+            if (wantedThere(n, held) || excused(static_cast<int>(n)))
                 continue;
-            fail("the lists and the synthesizer differ at " + FormatPrg(static_cast<std::int64_t>(n)) + " ("
-                 + state().bank.EVL_PROG[n].shownName() + " / " + synth().programs[n].shownName()
-                 + "), written at step " + std::to_string(m_written[n].step) + ", and no message named it");
+            VX_Program wanted;
+            wanted.SetData(m_wanted[n]);
+            fail("the synthesizer holds at " + FormatPrg(static_cast<std::int64_t>(n)) + " "
+                 + synth().programs[n].shownName() + ", not " + wanted.shownName() + " written at step "
+                 + std::to_string(m_written[n].step) + ", and no message named it");
         }
         // Quit, answered Yes, writes the bank file.
         const Bank lists = currentBank();
@@ -1231,6 +1326,12 @@ private:
                 break;
             }
         }
+        if (m_otherExpected) {
+            const auto other = QXR_FileL_Module::readAllDataFile(
+                sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(!arc))));
+            if (!other || *other != std::vector<Block>(m_otherExpected->begin(), m_otherExpected->end()))
+                fail("the bank file of the model left differs from its lists");
+        }
     }
 
     struct KnobEdit {
@@ -1246,6 +1347,11 @@ private:
     P_BANK* m_manager = nullptr;
     bool m_inManager = false; // the step acts in the bank manager's list
     Bank m_expected;
+    std::optional<Bank> m_otherExpected; // the lists of the model not selected, once it was left
+    std::bitset<300> m_clicked;          // rows the user clicked
+    std::array<std::optional<Block>, 300> m_transmitted; // sent by TRANSMIT since the slot's last write
+    Bank m_wanted;                       // what the user wants the synthesizer to hold, either model
+    std::array<std::vector<Block>, 300> m_mayHold; // what the synthesizer may hold at each slot
     std::array<Written, 300> m_written;
     std::optional<KnobEdit> m_knob;
     std::optional<int> m_current;                     // the program the user made current last

@@ -18,20 +18,27 @@
 #include "editor/EditX.h"
 #include "editor/Group_Class.h"
 #include "editor/IntroCon.h"
+#include "files/ProgramFiles.h"
 #include "library/WriteProgram.h"
 #include "lists/BankListPlans.h"
 #include "lists/List_BoxClass.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "midi/DUMP_Class.h"
+#include "menus/MenuItems.h"
 #include "params/QvzVirCont.h"
+#include "program/ModelHold.h"
 #include "program/VX_Program.h"
+#include "state/IniFiles.h"
 #include "support/NameTyping.h"
+#include "support/ProgramRuns.h"
 #include "support/UserHands.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 
@@ -339,6 +346,122 @@ INSTANTIATE_TEST_SUITE_P(
                       RenameWay{"BankManagerMenuWhileAPasteWaits", true, true, true, false},
                       RenameWay{"BankManagerDoubleClickWithUseLoadedData", true, false, false, true}),
     [](const ::testing::TestParamInfo<RenameWay>& info) { return std::string(info.param.name); });
+
+// ---- A model switch while writes wait ------------------------------------------
+
+struct SwitchWhileWriting {
+    const char* name;
+    int swallowed;                 // the n-th acknowledgement is never sent (0: none)
+    std::vector<int> notConfirmed; // the programs of the model left the user is told of
+};
+
+void PrintTo(const SwitchWhileWriting& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
+class ModelSwitchWhileWriting : public ::testing::TestWithParam<SwitchWhileWriting> {};
+
+// On the Vortalux ARC a paste of 011-015 at 101 waits for its acknowledgements,
+// a Write Program to 151 and a rename of 061 wait behind it; the user selects
+// the Vortalux; the acknowledgements come. The synthesizer gets what the user
+// wrote on the ARC, held to the Vortalux as it leaves, and never a program of
+// the Vortalux bank; the Vortalux lists stay as they were; the ARC bank file
+// and the ARC lists, once selected again, keep every write.
+TEST_P(ModelSwitchWhileWriting, TheSynthesizerGetsWhatTheUserWroteInTheModelLeft)
+{
+    const SwitchWhileWriting& c = GetParam();
+    Session s;
+    ASSERT_TRUE(s.rig.online);
+    ASSERT_TRUE(s.state().synth.VX_ARC);
+    std::array<Block, 300> old;
+    for (std::size_t n = 0; n < 300; ++n)
+        old[n] = s.synth().programs[n].GetData();
+    s.synth().options.swallowAcknowledgement = c.swallowed;
+    s.pasteThatWaits();
+    s.writeProgram(kWrittenTo);
+    s.renameInEditorPane(kRenamed);
+    s.quiet();
+    std::array<Block, 300> arcLists;
+    for (int n = 0; n < 300; ++n)
+        arcLists[static_cast<std::size_t>(n)] = s.mirror(n);
+    std::vector<std::string> arcNamed;
+    for (const int n : c.notConfirmed)
+        arcNamed.push_back(s.named(n));
+    ASSERT_EQ(s.synth().storedOrder, std::vector<int>{kPastedAt});
+
+    ASSERT_TRUE(s.rig.choose(MenuEditNames::kModelVortalux));
+    ASSERT_FALSE(s.state().synth.VX_ARC);
+    std::array<Block, 300> vortaluxLists;
+    for (int n = 0; n < 300; ++n)
+        vortaluxLists[static_cast<std::size_t>(n)] = s.mirror(n);
+    const Block shown = s.state().editor.EVL_EDIT.GetData();
+    s.finishWrites();
+
+    // Every slot written on the ARC holds the user's program, or, where the
+    // user was told, its own old one; no other slot changed.
+    std::vector<int> written{kRenamed, kWrittenTo};
+    for (int k = 0; k < kCopiedLast - kCopiedFirst + 1; ++k)
+        written.push_back(kPastedAt + k);
+    for (int n = 0; n < 300; ++n) {
+        const auto slot = static_cast<std::size_t>(n);
+        const Block now = s.synth().programs[slot].GetData();
+        const bool wasWritten = std::find(written.begin(), written.end(), n) != written.end();
+        const bool told = std::find(c.notConfirmed.begin(), c.notConfirmed.end(), n) != c.notConfirmed.end();
+        VX_Program user;
+        user.SetData(arcLists[slot]);
+        if (wasWritten && now == heldToModel(user, false).GetData())
+            continue;
+        EXPECT_TRUE(now == old[slot] && (told || !wasWritten))
+            << Declaration_Module::FormatPrg(n) << " holds " << s.synth().programs[slot].shownName()
+            << (now == vortaluxLists[slot] ? ", the Vortalux bank's" : "");
+    }
+    for (int n = 0; n < 300; ++n)
+        EXPECT_EQ(s.mirror(n), vortaluxLists[static_cast<std::size_t>(n)]) << "the Vortalux lists at " << n;
+    EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), shown) << "nothing of the ARC lists became current";
+
+    // Told once, of the ARC's programs, or not at all.
+    if (c.notConfirmed.empty()) {
+        EXPECT_TRUE(s.messages().messages.empty());
+    } else {
+        ASSERT_EQ(s.messages().messages.size(), 1u);
+        const std::string& told = s.messages().messages.front();
+        for (const std::string& line : arcNamed)
+            EXPECT_NE(told.find(line + " (Vortalux ARC bank)"), std::string::npos) << line << " in: " << told;
+        for (std::size_t k = 0; k < c.notConfirmed.size(); ++k) {
+            if (s.named(c.notConfirmed[k]) != arcNamed[k]) {
+                EXPECT_EQ(told.find(s.named(c.notConfirmed[k])), std::string::npos)
+                    << "the Vortalux program is not named: " << told;
+            }
+        }
+    }
+
+    // Both bank files, and the ARC lists selected again, keep what the user did.
+    const auto bankFile = [&](bool arc) {
+        return QXR_FileL_Module::readAllDataFile(
+                   sim::fileBytes(s.rig.outside.settingsFile(App_Module::Data_File_Name(arc))))
+            .value_or(std::vector<Block>{});
+    };
+    ASSERT_TRUE(s.rig.choose(MenuEditNames::kModelVortaluxARC));
+    const std::vector<Block> arcFile = bankFile(true);
+    const std::vector<Block> vortaluxFile = bankFile(false);
+    ASSERT_EQ(arcFile.size(), 300u);
+    ASSERT_EQ(vortaluxFile.size(), 300u);
+    for (int n = 0; n < 300; ++n) {
+        const auto slot = static_cast<std::size_t>(n);
+        EXPECT_EQ(arcFile[slot], arcLists[slot]) << "the ARC bank file at " << n;
+        EXPECT_EQ(s.mirror(n), arcLists[slot]) << "the ARC lists at " << n;
+        EXPECT_EQ(vortaluxFile[slot], vortaluxLists[slot]) << "the Vortalux bank file at " << n;
+    }
+    EXPECT_EQ(s.name(kRenamed), kNewName.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BankLists, ModelSwitchWhileWriting,
+    ::testing::Values(SwitchWhileWriting{"AcknowledgementsSlow", 0, {}},
+                      SwitchWhileWriting{"PasteAcknowledgementSwallowed", 2, {101, 102, 103, 104}},
+                      SwitchWhileWriting{"RenameAcknowledgementSwallowed", 7, {kRenamed}}),
+    [](const ::testing::TestParamInfo<SwitchWhileWriting>& info) { return std::string(info.param.name); });
 
 // ---- Writes of one go through the queue ---------------------------------------
 
