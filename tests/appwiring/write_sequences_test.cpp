@@ -14,7 +14,13 @@
 //     while the synthesizer's port was gone: off-line writes change the
 //     lists only, and TRANSMIT sends them later);
 //   - a knob edit is still in the edit program (and the synthesizer's edit
-//     buffer) while the user has done nothing else since;
+//     buffer) while the user has done nothing else since, and so is a whole
+//     program the user put there (Edit > Paste Program, a timbre template,
+//     both after a pick that may wait for the writes, or the program the
+//     Write Program dialog showed when it was left open across a run's end
+//     and cancelled);
+//   - the Write Program dialog writes what the editor showed when it opened
+//     (the late answer to its request for the edit buffer aside);
 //   - the bank file the quit writes equals the lists.
 // Deadlines are shortened through the queue's own setting; the test waits
 // for conditions, never for a time.
@@ -29,6 +35,7 @@
 
 #include "support/WindowRig.h"
 
+#include "bankmanager/BankLista_cont.h"
 #include "bankmanager/P_BANK.h"
 #include "controls/QvzBut.h"
 #include "controls/LedChecks.h"
@@ -52,6 +59,8 @@
 #include "support/NameTyping.h"
 #include "support/ProgramRuns.h"
 #include "support/UserHands.h"
+#include "templates/TemplateGridCont.h"
+#include "templates/Templates_Win.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +88,12 @@ using Declaration_Module::FormatPrg;
 
 // ---- What a sequence is made of ----------------------------------------------
 
-enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData };
+enum class Act {
+    Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData,
+    WriteOpen,      // WRITE, the dialog left open until the writes in line end, then OK to a slot (b 0) or Cancel
+    PasteProgram,   // row c clicked, Edit > Copy Program, row a clicked (a pick), Edit > Paste Program
+    TimbreTemplate, // row a clicked (a pick), a timbre template (row b of bank 2's) into the edit program
+};
 
 enum class Fault {
     None,
@@ -151,6 +165,9 @@ const char* actName(Act a)
     case Act::PlugIn: return "plug-in";
     case Act::Wait: return "wait-for-writes";
     case Act::UseLoadedData: return "use-loaded-data";
+    case Act::WriteOpen: return "write-program-open";
+    case Act::PasteProgram: return "paste-program";
+    case Act::TimbreTemplate: return "timbre-template";
     }
     return "?";
 }
@@ -198,6 +215,9 @@ struct Step {
         case Act::Drop: s << " " << b << " at " << FormatPrg(a); break;
         case Act::Rename: s << " " << FormatPrg(a); break;
         case Act::WriteProgram: s << " to " << FormatPrg(a); break;
+        case Act::WriteOpen: s << (b == 0 ? ", OK to " + FormatPrg(a) : std::string(", Cancel")); break;
+        case Act::PasteProgram: s << " (copied at " << FormatPrg(c) << ") after a pick of " << FormatPrg(a); break;
+        case Act::TimbreTemplate: s << " " << b << " after a pick of " << FormatPrg(a); break;
         case Act::Knob: s << " " << (b > 0 ? "+" : "") << b; break;
         default: break;
         }
@@ -278,7 +298,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             Act act;
             int weight;
         };
-        const std::array<Weighted, 13> table{{{Act::UseLoadedData, manager ? 6 : 0},
+        const std::array<Weighted, 16> table{{{Act::UseLoadedData, manager ? 6 : 0},
                                                {Act::Pick, 12},
                                                {Act::Paste, 16},
                                                {Act::Initialise, 7},
@@ -290,7 +310,10 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
                                                {Act::Knob, 9},
                                                {Act::Unplug, plugged ? 3 : 0},
                                                {Act::PlugIn, plugged ? 0 : 14},
-                                               {Act::Wait, 6}}};
+                                               {Act::Wait, 6},
+                                               {Act::WriteOpen, 5},
+                                               {Act::PasteProgram, 5},
+                                               {Act::TimbreTemplate, 4}}};
         int total = 0;
         for (const Weighted& w : table)
             total += leftOut(actName(w.act)) ? 0 : w.weight;
@@ -305,7 +328,8 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             roll -= w.weight;
         }
         s.manager = manager && s.act != Act::WriteProgram && s.act != Act::Knob && s.act != Act::Receive
-                    && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && dice.chance(50);
+                    && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && s.act != Act::WriteOpen
+                    && s.act != Act::PasteProgram && s.act != Act::TimbreTemplate && dice.chance(50);
         switch (s.act) {
         case Act::UseLoadedData:
             s.manager = true;
@@ -341,6 +365,18 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
         case Act::Knob:
             s.b = dice.between(1, 6) * (dice.chance(50) ? 1 : -1);
             break;
+        case Act::WriteOpen:
+            s.a = someRow(dice);
+            s.b = dice.chance(30) ? 1 : 0;
+            break;
+        case Act::PasteProgram:
+            s.a = someRow(dice);
+            s.c = someRow(dice);
+            break;
+        case Act::TimbreTemplate:
+            s.a = someRow(dice);
+            s.b = dice.between(0, 4);
+            break;
         case Act::Unplug:
             plugged = false;
             break;
@@ -351,7 +387,8 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             break;
         }
         const bool writes = s.act == Act::Paste || s.act == Act::Initialise || s.act == Act::Exchange
-                            || s.act == Act::Drop || s.act == Act::Rename || s.act == Act::WriteProgram;
+                            || s.act == Act::Drop || s.act == Act::Rename || s.act == Act::WriteProgram
+                            || (s.act == Act::WriteOpen && s.b == 0);
         std::vector<Fault> kinds;
         for (const Fault f : {Fault::AckSwallowed, Fault::DumpLost, Fault::LateBeforeDeadline, Fault::LateAtInquiry,
                               Fault::LateAfterInquiry})
@@ -405,6 +442,7 @@ public:
                           << " messages\n";
             checkLists("after step " + std::to_string(i + 1));
             checkKnob("after step " + std::to_string(i + 1));
+            checkEdit("after step " + std::to_string(i + 1));
         }
         finish();
         return m_failures;
@@ -589,6 +627,8 @@ private:
         m_messagesAtStep = messages().messages.size();
         m_inManager = s.manager;
         armFault(s);
+        if (s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && s.act != Act::UseLoadedData)
+            m_edit.reset();
         switch (s.act) {
         case Act::UseLoadedData:
             if (s.a == 0) {
@@ -675,7 +715,6 @@ private:
             m_knob.reset();
             m_current.reset();
             writeProgram(s.a);
-            m_current = s.a;
             break;
         case Act::Receive:
             m_knob.reset();
@@ -701,8 +740,66 @@ private:
         case Act::Wait:
             drainWrites();
             break;
+        case Act::WriteOpen:
+            m_knob.reset();
+            m_current.reset();
+            writeProgram(s.a, true, s.b == 1);
+            break;
+        case Act::PasteProgram:
+        case Act::TimbreTemplate:
+            m_knob.reset();
+            editAfterAPick(s);
+            break;
         }
         m_rig->settle();
+    }
+
+    // A click on row a, then the step's edit of the whole edit program. A
+    // pick the click left waiting for the writes in line no longer acts
+    // after it, and the edit stays while the user does nothing else.
+    void editAfterAPick(const Step& s)
+    {
+        Block copied;
+        if (s.act == Act::PasteProgram) {
+            // What the editor shows then is copied (a pick held for the
+            // writes leaves it as it was).
+            pickRows(s.c);
+            if (!m_rig->choose("EditCopyProgram"))
+                fail("Edit > Copy Program was not taken");
+            copied = state().editor.EVL_EDIT.GetData();
+        }
+        pickRows(s.a);
+        if (s.act == Act::PasteProgram) {
+            if (!m_rig->choose("EditPasteProgram"))
+                fail("Edit > Paste Program was not taken");
+            if (state().editor.EVL_EDIT.GetData() != copied)
+                fail("Edit > Paste Program did not put " + FormatPrg(s.c) + " into the editor");
+        } else if (!timbreTemplate(s.b)) {
+            return;
+        }
+        m_rig->settle();
+        m_current = static_cast<int>(state().editor.CUR_PRG);
+        m_edit = EditKept{state().editor.EVL_EDIT.GetData(), m_plugged};
+    }
+
+    // Templates > Timbre Templates, loaded from bank 2, a click on the
+    // timbre A picture of the row'th row in view: timbre A of that program
+    // into the edit program's.
+    bool timbreTemplate(int row)
+    {
+        if (!m_rig->choose("TemplatesTimbreTemplates"))
+            fail("Templates > Timbre Templates was not taken");
+        auto* w = sim::WindowRig::openWindow<Templates_Win>();
+        if (!w) {
+            fail("no timbre templates window");
+            return false;
+        }
+        m_rig->outside.popups.answers = {Templates_Win::kFromBank2};
+        hands::click(*w->ButLoad, {5, 5});
+        m_rig->settle();
+        const int y = int(row * w->TGrid->RowHeight + w->TGrid->RowHeight / 2);
+        hands::click(*w->TGrid, QPoint(60, y));
+        return true;
     }
 
     void rename(int row, bool byMenu)
@@ -732,7 +829,10 @@ private:
         wrote(row, renamed(m_expected[static_cast<std::size_t>(row)], name, category));
     }
 
-    void writeProgram(int slot)
+    // WRITE, a name typed, the slot's row clicked, OK; left open, the dialog
+    // waits until the writes in line have ended first, then is OK'd or
+    // cancelled.
+    void writeProgram(int slot, bool leftOpen = false, bool cancel = false)
     {
         hands::clickMiddle(*m_rig->editor().QvzButW());
         // The dialog opens when the edit buffer has come, or after the request's time-out.
@@ -743,8 +843,26 @@ private:
             fail("WRITE opened no Write Program dialog");
             return;
         }
+        // What the editor shows as the dialog opens is what it writes. When
+        // the edit buffer did not come in time, the dialog opened on what
+        // the editor held, and the late dump replaces it.
+        const Block shown = state().editor.EVL_EDIT.GetData();
+        const bool timedOut = std::any_of(messages().messages.begin() + std::ptrdiff_t(m_messagesAtStep),
+                                          messages().messages.end(),
+                                          [](const std::string& m) { return m == "Check connection."; });
+        if (leftOpen)
+            drainWrites();
         m_rig->settle();
         writesnd& dialog = *sim::WindowRig::openWindow<writesnd>();
+        if (!timedOut && state().editor.EVL_EDIT.GetData() != shown)
+            fail("the edit program shown in the Write Program dialog was replaced while it was open");
+        if (cancel) {
+            dialog.scl->click();
+            m_rig->settle();
+            m_current = static_cast<int>(state().editor.CUR_PRG);
+            m_edit = EditKept{state().editor.EVL_EDIT.GetData(), m_plugged};
+            return;
+        }
         WriteProgContainer& panel = *dialog.WriteProg;
         const std::string name = "WR " + std::to_string(m_stepIndex + 1) + "-" + FormatPrg(slot);
         typeName(*panel.sper, QString::fromStdString(name));
@@ -753,11 +871,11 @@ private:
         hands::click(*panel.PRG_LIST->viewport(), panel.PRG_LIST->visualItemRect(item).center());
         if (panel.PRG_LIST->ListIndex() != slot)
             fail("the click in the Write Program dialog chose " + std::to_string(panel.PRG_LIST->ListIndex()));
-        // What the dialog shows is what it writes.
-        const Block written = renamed(state().editor.EVL_EDIT.GetData(), name, panel.categX);
+        const Block written = renamed(timedOut ? state().editor.EVL_EDIT.GetData() : shown, name, panel.categX);
         dialog.oks->click();
         m_rig->settle();
         wrote(slot, written);
+        m_current = slot;
     }
 
     void receive()
@@ -1003,6 +1121,21 @@ private:
         }
     }
 
+    void checkEdit(const std::string& when)
+    {
+        if (!m_edit)
+            return;
+        if (state().editor.EVL_EDIT.GetData() != m_edit->record) {
+            fail("the edit program the user made (" + m_edit->name() + ") was replaced " + when + " by "
+                 + state().editor.EVL_EDIT.shownName());
+            m_edit.reset();
+        } else if (m_edit->sent && m_plugged && synth().editBuffer.GetData() != m_edit->record) {
+            fail("the edit program the user made (" + m_edit->name() + ") was replaced on the synthesizer " + when
+                 + " by " + synth().editBuffer.shownName());
+            m_edit.reset();
+        }
+    }
+
     void finish()
     {
         m_stepIndex = m_steps.size();
@@ -1011,6 +1144,7 @@ private:
         checkUnplugged();
         checkLists("at the end");
         checkKnob("at the end");
+        checkEdit("at the end");
         // The user's last choice of program stands: a pick (held while
         // writes were in line) or the slot of a Write Program.
         if (m_current && state().editor.CUR_PRG != *m_current)
@@ -1049,6 +1183,17 @@ private:
         std::int64_t value;
         bool sent; // the synthesizer's port was there to hear it
     };
+    // A whole edit program the user made, and whether the port was there.
+    struct EditKept {
+        Block record;
+        bool sent;
+        std::string name() const
+        {
+            VX_Program p;
+            p.SetData(record);
+            return p.shownName();
+        }
+    };
 
     std::uint64_t m_seed;
     std::vector<Step> m_steps;
@@ -1059,6 +1204,7 @@ private:
     Bank m_expected;
     std::array<Written, 300> m_written;
     std::optional<KnobEdit> m_knob;
+    std::optional<EditKept> m_edit;
     std::optional<int> m_current;                     // the program the user made current last
     std::optional<std::size_t> m_unconfirmedAtUnplug; // messages of programs not confirmed when the port went
     std::size_t m_stepIndex = 0;
