@@ -1,7 +1,9 @@
 // Random sequences of the user's steps and the synthesizer's faults over the
 // program itself. Each sequence is made from a seed: picks, pastes,
-// initialises, exchanges, drops, renames, Write Program, receives, knob edits,
-// the synthesizer's port unplugged and plugged in again; and, armed before a
+// initialises, exchanges, drops, renames, Write Program (also left open while
+// the writes in line end, then OK or Cancel), receives, knob edits, Edit >
+// Paste Program and a timbre template after a pick, the synthesizer's port
+// unplugged and plugged in again; and, armed before a
 // step, an acknowledgement swallowed, a dump lost on its way in, or an answer
 // late (let go before the dump's deadline, at the device inquiry that follows
 // it, or only after the inquiry's own deadline). The test keeps its own
@@ -91,6 +93,8 @@ using Declaration_Module::FormatPrg;
 enum class Act {
     Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData,
     WriteOpen,      // WRITE, the dialog left open until the writes in line end, then OK to a slot (b 0) or Cancel
+    // With nothing in line, both paste rows c and c + 1 at a - 1 first, their
+    // acknowledgements held until the edit is made:
     PasteProgram,   // row c clicked, Edit > Copy Program, row a clicked (a pick), Edit > Paste Program
     TimbreTemplate, // row a clicked (a pick), a timbre template (row b of bank 2's) into the edit program
 };
@@ -217,7 +221,7 @@ struct Step {
         case Act::WriteProgram: s << " to " << FormatPrg(a); break;
         case Act::WriteOpen: s << (b == 0 ? ", OK to " + FormatPrg(a) : std::string(", Cancel")); break;
         case Act::PasteProgram: s << " (copied at " << FormatPrg(c) << ") after a pick of " << FormatPrg(a); break;
-        case Act::TimbreTemplate: s << " " << b << " after a pick of " << FormatPrg(a); break;
+        case Act::TimbreTemplate: s << " " << b << " after a pick of " << FormatPrg(a) << " (" << FormatPrg(c) << ")"; break;
         case Act::Knob: s << " " << (b > 0 ? "+" : "") << b; break;
         default: break;
         }
@@ -376,6 +380,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
         case Act::TimbreTemplate:
             s.a = someRow(dice);
             s.b = dice.between(0, 4);
+            s.c = someRow(dice);
             break;
         case Act::Unplug:
             plugged = false;
@@ -756,9 +761,29 @@ private:
 
     // A click on row a, then the step's edit of the whole edit program. A
     // pick the click left waiting for the writes in line no longer acts
-    // after it, and the edit stays while the user does nothing else.
+    // after it, and the edit stays while the user does nothing else. When
+    // nothing is in line, the step writes first what the pick waits for:
+    // rows c and c + 1 pasted at a - 1 (so a is written, and is not the row
+    // the paste made current), their acknowledgements kept back by the
+    // synthesizer until the edit is made (not while a fault armed earlier
+    // waits for a dump to hit: its deadline must stay within reach).
     void editAfterAPick(const Step& s)
     {
+        const SimSynth::Options& o = synth().options;
+        const bool faultAhead = o.loseDump > synth().programDumpsSent()
+                                || o.swallowAcknowledgement > synth().counters.programDumps
+                                || o.lateAcknowledgement > synth().counters.programDumps;
+        const bool hold = m_plugged && !queue().isWriting() && synth().lateAnswers() == 0 && !faultAhead;
+        if (hold) {
+            synth().options.holdAcknowledgements = true;
+            queue().setGraceMs(sim::kAcknowledgementGraceForTests);
+            Step paste;
+            paste.act = Act::Paste;
+            paste.a = s.a > 0 ? std::min(s.a - 1, 298) : 1;
+            paste.b = 2;
+            paste.c = std::min(s.c, 298);
+            perform(paste);
+        }
         Block copied;
         if (s.act == Act::PasteProgram) {
             // What the editor shows then is copied (a pick held for the
@@ -774,32 +799,36 @@ private:
                 fail("Edit > Paste Program was not taken");
             if (state().editor.EVL_EDIT.GetData() != copied)
                 fail("Edit > Paste Program did not put " + FormatPrg(s.c) + " into the editor");
-        } else if (!timbreTemplate(s.b)) {
-            return;
+        } else {
+            timbreTemplate(s.b);
         }
         m_rig->settle();
         m_current = static_cast<int>(state().editor.CUR_PRG);
         m_edit = EditKept{state().editor.EVL_EDIT.GetData(), m_plugged};
+        if (hold) {
+            synth().options.holdAcknowledgements = false;
+            synth().releaseAcknowledgements();
+            queue().setGraceMs(sequenceGraceMs());
+        }
     }
 
     // Templates > Timbre Templates, loaded from bank 2, a click on the
     // timbre A picture of the row'th row in view: timbre A of that program
     // into the edit program's.
-    bool timbreTemplate(int row)
+    void timbreTemplate(int row)
     {
         if (!m_rig->choose("TemplatesTimbreTemplates"))
             fail("Templates > Timbre Templates was not taken");
         auto* w = sim::WindowRig::openWindow<Templates_Win>();
         if (!w) {
             fail("no timbre templates window");
-            return false;
+            return;
         }
         m_rig->outside.popups.answers = {Templates_Win::kFromBank2};
         hands::click(*w->ButLoad, {5, 5});
         m_rig->settle();
         const int y = int(row * w->TGrid->RowHeight + w->TGrid->RowHeight / 2);
         hands::click(*w->TGrid, QPoint(60, y));
-        return true;
     }
 
     void rename(int row, bool byMenu)
