@@ -147,7 +147,7 @@ bool P_BANK::Bank_EditProgramFromBank()
     ProgramParts app = *m_services.program;
     // A copy: showing it must not reach into what is being sent.
     const VX_Program program = app.bank.EVL_PROG[static_cast<std::size_t>(n)];
-    program.Send_To_Edit(true, dumpRoute(app, *m_services.sender), app.editor.EVL_EDIT, *m_services.display);
+    app.editor.sendEdit(program, true, dumpRoute(app, *m_services.sender), *m_services.display);
     handOverToEditor();
     return true;
 }

@@ -17,7 +17,7 @@ void ProgramRenameHost::applyRename(const RenameRequest& request)
         VX_Program& edit = m_app.editor.EVL_EDIT;
         edit.SetNameText(request.name);
         edit.SetCat(request.category);
-        edit.Send_To_Edit(true, dumpRoute(m_app, m_sender), m_app.editor.EVL_EDIT, m_display);
+        m_app.editor.sendEdit(edit, true, dumpRoute(m_app, m_sender), m_display);
         return;
     }
     if (request.mode == "BN") {

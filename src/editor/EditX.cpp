@@ -439,10 +439,10 @@ void EditX::groupMenu(std::int64_t group, QWidget& panel, std::int64_t x, std::i
     case GroupMenu::kCopyTimbreA: copy.Copy_Timbre_Fun(0, m_state.editor.EVL_EDIT); break;
     case GroupMenu::kCopyTimbreB: copy.Copy_Timbre_Fun(1, m_state.editor.EVL_EDIT); break;
     case GroupMenu::kPasteTimbreA:
-        copy.Paste_Timbre(0, m_state.editor.EVL_EDIT, dumpRoute(m_state, m_engine.sysexSender()), m_engine.display());
+        copy.Paste_Timbre(0, m_state.editor, dumpRoute(m_state, m_engine.sysexSender()), m_engine.display());
         break;
     case GroupMenu::kPasteTimbreB:
-        copy.Paste_Timbre(1, m_state.editor.EVL_EDIT, dumpRoute(m_state, m_engine.sysexSender()), m_engine.display());
+        copy.Paste_Timbre(1, m_state.editor, dumpRoute(m_state, m_engine.sysexSender()), m_engine.display());
         break;
     default: break;
     }

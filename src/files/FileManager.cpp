@@ -167,7 +167,7 @@ bool File_Manager::Load_Program_Single_File(std::span<const std::uint8_t> data)
     VX_Program program;
     program.SetData(*record);
     if (m_services.sender && m_services.display) {
-        program.Send_To_Edit(true, dumpRoute(m_app, *m_services.sender), m_app.editor.EVL_EDIT, *m_services.display);
+        m_app.editor.sendEdit(program, true, dumpRoute(m_app, *m_services.sender), *m_services.display);
     } else {
         m_app.editor.EVL_EDIT.SetData(*record);
         if (m_services.display)

@@ -214,7 +214,7 @@ void PstLoader::PushS_Action()
     const VX_Program& program = m_staged[static_cast<std::size_t>(toSend)];
     if (!valid(program) || !m_services.sender || !m_services.display)
         return;
-    program.Send_To_Edit(true, dumpRoute(m_app, *m_services.sender), m_app.editor.EVL_EDIT, *m_services.display);
+    m_app.editor.sendEdit(program, true, dumpRoute(m_app, *m_services.sender), *m_services.display);
 }
 
 void PstLoader::resizeEvent(QResizeEvent* event)

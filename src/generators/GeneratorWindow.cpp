@@ -112,7 +112,7 @@ bool GeneratorWindow::EditWrite_Action()
     return true;
 }
 
-void GeneratorWindow::sendToEdit(const VX_Program& program, bool show)
+void GeneratorWindow::sendToEdit(const VX_Program& program, bool show, bool made)
 {
     if (!m_common.sender || !m_common.display || !m_common.editor || !m_common.synth || !m_common.engine)
         return;
@@ -121,7 +121,10 @@ void GeneratorWindow::sendToEdit(const VX_Program& program, bool show)
     GonotGuard guard(m_common.editor->GONOT);
     // A program taken while the other model was selected is held to this one
     // on its way.
-    program.Send_To_Edit(show, route, m_common.editor->EVL_EDIT, *m_common.display);
+    if (made)
+        m_common.editor->sendEdit(program, show, route, *m_common.display);
+    else
+        program.Send_To_Edit(show, route, m_common.editor->EVL_EDIT, *m_common.display);
 }
 
 QvzBut* GeneratorWindow::makeFaceButton(const QString& caption, const QRect& place, std::function<void()> clicked)

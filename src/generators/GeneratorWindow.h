@@ -130,8 +130,10 @@ protected:
 
     // Sends the program, held to what the selected model accepts, to the
     // synthesizer's edit buffer; with show it becomes the edit program and
-    // is shown, its controls sending nothing meanwhile.
-    void sendToEdit(const VX_Program& program, bool show);
+    // is shown, its controls sending nothing meanwhile. A program the
+    // generator made (made: a morph step, a child) is the user's edit; one
+    // of the user's own programs chosen to be heard is an audition.
+    void sendToEdit(const VX_Program& program, bool show, bool made);
     // The show flag of a program picked in a list.
     bool liveEdit() const;
     bool arc() const;

@@ -159,8 +159,8 @@ SndGen_Win::SndGen_Win(GeneticsServices services, QWidget* parent)
             [this](const VX_Program& p) { chooseParent(MOM_PRG, *MomText, p); });
     connect(Prg_D, &List_Program_Class::SET_PROGRAM, this,
             [this](const VX_Program& p) { chooseParent(DAD_PRG, *DadText, p); });
-    connect(Prg_KIDS, &List_Program_Class::SET_PROGRAM, this, [this](const VX_Program& p) { audition(p); });
-    connect(Prg_TOP, &List_Program_Class::SET_PROGRAM, this, [this](const VX_Program& p) { audition(p); });
+    connect(Prg_KIDS, &List_Program_Class::SET_PROGRAM, this, [this](const VX_Program& p) { audition(p, true); });
+    connect(Prg_TOP, &List_Program_Class::SET_PROGRAM, this, [this](const VX_Program& p) { audition(p, true); });
     filters.Changed = [this](const GenFilters&) { GFT_Changed(); };
     layOutPane();
 
@@ -176,17 +176,17 @@ SndGen_Win::~SndGen_Win()
     filters.Changed = nullptr;
 }
 
-void SndGen_Win::audition(const VX_Program& program)
+void SndGen_Win::audition(const VX_Program& program, bool bred)
 {
     if (!m_quiet && AutoA->isChecked())
-        sendToEdit(program, liveEdit());
+        sendToEdit(program, liveEdit(), bred);
 }
 
 void SndGen_Win::chooseParent(VX_Program& parent, QLabel& label, const VX_Program& program)
 {
     parent.SetData(program.GetData());
     label.setText(latin1Text(parent.trimName()));
-    audition(parent);
+    audition(parent, false);
 }
 
 void SndGen_Win::Generate(std::int64_t mode)

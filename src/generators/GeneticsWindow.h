@@ -90,7 +90,9 @@ protected:
 
 private:
     void chooseParent(VX_Program& parent, QLabel& label, const VX_Program& program);
-    void audition(const VX_Program& program);
+    // With Auto Audition ticked: a child bred (or kept) is the generator's
+    // send, the user's edit; a parent chosen is only heard.
+    void audition(const VX_Program& program, bool bred);
     void GFT_Changed();
 
     GeneticsServices m_services;

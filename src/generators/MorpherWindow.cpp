@@ -211,7 +211,7 @@ void Morpher_Win::choose(VX_Program& target, const VX_Program& program, std::int
 {
     target = program;
     if (!m_quiet)
-        sendToEdit(target, liveEdit());
+        sendToEdit(target, liveEdit(), false);
     SetMomDad(flag);
 }
 
@@ -250,7 +250,7 @@ void Morpher_Win::qSv_Change()
     const std::int64_t step = SCR->value();
     if (step == SlidTag || step < 0 || static_cast<std::size_t>(step) >= Morphers.size() || m_quiet)
         return;
-    sendToEdit(Morphers[static_cast<std::size_t>(step)], true);
+    sendToEdit(Morphers[static_cast<std::size_t>(step)], true, true);
     SlidTag = step;
 }
 

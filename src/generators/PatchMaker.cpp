@@ -228,6 +228,9 @@ void PatchMaker::GroupPrgA_Changed(int row)
     // The record as it was before the first choice that is not sent yet.
     if (!TimerSend.isActive())
         m_recordBeforeChoices = m_services.editor->EVL_EDIT;
+    // The record changes now and is sent after the delay: the edit counts
+    // from now, so nothing replaces the record meanwhile.
+    ++m_services.editor->editCount;
     const std::string label = chooser->get_BankProg();
     const std::string name = latin1ToUtf8(program->Name());
     if (PatchRows::isTimbreRow(row)) {
@@ -284,7 +287,7 @@ void PatchMaker::TimerSend_Action()
         GonotGuard guard(editor.GONOT);
         // A copy: showing it writes into the edit program being sent.
         const VX_Program assembled = editor.EVL_EDIT;
-        assembled.Send_To_Edit(true, route, editor.EVL_EDIT, *m_services.display);
+        editor.sendEdit(assembled, true, route, *m_services.display);
     }
     const std::vector<PatchPutBack> putBacks = patchPutBacks(noted, locked);
     for (const PatchPutBack& p : putBacks) {

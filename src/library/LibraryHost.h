@@ -62,7 +62,8 @@ public:
     // Sends the program as an edit-buffer dump, nothing else; the editor
     // takes it as the edit program only while live editing is on.
     virtual void audition(const VX_Program& program) = 0;
-    // Sends the program as an edit-buffer dump and makes it the edit program.
+    // Sends the program as an edit-buffer dump and makes it the edit program:
+    // the user's edit (a paste into the editor).
     virtual void sendToEdit(const VX_Program& program) = 0;
     // Bank programs 0-299 as the bank mirror holds them.
     virtual std::span<const VX_Program> bank() const = 0;

@@ -80,21 +80,19 @@ bool LibraryLink::askYesNo(const std::string& text)
     return m_services.messages && m_services.messages->askYesNo(text);
 }
 
-void LibraryLink::send(const VX_Program& program, bool show)
+void LibraryLink::audition(const VX_Program& program)
 {
     ProgramParts app = *m_services.program;
     if (m_services.sender && m_services.display)
-        program.Send_To_Edit(show, dumpRoute(app, *m_services.sender), app.editor.EVL_EDIT, *m_services.display);
-}
-
-void LibraryLink::audition(const VX_Program& program)
-{
-    send(program, m_services.program->editor.LIVEEDIT);
+        program.Send_To_Edit(app.editor.LIVEEDIT, dumpRoute(app, *m_services.sender), app.editor.EVL_EDIT,
+                             *m_services.display);
 }
 
 void LibraryLink::sendToEdit(const VX_Program& program)
 {
-    send(program, true);
+    ProgramParts app = *m_services.program;
+    if (m_services.sender && m_services.display)
+        app.editor.sendEdit(program, true, dumpRoute(app, *m_services.sender), *m_services.display);
 }
 
 std::span<const VX_Program> LibraryLink::bank() const

@@ -57,8 +57,6 @@ public:
     void requestEditBufferForCopy() override;
 
 private:
-    void send(const VX_Program& program, bool show);
-
     LibraryLinkServices m_services;
 };
 

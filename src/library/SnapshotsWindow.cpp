@@ -319,7 +319,7 @@ void SNAP::PushEdit_Action()
         return;
     const DumpRoute route = dumpRoute(*m_services.synth, *m_services.engine, *m_services.sender);
     const VX_Program snapshot = *m_services.snapshots->snapshot(row);
-    snapshot.Send_To_Edit(true, route, m_services.editor->EVL_EDIT, *m_services.display);
+    m_services.editor->sendEdit(snapshot, true, route, *m_services.display);
     hide();
     if (m_services.showEditor)
         m_services.showEditor();

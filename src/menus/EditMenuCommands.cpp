@@ -228,7 +228,7 @@ bool EditMenuCommands::EditPasteProgram_Action()
         return true;
     if (m_services.sender && m_services.display) {
         const VX_Program first = m_state.bank.COPY_PRG[0];
-        first.Send_To_Edit(true, dumpRoute(m_state, *m_services.sender), m_state.editor.EVL_EDIT, *m_services.display);
+        m_state.editor.sendEdit(first, true, dumpRoute(m_state, *m_services.sender), *m_services.display);
     }
     return true;
 }
@@ -268,7 +268,7 @@ bool EditMenuCommands::EditInitializeProgram_Action()
     if (!m_services.initialProgram || !m_state.editor.EVL_EDIT.INITIALIZE(m_services.initialProgram))
         return true;
     if (m_services.sender && m_services.display)
-        m_state.editor.EVL_EDIT.Send_To_Edit(true, dumpRoute(m_state, *m_services.sender), m_state.editor.EVL_EDIT, *m_services.display);
+        m_state.editor.sendEdit(m_state.editor.EVL_EDIT, true, dumpRoute(m_state, *m_services.sender), *m_services.display);
     return true;
 }
 
@@ -282,7 +282,7 @@ bool EditMenuCommands::PasteTimbre_Action(std::int64_t timbre)
 {
     // An empty clipboard (nothing copied yet) pastes and sends nothing.
     if (m_services.sender && m_services.display)
-        m_clipboards.Paste_Timbre(timbre, m_state.editor.EVL_EDIT, dumpRoute(m_state, *m_services.sender), *m_services.display);
+        m_clipboards.Paste_Timbre(timbre, m_state.editor, dumpRoute(m_state, *m_services.sender), *m_services.display);
     return true;
 }
 

@@ -160,11 +160,13 @@ void DUMP_Class::markCurrent()
 {
     m_markProgram = m_app.editor.CUR_PRG;
     m_markEdit = m_app.editor.EVL_EDIT.GetData();
+    m_markEdits = m_app.editor.editCount;
 }
 
 bool DUMP_Class::currentUnchanged() const
 {
-    return m_app.editor.CUR_PRG == m_markProgram && m_app.editor.EVL_EDIT.GetData() == m_markEdit;
+    return m_app.editor.CUR_PRG == m_markProgram && m_app.editor.EVL_EDIT.GetData() == m_markEdit
+           && m_app.editor.editCount == m_markEdits;
 }
 
 bool DUMP_Class::writeOne(const VX_Program& program, std::int64_t location, bool makeCurrent)
@@ -324,8 +326,9 @@ void DUMP_Class::lineEnded(bool selectLast)
     if (m_pick >= 0) {
         const std::int64_t pick = std::exchange(m_pick, -1);
         if (m_app.editor.editCount != m_pickEdits) {
-            // The user went on editing the program shown after the pick:
-            // the edit stays, and the lists show that program again.
+            // The user edited the program shown after the pick (a knob, a
+            // paste, a template, WRITE ...): the edit stays, and the lists
+            // show that program again.
             m_display.UpdateBanks(true);
         } else if (pick != m_app.editor.CUR_PRG) {
             // A pick of the program already current (a click on its row)

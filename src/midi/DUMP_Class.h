@@ -21,12 +21,17 @@
 //                 closes its window and refreshes the bank lists; the next run
 //                 in line begins (Sending) or, when none is left (Idle), the
 //                 program picked during the runs is selected and requested
-//                 (the last pick wins), or else, after a direct run, the last
-//                 location written becomes the current program, but only
-//                 when the user has picked, written and edited nothing since
-//                 that run began (the current program and the edit program
-//                 are as they were then): an edit is never replaced by the
-//                 end of a run.
+//                 (the last pick wins) unless the user has edited the
+//                 program shown since the pick, or else, after a direct run,
+//                 the last location written becomes the current program,
+//                 but only when the user has picked, written and edited
+//                 nothing since that run began (the current program and the
+//                 edit program are as they were then, and no edit was
+//                 counted): an edit is never replaced by the end of a run.
+//                 An edit is whatever EditorState::editCount counts: a
+//                 control, a whole program put into the editor by the user
+//                 (a paste, a template, a program loaded, a rename, a
+//                 generator's send), WRITE. An audition is not one.
 //   Abandoned     a window-driven run whose window was closed (or replaced by
 //                 a newer one) sends nothing more: it leaves the line at its
 //                 next acknowledgement, or at once when another run starts.
@@ -254,7 +259,7 @@ public:
     // While a run is in line: keeps n as the program to select and request
     // once the line has emptied (a later pick replaces it; the program then
     // current is left as it is, and so is the program shown when the user
-    // has changed a parameter of it since the pick) and answers true. False,
+    // has edited it since the pick) and answers true. False,
     // keeping nothing, when no run is in line.
     bool holdPick(std::int64_t n);
     // A run of one program written into a location (a rename, the Write
@@ -376,6 +381,7 @@ private:
     std::uint64_t m_pickEdits = 0; // the user's edits counted when it was picked
     std::int64_t m_markProgram = -1; // the current program when the newest run began
     Block m_markEdit;              // and the edit program then
+    std::uint64_t m_markEdits = 0; // and the user's edits counted then
 
     QTimer m_deadline;
     int m_graceMs = kGraceMs;

@@ -38,6 +38,11 @@ void Dump_req_Module::req_DUMP_toPhan()
 
 void Dump_req_Module::req_DUMP_toWRITE()
 {
+    // WRITE is the user's choice of the program shown: from here on neither
+    // a pick held for the writes in line nor the end of a run replaces it,
+    // so the dialog writes what the editor showed (and what the user did
+    // since, the synthesizer's answer included).
+    ++m_state.editor.editCount;
     request(WRITE_ADD_toWRITE);
 }
 

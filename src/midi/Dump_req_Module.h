@@ -14,6 +14,9 @@
 // bank, write dialog, clipboard; a later dump only loads and shows the program. The
 // time-out fires one second after the latest request and reports only what is
 // still pending.
+// A write request (WRITE) counts as the user's edit of the program shown
+// (EditorState::editCount): nothing replaces it while the dialog is coming
+// or open but what the user does and the synthesizer's answer.
 
 #include <QTimer>
 

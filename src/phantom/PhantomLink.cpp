@@ -82,21 +82,20 @@ std::int64_t PhantomLink::channel() const
     return m_services.program ? m_services.program->synth.MIDI_CH : 0;
 }
 
-void PhantomLink::send(const VX_Program& program, bool show)
+void PhantomLink::audition(const VX_Program& program)
 {
     const std::optional<ProgramParts>& app = m_services.program;
     if (app && m_services.sender && m_services.display)
-        program.Send_To_Edit(show, dumpRoute(*app, *m_services.sender), app->editor.EVL_EDIT, *m_services.display);
-}
-
-void PhantomLink::audition(const VX_Program& program)
-{
-    send(program, m_services.program && m_services.program->editor.LIVEEDIT);
+        program.Send_To_Edit(app->editor.LIVEEDIT, dumpRoute(*app, *m_services.sender), app->editor.EVL_EDIT,
+                             *m_services.display);
 }
 
 void PhantomLink::sendToEditAndShow(const VX_Program& program)
 {
-    send(program, true);
+    // Taken into the editor to be edited: the user's edit.
+    const std::optional<ProgramParts>& app = m_services.program;
+    if (app && m_services.sender && m_services.display)
+        app->editor.sendEdit(program, true, dumpRoute(*app, *m_services.sender), *m_services.display);
     if (showEditor)
         showEditor();
 }

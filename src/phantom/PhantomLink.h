@@ -77,8 +77,6 @@ public:
     bool EXE_AddCurrentProg(const std::string& name, std::int64_t category, bool ask) override;
 
 private:
-    void send(const VX_Program& program, bool show);
-
     PhantomLinkServices m_services;
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "params/VX_Module.h"
+#include "state/EditorState.h"
 
 namespace vx {
 
@@ -230,9 +231,10 @@ bool Copy_Module::Copy_Timbre_Fun(std::int64_t timbre, const VX_Program& edit)
     return edit.Copy_TimbreX(timbre, COPY_Timbre);
 }
 
-bool Copy_Module::Paste_Timbre(std::int64_t timbre, VX_Program& edit, const DumpRoute& route,
+bool Copy_Module::Paste_Timbre(std::int64_t timbre, EditorState& editor, const DumpRoute& route,
                                ProgramDisplay& display) const
 {
+    VX_Program& edit = editor.EVL_EDIT;
     if (COPY_Timbre.size() < kTimbreSize)
         return false;
     // Check first that the whole edit program can be sent, so a paste is
@@ -241,7 +243,7 @@ bool Copy_Module::Paste_Timbre(std::int64_t timbre, VX_Program& edit, const Dump
         return false;
     if (!edit.Paste_Timbre(timbre, COPY_Timbre))
         return false;
-    return edit.Send_To_Edit(true, route, edit, display);
+    return editor.sendEdit(edit, true, route, display);
 }
 
 } // namespace vx

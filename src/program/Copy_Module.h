@@ -25,6 +25,7 @@
 namespace vx {
 
 class VX_Module;
+struct EditorState;
 
 class Copy_Class {
 public:
@@ -81,9 +82,9 @@ public:
     // record. A record without that timbre leaves the clipboard as it was.
     bool Copy_Timbre_Fun(std::int64_t timbre, const VX_Program& edit);
     // Writes the timbre clipboard into the edit program's timbre, then shows
-    // the edit program and sends it as one edit-buffer dump. An empty
-    // clipboard (nothing copied yet) does nothing at all.
-    bool Paste_Timbre(std::int64_t timbre, VX_Program& edit, const DumpRoute& route,
+    // the edit program and sends it as one edit-buffer dump: the user's
+    // edit. An empty clipboard (nothing copied yet) does nothing at all.
+    bool Paste_Timbre(std::int64_t timbre, EditorState& editor, const DumpRoute& route,
                       ProgramDisplay& display) const;
 };
 

@@ -16,9 +16,24 @@ struct EditorState {
     bool PAR_SYNC = false;      // timbre A/B link
     std::int64_t DispIndex = 0; // editor page last arranged (0 until the editor arranges one)
     bool LIVEEDIT = false;      // picking a program in a list also loads it into the editor
-    // Parameter changes the user has made to the edit program (sent, not
-    // received): what tells an edit from a program merely shown.
+    // The user's edits of the program being edited: parameter changes sent
+    // (not received), whole programs sent as the user's edit (sendEdit) and
+    // WRITE. What tells an edit from a program merely shown or auditioned:
+    // a pick held for the writes in line, or the end of a run, never
+    // replaces the edit program after one.
     std::uint64_t editCount = 0;
+
+    // The user's edit that puts a whole program into the synthesizer's edit
+    // buffer (a paste, a template, a program loaded, a rename, a generator's
+    // send ...), with show into the edit program too, shown. Counted as an
+    // edit; false, nothing sent or counted, when it has no whole record.
+    bool sendEdit(const VX_Program& program, bool show, const DumpRoute& route, ProgramDisplay& display)
+    {
+        if (!program.Send_To_Edit(show, route, EVL_EDIT, display))
+            return false;
+        ++editCount;
+        return true;
+    }
 };
 
 } // namespace vx

@@ -259,7 +259,7 @@ void Templates_Win::sendTimbre(std::int64_t row)
     const DumpRoute route = dumpRoute(*m_services.synth, *m_services.engine, *m_services.sender);
     // The controls take the program's values without sending them back.
     GonotGuard guard(m_services.editor->GONOT);
-    edit.Send_To_Edit(true, route, edit, *m_services.display);
+    m_services.editor->sendEdit(edit, true, route, *m_services.display);
 }
 
 void Templates_Win::sendParameters(std::int64_t row)

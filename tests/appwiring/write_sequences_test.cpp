@@ -1,7 +1,9 @@
 // Random sequences of the user's steps and the synthesizer's faults over the
 // program itself. Each sequence is made from a seed: picks, pastes,
-// initialises, exchanges, drops, renames, Write Program, receives, knob edits,
-// the synthesizer's port unplugged and plugged in again, a transmit window
+// initialises, exchanges, drops, renames, Write Program (also left open while
+// the writes in line end, then OK or Cancel), receives, knob edits, Edit >
+// Paste Program and a timbre template after a pick, the synthesizer's port
+// unplugged and plugged in again, a transmit window
 // closed while an acknowledgement is on its way, a quit (sometimes
 // with a paste still in line, answered wait, quit now or cancel) and a
 // second start over the same settings folder, a switch to the other
@@ -19,7 +21,13 @@
 //     while the synthesizer's port was gone: off-line writes change the
 //     lists only, and TRANSMIT sends them later);
 //   - a knob edit is still in the edit program (and the synthesizer's edit
-//     buffer) while the user has done nothing else since;
+//     buffer) while the user has done nothing else since, and so is a whole
+//     program the user put there (Edit > Paste Program, a timbre template,
+//     both after a pick that may wait for the writes, or the program the
+//     Write Program dialog showed when it was left open across a run's end
+//     and cancelled);
+//   - the Write Program dialog writes what the editor showed when it opened
+//     (the late answer to its request for the edit buffer aside);
 //   - the synthesizer holds at each slot the program the user wrote there
 //     last (in either model, held to the model it left in) or, where the
 //     user was told, an older one, but only ever a program it held there at
@@ -69,6 +77,8 @@
 #include "support/NameTyping.h"
 #include "support/ProgramRuns.h"
 #include "support/UserHands.h"
+#include "templates/TemplateGridCont.h"
+#include "templates/Templates_Win.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +108,15 @@ using Declaration_Module::FormatPrg;
 
 // ---- What a sequence is made of ----------------------------------------------
 
-enum class Act { Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData, CloseTransmit, Quit, ModelSwitch };
+enum class Act {
+    Pick, Paste, Initialise, Exchange, Drop, Rename, WriteProgram, Receive, Knob, Unplug, PlugIn, Wait, UseLoadedData,
+    WriteOpen,      // WRITE, the dialog left open until the writes in line end, then OK to a slot (b 0) or Cancel
+    // With nothing in line, both paste rows c and c + 1 at a - 1 first, their
+    // acknowledgements held until the edit is made:
+    PasteProgram,   // row c clicked, Edit > Copy Program, row a clicked (a pick), Edit > Paste Program
+    TimbreTemplate, // row a clicked (a pick), a timbre template (row b of bank 2's) into the edit program
+    CloseTransmit, Quit, ModelSwitch,
+};
 
 // The quit step's answer to the question about the writes in line.
 enum QuitAnswer { kQuitWaiting = 0, kQuitNow = 1, kQuitCancelled = 2 };
@@ -176,6 +194,9 @@ const char* actName(Act a)
     case Act::CloseTransmit: return "close-transmit";
     case Act::Quit: return "quit";
     case Act::ModelSwitch: return "model-switch";
+    case Act::WriteOpen: return "write-program-open";
+    case Act::PasteProgram: return "paste-program";
+    case Act::TimbreTemplate: return "timbre-template";
     }
     return "?";
 }
@@ -223,6 +244,9 @@ struct Step {
         case Act::Drop: s << " " << b << " at " << FormatPrg(a); break;
         case Act::Rename: s << " " << FormatPrg(a); break;
         case Act::WriteProgram: s << " to " << FormatPrg(a); break;
+        case Act::WriteOpen: s << (b == 0 ? ", OK to " + FormatPrg(a) : std::string(", Cancel")); break;
+        case Act::PasteProgram: s << " (copied at " << FormatPrg(c) << ") after a pick of " << FormatPrg(a); break;
+        case Act::TimbreTemplate: s << " " << b << " after a pick of " << FormatPrg(a) << " (" << FormatPrg(c) << ")"; break;
         case Act::Knob: s << " " << (b > 0 ? "+" : "") << b; break;
         case Act::CloseTransmit: s << " 201-300, acknowledgement " << b << " late"; break;
         case Act::Quit:
@@ -310,7 +334,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             Act act;
             int weight;
         };
-        const std::array<Weighted, 16> table{{{Act::UseLoadedData, manager ? 6 : 0},
+        const std::array<Weighted, 19> table{{{Act::UseLoadedData, manager ? 6 : 0},
                                                {Act::Pick, 12},
                                                {Act::Paste, 16},
                                                {Act::Initialise, 7},
@@ -325,7 +349,11 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
                                                {Act::Wait, 6},
                                                {Act::CloseTransmit, plugged ? 3 : 0},
                                                {Act::Quit, plugged ? 3 : 0},
-                                               {Act::ModelSwitch, 4}}};
+                                               {Act::ModelSwitch, 4},
+
+                                               {Act::WriteOpen, 5},
+                                               {Act::PasteProgram, 5},
+                                               {Act::TimbreTemplate, 4}}};
         int total = 0;
         for (const Weighted& w : table)
             total += leftOut(actName(w.act)) ? 0 : w.weight;
@@ -341,7 +369,8 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
         }
         s.manager = manager && s.act != Act::WriteProgram && s.act != Act::Knob && s.act != Act::Receive
                     && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && s.act != Act::CloseTransmit
-                    && s.act != Act::ModelSwitch && dice.chance(50);
+                    && s.act != Act::ModelSwitch && s.act != Act::WriteOpen && s.act != Act::PasteProgram
+                    && s.act != Act::TimbreTemplate && dice.chance(50);
         switch (s.act) {
         case Act::UseLoadedData:
             s.manager = true;
@@ -380,6 +409,19 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
         case Act::CloseTransmit:
             s.b = dice.between(1, 3);
             break;
+        case Act::WriteOpen:
+            s.a = someRow(dice);
+            s.b = dice.chance(30) ? 1 : 0;
+            break;
+        case Act::PasteProgram:
+            s.a = someRow(dice);
+            s.c = someRow(dice);
+            break;
+        case Act::TimbreTemplate:
+            s.a = someRow(dice);
+            s.b = dice.between(0, 4);
+            s.c = someRow(dice);
+            break;
         case Act::Unplug:
             plugged = false;
             break;
@@ -399,7 +441,8 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             break;
         }
         const bool writes = s.act == Act::Paste || s.act == Act::Initialise || s.act == Act::Exchange
-                            || s.act == Act::Drop || s.act == Act::Rename || s.act == Act::WriteProgram;
+                            || s.act == Act::Drop || s.act == Act::Rename || s.act == Act::WriteProgram
+                            || (s.act == Act::WriteOpen && s.b == 0);
         std::vector<Fault> kinds;
         for (const Fault f : {Fault::AckSwallowed, Fault::DumpLost, Fault::LateBeforeDeadline, Fault::LateAtInquiry,
                               Fault::LateAfterInquiry})
@@ -453,6 +496,7 @@ public:
                           << " messages\n";
             checkLists("after step " + std::to_string(i + 1));
             checkKnob("after step " + std::to_string(i + 1));
+            checkEdit("after step " + std::to_string(i + 1));
         }
         finish();
         return m_failures;
@@ -670,6 +714,8 @@ private:
         m_messagesAtStep = messages().messages.size();
         m_inManager = s.manager;
         armFault(s);
+        if (s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && s.act != Act::UseLoadedData)
+            m_edit.reset();
         switch (s.act) {
         case Act::UseLoadedData:
             if (s.a == 0) {
@@ -756,7 +802,6 @@ private:
             m_knob.reset();
             m_current.reset();
             writeProgram(s.a);
-            m_current = s.a;
             break;
         case Act::Receive:
             m_knob.reset();
@@ -790,6 +835,16 @@ private:
             break;
         case Act::ModelSwitch:
             switchModel();
+            break;
+        case Act::WriteOpen:
+            m_knob.reset();
+            m_current.reset();
+            writeProgram(s.a, true, s.b == 1);
+            break;
+        case Act::PasteProgram:
+        case Act::TimbreTemplate:
+            m_knob.reset();
+            editAfterAPick(s);
             break;
         }
         m_rig->settle();
@@ -908,6 +963,78 @@ private:
         }
     }
 
+    // A click on row a, then the step's edit of the whole edit program. A
+    // pick the click left waiting for the writes in line no longer acts
+    // after it, and the edit stays while the user does nothing else. When
+    // nothing is in line, the step writes first what the pick waits for:
+    // rows c and c + 1 pasted at a - 1 (so a is written, and is not the row
+    // the paste made current), their acknowledgements kept back by the
+    // synthesizer until the edit is made (not while a fault armed earlier
+    // waits for a dump to hit: its deadline must stay within reach).
+    void editAfterAPick(const Step& s)
+    {
+        const SimSynth::Options& o = synth().options;
+        const bool faultAhead = o.loseDump > synth().programDumpsSent()
+                                || o.swallowAcknowledgement > synth().counters.programDumps
+                                || o.lateAcknowledgement > synth().counters.programDumps;
+        const bool hold = m_plugged && !queue().isWriting() && synth().lateAnswers() == 0 && !faultAhead;
+        if (hold) {
+            synth().options.holdAcknowledgements = true;
+            queue().setGraceMs(sim::kAcknowledgementGraceForTests);
+            Step paste;
+            paste.act = Act::Paste;
+            paste.a = s.a > 0 ? std::min(s.a - 1, 298) : 1;
+            paste.b = 2;
+            paste.c = std::min(s.c, 298);
+            perform(paste);
+        }
+        Block copied;
+        if (s.act == Act::PasteProgram) {
+            // What the editor shows then is copied (a pick held for the
+            // writes leaves it as it was).
+            pickRows(s.c);
+            if (!m_rig->choose("EditCopyProgram"))
+                fail("Edit > Copy Program was not taken");
+            copied = state().editor.EVL_EDIT.GetData();
+        }
+        pickRows(s.a);
+        if (s.act == Act::PasteProgram) {
+            if (!m_rig->choose("EditPasteProgram"))
+                fail("Edit > Paste Program was not taken");
+            if (state().editor.EVL_EDIT.GetData() != copied)
+                fail("Edit > Paste Program did not put " + FormatPrg(s.c) + " into the editor");
+        } else {
+            timbreTemplate(s.b);
+        }
+        m_rig->settle();
+        m_current = static_cast<int>(state().editor.CUR_PRG);
+        m_edit = EditKept{state().editor.EVL_EDIT.GetData(), m_plugged};
+        if (hold) {
+            synth().options.holdAcknowledgements = false;
+            synth().releaseAcknowledgements();
+            queue().setGraceMs(sequenceGraceMs());
+        }
+    }
+
+    // Templates > Timbre Templates, loaded from bank 2, a click on the
+    // timbre A picture of the row'th row in view: timbre A of that program
+    // into the edit program's.
+    void timbreTemplate(int row)
+    {
+        if (!m_rig->choose("TemplatesTimbreTemplates"))
+            fail("Templates > Timbre Templates was not taken");
+        auto* w = sim::WindowRig::openWindow<Templates_Win>();
+        if (!w) {
+            fail("no timbre templates window");
+            return;
+        }
+        m_rig->outside.popups.answers = {Templates_Win::kFromBank2};
+        hands::click(*w->ButLoad, {5, 5});
+        m_rig->settle();
+        const int y = int(row * w->TGrid->RowHeight + w->TGrid->RowHeight / 2);
+        hands::click(*w->TGrid, QPoint(60, y));
+    }
+
     void rename(int row, bool byMenu)
     {
         if (byMenu) {
@@ -938,7 +1065,10 @@ private:
         wrote(row, renamed(m_expected[static_cast<std::size_t>(row)], name, category));
     }
 
-    void writeProgram(int slot)
+    // WRITE, a name typed, the slot's row clicked, OK; left open, the dialog
+    // waits until the writes in line have ended first, then is OK'd or
+    // cancelled.
+    void writeProgram(int slot, bool leftOpen = false, bool cancel = false)
     {
         hands::clickMiddle(*m_rig->editor().QvzButW());
         // The dialog opens when the edit buffer has come, or after the request's time-out.
@@ -949,8 +1079,26 @@ private:
             fail("WRITE opened no Write Program dialog");
             return;
         }
+        // What the editor shows as the dialog opens is what it writes. When
+        // the edit buffer did not come in time, the dialog opened on what
+        // the editor held, and the late dump replaces it.
+        const Block shown = state().editor.EVL_EDIT.GetData();
+        const bool timedOut = std::any_of(messages().messages.begin() + std::ptrdiff_t(m_messagesAtStep),
+                                          messages().messages.end(),
+                                          [](const std::string& m) { return m == "Check connection."; });
+        if (leftOpen)
+            drainWrites();
         m_rig->settle();
         writesnd& dialog = *sim::WindowRig::openWindow<writesnd>();
+        if (!timedOut && state().editor.EVL_EDIT.GetData() != shown)
+            fail("the edit program shown in the Write Program dialog was replaced while it was open");
+        if (cancel) {
+            dialog.scl->click();
+            m_rig->settle();
+            m_current = static_cast<int>(state().editor.CUR_PRG);
+            m_edit = EditKept{state().editor.EVL_EDIT.GetData(), m_plugged};
+            return;
+        }
         WriteProgContainer& panel = *dialog.WriteProg;
         const std::string name = "WR " + std::to_string(m_stepIndex + 1) + "-" + FormatPrg(slot);
         typeName(*panel.sper, QString::fromStdString(name));
@@ -959,11 +1107,11 @@ private:
         hands::click(*panel.PRG_LIST->viewport(), panel.PRG_LIST->visualItemRect(item).center());
         if (panel.PRG_LIST->ListIndex() != slot)
             fail("the click in the Write Program dialog chose " + std::to_string(panel.PRG_LIST->ListIndex()));
-        // What the dialog shows is what it writes.
-        const Block written = renamed(state().editor.EVL_EDIT.GetData(), name, panel.categX);
+        const Block written = renamed(timedOut ? state().editor.EVL_EDIT.GetData() : shown, name, panel.categX);
         dialog.oks->click();
         m_rig->settle();
         wrote(slot, written);
+        m_current = slot;
     }
 
     void receive()
@@ -1275,6 +1423,21 @@ private:
         }
     }
 
+    void checkEdit(const std::string& when)
+    {
+        if (!m_edit)
+            return;
+        if (state().editor.EVL_EDIT.GetData() != m_edit->record) {
+            fail("the edit program the user made (" + m_edit->name() + ") was replaced " + when + " by "
+                 + state().editor.EVL_EDIT.shownName());
+            m_edit.reset();
+        } else if (m_edit->sent && m_plugged && synth().editBuffer.GetData() != m_edit->record) {
+            fail("the edit program the user made (" + m_edit->name() + ") was replaced on the synthesizer " + when
+                 + " by " + synth().editBuffer.shownName());
+            m_edit.reset();
+        }
+    }
+
     void finish()
     {
         m_stepIndex = m_steps.size();
@@ -1283,6 +1446,7 @@ private:
         checkUnplugged();
         checkLists("at the end");
         checkKnob("at the end");
+        checkEdit("at the end");
         // The user's last choice of program stands: a pick (held while
         // writes were in line) or the slot of a Write Program.
         if (m_current && state().editor.CUR_PRG != *m_current)
@@ -1339,6 +1503,17 @@ private:
         std::int64_t value;
         bool sent; // the synthesizer's port was there to hear it
     };
+    // A whole edit program the user made, and whether the port was there.
+    struct EditKept {
+        Block record;
+        bool sent;
+        std::string name() const
+        {
+            VX_Program p;
+            p.SetData(record);
+            return p.shownName();
+        }
+    };
 
     std::uint64_t m_seed;
     std::vector<Step> m_steps;
@@ -1354,6 +1529,7 @@ private:
     std::array<std::vector<Block>, 300> m_mayHold; // what the synthesizer may hold at each slot
     std::array<Written, 300> m_written;
     std::optional<KnobEdit> m_knob;
+    std::optional<EditKept> m_edit;
     std::optional<int> m_current;                     // the program the user made current last
     std::optional<std::size_t> m_unconfirmedAtUnplug; // messages of programs not confirmed when the port went
     std::vector<std::pair<int, std::string>> m_quitQuestions; // the quit questions about writes in line, by step

@@ -3,7 +3,11 @@
 // slow to acknowledge or loses a dump: the rename acts on the row the user
 // chose, both writes wait their turn behind a write still waiting for its
 // acknowledgements and are named to the user when the synthesizer did not
-// confirm them, and the end of a write leaves an edit made meanwhile alone.
+// confirm them, and the end of a write leaves an edit made meanwhile alone,
+// whichever way the user made it (a knob, a paste, a template, a generator,
+// a program loaded, a rename, WRITE), while an audition lets a waiting pick
+// act. The Write Program dialog, left open while a run ends, writes what
+// the editor showed when it opened.
 // Each case ends comparing the lists, the bank mirror, what the synthesizer
 // holds and what the user was told.
 
@@ -19,12 +23,16 @@
 #include "editor/Group_Class.h"
 #include "editor/IntroCon.h"
 #include "files/ProgramFiles.h"
+#include "generators/MorpherWindow.h"
+#include "generators/PatchMaker.h"
+#include "generators/PatchMakerControls.h"
 #include "library/WriteProgram.h"
 #include "lists/BankListPlans.h"
 #include "lists/List_BoxClass.h"
 #include "lists/ListBox_Prog_Class.h"
 #include "midi/DUMP_Class.h"
 #include "menus/MenuItems.h"
+#include "midi/SysexMessages.h"
 #include "params/QvzVirCont.h"
 #include "program/ModelHold.h"
 #include "program/VX_Program.h"
@@ -32,10 +40,14 @@
 #include "support/NameTyping.h"
 #include "support/ProgramRuns.h"
 #include "support/UserHands.h"
+#include "templates/TemplateGridCont.h"
+#include "templates/Templates_Win.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QSlider>
 
 #include <algorithm>
 #include <array>
@@ -527,10 +539,111 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The end of a run leaves an edit alone -------------------------------------
 
+// The ways the user changes the program being edited, and an audition,
+// which does not.
+enum class EditWay {
+    Knob,             // a knob of the filter page dragged
+    PasteProgram,     // Edit > Paste Program (Edit > Copy Program at the start)
+    TimbreTemplate,   // Templates > Timbre Templates, loaded from bank 2, a row clicked
+    PatchMaker,       // the patch maker's whole-program row set to 007, sent after its delay
+    MorpherSend,      // Sound Generators > Morpher, a click on the slider's groove
+    TimbrePaste,      // Edit > Copy Timbre > Timbre A, Paste Timbre to > Timbre B
+    LoadedProgram,    // File > Load Single Program
+    RenameEditProgram, // Edit > Rename Program, a new name, OK
+    InitializeProgram, // Edit > Initialize Program
+    WriteCancelled,   // WRITE, then Cancel in the Write Program dialog
+    Audition,         // the bank manager with "Use Loaded Data" lit, a row clicked
+};
+
+// The user's edit, made the user's way.
+void makeTheEdit(Session& s, EditWay way)
+{
+    sim::WindowRig& rig = s.rig;
+    switch (way) {
+    case EditWay::Knob:
+        ASSERT_GE(s.turnAKnob().first, 0);
+        break;
+    case EditWay::PasteProgram:
+        ASSERT_TRUE(rig.choose("EditPasteProgram"));
+        break;
+    case EditWay::TimbreTemplate: {
+        ASSERT_TRUE(rig.choose("TemplatesTimbreTemplates"));
+        auto* w = sim::WindowRig::openWindow<Templates_Win>();
+        ASSERT_NE(w, nullptr);
+        rig.outside.popups.answers = {Templates_Win::kFromBank2};
+        hands::click(*w->ButLoad, {5, 5});
+        rig.settle();
+        ASSERT_TRUE(w->TGrid->isVisible());
+        const std::int64_t row = 3;
+        const int y = int((row - w->TGrid->TopIndex) * w->TGrid->RowHeight + w->TGrid->RowHeight / 2);
+        hands::click(*w->TGrid, QPoint(60, y));
+        break;
+    }
+    case EditWay::PatchMaker: {
+        ASSERT_TRUE(rig.choose("SoundGeneratorsPatchMaker"));
+        auto* w = sim::WindowRig::openWindow<PatchMaker>();
+        ASSERT_NE(w, nullptr);
+        rig.outside.popups.answers = {6};
+        hands::press(*w->GroupPrgA[0], {5, 5});
+        ASSERT_TRUE(sim::processUntil([&] { return !w->TimerSend.isActive(); }));
+        break;
+    }
+    case EditWay::MorpherSend: {
+        ASSERT_TRUE(rig.choose("OptionsMorpher"));
+        auto* w = sim::WindowRig::openWindow<Morpher_Win>();
+        ASSERT_NE(w, nullptr);
+        const int before = w->SCR->value();
+        hands::click(*w->SCR, QPoint(w->SCR->width() - 4, w->SCR->height() / 2));
+        ASSERT_NE(w->SCR->value(), before);
+        break;
+    }
+    case EditWay::TimbrePaste:
+        ASSERT_TRUE(rig.choose("CopyTimbreTimbreA"));
+        ASSERT_TRUE(rig.choose("PasteTimbretoTimbreB"));
+        break;
+    case EditWay::LoadedProgram: {
+        VX_Program fromFile;
+        fromFile.SetData(SimSynth::makeRecord(77));
+        const QString path = rig.outside.tmp.path() + QStringLiteral("/loaded.vxprg");
+        ASSERT_TRUE(sim::writeFileBytes(path, fromFile.Format_Program_EDIT(0)));
+        rig.outside.dialogs.answerWith(path);
+        ASSERT_TRUE(rig.choose("FileLoadSingleProgram"));
+        break;
+    }
+    case EditWay::RenameEditProgram: {
+        ASSERT_TRUE(rig.choose("EditRenameProgram"));
+        renwin* dialog = sim::WindowRig::openWindow<renwin>();
+        ASSERT_NE(dialog, nullptr);
+        s.typeNewNameAndOk(*dialog);
+        break;
+    }
+    case EditWay::InitializeProgram:
+        ASSERT_TRUE(rig.choose("EditInitializeProgram"));
+        break;
+    case EditWay::WriteCancelled: {
+        hands::clickMiddle(*rig.editor().QvzButW());
+        ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }));
+        hands::clickMiddle(*sim::WindowRig::openWindow<writesnd>()->scl);
+        ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() == nullptr; }));
+        break;
+    }
+    case EditWay::Audition: {
+        P_BANK* manager = s.openBankManager();
+        ASSERT_NE(manager, nullptr);
+        hands::clickMiddle(*manager->AutoBLD());
+        ASSERT_TRUE(manager->AutoBLD()->Value);
+        s.click(*manager->PrgGrid(), 30);
+        break;
+    }
+    }
+    rig.settle();
+}
+
 struct EditDuringAWrite {
     const char* name;
     bool writeProgramFirst;  // Write Program to 151 behind the paste, then the edit
     int pickFirst = -1;      // a row clicked behind the paste (its pick waits), then the edit
+    EditWay edit = EditWay::Knob;
 };
 
 void PrintTo(const EditDuringAWrite& w, std::ostream* os)
@@ -545,6 +658,9 @@ TEST_P(EditDuringAWriteRun, IsNotReplacedWhenTheRunEnds)
     const EditDuringAWrite& c = GetParam();
     Session s;
     ASSERT_TRUE(s.rig.online);
+    if (c.edit == EditWay::PasteProgram) {
+        ASSERT_TRUE(s.rig.choose("EditCopyProgram")); // the program shown at the start
+    }
     const std::vector<Block> pasted = s.pasteThatWaits();
     Block written;
     if (c.writeProgramFirst) {
@@ -557,16 +673,15 @@ TEST_P(EditDuringAWriteRun, IsNotReplacedWhenTheRunEnds)
         s.quiet();
     }
     const std::int64_t current = s.state().editor.CUR_PRG;
-    const auto [index, value] = s.turnAKnob();
-    ASSERT_GE(index, 0);
+    const Block before = s.state().editor.EVL_EDIT.GetData();
+    makeTheEdit(s, c.edit);
     const Block edited = s.state().editor.EVL_EDIT.GetData();
+    if (c.edit != EditWay::WriteCancelled) {
+        EXPECT_NE(edited, before) << "the edit changed the program";
+    }
+    EXPECT_TRUE(s.queue().isWriting()) << "the edit came while the paste waited";
 
     s.finishWrites();
-    EXPECT_EQ(s.state().editor.CUR_PRG, current) << "the edited program stays current";
-    EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), edited) << "the editor keeps the edit";
-    EXPECT_EQ(s.synth().editBuffer.VX_Decode()[static_cast<std::size_t>(index)], value)
-        << "the synthesizer keeps the edit";
-    EXPECT_EQ(s.synth().editBuffer.GetData(), edited);
     for (std::size_t k = 0; k < pasted.size(); ++k)
         EXPECT_EQ(s.synth().programs[kPastedAt + k].GetData(), pasted[k]);
     if (c.writeProgramFirst) {
@@ -575,6 +690,17 @@ TEST_P(EditDuringAWriteRun, IsNotReplacedWhenTheRunEnds)
     }
     EXPECT_TRUE(s.differingSlotsAllTold().empty());
     EXPECT_TRUE(s.messages().messages.empty());
+    if (c.edit == EditWay::Audition) {
+        // Only heard: the pick held for the writes acts.
+        EXPECT_EQ(s.state().editor.CUR_PRG, c.pickFirst);
+        EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), s.mirror(c.pickFirst));
+        EXPECT_EQ(s.synth().currentProgram, c.pickFirst);
+        EXPECT_EQ(s.synth().editBuffer.GetData(), s.mirror(c.pickFirst));
+        return;
+    }
+    EXPECT_EQ(s.state().editor.CUR_PRG, current) << "the edited program stays current";
+    EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), edited) << "the editor keeps the edit";
+    EXPECT_EQ(s.synth().editBuffer.GetData(), edited) << "the synthesizer keeps the edit";
     if (c.pickFirst >= 0) {
         const QModelIndexList rows = s.editorList->selectionModel()->selectedRows();
         ASSERT_EQ(rows.size(), 1);
@@ -582,13 +708,24 @@ TEST_P(EditDuringAWriteRun, IsNotReplacedWhenTheRunEnds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BankLists, EditDuringAWriteRun,
-                         ::testing::Values(EditDuringAWrite{"KnobOnTheSlotWrittenBehindAPaste", true},
-                                           EditDuringAWrite{"KnobDuringThePastesOwnRun", false},
-                                           EditDuringAWrite{"KnobAfterAPickThatWaits", false, 7}),
-                         [](const ::testing::TestParamInfo<EditDuringAWrite>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BankLists, EditDuringAWriteRun,
+    ::testing::Values(EditDuringAWrite{"KnobOnTheSlotWrittenBehindAPaste", true},
+                      EditDuringAWrite{"KnobDuringThePastesOwnRun", false},
+                      EditDuringAWrite{"KnobAfterAPickThatWaits", false, 7},
+                      EditDuringAWrite{"PasteProgramAfterAPickThatWaits", false, 7, EditWay::PasteProgram},
+                      EditDuringAWrite{"TimbreTemplateAfterAPickThatWaits", false, 7, EditWay::TimbreTemplate},
+                      EditDuringAWrite{"PatchMakerAfterAPickThatWaits", false, 7, EditWay::PatchMaker},
+                      EditDuringAWrite{"MorpherSendAfterAPickThatWaits", false, 7, EditWay::MorpherSend},
+                      EditDuringAWrite{"TimbrePasteAfterAPickThatWaits", false, 7, EditWay::TimbrePaste},
+                      EditDuringAWrite{"LoadedProgramAfterAPickThatWaits", false, 7, EditWay::LoadedProgram},
+                      EditDuringAWrite{"RenameOfTheEditProgramAfterAPickThatWaits", false, 7,
+                                       EditWay::RenameEditProgram},
+                      EditDuringAWrite{"InitializeProgramAfterAPickThatWaits", false, 7, EditWay::InitializeProgram},
+                      EditDuringAWrite{"WriteCancelledAfterAPickThatWaits", false, 7, EditWay::WriteCancelled},
+                      EditDuringAWrite{"PasteProgramDuringThePastesOwnRun", false, -1, EditWay::PasteProgram},
+                      EditDuringAWrite{"AnAuditionLetsThePickAct", false, 7, EditWay::Audition}),
+    [](const ::testing::TestParamInfo<EditDuringAWrite>& info) { return std::string(info.param.name); });
 
 // With nothing done meanwhile, the end of the write still makes the slot
 // written the current program on the synthesizer as in the editor.
@@ -606,5 +743,110 @@ TEST(WriteProgramBehindAPaste, WithNothingDoneMeanwhileTheSlotIsSelectedWhenItsD
     EXPECT_EQ(s.synth().editBuffer.GetData(), written);
     EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), written);
 }
+
+// ---- The Write Program dialog open while a run ends ---------------------------
+
+struct DialogAcrossARunsEnd {
+    const char* name;
+    int pickFirst;  // a row clicked during the paste, before WRITE (-1: none)
+    bool ok;        // OK to 151 under "KEEPME", else Cancel
+};
+
+void PrintTo(const DialogAcrossARunsEnd& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
+class WriteProgramOpenAcrossARunsEnd : public ::testing::TestWithParam<DialogAcrossARunsEnd> {};
+
+// Healthy timing: every answer a wire's time late. 001-020 pasted at 201,
+// WRITE while the paste is being written; the paste ends while the dialog
+// is open. The dialog writes what the editor showed when it opened, and
+// nothing replaces the edit program meanwhile.
+TEST_P(WriteProgramOpenAcrossARunsEnd, WritesWhatTheEditorShowedWhenItOpened)
+{
+    const DialogAcrossARunsEnd& c = GetParam();
+    constexpr int kFirst = 0, kLast = 19, kAt = 200;
+    Session s;
+    ASSERT_TRUE(s.rig.online);
+    s.synth().options.replyDelayMs = DUMP_Class::wireMs(sysex::kProgramDumpSize);
+    s.click(*s.editorList, kFirst);
+    s.click(*s.editorList, kLast, Qt::LeftButton, Qt::ShiftModifier);
+    s.rig.settle();
+    s.menu(*s.editorList, kFirst, BankListPlans::kCopy);
+    std::vector<Block> pasted;
+    for (int n = kFirst; n <= kLast; ++n)
+        pasted.push_back(s.mirror(n));
+    s.click(*s.editorList, kAt);
+    s.rig.settle();
+    s.menu(*s.editorList, kAt, BankListPlans::kPaste);
+    // Half a second on: four programs stored.
+    ASSERT_TRUE(sim::processUntil([&] { return s.synth().storedOrder.size() >= 4u; }));
+    if (c.pickFirst >= 0)
+        s.click(*s.editorList, c.pickFirst);
+    hands::clickMiddle(*s.rig.editor().QvzButW());
+    ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }));
+    writesnd& dialog = *sim::WindowRig::openWindow<writesnd>();
+    ASSERT_TRUE(s.queue().isWriting()) << "the dialog opened while the paste was being written";
+    const Block shown = s.state().editor.EVL_EDIT.GetData();
+    const std::int64_t current = s.state().editor.CUR_PRG;
+    EXPECT_EQ(dialog.WriteProg->sper->text().toStdString(), s.state().editor.EVL_EDIT.trimName());
+
+    // The paste ends while the dialog is open.
+    ASSERT_TRUE(sim::processUntil([&] { return !s.queue().isWriting(); }));
+    s.rig.settle();
+    ASSERT_EQ(sim::WindowRig::openWindow<writesnd>(), &dialog);
+    EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), shown) << "the run's end left the edit program alone";
+
+    const Block before = s.mirror(kWrittenTo);
+    VX_Program expect;
+    expect.SetData(shown);
+    if (c.ok) {
+        WriteProgContainer& panel = *dialog.WriteProg;
+        panel.sper->selectAll();
+        sim::typeText(*panel.sper, QStringLiteral("KEEPME"));
+        List_BoxClass& slotList = *panel.PRG_LIST;
+        QTreeWidgetItem* row = slotList.topLevelItem(kWrittenTo);
+        ASSERT_NE(row, nullptr);
+        slotList.scrollToItem(row);
+        hands::click(*slotList.viewport(), slotList.visualItemRect(row).center());
+        ASSERT_EQ(slotList.ListIndex(), kWrittenTo);
+        expect.SetNameText("KEEPME");
+        expect.SetCat(panel.categX);
+        hands::clickMiddle(*dialog.oks);
+    } else {
+        hands::clickMiddle(*dialog.scl);
+    }
+    ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() == nullptr; }));
+    ASSERT_TRUE(sim::processUntil([&] { return !s.queue().isWriting(); }));
+    s.rig.settle();
+
+    for (int k = 0; k <= kLast - kFirst; ++k) {
+        EXPECT_EQ(s.mirror(kAt + k), pasted[static_cast<std::size_t>(k)]) << "the lists keep the paste at " << kAt + k;
+        EXPECT_EQ(s.synth().programs[static_cast<std::size_t>(kAt + k)].GetData(), pasted[static_cast<std::size_t>(k)]);
+    }
+    if (c.ok) {
+        EXPECT_EQ(s.mirror(kWrittenTo), expect.GetData()) << "151 holds the program shown at WRITE";
+        EXPECT_EQ(s.name(kWrittenTo), "KEEPME");
+        EXPECT_EQ(s.synth().programs[kWrittenTo].GetData(), expect.GetData());
+        EXPECT_EQ(s.state().editor.CUR_PRG, kWrittenTo);
+        EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), expect.GetData());
+    } else {
+        EXPECT_EQ(s.mirror(kWrittenTo), before);
+        EXPECT_EQ(s.state().editor.CUR_PRG, current);
+        EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), shown) << "the editor keeps what it showed";
+        EXPECT_EQ(s.synth().editBuffer.GetData(), shown);
+    }
+    EXPECT_TRUE(s.differingSlotsAllTold().empty());
+    EXPECT_TRUE(s.messages().messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BankLists, WriteProgramOpenAcrossARunsEnd,
+                         ::testing::Values(DialogAcrossARunsEnd{"OkWithNothingPicked", -1, true},
+                                           DialogAcrossARunsEnd{"OkWithAPickHeldBeforeWrite", 7, true},
+                                           DialogAcrossARunsEnd{"CancelWithAPickHeldBeforeWrite", 7, false}),
+                         [](const ::testing::TestParamInfo<DialogAcrossARunsEnd>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace vx::writesofone

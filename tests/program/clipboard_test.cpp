@@ -251,7 +251,7 @@ TEST_F(TimbreClipboard, CopyOfAPasteIntoBShowsAndSendsOnce)
     const Block timbreA(app.editor.EVL_EDIT.Data->begin() + 16, app.editor.EVL_EDIT.Data->begin() + 124);
     (*app.editor.EVL_EDIT.Data)[16] ^= 0xFF; // changes after the copy do not reach the clipboard
 
-    ASSERT_TRUE(clip.Paste_Timbre(1, app.editor.EVL_EDIT, dumpRoute(app, sender), display));
+    ASSERT_TRUE(clip.Paste_Timbre(1, app.editor, dumpRoute(app, sender), display));
     EXPECT_EQ(Block(app.editor.EVL_EDIT.Data->begin() + 124, app.editor.EVL_EDIT.Data->begin() + 232), timbreA);
     EXPECT_EQ(display.events, std::vector<std::string>{"show"});
     ASSERT_EQ(sender.sent.size(), 1u);
@@ -263,8 +263,8 @@ TEST_F(TimbreClipboard, EmptyClipboardPastesNothing)
 {
     app.editor.EVL_EDIT.SetData(td::patternRecord());
     app.engine.MIDIOutXBuffer = {0xF0, 0xF7};
-    EXPECT_FALSE(clip.Paste_Timbre(0, app.editor.EVL_EDIT, dumpRoute(app, sender), display));
-    EXPECT_FALSE(clip.Paste_Timbre(1, app.editor.EVL_EDIT, dumpRoute(app, sender), display));
+    EXPECT_FALSE(clip.Paste_Timbre(0, app.editor, dumpRoute(app, sender), display));
+    EXPECT_FALSE(clip.Paste_Timbre(1, app.editor, dumpRoute(app, sender), display));
     EXPECT_EQ(*app.editor.EVL_EDIT.Data, td::patternRecord());
     EXPECT_TRUE(sender.sent.empty());
     EXPECT_TRUE(display.events.empty());
@@ -279,7 +279,7 @@ TEST_F(TimbreClipboard, ShortEditRecordIsNeitherCopiedNorPasted)
     app.editor.EVL_EDIT.SetData(Block(200, 3));
     EXPECT_FALSE(clip.Copy_Timbre_Fun(1, app.editor.EVL_EDIT));
     EXPECT_EQ(clip.COPY_Timbre, held);
-    EXPECT_FALSE(clip.Paste_Timbre(0, app.editor.EVL_EDIT, dumpRoute(app, sender), display));
+    EXPECT_FALSE(clip.Paste_Timbre(0, app.editor, dumpRoute(app, sender), display));
     EXPECT_EQ(*app.editor.EVL_EDIT.Data, Block(200, 3));
     EXPECT_TRUE(sender.sent.empty());
 }
