@@ -1477,8 +1477,8 @@ private:
 
     void checkBankFile(const Bank& lists, std::optional<bool> arc = std::nullopt)
     {
-        const Block file = sim::fileBytes(
-            m_rig->outside.settingsFile(App_Module::Data_File_Name(arc.value_or(state().synth.VX_ARC))));
+        const bool model = arc.value_or(state().synth.VX_ARC);
+        const Block file = sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(model)));
         const auto records = QXR_FileL_Module::readAllDataFile(file);
         if (!records || records->size() != 300) {
             fail("the bank file the quit wrote cannot be read");
@@ -1492,7 +1492,7 @@ private:
         }
         if (m_otherExpected) {
             const auto other = QXR_FileL_Module::readAllDataFile(
-                sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(!arc))));
+                sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(!model))));
             if (!other || *other != std::vector<Block>(m_otherExpected->begin(), m_otherExpected->end()))
                 fail("the bank file of the model left differs from its lists");
         }
