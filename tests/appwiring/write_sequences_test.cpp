@@ -878,6 +878,11 @@ private:
             fail("the transmit window's run neither reached its late acknowledgement nor ended");
         if (window && window->isVisible())
             window->PushButton1->click();
+        // A program leaves held to the model selected, and the lists then
+        // show it so: those the window sent before it closed.
+        for (std::size_t n = 200; n < 300; ++n)
+            if (mirror(n) != m_expected[n] && mirror(n) == heldTo(m_expected[n], state().synth.VX_ARC))
+                m_expected[n] = mirror(n);
     }
 
     // File > Quit, sometimes right after a paste whose acknowledgements the
@@ -929,7 +934,11 @@ private:
         checkBankFile(lists);
         m_lostAtQuit.reset();
         for (std::size_t n = 0; n < 300; ++n) {
-            if (lists[n] == synth().programs[n].GetData())
+            // After a model switch the lists of the other model differ from
+            // the synthesizer where the user wrote nothing: only a slot whose
+            // write the synthesizer lacks was left by the quit.
+            const Block held = synth().programs[n].GetData();
+            if (lists[n] == held || wantedThere(n, held))
                 continue;
             m_lostAtQuit.set(n);
             if (!excused(static_cast<int>(n)))
