@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <csignal>
 #include <map>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,15 +103,7 @@ void interruptSave(const QString& folder, std::string_view name, std::size_t siz
     const pid_t saver = fork();
     ASSERT_NE(saver, -1);
     if (saver == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        // No core file, whatever the system does with them.
-        prctl(PR_SET_DUMPABLE, 0);
-        const rlimit noCore{0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        rlimit small{};
-        getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &small);
+        fakes::dieWritingPast(100);
         SettingsStore store(folder);
         store.Save_PREFER(name, Block(size, 0x44));
         _exit(0);

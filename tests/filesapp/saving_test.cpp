@@ -156,13 +156,7 @@ void killSaveMidway(File_Manager& files, fakes::FakeFileDialogs& dialogs, const 
     const pid_t saver = fork();
     ASSERT_NE(saver, -1);
     if (saver == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit noCore{0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        rlimit small{};
-        getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &small);
+        fakes::dieWritingPast(100);
         dialogs.answerWith(file);
         files.Save_Edit_Program();
         _exit(0);

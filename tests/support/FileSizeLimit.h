@@ -6,6 +6,7 @@
 // root too. Both are put back when the scope ends.
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 
 namespace vx::fakes {
@@ -32,5 +33,20 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
+
+// In a forked child about to save: a write past `bytes` kills it at once
+// (SIGXFSZ's own action), as a save cut short by a crash or a kill, and no
+// core file is left, whatever the system does with them.
+inline void dieWritingPast(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_DFL);
+    prctl(PR_SET_DUMPABLE, 0);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+}
 
 } // namespace vx::fakes
