@@ -403,17 +403,16 @@ TEST_F(WindowPictures, TheMidiSetupNotesKeepTheirIndentedLines)
 TEST(MidiSetupHelpAddress, ReadsWholeOnOneLine)
 {
     for (const bool deep : {false, true}) {
-        SCOPED_TRACE(deep ? "deep folder" : "the rig's folder");
+        SCOPED_TRACE(deep ? "deep folder" : "short folder");
         Outside outside;
-        std::filesystem::path resources = wiringtest::resourcesFolder();
-        if (deep) {
-            const std::filesystem::path folder = std::filesystem::path(outside.tmp.path().toStdString())
-                                                 / "Users with long names" / "Documents and settings"
-                                                 / "Synthesizers and their editors";
-            std::filesystem::create_directories(folder);
-            std::filesystem::create_directory_symlink(resources, folder / "resources");
-            resources = folder / "resources";
-        }
+        // The resources reached through a link, so the address's length does
+        // not hang on where the build folder lies.
+        std::filesystem::path folder = std::filesystem::path(outside.tmp.path().toStdString());
+        if (deep)
+            folder = folder / "Users with long names" / "Documents and settings" / "Synthesizers and their editors";
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directory_symlink(wiringtest::resourcesFolder(), folder / "r");
+        const std::filesystem::path resources = folder / "r";
         auto app = std::make_unique<VortaluxApp>(outside.settingsFolder(), resources, outside.services(&outside.service));
         ASSERT_TRUE(openAndFindSynth(*app));
         app->midiWindows().setup.showSetup();
