@@ -7,6 +7,7 @@
 #include "editor/IntroCon.h"
 #include "controls/PrefWin.h"
 #include "app/QtDialogs.h"
+#include "app/QuitWaitWindow.h"
 #include "bankmanager/BankLista_cont.h"
 #include "controls/QvzBut.h"
 #include "editor/EditACon.h"
@@ -195,6 +196,25 @@ TEST_F(WindowPictures, TransmitWindowOnADarkTheme)
     EXPECT_GT(std::abs(text.lightness() - back.lightness()), 100);
     window->close();
     QApplication::setPalette(light);
+}
+
+// The window a quit shows while it waits for the writes in line, with a
+// long program name on its status line.
+TEST_F(WindowPictures, QuitWaitingForTheWrites)
+{
+    DUMP_Class& queue = *app->transfers().queue;
+    for (std::int64_t n = 0; n < 20; ++n) {
+        VX_Program program = app->state().bank.EVL_PROG[static_cast<std::size_t>(n)];
+        program.SetNameText("WWWWWWWWWWWW");
+        ASSERT_TRUE(queue.add_Item(program, 200 + n, n));
+    }
+    queue.StartMe(true);
+    outside.messages.yesNoCancelAnswers = {MessageBoxes::kYes};
+    app->QuitApp();
+    QuitWaitWindow* window = sim::WindowRig::openWindow<QuitWaitWindow>();
+    ASSERT_NE(window, nullptr);
+    renderAtRatios(*window, QStringLiteral("quit-waiting"));
+    expectNothingClipped(*window);
 }
 
 TEST_F(WindowPictures, BankReceiveWindow)
