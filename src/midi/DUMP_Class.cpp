@@ -427,12 +427,12 @@ void DUMP_Class::replacedBySynth(std::int64_t n)
         m_unconfirmed.reset(static_cast<std::size_t>(n));
 }
 
-std::vector<DUMP_Class::Missed> DUMP_Class::inLine() const
+std::vector<DUMP_Class::WrittenProgram> DUMP_Class::inLine() const
 {
-    std::vector<Missed> programs = m_untold;
+    std::vector<WrittenProgram> programs = m_untold;
     auto add = [&](const Run& run, std::int64_t n) {
-        if (std::none_of(programs.begin(), programs.end(), [&](const Missed& m) { return m.location == n; }))
-            programs.push_back(Missed{n, run.arc, bankOf(run)[static_cast<std::size_t>(n)].shownName()});
+        if (std::none_of(programs.begin(), programs.end(), [&](const WrittenProgram& m) { return m.location == n; }))
+            programs.push_back(WrittenProgram{n, run.arc, bankOf(run)[static_cast<std::size_t>(n)].shownName()});
     };
     for (std::size_t r = 0; r < m_runs.size(); ++r) {
         const Run& run = m_runs[r];
@@ -477,7 +477,7 @@ void DUMP_Class::Deadline_Action()
     }
     const Run run = std::move(m_runs.front());
     m_runs.pop_front();
-    std::vector<Missed> missed = std::exchange(m_untold, {});
+    std::vector<WrittenProgram> missed = std::exchange(m_untold, {});
     endRun(run, missed);
     askWhoItIs();
     if (!m_runs.empty()) {
@@ -492,7 +492,7 @@ void DUMP_Class::Deadline_Action()
     tellUnconfirmed(missed);
 }
 
-void DUMP_Class::endRun(const Run& run, std::vector<Missed>& missed)
+void DUMP_Class::endRun(const Run& run, std::vector<WrittenProgram>& missed)
 {
     // The user closed the window of this run: it ends without a word.
     const bool tell = !abandoned(run);
@@ -502,9 +502,9 @@ void DUMP_Class::endRun(const Run& run, std::vector<Missed>& missed)
         const std::int64_t n = run.locations[i];
         m_unconfirmed.set(static_cast<std::size_t>(n));
         const bool named = std::any_of(missed.begin(), missed.end(),
-                                       [&](const Missed& m) { return m.location == n && m.arc == run.arc; });
+                                       [&](const WrittenProgram& m) { return m.location == n && m.arc == run.arc; });
         if (tell && !named)
-            missed.push_back(Missed{n, run.arc, bank[static_cast<std::size_t>(n)].shownName()});
+            missed.push_back(WrittenProgram{n, run.arc, bank[static_cast<std::size_t>(n)].shownName()});
     }
     if (run.window) {
         if (tell && m_window)
@@ -515,7 +515,7 @@ void DUMP_Class::endRun(const Run& run, std::vector<Missed>& missed)
 
 void DUMP_Class::endAll()
 {
-    std::vector<Missed> missed = std::exchange(m_untold, {});
+    std::vector<WrittenProgram> missed = std::exchange(m_untold, {});
     const bool wasWriting = !m_runs.empty();
     while (!m_runs.empty()) {
         const Run run = std::move(m_runs.front());
@@ -550,7 +550,7 @@ void DUMP_Class::dropQueued()
     m_lastSlot = -1;
 }
 
-void DUMP_Class::tellUnconfirmed(const std::vector<Missed>& missed)
+void DUMP_Class::tellUnconfirmed(const std::vector<WrittenProgram>& missed)
 {
     // Called last: the message may run a nested event loop, and the queue is
     // settled. What waits for the line is told once it has been read.
@@ -569,7 +569,7 @@ void DUMP_Class::tellNothingSent()
             "synthesizer (MIDI > MIDI Setup), then send again.");
 }
 
-std::string DUMP_Class::unconfirmedText(const std::vector<Missed>& missed) const
+std::string DUMP_Class::unconfirmedText(const std::vector<WrittenProgram>& missed) const
 {
     std::string text = "The synthesizer did not confirm ";
     text += missed.size() == 1 ? "this program:\n" : "these programs:\n";
@@ -582,15 +582,15 @@ std::string DUMP_Class::unconfirmedText(const std::vector<Missed>& missed) const
     return text;
 }
 
-std::string DUMP_Class::namedPrograms(const std::vector<Missed>& missed) const
+std::string DUMP_Class::namedPrograms(const std::vector<WrittenProgram>& missed) const
 {
     // A bank of 100 is named by its first programs and its last.
     constexpr std::size_t kNamed = 10;
     std::vector<std::int64_t> locations;
-    for (const Missed& m : missed)
+    for (const WrittenProgram& m : missed)
         locations.push_back(m.location);
     auto line = [&](std::size_t i) {
-        const Missed& m = missed[i];
+        const WrittenProgram& m = missed[i];
         std::string text = Declaration_Module::FormatPrg(m.location) + " " + m.name;
         if (m.arc != m_app.synth.VX_ARC)
             text += m.arc ? " (Vortalux ARC bank)" : " (Vortalux bank)";

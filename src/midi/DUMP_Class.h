@@ -228,7 +228,7 @@ public:
     bool isWriting() const { return !m_runs.empty(); }
     // A program written to the synthesizer, as the user wrote it: one still
     // in line, or one the synthesizer did not confirm.
-    struct Missed {
+    struct WrittenProgram {
         std::int64_t location = 0;
         bool arc = false;  // the model it was written in
         std::string name;
@@ -238,10 +238,10 @@ public:
     // deadline whose message waits for the synthesizer's answer, the dump
     // awaiting its acknowledgement and the rest of the runs in line (not a
     // run whose window the user closed). Empty when nothing is in line.
-    std::vector<Missed> inLine() const;
+    std::vector<WrittenProgram> inLine() const;
     // Programs named as the messages name them: a line "001 NAME" each, a
     // long list by its first programs and the rest in ranges.
-    std::string namedPrograms(const std::vector<Missed>& missed) const;
+    std::string namedPrograms(const std::vector<WrittenProgram>& missed) const;
     // True when a run in line still has to write location n, or waits for the
     // acknowledgement of its dump, or when the synthesizer never confirmed the
     // last write of it.
@@ -327,13 +327,13 @@ private:
     // A run ends unwritten from its dump awaiting acknowledgement on: its
     // locations are marked unconfirmed and added to `missed` (once each)
     // unless its window was closed (the user is not told of those).
-    void endRun(const Run& run, std::vector<Missed>& missed);
+    void endRun(const Run& run, std::vector<WrittenProgram>& missed);
     // Every run in line ends so, with one message; the held pick acts.
     void endAll();
     // "OFF-LINE": a window-driven send found no output port open.
     void tellNothingSent();
     // The user is told of the programs not confirmed, when there are any.
-    void tellUnconfirmed(const std::vector<Missed>& missed);
+    void tellUnconfirmed(const std::vector<WrittenProgram>& missed);
     // What add_Item queued since the last start is dropped unsent.
     void dropQueued();
     // The line is empty: the pick held meanwhile, or the last location
@@ -357,7 +357,7 @@ private:
     }
     bool sendLocation(const Run& run, std::int64_t location);
     // The text naming the programs the synthesizer did not confirm.
-    std::string unconfirmedText(const std::vector<Missed>& missed) const;
+    std::string unconfirmedText(const std::vector<WrittenProgram>& missed) const;
 
     AppState& m_app;
     SysexSender& m_sender;
@@ -394,7 +394,7 @@ private:
     // Programs of a run ended at a deadline while others waited in line: told
     // once the inquiry is answered, or with the rest when it is not, so a
     // silent synthesizer ends every run with one message.
-    std::vector<Missed> m_untold;
+    std::vector<WrittenProgram> m_untold;
     // The bank of the model left at the last switch, as it was then, while
     // runs written in it were in line.
     std::vector<VX_Program> m_bankLeft;
