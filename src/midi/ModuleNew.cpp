@@ -130,7 +130,7 @@ void ModuleNew::Execute_Param_Send(std::int64_t index, std::int64_t value)
 {
     if (!isProgramParam(index))
         return;
-    value = sendHeld(index, value);
+    value = showAndSend(index, value);
     if (m_state.editor.GONOT || !m_state.editor.PAR_SYNC)
         return;
     const std::int64_t twin = twinOf(index);
@@ -144,10 +144,10 @@ void ModuleNew::Execute_Param_Send(std::int64_t index, std::int64_t value)
 void ModuleNew::sendWithoutTwin(std::int64_t index, std::int64_t value)
 {
     if (isProgramParam(index))
-        sendHeld(index, value);
+        showAndSend(index, value);
 }
 
-std::int64_t ModuleNew::sendHeld(std::int64_t index, std::int64_t value)
+std::int64_t ModuleNew::showAndSend(std::int64_t index, std::int64_t value)
 {
     value = showParam(index, value);
     if (m_state.editor.GONOT)

@@ -58,7 +58,7 @@ public:
 private:
     // Held, shown and kept as showParam does, counted as the user's edit and
     // sent unless the echo guard is set. The value shown, kept and sent.
-    std::int64_t sendHeld(std::int64_t index, std::int64_t value);
+    std::int64_t showAndSend(std::int64_t index, std::int64_t value);
 
     AppState& m_state;
     EngineViews& m_views;
