@@ -386,8 +386,10 @@ bool VortaluxApp::saveBankMirror()
 
 void VortaluxApp::loadBankMirror()
 {
-    // Writes still in line go on carrying what the user wrote in the bank replaced.
+    // Writes still in line go on carrying what the user wrote in the bank
+    // replaced; answers the synthesizer still owes to picks in it land nowhere.
     m_context.engine().transmitQueue().keepBankLeft();
+    m_context.engine().programs().bankMirrorReplaced();
     m_bankSource = QXR_FileL_Module::PreLoad_App(state(), m_context.store(), [this]() -> const Block& {
         return factoryData();
     }, m_context.engine().display());

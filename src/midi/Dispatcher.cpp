@@ -91,6 +91,9 @@ void Program_Module::ROM_Dump(std::span<const std::uint8_t> message)
     if (!number || *number > kLastProgram)
         return;
     const std::int64_t n = *number;
+    // Taken out first, whatever becomes of the dump: the request it answers
+    // is answered.
+    const PickRequests::Taken request = m_pickRequests.answered(n);
     // The synthesizer sent it before it stored a write of ours: the bank
     // mirror is ahead of it.
     if (m_views.transmit && !m_views.transmit->takesAnswer(n))
@@ -98,7 +101,19 @@ void Program_Module::ROM_Dump(std::span<const std::uint8_t> message)
     VX_Program received;
     if (!received.setSysexDat(message))
         return;
+    // A program change received before it is the synthesizer's own pick,
+    // made after ours: applied first, it overtakes our request.
     m_scheduler.applyPending();
+    const PickRequests::Answer answer = m_pickRequests.verdict(request, m_state.editor.editCount);
+    if (answer == PickRequests::Answer::BankGone)
+        return;
+    if (answer == PickRequests::Answer::Overtaken) {
+        // The synthesizer's copy, for the lists only: the user has edited
+        // or picked since, and the editor keeps what the user made.
+        m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].Data = std::move(received.Data);
+        UpdateBanks(false);
+        return;
+    }
     m_state.editor.EVL_EDIT.Data = received.Data;
     m_state.editor.CUR_PRG = n;
     m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].Data = std::move(received.Data);
@@ -128,6 +143,9 @@ void Program_Module::Select_Program(std::int64_t n, bool sendOnly, bool request)
 {
     if (n < 0 || n > kLastProgram)
         return;
+    // The user's latest act on the program being edited, even while it
+    // waits: an earlier pick's answer no longer lands in the editor.
+    m_pickRequests.programShown();
     // A pick while bank writes are under way waits for their end: asked for
     // now, the synthesizer could answer with what the writes replace.
     if (request && !sendOnly && m_views.transmit && m_views.transmit->holdPick(n))
@@ -141,8 +159,11 @@ void Program_Module::Select_Program(std::int64_t n, bool sendOnly, bool request)
     m_midi.Send_BNPR(n);
     if (request) {
         m_midi.Send_REQUEST(sysex::kReqProgram, n);
-        if (m_views.transmit && m_midi.connected())
-            m_views.transmit->programAsked(n);
+        if (m_midi.connected()) {
+            m_pickRequests.asked(n, m_state.editor.editCount);
+            if (m_views.transmit)
+                m_views.transmit->programAsked(n);
+        }
     }
 }
 
@@ -150,6 +171,7 @@ void Program_Module::Show_Program(std::int64_t n)
 {
     if (n < 0 || n > kLastProgram)
         return;
+    m_pickRequests.programShown();
     m_state.editor.CUR_PRG = n;
     m_state.editor.EVL_EDIT.CopyFrom(m_state.bank.EVL_PROG[static_cast<std::size_t>(n)]);
     Display_Sound(m_state.editor.EVL_EDIT);

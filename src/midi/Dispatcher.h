@@ -9,9 +9,16 @@
 // with the synthesizer's header (bytes 1, 3, 4, 5 = 42 00 01 18; the channel
 // is not checked) and is routed by its function byte:
 //   4C  program dump, exactly 376 bytes: a step of a running bank receive
-//       (BankReceive), or else the new current program (numbers above 299
-//       are ignored, and so is a program whose write to the synthesizer is
-//       still waiting for its acknowledgement: the dump is older than it)
+//       (BankReceive), or else the synthesizer's copy of program n for the
+//       bank mirror (numbers above 299 are ignored, and so is a program whose
+//       write to the synthesizer is still waiting for its acknowledgement or
+//       was never confirmed: the dump is older than it). It becomes the
+//       current program, in the editor too, when it answers the pick that is
+//       still the user's last act on the program being edited, or when no
+//       pick asked for it; the answer to a pick the user has since edited
+//       over or picked past leaves the editor and the current program alone,
+//       and one asked for in the bank of the model left lands nowhere
+//       (midi/PickRequests.h)
 //   40  current-program dump, exactly 374 bytes: the edit program, shown, then
 //       the pending operations; marks the synthesizer on-line whatever its length
 //   51  global dump, exactly 264 bytes: the global block (224 bytes unpacked);
@@ -30,6 +37,7 @@
 #include <vector>
 
 #include "midi/DUMP_Class.h"
+#include "midi/PickRequests.h"
 #include "program/ProgramServices.h"
 
 namespace vx {
@@ -65,7 +73,8 @@ public:
     // program: shown, selected on the synthesizer and, with request, asked
     // for. With sendOnly the stored program only goes to the edit buffer.
     // A request while bank writes are under way is held by the transmit
-    // queue and made when they have ended (the last one wins).
+    // queue and made when they have ended (the last one wins). Any pick, held
+    // or not, and an audition overtake the requests of earlier picks.
     void Select_Program(std::int64_t n, bool sendOnly, bool request) override;
     // Program n (0-299) of the bank mirror becomes the current program:
     // copied into the edit program, shown, its row selected. Sends nothing;
@@ -73,6 +82,9 @@ public:
     void Show_Program(std::int64_t n) override;
     // Repaints the bank lists; with select, selects the current program's row.
     void UpdateBanks(bool select) override;
+    // The bank mirror now holds the bank of the model just selected: answers
+    // to requests made in the bank left land nowhere.
+    void bankMirrorReplaced() { m_pickRequests.bankReplaced(); }
     // Selects the current program's row and category in the bank lists.
     void Highlight_program();
     // A pop-up menu of the texts ("-" a separator, "" skipped): the index of
@@ -91,6 +103,7 @@ private:
     Dump_req_Module& m_requests;
     BankReceive& m_receive;
     ApplyScheduler& m_scheduler;
+    PickRequests m_pickRequests;
 };
 
 } // namespace vx

@@ -310,6 +310,75 @@ TEST_F(EngineTest, AProgramDumpOutsideAReceiveBecomesTheCurrentProgram)
     EXPECT_FALSE(state.engine.ON_LINE);
 }
 
+// Picks, the user's edits, a model switch and the synthesizer's answers, in
+// the order they happen: each answer lands in the editor (the current
+// program), in the lists only, or nowhere.
+TEST_F(EngineTest, AnAnswerLandsInTheEditorOnlyForThePickThatIsStillTheLast)
+{
+    enum Kind { Pick, Edit, Switch, Answer };
+    enum Lands { Editor, Lists, Nowhere };
+    struct Step {
+        Kind kind;
+        std::int64_t n = 0;
+        Lands lands = Editor;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"the pick's answer, nothing done since", {{Pick, 10}, {Answer, 10, Editor}}},
+        {"an answer the synthesizer sent of its own", {{Answer, 30, Editor}}},
+        {"an edit since the pick", {{Pick, 10}, {Edit}, {Answer, 10, Lists}}},
+        {"an edit before the pick", {{Edit}, {Pick, 10}, {Answer, 10, Editor}}},
+        {"a later pick", {{Pick, 10}, {Pick, 20}, {Answer, 10, Lists}, {Answer, 20, Editor}}},
+        {"the same program picked again after another",
+         {{Pick, 10}, {Pick, 20}, {Pick, 10}, {Answer, 10, Lists}, {Answer, 20, Lists}, {Answer, 10, Editor}}},
+        // The synthesizer answers in order: an answer it never sent is not
+        // waited for once a later one came.
+        {"an earlier answer lost", {{Pick, 10}, {Pick, 20}, {Answer, 20, Editor}, {Pick, 10}, {Answer, 10, Editor}}},
+        {"a model switch since the pick", {{Pick, 10}, {Switch}, {Answer, 10, Nowhere}}},
+        {"a pick after a model switch", {{Pick, 10}, {Switch}, {Pick, 20}, {Answer, 10, Nowhere}, {Answer, 20, Editor}}},
+    };
+    std::uint8_t fill = 1;
+    for (const Case& c : cases) {
+        vx::AppState app;
+        vx::EngineViews table = fakes.table();
+        vx::Engine picker{app, table};
+        picker.setBackend(&backend);
+        for (std::size_t n = 0; n < 300; ++n)
+            app.bank.EVL_PROG[n].Data = record(0, "LISTED");
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            switch (s.kind) {
+            case Pick:
+                picker.programs().Select_Program(s.n, false, true);
+                break;
+            case Edit:
+                ++app.editor.editCount;
+                app.editor.EVL_EDIT.Data = record(++fill, "EDITED");
+                break;
+            case Switch:
+                picker.programs().bankMirrorReplaced();
+                break;
+            case Answer: {
+                const Bytes answer = record(++fill, "ANSWER");
+                const auto listed = app.bank.EVL_PROG[static_cast<std::size_t>(s.n)].Data;
+                const auto edit = app.editor.EVL_EDIT.Data;
+                const std::int64_t current = app.editor.CUR_PRG;
+                picker.SysexFilter(programDump(answer, s.n));
+                const std::string at = std::string(c.name) + ", step " + std::to_string(i + 1);
+                EXPECT_EQ(app.bank.EVL_PROG[static_cast<std::size_t>(s.n)].Data, s.lands == Nowhere ? listed : answer)
+                    << at;
+                EXPECT_EQ(app.editor.EVL_EDIT.Data, s.lands == Editor ? answer : edit) << at;
+                EXPECT_EQ(app.editor.CUR_PRG, s.lands == Editor ? s.n : current) << at;
+                break;
+            }
+            }
+        }
+    }
+}
+
 TEST_F(EngineTest, AProgramDumpAbove299ChangesNothing)
 {
     Bytes m = programDump(record(9), 0);

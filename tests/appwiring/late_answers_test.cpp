@@ -1,0 +1,267 @@
+// A pick's answer that comes late, in the program itself over a simulated
+// synthesizer that keeps its answers to program requests back until the case
+// lets them go: a click on a row of the editor's bank pane shows the lists'
+// copy at once and asks the synthesizer for its own, and that answer lands in
+// the editor only while the click is still the user's last act on the program
+// being edited. After an edit (Edit > Paste Program, a timbre template, a
+// generator's send) or a second pick, the answer is the synthesizer's copy
+// for the lists alone: the editor keeps what the user made, the current
+// program stays, nothing is written, nothing is said. An answer asked for in
+// the bank of the model the user has since left lands nowhere.
+
+#include "support/WindowRig.h"
+
+#include "bankmanager/BankLista_cont.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "editor/IntroCon.h"
+#include "generators/GeneticsWindow.h"
+#include "generators/MorpherWindow.h"
+#include "lists/ListBox_Prog_Class.h"
+#include "lists/List_Program_Class.h"
+#include "menus/MenuItems.h"
+#include "midi/DUMP_Class.h"
+#include "program/ModelHold.h"
+#include "program/VX_Program.h"
+#include "support/UserHands.h"
+#include "templates/TemplateGridCont.h"
+#include "templates/Templates_Win.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vx::lateanswers {
+
+constexpr int kPicked = 102;   // row "103"
+constexpr int kCopied = 40;    // row "041", copied before the click
+constexpr int kSecond = 50;    // row "051", the second pick
+
+// The program over the simulated synthesizer, on-line, its intro closed; the
+// synthesizer holds what the lists show, except at 103 and 051, where it
+// holds programs of its own the lists have not seen.
+struct Desk {
+    Desk()
+    {
+        rig.editor().Intro_Panel().HideMe();
+        rig.settle();
+        for (std::size_t n = 0; n < 300; ++n)
+            synth().programs[n].SetData(mirror(static_cast<int>(n)));
+        synth().programs[kPicked].SetData(SimSynth::makeRecord(8103));
+        synth().programs[kSecond].SetData(SimSynth::makeRecord(8051));
+        list = rig.editor().bankPane().PgGrid;
+    }
+
+    AppState& state() { return rig.state(); }
+    SimSynth& synth() { return rig.synth(); }
+    DUMP_Class& queue() { return *rig.app->transfers().queue; }
+    Block mirror(int n) { return state().bank.EVL_PROG[static_cast<std::size_t>(n)].GetData(); }
+    Block edit() { return state().editor.EVL_EDIT.GetData(); }
+    // The synthesizer's program n as the editor shows it (held to the model selected).
+    Block synthShown(int n)
+    {
+        return heldToModel(synth().programs[static_cast<std::size_t>(n)], state().synth.VX_ARC).GetData();
+    }
+
+    // The name a record carries, for what a failure says.
+    static std::string nameOf(const Block& record)
+    {
+        VX_Program p;
+        p.SetData(record);
+        return p.shownName();
+    }
+
+    // A click on the row of program n in the editor's bank pane.
+    void click(int program)
+    {
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->get_ITEM(row) != program)
+                continue;
+            const QModelIndex index = list->model()->index(row, 0);
+            list->scrollTo(index);
+            hands::click(*list->viewport(), list->visualRect(index).center());
+            rig.settle();
+            return;
+        }
+        ADD_FAILURE() << "no row shows program " << program;
+    }
+
+    sim::WindowRig rig;
+    ListBox_Prog_Class* list = nullptr;
+};
+
+// ---- What the user does while the answer to the click is on its way -------------
+
+enum class Act {
+    Nothing,         // nothing: the answer lands as it always did
+    PasteProgram,    // Edit > Paste Program (041 copied with Edit > Copy Program before the click)
+    TimbreTemplate,  // Templates > Timbre Templates, loaded from bank 2, a row clicked
+    MorpherSend,     // Sound Generators > Morpher, a click on the slider's groove
+    GeneticsSend,    // Program Genetics, children bred, a child clicked (Auto Audition)
+    SecondPick,      // a click on 051
+};
+
+void act(Desk& d, Act what)
+{
+    sim::WindowRig& rig = d.rig;
+    switch (what) {
+    case Act::Nothing:
+        break;
+    case Act::PasteProgram:
+        ASSERT_TRUE(rig.choose("EditPasteProgram"));
+        break;
+    case Act::TimbreTemplate: {
+        ASSERT_TRUE(rig.choose("TemplatesTimbreTemplates"));
+        auto* w = sim::WindowRig::openWindow<Templates_Win>();
+        ASSERT_NE(w, nullptr);
+        rig.outside.popups.answers = {Templates_Win::kFromBank2};
+        hands::click(*w->ButLoad, {5, 5});
+        rig.settle();
+        ASSERT_TRUE(w->TGrid->isVisible());
+        const std::int64_t row = 3;
+        const int y = int((row - w->TGrid->TopIndex) * w->TGrid->RowHeight + w->TGrid->RowHeight / 2);
+        hands::click(*w->TGrid, QPoint(60, y));
+        break;
+    }
+    case Act::MorpherSend: {
+        ASSERT_TRUE(rig.choose("OptionsMorpher"));
+        auto* w = sim::WindowRig::openWindow<Morpher_Win>();
+        ASSERT_NE(w, nullptr);
+        const int before = w->SCR->value();
+        hands::click(*w->SCR, QPoint(w->SCR->width() - 4, w->SCR->height() / 2));
+        ASSERT_NE(w->SCR->value(), before);
+        break;
+    }
+    case Act::GeneticsSend: {
+        ASSERT_TRUE(rig.choose("OptionsProgramGenetics"));
+        auto* w = sim::WindowRig::openWindow<SndGen_Win>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->AutoA->isChecked());
+        w->ButGen[0]->click();
+        rig.settle();
+        ASSERT_EQ(w->Prg_KIDS->PRG_COUNT(), 100);
+        const QModelIndex child = w->Prg_KIDS->model()->index(5, 0);
+        w->Prg_KIDS->scrollTo(child);
+        hands::click(*w->Prg_KIDS->viewport(), w->Prg_KIDS->visualRect(child).center());
+        ASSERT_EQ(w->Prg_KIDS->get_Selected(), std::vector<std::int64_t>{5});
+        break;
+    }
+    case Act::SecondPick:
+        d.click(kSecond);
+        break;
+    }
+    rig.settle();
+}
+
+struct LateAnswer {
+    const char* name;
+    Act act;
+    bool lands;  // the answer becomes the current program in the editor
+};
+
+void PrintTo(const LateAnswer& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AnswerToAClick : public ::testing::TestWithParam<LateAnswer> {};
+
+// 103 clicked while the synthesizer keeps its answers back; the user's act;
+// the answer to the click comes.
+TEST_P(AnswerToAClick, LandsInTheEditorOnlyWhileTheClickIsTheUsersLastAct)
+{
+    const LateAnswer& c = GetParam();
+    Desk d;
+    ASSERT_TRUE(d.rig.online);
+    if (c.act == Act::PasteProgram) {
+        d.click(kCopied);
+        ASSERT_TRUE(d.rig.choose("EditCopyProgram"));
+    }
+    const int dumpsBefore = d.synth().programDumpsSent();
+    d.synth().options.slowProgramAnswers = true;
+    d.click(kPicked);
+    ASSERT_EQ(d.state().editor.CUR_PRG, kPicked);
+    ASSERT_EQ(d.synth().slowAnswers(), 1u);
+    act(d, c.act);
+    if (c.act == Act::PasteProgram) {
+        ASSERT_TRUE(d.edit() == d.mirror(kCopied)) << "Edit > Paste Program put 041 into the editor";
+    }
+    const Block made = d.edit();
+    const std::int64_t current = d.state().editor.CUR_PRG;
+
+    d.synth().releaseProgramAnswers(1);
+    d.rig.settle();
+    EXPECT_TRUE(d.mirror(kPicked) == d.synth().programs[kPicked].GetData())
+        << "the lists take the synthesizer's 103, not " << Desk::nameOf(d.mirror(kPicked));
+    if (c.lands) {
+        EXPECT_EQ(d.state().editor.CUR_PRG, kPicked);
+        EXPECT_TRUE(d.edit() == d.synthShown(kPicked))
+            << "the editor shows the synthesizer's 103, not " << Desk::nameOf(d.edit());
+    } else {
+        EXPECT_EQ(d.state().editor.CUR_PRG, current) << "the current program stays";
+        EXPECT_TRUE(d.edit() == made) << "the editor keeps " << Desk::nameOf(made) << ", not "
+                                      << Desk::nameOf(d.edit());
+    }
+    EXPECT_FALSE(d.queue().isWriting()) << "nothing is written";
+    EXPECT_EQ(d.synth().programDumpsSent(), dumpsBefore);
+    EXPECT_TRUE(d.rig.outside.messages.messages.empty()) << "nothing is said";
+
+    if (c.act == Act::SecondPick) {
+        // The second pick's own answer lands.
+        d.synth().releaseProgramAnswers();
+        d.rig.settle();
+        EXPECT_EQ(d.state().editor.CUR_PRG, kSecond);
+        EXPECT_TRUE(d.edit() == d.synthShown(kSecond)) << "the editor shows " << Desk::nameOf(d.edit());
+        EXPECT_TRUE(d.mirror(kSecond) == d.synth().programs[kSecond].GetData());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorBankPane, AnswerToAClick,
+    ::testing::Values(LateAnswer{"NothingDoneMeanwhile", Act::Nothing, true},
+                      LateAnswer{"PasteProgramMeanwhile", Act::PasteProgram, false},
+                      LateAnswer{"TimbreTemplateMeanwhile", Act::TimbreTemplate, false},
+                      LateAnswer{"MorpherSendMeanwhile", Act::MorpherSend, false},
+                      LateAnswer{"GeneticsSendMeanwhile", Act::GeneticsSend, false},
+                      LateAnswer{"SecondPickMeanwhile", Act::SecondPick, false}),
+    [](const ::testing::TestParamInfo<LateAnswer>& info) { return std::string(info.param.name); });
+
+// With the ARC selected, 005 clicked; Vortalux Model > Vortalux; the answer
+// comes: it belongs to the ARC's bank, which has left the lists.
+TEST(AnswerToAClickInTheModelLeft, LandsNowhere)
+{
+    constexpr int kAsked = 4;
+    Desk d;
+    ASSERT_TRUE(d.rig.online);
+    ASSERT_TRUE(d.state().synth.VX_ARC);
+    d.synth().programs[kAsked].SetData(SimSynth::makeRecord(8005));
+    const Block arcListed = d.mirror(kAsked);
+    d.synth().options.slowProgramAnswers = true;
+    d.click(kAsked);
+    ASSERT_EQ(d.synth().slowAnswers(), 1u);
+    ASSERT_TRUE(d.rig.choose(MenuEditNames::kModelVortalux));
+    ASSERT_FALSE(d.state().synth.VX_ARC);
+    const Block vortaluxListed = d.mirror(kAsked);
+    const Block shown = d.edit();
+    const std::int64_t current = d.state().editor.CUR_PRG;
+
+    d.synth().releaseProgramAnswers();
+    d.rig.settle();
+    EXPECT_TRUE(d.mirror(kAsked) == vortaluxListed)
+        << "the Vortalux bank's 005 stays, not " << Desk::nameOf(d.mirror(kAsked));
+    EXPECT_TRUE(d.edit() == shown) << "the editor keeps " << Desk::nameOf(shown) << ", not "
+                                   << Desk::nameOf(d.edit());
+    EXPECT_EQ(d.state().editor.CUR_PRG, current);
+    EXPECT_TRUE(d.rig.outside.messages.messages.empty());
+
+    // Nor does the ARC bank take it behind the user's back.
+    ASSERT_TRUE(d.rig.choose(MenuEditNames::kModelVortaluxARC));
+    EXPECT_TRUE(d.mirror(kAsked) == arcListed) << "the ARC bank's 005 is " << Desk::nameOf(d.mirror(kAsked));
+}
+
+} // namespace vx::lateanswers
