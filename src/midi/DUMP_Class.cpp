@@ -562,8 +562,10 @@ void DUMP_Class::dropQueued()
 void DUMP_Class::tellUnconfirmed(const std::vector<WrittenProgram>& missed)
 {
     // Called last: the message may run a nested event loop, and the queue is
-    // settled. What waits for the line is told once it has been read.
-    if (m_messages && !missed.empty()) {
+    // settled. What waits for the line is told once it has been read. After
+    // the quit nothing more is said: the quit named what the synthesizer
+    // would not hold.
+    if (m_messages && !missed.empty() && !m_app.session.QUITED) {
         m_telling = true;
         m_messages->message(unconfirmedText(missed));
         m_telling = false;

@@ -1,9 +1,12 @@
-// The question the transmit queue asks after a deadline. An acknowledgement
-// carries no number, so after a deadline the queue waits for the
-// synthesizer to answer a device inquiry; the synthesizer answers in order,
-// and the MIDI setup window asks too (whenever it is shown, activated or its
-// Poll pressed): only the reply to the queue's own inquiry lets the line go
-// on.
+// The question the transmit queue asks after a deadline, and the quit around
+// it. An acknowledgement carries no number, so after a deadline the queue
+// waits for the synthesizer to answer a device inquiry; the synthesizer
+// answers in order, and the MIDI setup window asks too (whenever it is shown,
+// activated or its Poll pressed): only the reply to the queue's own inquiry
+// lets the line go on. After "quit now" nothing more is said; the quit
+// question asks about the writes exactly when it names programs, and a
+// question the line's end makes untrue while it is open is taken back for
+// one that is true.
 
 #include "support/WindowRig.h"
 
@@ -261,6 +264,189 @@ TEST(InquiriesOwedOnAnEarlierConnection, AreNotWaitedForOnceTheSynthesizerIsPlug
     EXPECT_EQ(s.synth().storedOrder, (std::vector<int>{100, 200, 201, 202}));
     EXPECT_EQ(s.boxes().messages.size(), 1u);
 }
+
+// ---- After "quit now" nothing more is said ----------------------------------
+
+struct QuitNow {
+    const char* name;
+    std::function<void(Session&)> quit;
+};
+
+void PrintTo(const QuitNow& q, std::ostream* os)
+{
+    *os << q.name;
+}
+
+class QuitNowWhileTheQueueWaitsForItsAnswer : public ::testing::TestWithParam<QuitNow> {};
+
+// 011-013 pasted at 101 and at 151; the first dump passes its deadline, the
+// queue asks and the synthesizer does not answer; the user quits now.
+TEST_P(QuitNowWhileTheQueueWaitsForItsAnswer, SaysNothingMoreWhenTheQuestionsDeadlinePasses)
+{
+    const auto started = std::signal(SIGTERM, SIG_DFL);
+    {
+        Session s;
+        ASSERT_TRUE(s.rig->online);
+        s.copy(10, 12);
+        s.synth().options.holdAcknowledgements = true;
+        s.pasteAt(100);
+        s.pasteAt(150);
+        ASSERT_EQ(s.synth().storedOrder, std::vector<int>{100});
+        s.synth().stall();
+        s.passDeadline();
+        s.rig->settle();
+        ASSERT_TRUE(s.queue().deadlineTimer().isActive()) << "the queue waits for its answer";
+        ASSERT_TRUE(s.boxes().messages.empty());
+
+        GetParam().quit(s);
+        s.ended();
+        ASSERT_TRUE(s.queue().deadlineTimer().isActive());
+        s.queue().Deadline_Action();
+        s.rig->settle();
+        EXPECT_EQ(std::count(s.quitAtMessage.begin(), s.quitAtMessage.end(), true), 0)
+            << "told after the quit: " << (s.boxes().messages.empty() ? "" : s.boxes().messages.back());
+    }
+    std::signal(SIGTERM, started);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quits, QuitNowWhileTheQueueWaitsForItsAnswer,
+    ::testing::Values(QuitNow{"QuestionAnsweredNo", [](Session& s) { s.chooseQuit(MessageBoxes::kNo); }},
+                      QuitNow{"WaitWindowsExitNow",
+                              [](Session& s) {
+                                  s.chooseQuit(MessageBoxes::kYes);
+                                  QuitWaitWindow* wait = sim::WindowRig::openWindow<QuitWaitWindow>();
+                                  ASSERT_NE(wait, nullptr);
+                                  wait->StartCom->click();
+                              }},
+                      QuitNow{"Signal",
+                              [](Session& s) {
+                                  ::testing::internal::CaptureStderr();
+                                  std::raise(SIGTERM);
+                                  const bool ended = sim::processUntil([&] { return s.quit(); });
+                                  const std::string told = ::testing::internal::GetCapturedStderr();
+                                  ASSERT_TRUE(ended);
+                                  EXPECT_NE(told.find(s.named(150)), std::string::npos) << told;
+                              }}),
+    [](const ::testing::TestParamInfo<QuitNow>& info) { return std::string(info.param.name); });
+
+// ---- The quit question asks about writes exactly when it names programs -------
+
+struct ClosedTransmit {
+    const char* name;
+    const char* menuItem;
+};
+
+void PrintTo(const ClosedTransmit& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class QuitRightAfterClosingATransmitWindowMidRun : public ::testing::TestWithParam<ClosedTransmit> {};
+
+TEST_P(QuitRightAfterClosingATransmitWindowMidRun, AsksThePlainQuestion)
+{
+    Session s;
+    ASSERT_TRUE(s.rig->online);
+    s.synth().options.holdAcknowledgements = true;
+    ASSERT_TRUE(s.rig->choose(GetParam().menuItem));
+    QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
+    ASSERT_NE(window, nullptr);
+    window->StartCom->click();
+    ASSERT_TRUE(sim::processUntil([&] { return s.synth().heldAcknowledgements() == 1; }));
+    window->PushButton1->click();
+    ASSERT_TRUE(sim::processUntil([&] { return sim::WindowRig::openWindow<M_TRN>() == nullptr; }));
+    s.rig->settle();
+    ASSERT_TRUE(s.queue().inLine().empty()) << "nothing the closed window would still send";
+
+    s.boxes().yesNoAnswers = {true};
+    s.rig->choose("FileQuit");
+    EXPECT_TRUE(s.boxes().yesNoCancelAsked.empty())
+        << "asked about writes it names none of: "
+        << (s.boxes().yesNoCancelAsked.empty() ? "" : s.boxes().yesNoCancelAsked.front());
+    EXPECT_EQ(s.boxes().yesNoAsked, std::vector<std::string>{kQuitQuestionText});
+    EXPECT_EQ(sim::WindowRig::openWindow<QuitWaitWindow>(), nullptr);
+    s.ended();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sends, QuitRightAfterClosingATransmitWindowMidRun,
+    ::testing::Values(ClosedTransmit{"UserBank", "MIDITransmitUserBank201300"},
+                      ClosedTransmit{"AllProgramData", "MIDITransmitAllProgramData"}),
+    [](const ::testing::TestParamInfo<ClosedTransmit>& info) { return std::string(info.param.name); });
+
+// ---- A question the line's end makes untrue is taken back ----------------------
+
+struct OpenQuestion {
+    const char* name;
+    bool waitingFirst;  // the user chose to wait before asking again
+    bool plainAnswer;   // the answer to the plain question, when it comes
+    bool quits;
+};
+
+void PrintTo(const OpenQuestion& q, std::ostream* os)
+{
+    *os << q.name;
+}
+
+class DeadlineWhileTheQuitQuestionIsOpen : public ::testing::TestWithParam<OpenQuestion> {};
+
+// 011-013 pasted at 101, the first acknowledgement lost: the deadline passes
+// while the quit question about the writes is open.
+TEST_P(DeadlineWhileTheQuitQuestionIsOpen, TakesItBackForOneThatIsTrue)
+{
+    const OpenQuestion& c = GetParam();
+    Session s;
+    ASSERT_TRUE(s.rig->online);
+    s.copy(10, 12);
+    s.synth().options.swallowAcknowledgement = s.synth().counters.acknowledgements + 1;
+    s.pasteAt(100);
+    ASSERT_TRUE(sim::processUntil([&] { return s.synth().storedOrder.size() == 1u; }));
+    s.rig->settle();
+    if (c.waitingFirst) {
+        s.chooseQuit(MessageBoxes::kYes);
+        ASSERT_NE(sim::WindowRig::openWindow<QuitWaitWindow>(), nullptr);
+    }
+
+    std::size_t toldWhileOpen = 0;
+    s.boxes().onAsk = [&](const std::string&) {
+        s.boxes().onAsk = nullptr;
+        s.passDeadline();
+        toldWhileOpen = s.boxes().messages.size();
+    };
+    s.boxes().yesNoAnswers = {c.plainAnswer};
+    s.chooseQuit(MessageBoxes::kNo);
+
+    ASSERT_EQ(s.boxes().messages.size(), 1u);
+    EXPECT_EQ(toldWhileOpen, 1u) << "told while the question was open";
+    for (const int n : {100, 101, 102})
+        EXPECT_NE(s.boxes().messages[0].find(s.named(n)), std::string::npos) << s.named(n);
+    const std::size_t asked = c.waitingFirst ? 2u : 1u;
+    ASSERT_EQ(s.boxes().yesNoCancelAsked.size(), asked);
+    EXPECT_EQ(s.boxes().withdrawnAsked, std::vector<std::string>{s.boxes().yesNoCancelAsked.back()})
+        << "the question about the writes is taken back";
+    if (c.waitingFirst)
+        EXPECT_TRUE(s.boxes().yesNoAsked.empty()) << "the quit that waited goes on";
+    else
+        EXPECT_EQ(s.boxes().yesNoAsked, std::vector<std::string>{kQuitQuestionText});
+    if (c.quits) {
+        s.ended();
+        EXPECT_EQ(std::count(s.quitAtMessage.begin(), s.quitAtMessage.end(), true), 0);
+    } else {
+        s.rig->settle();
+        EXPECT_FALSE(s.quit());
+        EXPECT_EQ(sim::WindowRig::openWindow<QuitWaitWindow>(), nullptr);
+    }
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(s.mirror(100 + k), s.mirror(10 + k)) << "the lists keep the paste";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quits, DeadlineWhileTheQuitQuestionIsOpen,
+    ::testing::Values(OpenQuestion{"PlainQuestionYes", false, true, true},
+                      OpenQuestion{"PlainQuestionNo", false, false, false},
+                      OpenQuestion{"AskedAgainWhileWaiting", true, false, true}),
+    [](const ::testing::TestParamInfo<OpenQuestion>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vx::queuequestion
