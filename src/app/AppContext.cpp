@@ -71,6 +71,9 @@ AppContext::AppContext(QString settingsFolder, std::filesystem::path resourcesFo
     m_engine->transmitQueue().addLineEmptied([this] {
         if (m_waitingToQuit)
             m_quitWhenWritten.start();
+        // The question about the writes, if it is up, has become untrue.
+        if (m_askingAboutWrites && m_question)
+            m_question->withdrawQuestion();
     });
 }
 
@@ -168,16 +171,29 @@ bool AppContext::QuitApp()
     // Requests that the question's own activity would trigger are dropped
     // while it is up.
     m_state.engine.MIDI_DIS = true;
-    if (queue.isWriting()) {
+    // The question asks about the writes only when it has programs to name
+    // (a run whose transmit window was closed is not waited for).
+    while (!queue.inLine().empty()) {
+        m_askingAboutWrites = true;
         const int answer = m_question ? m_question->askYesNoCancel(quitWhileWritingQuestion(
                                             queue.namedPrograms(queue.inLine())))
                                       : MessageBoxes::kCancel;
+        m_askingAboutWrites = false;
         if (m_state.session.QUITED)
             return false;
+        if (answer == MessageBoxes::kWithdrawn) {
+            // The line ended while the question was up. A quit that waited
+            // for that goes on; otherwise the user is asked what is true now.
+            if (m_waitingToQuit && !queue.isWriting()) {
+                runQuitSteps();
+                return false;
+            }
+            continue;
+        }
         m_state.engine.MIDI_DIS = false;
         // The line may have ended while the question was up: then there is
         // nothing left to wait for.
-        if (answer == MessageBoxes::kNo || (answer == MessageBoxes::kYes && !queue.isWriting())) {
+        if (answer == MessageBoxes::kNo || (answer == MessageBoxes::kYes && queue.inLine().empty())) {
             m_waitingToQuit = false;
             runQuitSteps();
             return false;
@@ -194,8 +210,10 @@ bool AppContext::QuitApp()
     if (m_state.session.QUITED)
         return false;
     if (!yes) {
-        // Staying open drops no later request.
+        // Staying open drops no later request, and a quit that waited for
+        // a run the user closed the window of waits no longer.
         m_state.engine.MIDI_DIS = false;
+        stopWaitingToQuit();
         return true;
     }
     runQuitSteps();

@@ -27,8 +27,10 @@
 // the line, after the queue has named any program the synthesizer did not
 // confirm; No quits at once, the synthesizer lacking the programs named;
 // Cancel stays. A quit asked for while waiting asks again about what is
-// left. A polite end does not wait: it names them in one line on standard
-// error.
+// left. The question asks about writes exactly when it names programs; when
+// the line ends while it is up, it is taken back: a quit that was waiting
+// goes on, otherwise the plain question is asked. A polite end does not
+// wait: it names them in one line on standard error.
 //
 // Objects that other subsystems own and that live outside this layer
 // (pictures, windows, library, phantom banks) are reached through AppParts,
@@ -188,6 +190,7 @@ private:
     AppParts* m_parts = &m_noParts;
     MessageBoxes* m_question = nullptr;
     bool m_waitingToQuit = false;
+    bool m_askingAboutWrites = false; // the question about the writes in line is up
     // The quit that waited goes on from the event loop, out of the MIDI
     // input that emptied the line (closing MIDI inside it is not safe).
     QTimer m_quitWhenWritten;

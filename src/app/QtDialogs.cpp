@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 
 #include "state/SettingsStore.h"
 #include "base/UiFonts.h"
@@ -160,7 +161,13 @@ int QtMessageBoxes::askYesNoCancel(const std::string& text)
     PlainMessageBox box(QMessageBox::Question, qt(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                         m_parent);
     box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    OpenQuestion open{&box};
+    OpenQuestion* const outer = std::exchange(m_openQuestion, &open);
+    const int pressed = box.exec();
+    m_openQuestion = outer;
+    if (open.withdrawn)
+        return kWithdrawn;
+    switch (pressed) {
     case QMessageBox::Yes:
         return kYes;
     case QMessageBox::No:
@@ -168,6 +175,15 @@ int QtMessageBoxes::askYesNoCancel(const std::string& text)
     default:
         return kCancel;
     }
+}
+
+void QtMessageBoxes::withdrawQuestion()
+{
+    if (!m_openQuestion || m_openQuestion->withdrawn)
+        return;
+    // Its exec() ends when the event that took it back is done.
+    m_openQuestion->withdrawn = true;
+    m_openQuestion->box->reject();
 }
 
 int QtMessageBoxes::askOkNo(const std::string& text)

@@ -21,7 +21,8 @@ namespace vx {
 // markup): the plain message with OK (shown by the runner when one is
 // given); the Yes/No question (question icon, Escape or closing answers No;
 // Return answers Yes, or No when it is asked with No the default); the Yes/No/Cancel
-// question (question icon, Escape or closing answers Cancel); the Cancel/OK/No
+// question (question icon, Escape or closing answers Cancel; the program
+// may take it back while it is open, its exec() then ends); the Cancel/OK/No
 // question in the program's own box (controls/MesQ.h: Escape or closing
 // answers Cancel), made anew for each question and shown by the runner
 // (QDialog::exec when none is given).
@@ -34,10 +35,18 @@ public:
     bool askYesNoDefaultNo(const std::string& text) override;
     int askOkNo(const std::string& text) override;
     int askYesNoCancel(const std::string& text) override;
+    void withdrawQuestion() override;
 
 private:
+    // The Yes/No/Cancel box open now (the innermost), and whether it was taken back.
+    struct OpenQuestion {
+        QDialog* box = nullptr;
+        bool withdrawn = false;
+    };
+
     QWidget* m_parent;
     ModalRunner* m_runner;
+    OpenQuestion* m_openQuestion = nullptr;
 };
 
 // A QMenu at the mouse (or at a screen position), each action carrying its

@@ -34,6 +34,8 @@ public:
     static constexpr int kOk = 1;
     static constexpr int kNo = 2;
     static constexpr int kYes = kOk;
+    // Answer of askYesNoCancel when the program took the question back.
+    static constexpr int kWithdrawn = 3;
 
     virtual ~MessageBoxes() = default;
     // A plain message with an OK button.
@@ -46,8 +48,14 @@ public:
     // The question with Cancel, OK and No: kCancel, kOk or kNo.
     virtual int askOkNo(const std::string& text) = 0;
     // The question with Yes, No and Cancel (question icon): kYes, kNo or
-    // kCancel; Escape or closing the box is Cancel.
+    // kCancel; Escape or closing the box is Cancel. kWithdrawn when the
+    // program took it back while it was open (withdrawQuestion).
     virtual int askYesNoCancel(const std::string& text) = 0;
+    // Takes back the Yes/No/Cancel question now open, which something that
+    // happened meanwhile (a timer, an answer from the synthesizer) made
+    // untrue: it closes without an answer, and the one who asked asks what
+    // is true now. Nothing happens when no such question is open.
+    virtual void withdrawQuestion() {}
 };
 
 // One entry of a pop-up menu: a separator, or a caption with the tag the menu

@@ -297,6 +297,9 @@ void DUMP_Class::beginOrAsk()
 
 void DUMP_Class::askWhoItIs()
 {
+    // Replies still owed to inquiries sent before this one (the setup window
+    // asks whenever it is shown) come first: they are counted out.
+    m_repliesOwed = m_app.engine.inquiriesUnanswered;
     m_resyncing = true;
     m_deadline.start(wireMs(sysex::identityRequest().size()) + m_graceMs);
     m_sender.Send_sysex(sysex::identityRequest());
@@ -535,6 +538,12 @@ void DUMP_Class::synthAnswered()
     const EmptiedAtEnd emptied{*this};
     if (!m_awaitingAnswer)
         return;
+    if (m_repliesOwed > 0) {
+        // The reply to an inquiry sent before the queue's own: what the
+        // synthesizer owed from before the deadline may still follow it.
+        --m_repliesOwed;
+        return;
+    }
     m_awaitingAnswer = false;
     if (std::exchange(m_resyncing, false))
         m_deadline.stop();
@@ -553,8 +562,10 @@ void DUMP_Class::dropQueued()
 void DUMP_Class::tellUnconfirmed(const std::vector<WrittenProgram>& missed)
 {
     // Called last: the message may run a nested event loop, and the queue is
-    // settled. What waits for the line is told once it has been read.
-    if (m_messages && !missed.empty()) {
+    // settled. What waits for the line is told once it has been read. After
+    // the quit nothing more is said: the quit named what the synthesizer
+    // would not hold.
+    if (m_messages && !missed.empty() && !m_app.session.QUITED) {
         m_telling = true;
         m_messages->message(unconfirmedText(missed));
         m_telling = false;

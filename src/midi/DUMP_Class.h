@@ -83,8 +83,11 @@
 //   Resyncing     an acknowledgement carries no program number: after a
 //                 deadline it cannot be told from a late or duplicated one,
 //                 so the queue takes none until the synthesizer has answered
-//                 a device inquiry (synthAnswered): it answers in order, so
-//                 anything late came before that answer. The queue asks at
+//                 its device inquiry (synthAnswered): it answers in order, so
+//                 anything late came before that answer. Replies owed to
+//                 inquiries sent before the queue's own (the MIDI setup
+//                 window asks whenever it is shown) are counted out: one of
+//                 them may come before a late acknowledgement. The queue asks at
 //                 the deadline, and again when a run would begin while no
 //                 answer has come since; runs wait in line meanwhile. With
 //                 no answer within the inquiry's own deadline, every run in
@@ -118,6 +121,10 @@
 //   - an acknowledgement owed before a device inquiry that arrives after the
 //     inquiry's reply (a synthesizer that does not answer in order) is taken
 //     for the dump sent after that reply;
+//   - nor does an identity reply carry the inquiry it answers: one nobody
+//     asked for is counted as the oldest owed, and one lost on its way makes
+//     the queue wait for one more, until its inquiry's deadline (the
+//     synthesizer's input connected anew forgets what was owed);
 //   - of the dumps of one program, which answers which request: when an
 //     answer to a request made before a write is lost, the first answer to
 //     a request made after it is the one left out of the lists, and those
@@ -208,7 +215,8 @@ public:
     const QTimer& deadlineTimer() const { return m_deadline; }
     // The deadline passed (the timer's action; a test may call it in its place).
     void Deadline_Action();
-    // The synthesizer answered who it is: after a deadline, the line goes on.
+    // The synthesizer answered who it is: after a deadline, the line goes on
+    // once the answer is the one to the queue's own inquiry.
     void synthAnswered();
 
     // Queues a copy of the program for a location (0-299) in a slot
@@ -387,6 +395,7 @@ private:
     int m_graceMs = kGraceMs;
     bool m_resyncing = false;      // a device inquiry is out, its deadline running
     bool m_awaitingAnswer = false; // a deadline passed and the synthesizer has not answered an inquiry since
+    int m_repliesOwed = 0;         // replies to inquiries sent before the queue's latest, still to come
     std::vector<std::function<void()>> m_lineEmptied;
     bool m_emptiedDue = false;     // the line emptied; what waits for it is still to be told
     bool m_telling = false;        // a message of the queue is up

@@ -79,6 +79,7 @@ public:
     void ReadWrite_MIDI(bool write) override;
     void showMessage(const QString& text) override;
     void Poll() override { m_midi.Poll(); }
+    void synthInputConnected() override { m_midi.inputConnected(); }
     void Trigger_OUT() override;
     void Trigger_KBD() override;
     bool VPiano_Win() const override;

@@ -211,6 +211,8 @@ void MIDI_OSX_Module::connectInput(std::int64_t row, MidiInputPortId port, MidiE
     current = m_realSources[static_cast<std::size_t>(row)];
     m_service.connectSource(port, current);
     name = m_lists.MIDIPORT_IN_NAME[static_cast<std::size_t>(row + 1)];
+    if (port == m_portIn)
+        m_host.synthInputConnected();
 }
 
 // The output keeps its destination: every send names it, so there is no

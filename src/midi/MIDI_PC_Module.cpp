@@ -107,6 +107,7 @@ void MIDI_PC_Module::MIDI_IN_PC_ACTIVATE()
     m_input->setLongHandler([this](std::span<const std::uint8_t> b) { MyWindowsMIDIInput_LongMessage(b); });
     m_input->open(static_cast<int>(number), kInputBufferSize);
     startInput(*m_input, number, m_ports.MIDI_IN_STRING);
+    m_host.synthInputConnected();
 }
 
 void MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE()

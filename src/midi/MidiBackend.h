@@ -28,6 +28,9 @@ public:
     virtual void SysexFilter(std::span<const std::uint8_t> /*packet*/) {}
     // The device inquiry, sent after the port search opened an output.
     virtual void Poll() {}
+    // The synthesizer input port was connected (chosen, found or back after
+    // an unplug): what was owed on an earlier connection will not come.
+    virtual void synthInputConnected() {}
     // Activity lamps.
     virtual void Trigger_OUT() {}
     virtual void Trigger_KBD() {}

@@ -60,6 +60,12 @@ Bytes identityRequest()
     return {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 }
 
+bool isIdentityRequest(std::span<const std::uint8_t> message)
+{
+    return message.size() == 6 && message[0] == 0xF0 && message[1] == 0x7E && message[3] == 0x06
+           && message[4] == 0x01 && message[5] == 0xF7;
+}
+
 std::optional<Bytes> request(std::int64_t type, std::int64_t n, std::int64_t channel)
 {
     switch (type) {

@@ -65,6 +65,8 @@ std::int64_t signedValue(std::int64_t field);
 
 // Universal device inquiry, device 7F (all call): F0 7E 7F 06 01 F7.
 Bytes identityRequest();
+// True for a universal device inquiry to any device: F0 7E dd 06 01 F7.
+bool isIdentityRequest(std::span<const std::uint8_t> message);
 
 // A request of the given type (14, 16, 17 or 28) for program n (0-299 for 17 and
 // 28; ignored otherwise); nothing for any other type.

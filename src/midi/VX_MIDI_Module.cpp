@@ -102,8 +102,14 @@ void VX_MIDI_Module::Send_sysex(std::span<const std::uint8_t> message)
 {
     if (!m_backend || message.empty())
         return;
-    if (m_backend->sendSysex(message))
-        logSent(message);
+    if (!m_backend->sendSysex(message))
+        return;
+    // Every device inquiry leaves here, whoever asks (the setup window, the
+    // port search, the transmit queue after a deadline): the queue counts
+    // out the replies owed to those sent before its own.
+    if (sysex::isIdentityRequest(message))
+        ++m_state.engine.inquiriesUnanswered;
+    logSent(message);
 }
 
 // Only what left is logged.
@@ -111,6 +117,12 @@ void VX_MIDI_Module::logSent(std::span<const std::uint8_t> message)
 {
     if (m_views.messageLog)
         m_views.messageLog->sent(message);
+}
+
+void VX_MIDI_Module::inputConnected()
+{
+    // Replies to inquiries sent before cannot come on the new connection.
+    m_state.engine.inquiriesUnanswered = 0;
 }
 
 void VX_MIDI_Module::OnLine_test()
@@ -127,6 +139,9 @@ void VX_MIDI_Module::TimerONLINE_Action()
 
 void VX_MIDI_Module::DeviceInq(std::span<const std::uint8_t> message)
 {
+    // Whatever it says, it answers the oldest inquiry still owed.
+    if (m_state.engine.inquiriesUnanswered > 0)
+        --m_state.engine.inquiriesUnanswered;
     const auto reply = sysex::parseIdentityReply(message);
     if (!reply)
         return;

@@ -14,6 +14,11 @@
 // clear AppState::ON_LINE and arm the 500 ms on-line timer; an accepted answer
 // sets the flag again, and when the timer fires the editor's indicator
 // repaints from it ("ON-LINE" or "OFF-LINE").
+//
+// Device inquiries: each one that leaves (Send_sysex, whoever sent it) counts
+// in AppState::engine.inquiriesUnanswered until an identity reply answers it
+// (the oldest first) or the synthesizer's input is connected anew. The
+// transmit queue reads it when it asks, to know which reply is its own.
 
 #include <QTimer>
 
@@ -66,7 +71,11 @@ public:
     void OnLine_test();
     // The identity reply: a Vortalux answer sets the channel (device byte 0-15
     // only) and the on-line flag; anything else shows "Connected - Device Unknown".
+    // Either answers the oldest device inquiry still unanswered.
     void DeviceInq(std::span<const std::uint8_t> message);
+    // The synthesizer's input was connected (anew): no reply to an inquiry
+    // sent before is awaited any more.
+    void inputConnected();
     // The channel chooser's item n (0 "All Channels", 1-16): the program channel
     // becomes n - 1 for 1-16, then the channel setting is sent.
     void SetMidiChan(std::int64_t n);

@@ -16,6 +16,10 @@ struct EngineState {
     bool ON_LINE = false;           // the synthesizer answered since the last on-line check
     std::int64_t Receive_TYPE = -1; // bank receive kind: 199 all, 299 user bank, 0 none (-1 at start-up)
     bool MIDI_DIS = false;          // drop the next request to the synthesizer once
+    // Device inquiries sent on the synthesizer's input connection that it has
+    // not answered yet; it answers them in order, so the next identity reply
+    // answers the oldest.
+    int inquiriesUnanswered = 0;
     bool MACX = true;               // the CoreMIDI-shaped platform (set on Linux, the one platform the program builds on)
     std::array<std::string, 128> CCCol{}; // MIDI controller names, filled at start-up (LoadLabels)
     // The last program dump built by Send_To_Edit / Send_To_Rom.

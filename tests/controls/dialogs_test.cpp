@@ -7,8 +7,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ControlsFixture.h"
 #include "state/AppState.h"
@@ -68,6 +71,35 @@ TEST(QuestionBox, ReturnPressesOkAndTheLayoutIsFixed)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &enter);
     EXPECT_EQ(box.answer(), 1);
+}
+
+// The program's Yes/No/Cancel box runs its own exec(): here an event that
+// comes while it is open takes it back, as the end of the writes does with
+// the quit question; a later question is answered by the button pressed.
+TEST(QuestionBox, AYesNoCancelQuestionTakenBackWhileOpenAnswersWithdrawn)
+{
+    vx::sim::ensureApp();
+    vx::QtMessageBoxes boxes;
+    boxes.withdrawQuestion(); // none open: nothing happens
+    bool wasOpen = false;
+    QTimer::singleShot(0, [&] {
+        const QPointer<QWidget> open = QApplication::activeModalWidget();
+        wasOpen = open != nullptr;
+        boxes.withdrawQuestion();
+        // Still open (not taken back): closed as the user would, answering Cancel.
+        QTimer::singleShot(0, [open] {
+            if (open)
+                open->close();
+        });
+    });
+    EXPECT_EQ(boxes.askYesNoCancel("Exit while writing?"), vx::MessageBoxes::kWithdrawn);
+    EXPECT_TRUE(wasOpen);
+
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(boxes.askYesNoCancel("Exit?"), vx::MessageBoxes::kYes);
 }
 
 // Shows the box it is given, as the user would see it, and answers OK:

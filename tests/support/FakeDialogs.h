@@ -27,9 +27,15 @@ public:
     std::deque<int> okNoAnswers;         // Cancel once used up
     std::vector<std::string> yesNoCancelAsked; // Yes/No/Cancel questions, in order
     std::deque<int> yesNoCancelAnswers;  // Cancel once used up
+    std::vector<std::string> withdrawnAsked; // Yes/No/Cancel questions the program took back, in order
 
     // Called with each message as it is shown (a test looks at the program then).
     std::function<void(const std::string&)> onMessage;
+    // Called with each Yes/No/Cancel question while it is open, before it is
+    // answered: a test lets something happen then (a deadline passing). A
+    // question the program takes back meanwhile answers kWithdrawn and uses
+    // no scripted answer.
+    std::function<void(const std::string&)> onAsk;
 
     void message(const std::string& text) override
     {
@@ -54,11 +60,25 @@ public:
     int askYesNoCancel(const std::string& text) override
     {
         yesNoCancelAsked.push_back(text);
+        m_openQuestions.push_back(false);
+        if (const auto hook = onAsk)
+            hook(text);
+        const bool withdrawn = m_openQuestions.back();
+        m_openQuestions.pop_back();
+        if (withdrawn) {
+            withdrawnAsked.push_back(text);
+            return kWithdrawn;
+        }
         if (yesNoCancelAnswers.empty())
             return kCancel;
         const int answer = yesNoCancelAnswers.front();
         yesNoCancelAnswers.pop_front();
         return answer;
+    }
+    void withdrawQuestion() override
+    {
+        if (!m_openQuestions.empty())
+            m_openQuestions.back() = true;
     }
     int askOkNo(const std::string& text) override
     {
@@ -69,6 +89,11 @@ public:
         okNoAnswers.pop_front();
         return answer;
     }
+
+private:
+    // One flag for each Yes/No/Cancel question open now (the innermost
+    // last): taken back.
+    std::vector<bool> m_openQuestions;
 };
 
 // Answers with the entry of a given caption, else with the next scripted tag,

@@ -138,6 +138,9 @@ public:
     // in the order they were made (later answers then leave at once again).
     std::size_t lateAnswers() const { return m_late.size(); }
     void releaseLate();
+    // A stall: from now on every answer (identity replies, acknowledgements,
+    // dumps) is kept back as a late one, in the order made, until releaseLate.
+    void stall() { m_lateStarted = true; }
     // Answers to program requests kept back while options.slowProgramAnswers
     // is set (each holds the program as it was when asked), and their
     // release, the oldest first (all of them for a negative count): they may
