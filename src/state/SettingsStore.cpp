@@ -228,42 +228,47 @@ QString SettingsStore::lockFilePath() const
 
 bool SettingsStore::lockFolder()
 {
-    m_holder = {};
-    m_holdersLock.clear();
     if (m_lock)
         return true;
-    if (!GET_FOLDER())
+    if (!GET_FOLDER()) {
+        m_outcome = FolderLock::Outcome::NoLockFile;
         return true;
-    auto lock = std::make_unique<FolderLock>(lockFilePath());
-    switch (lock->take()) {
-    case FolderLock::Outcome::Taken:
-        m_lock = std::move(lock);
-        return true;
-    case FolderLock::Outcome::NoLockFile:
-        return true;
-    case FolderLock::Outcome::Held:
-        break;
     }
-    // A whole lock of another computer cannot be checked from here: the
-    // user is asked (takeOverLock).
-    m_holder = lock->holder();
-    m_holdersLock = lock->holdersLock();
-    return false;
+    return takeLock(std::nullopt);
 }
 
 bool SettingsStore::takeOverLock()
 {
     if (m_lock)
         return true;
+    return takeLock(std::exchange(m_found, std::nullopt));
+}
+
+bool SettingsStore::takeLock(const std::optional<FolderLock::Found>& agreed)
+{
     auto lock = std::make_unique<FolderLock>(lockFilePath());
-    const FolderLock::Outcome outcome = lock->take(m_holdersLock);
-    m_holder = {};
-    m_holdersLock.clear();
-    if (outcome == FolderLock::Outcome::Held)
-        return false;
-    if (outcome == FolderLock::Outcome::Taken)
+    m_outcome = lock->take(agreed);
+    m_holder = lock->holder();
+    m_found = lock->found();
+    if (const auto& kept = lock->keptAside()) {
+        m_notices << QStringLiteral("\"%1\" in the settings folder was %2, not a lock file of this program. It was "
+                                    "kept as \"%3\", and the lock file that keeps the folder for one running program "
+                                    "took its name.")
+                         .arg(QString::fromUtf8(kLockFileName.data(), qsizetype(kLockFileName.size())), kept->what,
+                              QFile::decodeName(TemporaryFiles::nameOf(kept->path)));
+    }
+    switch (m_outcome) {
+    case FolderLock::Outcome::Taken:
         m_lock = std::move(lock);
-    return true;
+        return true;
+    case FolderLock::Outcome::NoLockFile:
+        return true;
+    case FolderLock::Outcome::Held:
+    case FolderLock::Outcome::AskFirst:
+    case FolderLock::Outcome::Blocked:
+        break;
+    }
+    return false;
 }
 
 void SettingsStore::removeInterruptedSaves() const

@@ -12,13 +12,25 @@
 // midway (the kernel lets its flock go) does not.
 //
 // Paths are the file system's bytes (QFile::encodeName).
+//
+// Every flock goes through lockFile(), the file system's flock unless a
+// test put another primitive in its place (one that fails as a file system
+// without locks does, say).
 
 #include <QByteArray>
+#include <QList>
 
 #include <cstddef>
 #include <optional>
 
 namespace vx::TemporaryFiles {
+
+// flock(2): 0 when done, else -1 with errno set.
+using LockPrimitive = int (*)(int fd, int operation);
+int lockFile(int fd, int operation);
+// Puts another primitive in flock's place (nullptr: flock again); returns
+// the one that was in place.
+LockPrimitive setLockPrimitive(LockPrimitive primitive);
 
 // The folder part of a path ("." for a bare name) and its last part.
 QByteArray folderOf(const QByteArray& path);
@@ -54,6 +66,9 @@ bool writeAll(int fd, const void* bytes, std::size_t size);
 // Removes the regular file at `path` unless a program holds it (see above).
 // True when it was removed.
 bool removeIfUnheld(const QByteArray& path);
+
+// The paths of the files beside `path` that bear its temporary names.
+QList<QByteArray> temporariesOf(const QByteArray& path);
 
 // Removes what interrupted saves of the file at `path` left beside it:
 // regular files bearing its temporary names that no program holds. Nothing
