@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +70,24 @@ void syncFolder(const QByteArray& folder)
     ::close(fd);
 }
 
+// Why the last save failed, for the message told right after it.
+struct LastSaveFailure {
+    QString path;
+    int error = 0;
+};
+
+LastSaveFailure& lastSaveFailure()
+{
+    static LastSaveFailure failure;
+    return failure;
+}
+
+bool saveFailed(const QString& path, int error)
+{
+    lastSaveFailure() = {path, error};
+    return false;
+}
+
 } // namespace
 
 void removeInterruptedSavesOf(const QString& path)
@@ -87,21 +106,23 @@ bool isReadOnlyFile(const QString& path)
 bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes)
 {
     if (path.isEmpty())
-        return false;
+        return saveFailed(path, 0);
     // A link is followed to its end: the file there is replaced, the links stay.
     const std::optional<QByteArray> target = TemporaryFiles::followLinks(QFile::encodeName(path));
     if (!target)
-        return false;
+        return saveFailed(path, errno);
     struct stat old {};
     const bool replacing = ::stat(target->constData(), &old) == 0;
     // A rename needs only the folder's permission: the file's own is asked here.
-    if (replacing && (S_ISDIR(old.st_mode) || isReadOnly(*target, old)))
-        return false;
+    if (replacing && S_ISDIR(old.st_mode))
+        return saveFailed(path, EISDIR);
+    if (replacing && isReadOnly(*target, old))
+        return saveFailed(path, EACCES);
     TemporaryFiles::removeLeftOversOf(*target);
     QByteArray temporary;
     const int fd = TemporaryFiles::openTemporary(*target, temporary);
     if (fd < 0)
-        return false;
+        return saveFailed(path, errno);
     if (replacing)
         ::fchmod(fd, old.st_mode & 0777);
     // Each write goes to the file system at once and says how much it took,
@@ -110,22 +131,67 @@ bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> byt
     // or the new one, never a part.
     const bool saved = TemporaryFiles::writeAll(fd, bytes.data(), bytes.size()) && syncedToDisk(fd)
                        && ::rename(temporary.constData(), target->constData()) == 0;
+    const int error = saved ? 0 : errno;
     if (saved)
         syncFolder(TemporaryFiles::folderOf(*target));
     else
         ::unlink(temporary.constData());   // nothing was renamed: the old file stays
     // Closed last: the temporary file is held as in use until it is gone.
     ::close(fd);
-    return saved;
+    lastSaveFailure() = {};
+    return saved || saveFailed(path, error);
+}
+
+QString saveFailureReason(int error)
+{
+    switch (error) {
+    case 0:
+        return {};
+    case ELOOP:
+        return QStringLiteral("its links lead round in a loop or through more than 40 links");
+    case EROFS:
+        return QStringLiteral("its file system is read-only");
+    case EACCES:
+        return QStringLiteral("this user may not write in its folder");
+    case EPERM:
+        return QStringLiteral("the system does not permit writing it");
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+    case EDQUOT:
+        return QStringLiteral("the user's disk quota is used up");
+    case EFBIG:
+        return QStringLiteral("it would be larger than the system lets a file be");
+    case ENAMETOOLONG:
+        return QStringLiteral("its name or its path is too long");
+    case ENOTDIR:
+        return QStringLiteral("a part of its path is not a folder");
+    case EISDIR:
+        return QStringLiteral("it is a folder");
+    case ENOENT:
+        return QStringLiteral("its folder does not exist");
+    case EIO:
+        return QStringLiteral("the disk could not be written");
+    default:
+        break;
+    }
+    // Any other answer in the system's own words.
+    QString said = QString::fromLocal8Bit(std::strerror(error));
+    if (!said.isEmpty())
+        said[0] = said[0].toLower();
+    return said;
 }
 
 QString saveFailureMessage(const QString& path)
 {
+    const LastSaveFailure& last = lastSaveFailure();
+    const QString reason = isReadOnlyFile(path) ? QStringLiteral("it is read-only")
+                           : last.path == path  ? saveFailureReason(last.error)
+                                                : QString();
     // A failed save changes nothing, so a file found there now is the
     // version it would have replaced; a new file has none to keep.
     const QString failed = QStringLiteral("The file \"%1\" could not be saved%2.")
                                .arg(QDir::toNativeSeparators(path),
-                                    isReadOnlyFile(path) ? QStringLiteral(": it is read-only") : QString());
+                                    reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
     if (QFileInfo(path).isFile())
         return failed + QStringLiteral(" The previous version of the file was kept.");
     return failed;
@@ -214,8 +280,13 @@ Block SettingsStore::Load_PREFER(std::string_view name) const
 bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes) const
 {
     const QString path = isPlainFileName(name) ? filePath(name) : FOLDER_PREFERENCE();
-    const bool ok = isPlainFileName(name) && !m_held.count(std::string(name)) && GET_FOLDER()
-                    && writeWholeFileAtomic(path, bytes);
+    bool ok = false;
+    if (!isPlainFileName(name) || m_held.count(std::string(name)))
+        saveFailed(path, 0);
+    else if (!GET_FOLDER())
+        saveFailed(path, QFileInfo::exists(m_folder) ? ENOTDIR : 0);
+    else
+        ok = writeWholeFileAtomic(path, bytes);
     if (!ok && m_reporter)
         m_reporter->reportSaveFailure(path.toStdString());
     return ok;

@@ -56,9 +56,14 @@ void removeInterruptedSavesOf(const QString& path);
 bool isReadOnlyFile(const QString& path);
 
 // The message that tells the user a file could not be saved, told right
-// after the failure: it says why when the file is read-only, and that the
-// previous version was kept when there is one.
+// after the failure: it says why (the file is read-only, or what the system
+// answered the save: a read-only file system, a loop of links ...), and that
+// the previous version was kept when there is one.
 QString saveFailureMessage(const QString& path);
+
+// Why a save failed, in the words of the failure message (after "could not
+// be saved: "), from the system's error number; empty for none.
+QString saveFailureReason(int error);
 
 namespace Migration_Module {
 inline QString FILE_SEP() { return QStringLiteral("/"); }

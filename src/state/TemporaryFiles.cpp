@@ -106,11 +106,16 @@ std::optional<QByteArray> followLinks(QByteArray path)
             return path;
         std::array<char, PATH_MAX> to{};
         const ssize_t length = ::readlink(path.constData(), to.data(), to.size());
-        if (length <= 0 || std::size_t(length) >= to.size())
+        if (length < 0)
             return std::nullopt;
+        if (length == 0 || std::size_t(length) >= to.size()) {
+            errno = ENAMETOOLONG;
+            return std::nullopt;
+        }
         const QByteArray target(to.data(), length);
         path = target.startsWith('/') ? target : joined(folderOf(path), target);
     }
+    errno = ELOOP;
     return std::nullopt;
 }
 
@@ -176,6 +181,8 @@ bool writeAll(int fd, const void* bytes, std::size_t size)
         const ssize_t n = ::write(fd, data + written, size - written);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC;   // the file system took nothing more
         if (n <= 0)
             return false;
         written += std::size_t(n);

@@ -38,7 +38,8 @@ QByteArray nameOf(const QByteArray& path);
 
 // The file the path leads to: the path itself when it is no link, else the
 // end of its chain of links (each link read against its own folder), which
-// need not exist. Nullopt for a chain that loops or is too long to follow.
+// need not exist. Nullopt for a chain that loops or is too long to follow
+// (errno ELOOP, as the system says it) or a link that cannot be read.
 std::optional<QByteArray> followLinks(QByteArray path);
 
 // The longest file name the folder's file system takes, in bytes.
