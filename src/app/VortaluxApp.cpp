@@ -23,6 +23,8 @@
 #include "midi/Engine.h"
 #include "midisetup/MidiWindows.h"
 
+#include <cstring>
+
 namespace vx {
 
 namespace {
@@ -37,14 +39,37 @@ std::unique_ptr<QWidget> makeLoadingWindow()
     return window;
 }
 
-// Told when a program of this computer holds the settings folder.
+// Told when another program holds the settings folder.
 QString folderInUseMessage(const SettingsStore& store)
 {
     const SettingsStore::LockHolder& holder = store.lockHolder();
-    const QString process = holder.pid > 0 ? QStringLiteral(" (process %1)").arg(holder.pid) : QString();
+    QString process;
+    if (holder.pid > 0 && holder.otherComputer)
+        process = QStringLiteral(" (process %1 on the computer \"%2\")").arg(holder.pid).arg(holder.host);
+    else if (holder.pid > 0)
+        process = QStringLiteral(" (process %1)").arg(holder.pid);
     return QStringLiteral("Vortalux Editor is already running%1 with the settings folder \"%2\", as its lock file "
                           "\"%3\" says. Only one can use it at a time: this one ends without changing anything.")
         .arg(process, QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(store.lockFilePath()));
+}
+
+// Told when what stands at the lock file's name can be neither taken over
+// nor moved aside.
+QString folderBlockedMessage(const SettingsStore& store)
+{
+    const SettingsStore::LockHolder& holder = store.lockHolder();
+    const QString why = QString::fromLocal8Bit(std::strerror(holder.error));
+    const QString folder = QDir::toNativeSeparators(store.folder());
+    const QString lockFile = QDir::toNativeSeparators(store.lockFilePath());
+    if (!holder.notALock.isEmpty())
+        return QStringLiteral("Vortalux Editor cannot take the settings folder \"%1\": in the place of its lock file "
+                              "\"%2\" stands %3, not a lock of this program, and it could not be moved aside (%4). "
+                              "Move it elsewhere, then start again. This one ends without changing anything.")
+            .arg(folder, lockFile, holder.notALock, why);
+    return QStringLiteral("Vortalux Editor cannot take the settings folder \"%1\": its lock file \"%2\", which no "
+                          "running program holds, could not be removed (%3). Remove it, then start again. This one "
+                          "ends without changing anything.")
+        .arg(folder, lockFile, why);
 }
 
 // Asked when the settings folder's lock names a program of another computer,
@@ -59,6 +84,32 @@ QString otherComputerQuestion(const SettingsStore& store)
         .arg(QDir::toNativeSeparators(store.folder()),
              holder.program.isEmpty() ? QStringLiteral("a program") : QStringLiteral("\"%1\"").arg(holder.program),
              QString::number(holder.pid), holder.host, QDir::toNativeSeparators(store.lockFilePath()));
+}
+
+// Asked when the settings folder lies on a file system that locks no file:
+// no start can tell whether another program holds the folder.
+QString uncheckedQuestion(const SettingsStore& store)
+{
+    const SettingsStore::LockHolder& holder = store.lockHolder();
+    const QString lockFile = QDir::toNativeSeparators(store.lockFilePath());
+    QString found;
+    if (!holder.notALock.isEmpty())
+        found = QStringLiteral("In the place of its lock file \"%1\" stands %2, not a lock of this program.")
+                    .arg(lockFile, holder.notALock);
+    else if (holder.pid > 0)
+        found = QStringLiteral("Its lock file \"%1\" names %2 (process %3) on this computer.")
+                    .arg(lockFile,
+                         holder.program.isEmpty() ? QStringLiteral("a program")
+                                                  : QStringLiteral("\"%1\"").arg(holder.program))
+                    .arg(holder.pid);
+    else
+        found = QStringLiteral("Its lock file \"%1\" names no program.").arg(lockFile);
+    return QStringLiteral("The settings folder \"%1\" lies on a file system that cannot lock files, so whether "
+                          "another Vortalux Editor uses it cannot be told. %2 Two programs using the folder at once "
+                          "overwrite each other's files.\n\n"
+                          "Start anyway? Answer Yes only if no other Vortalux Editor uses the folder: this one then "
+                          "takes it over. No ends without changing anything.")
+        .arg(QDir::toNativeSeparators(store.folder()), found);
 }
 
 } // namespace
@@ -205,15 +256,20 @@ bool VortaluxApp::Open()
 
 bool VortaluxApp::takeSettingsFolder(SettingsStore& store)
 {
-    if (store.lockFolder())
-        return true;
-    if (store.lockHolder().otherComputer) {
-        if (!m_services.messages->askYesNoDefaultNo(otherComputerQuestion(store).toStdString()))
+    bool taken = store.lockFolder();
+    // Asked again only when what the user agreed to was replaced meanwhile
+    // by another thing that cannot be judged from here either.
+    while (!taken && store.lockOutcome() == FolderLock::Outcome::AskFirst) {
+        const QString question =
+            store.lockHolder().otherComputer ? otherComputerQuestion(store) : uncheckedQuestion(store);
+        if (!m_services.messages->askYesNoDefaultNo(question.toStdString()))
             return false;
-        if (store.takeOverLock())
-            return true;
+        taken = store.takeOverLock();
     }
-    m_services.messages->message(folderInUseMessage(store).toStdString());
+    if (taken)
+        return true;
+    const bool blocked = store.lockOutcome() == FolderLock::Outcome::Blocked;
+    m_services.messages->message((blocked ? folderBlockedMessage(store) : folderInUseMessage(store)).toStdString());
     return false;
 }
 

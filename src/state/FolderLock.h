@@ -10,34 +10,73 @@
 //   replacing where the file system has no links), which fails when a lock
 //   is there;
 // - its holder keeps an flock on it for as long as it runs (as QLockFile
-//   does), so a lock held is known at once, whatever it says;
-// - a lock no one holds and that names no running program of this computer
-//   (empty, cut short, not a lock, its process gone, an earlier boot) is
-//   taken over only by the program that holds its flock, and only while its
-//   name still names that very file: of two programs taking over one stale
-//   lock, one removes it, the other finds the new lock held.
+//   does), so a lock held is known at once, whatever it says; one that no
+//   program holds is stale, whatever process it names (a number comes round
+//   to other processes, kernel threads and other users' among them, that no
+//   start can tell apart from the program);
+// - starts look at the lock and take a stale one over one at a time, each
+//   holding an flock on the folder meanwhile (never longer): a start that
+//   comes while another takes a stale lock over waits for it and then finds
+//   the new lock, so a refused start names the program that holds the
+//   folder; a stale lock is removed only while its name still names it;
+// - where the file system locks no file (a network file system without a
+//   lock manager), no start can tell a stale lock from a held one nor keep
+//   another from taking it over at the same moment: only a program proven
+//   to run behind the lock refuses the start, anything else is taken over
+//   only once the user agreed (as another computer's lock is), and then as
+//   one move that only one start can make;
+// - what stands at the lock's name and is no file (a link, a folder, a
+//   device or pipe) is no lock of this program: it is kept under another
+//   name ("<lock>.not-a-lock"), never followed nor removed, and the lock
+//   takes its place.
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vx {
 
-// The holder of a settings folder as its lock file names it.
+// What a start found at the lock's name when it did not take the folder:
+// the holder its lock file names, or what stands there instead.
 struct LockHolder {
-    qint64 pid = 0;              // 0: the lock is being written, its program runs
+    qint64 pid = 0;              // 0: the lock names none (being written, cut, or held with nothing in it)
     QString program;
     QString host;                // its computer's name (its machine id when the lock gives no name)
     bool otherComputer = false;  // its program cannot be checked from here
+    // The folder's file system locks no file: whether a program still holds
+    // the folder cannot be told from here.
+    bool unchecked = false;
+    // What stands at the lock's name when it is no file: "a link", "a
+    // folder", "a special file"; empty for a lock file.
+    QString notALock;
+    // Why it could neither be taken over nor moved aside (an errno value).
+    int error = 0;
 };
 
 class FolderLock {
 public:
     enum class Outcome {
-        Taken,      // this program holds the folder
-        Held,       // another program holds it: holder() says which
-        NoLockFile  // no lock file can be made there
+        Taken,       // this program holds the folder
+        Held,        // another program holds it: holder() says which
+        AskFirst,    // what is there cannot be judged from here (another computer's lock, anything where
+                     // the file system locks no file): taken over only when the user agrees, by take(found())
+        Blocked,     // what is there can be neither taken over nor moved aside: holder() says what and why
+        NoLockFile   // no lock file can be made there
+    };
+
+    // The very thing found at the lock's name (its file) and the bytes it held.
+    struct Found {
+        unsigned long long dev = 0, ino = 0;
+        QByteArray bytes;
+        bool operator==(const Found&) const = default;
+    };
+
+    // What stood at the lock's name, was no lock and was kept under another name.
+    struct KeptAside {
+        QString what;   // "a link", "a folder", "a special file"
+        QByteArray path;
     };
 
     explicit FolderLock(const QString& path);
@@ -45,28 +84,47 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Takes the folder. `agreedTakeOver` is the lock of another computer the
-    // user said may be taken over (as holdersLock() read it): that very lock
-    // is taken over as a stale one; any other of another computer is Held.
-    Outcome take(const QByteArray& agreedTakeOver = {});
-    // Since the last take() answered Held: its holder and its lock's bytes.
+    // Takes the folder. `agreedTakeOver` is what the user said may be taken
+    // over (as found() gave it after an AskFirst): that very thing, still as
+    // it was, is taken over; anything else is judged afresh.
+    Outcome take(const std::optional<Found>& agreedTakeOver = std::nullopt);
+    // Since the last take() answered other than Taken: what it found.
     const LockHolder& holder() const { return m_holder; }
-    const QByteArray& holdersLock() const { return m_holdersLock; }
+    // Since the last take() answered AskFirst: the thing to agree to.
+    const std::optional<Found>& found() const { return m_found; }
+    // Since the last take() answered Taken: what it kept aside, if anything.
+    const std::optional<KeptAside>& keptAside() const { return m_keptAside; }
 
 private:
-    enum class Found { Gone, Held, TakenOver };
-    Found lookAtTheLock(const QByteArray& agreedTakeOver);
-    // Removes the lock file if its name still names that file.
-    void removeLockFile(unsigned long long dev, unsigned long long ino);
+    enum class Looked { Gone, TakenOver, Held, AskFirst, Blocked };
+    Looked lookAtTheLock(const std::optional<Found>& agreedTakeOver, bool fileSystemLocks);
+    Looked lookAtANonFile(const Found& found, unsigned mode, const std::optional<Found>& agreedTakeOver,
+                          bool fileSystemLocks);
+    // Removes the stale lock file while its name still names it, for as
+    // long as this program runs holding it by `fd` (-1: it could not be opened).
+    Looked removeStale(const Found& found, int fd);
+    // Moves what the lock's name names away as one move, under the next
+    // free "<lock>.not-a-lock" name when `keep`, else under a temporary
+    // name and then removed; put back if it was not the thing judged.
+    Looked moveAside(const Found& found, bool keep, const QString& what);
+    // Removes the lock's own temporary files that an interrupted start
+    // left (a second name of a stale lock taken over included).
+    void removeLeftOverTemporaries() const;
+
+    struct TakenOver {
+        int fd = -1;
+        unsigned long long dev = 0, ino = 0;
+    };
 
     QByteArray m_path;
     int m_fd = -1;                 // the lock held, flocked
     // Stale locks taken over, flocked until this program ends: an older
     // version that opened one before it went and removes "the stale lock"
     // by name once it holds its flock never removes the new lock so.
-    std::vector<int> m_takenOver;
+    std::vector<TakenOver> m_takenOver;
     LockHolder m_holder;
-    QByteArray m_holdersLock;
+    std::optional<Found> m_found;
+    std::optional<KeptAside> m_keptAside;
 };
 
 } // namespace vx

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +70,24 @@ void syncFolder(const QByteArray& folder)
     ::close(fd);
 }
 
+// Why the last save failed, for the message told right after it.
+struct LastSaveFailure {
+    QString path;
+    int error = 0;
+};
+
+LastSaveFailure& lastSaveFailure()
+{
+    static LastSaveFailure failure;
+    return failure;
+}
+
+bool saveFailed(const QString& path, int error)
+{
+    lastSaveFailure() = {path, error};
+    return false;
+}
+
 } // namespace
 
 void removeInterruptedSavesOf(const QString& path)
@@ -87,21 +106,23 @@ bool isReadOnlyFile(const QString& path)
 bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes)
 {
     if (path.isEmpty())
-        return false;
+        return saveFailed(path, 0);
     // A link is followed to its end: the file there is replaced, the links stay.
     const std::optional<QByteArray> target = TemporaryFiles::followLinks(QFile::encodeName(path));
     if (!target)
-        return false;
+        return saveFailed(path, errno);
     struct stat old {};
     const bool replacing = ::stat(target->constData(), &old) == 0;
     // A rename needs only the folder's permission: the file's own is asked here.
-    if (replacing && (S_ISDIR(old.st_mode) || isReadOnly(*target, old)))
-        return false;
+    if (replacing && S_ISDIR(old.st_mode))
+        return saveFailed(path, EISDIR);
+    if (replacing && isReadOnly(*target, old))
+        return saveFailed(path, EACCES);
     TemporaryFiles::removeLeftOversOf(*target);
     QByteArray temporary;
     const int fd = TemporaryFiles::openTemporary(*target, temporary);
     if (fd < 0)
-        return false;
+        return saveFailed(path, errno);
     if (replacing)
         ::fchmod(fd, old.st_mode & 0777);
     // Each write goes to the file system at once and says how much it took,
@@ -110,22 +131,67 @@ bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> byt
     // or the new one, never a part.
     const bool saved = TemporaryFiles::writeAll(fd, bytes.data(), bytes.size()) && syncedToDisk(fd)
                        && ::rename(temporary.constData(), target->constData()) == 0;
+    const int error = saved ? 0 : errno;
     if (saved)
         syncFolder(TemporaryFiles::folderOf(*target));
     else
         ::unlink(temporary.constData());   // nothing was renamed: the old file stays
     // Closed last: the temporary file is held as in use until it is gone.
     ::close(fd);
-    return saved;
+    lastSaveFailure() = {};
+    return saved || saveFailed(path, error);
+}
+
+QString saveFailureReason(int error)
+{
+    switch (error) {
+    case 0:
+        return {};
+    case ELOOP:
+        return QStringLiteral("its links lead round in a loop or through more than 40 links");
+    case EROFS:
+        return QStringLiteral("its file system is read-only");
+    case EACCES:
+        return QStringLiteral("this user may not write in its folder");
+    case EPERM:
+        return QStringLiteral("the system does not permit writing it");
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+    case EDQUOT:
+        return QStringLiteral("the user's disk quota is used up");
+    case EFBIG:
+        return QStringLiteral("it would be larger than the system lets a file be");
+    case ENAMETOOLONG:
+        return QStringLiteral("its name or its path is too long");
+    case ENOTDIR:
+        return QStringLiteral("a part of its path is not a folder");
+    case EISDIR:
+        return QStringLiteral("it is a folder");
+    case ENOENT:
+        return QStringLiteral("its folder does not exist");
+    case EIO:
+        return QStringLiteral("the disk could not be written");
+    default:
+        break;
+    }
+    // Any other answer in the system's own words.
+    QString said = QString::fromLocal8Bit(std::strerror(error));
+    if (!said.isEmpty())
+        said[0] = said[0].toLower();
+    return said;
 }
 
 QString saveFailureMessage(const QString& path)
 {
+    const LastSaveFailure& last = lastSaveFailure();
+    const QString reason = isReadOnlyFile(path) ? QStringLiteral("it is read-only")
+                           : last.path == path  ? saveFailureReason(last.error)
+                                                : QString();
     // A failed save changes nothing, so a file found there now is the
     // version it would have replaced; a new file has none to keep.
     const QString failed = QStringLiteral("The file \"%1\" could not be saved%2.")
                                .arg(QDir::toNativeSeparators(path),
-                                    isReadOnlyFile(path) ? QStringLiteral(": it is read-only") : QString());
+                                    reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
     if (QFileInfo(path).isFile())
         return failed + QStringLiteral(" The previous version of the file was kept.");
     return failed;
@@ -214,8 +280,13 @@ Block SettingsStore::Load_PREFER(std::string_view name) const
 bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes) const
 {
     const QString path = isPlainFileName(name) ? filePath(name) : FOLDER_PREFERENCE();
-    const bool ok = isPlainFileName(name) && !m_held.count(std::string(name)) && GET_FOLDER()
-                    && writeWholeFileAtomic(path, bytes);
+    bool ok = false;
+    if (!isPlainFileName(name) || m_held.count(std::string(name)))
+        saveFailed(path, 0);
+    else if (!GET_FOLDER())
+        saveFailed(path, QFileInfo::exists(m_folder) ? ENOTDIR : 0);
+    else
+        ok = writeWholeFileAtomic(path, bytes);
     if (!ok && m_reporter)
         m_reporter->reportSaveFailure(path.toStdString());
     return ok;
@@ -228,42 +299,47 @@ QString SettingsStore::lockFilePath() const
 
 bool SettingsStore::lockFolder()
 {
-    m_holder = {};
-    m_holdersLock.clear();
     if (m_lock)
         return true;
-    if (!GET_FOLDER())
+    if (!GET_FOLDER()) {
+        m_outcome = FolderLock::Outcome::NoLockFile;
         return true;
-    auto lock = std::make_unique<FolderLock>(lockFilePath());
-    switch (lock->take()) {
-    case FolderLock::Outcome::Taken:
-        m_lock = std::move(lock);
-        return true;
-    case FolderLock::Outcome::NoLockFile:
-        return true;
-    case FolderLock::Outcome::Held:
-        break;
     }
-    // A whole lock of another computer cannot be checked from here: the
-    // user is asked (takeOverLock).
-    m_holder = lock->holder();
-    m_holdersLock = lock->holdersLock();
-    return false;
+    return takeLock(std::nullopt);
 }
 
 bool SettingsStore::takeOverLock()
 {
     if (m_lock)
         return true;
+    return takeLock(std::exchange(m_found, std::nullopt));
+}
+
+bool SettingsStore::takeLock(const std::optional<FolderLock::Found>& agreed)
+{
     auto lock = std::make_unique<FolderLock>(lockFilePath());
-    const FolderLock::Outcome outcome = lock->take(m_holdersLock);
-    m_holder = {};
-    m_holdersLock.clear();
-    if (outcome == FolderLock::Outcome::Held)
-        return false;
-    if (outcome == FolderLock::Outcome::Taken)
+    m_outcome = lock->take(agreed);
+    m_holder = lock->holder();
+    m_found = lock->found();
+    if (const auto& kept = lock->keptAside()) {
+        m_notices << QStringLiteral("\"%1\" in the settings folder was %2, not a lock file of this program. It was "
+                                    "kept as \"%3\", and the lock file that keeps the folder for one running program "
+                                    "took its name.")
+                         .arg(QString::fromUtf8(kLockFileName.data(), qsizetype(kLockFileName.size())), kept->what,
+                              QFile::decodeName(TemporaryFiles::nameOf(kept->path)));
+    }
+    switch (m_outcome) {
+    case FolderLock::Outcome::Taken:
         m_lock = std::move(lock);
-    return true;
+        return true;
+    case FolderLock::Outcome::NoLockFile:
+        return true;
+    case FolderLock::Outcome::Held:
+    case FolderLock::Outcome::AskFirst:
+    case FolderLock::Outcome::Blocked:
+        break;
+    }
+    return false;
 }
 
 void SettingsStore::removeInterruptedSaves() const

@@ -56,9 +56,14 @@ void removeInterruptedSavesOf(const QString& path);
 bool isReadOnlyFile(const QString& path);
 
 // The message that tells the user a file could not be saved, told right
-// after the failure: it says why when the file is read-only, and that the
-// previous version was kept when there is one.
+// after the failure: it says why (the file is read-only, or what the system
+// answered the save: a read-only file system, a loop of links ...), and that
+// the previous version was kept when there is one.
 QString saveFailureMessage(const QString& path);
+
+// Why a save failed, in the words of the failure message (after "could not
+// be saved: "), from the system's error number; empty for none.
+QString saveFailureReason(int error);
 
 namespace Migration_Module {
 inline QString FILE_SEP() { return QStringLiteral("/"); }
@@ -106,24 +111,30 @@ public:
 
     // Takes the settings folder for this program until the store goes
     // (making the folder when missing): false when another program holds it,
-    // so two programs never overwrite each other's files; lockHolder() then
-    // says which. The lock is a file in the folder naming its holder; one
-    // left by a program that no longer runs (a crash), or one that names no
-    // holder whole (empty, cut anywhere in its lines, unreadable, not a
-    // lock), is taken over. Of two programs started at the same instant one
-    // only holds it (see state/FolderLock.h). A folder where no lock file can
-    // be made is not refused: its saves fail and say so.
+    // so two programs never overwrite each other's files; lockOutcome() and
+    // lockHolder() then say why. The lock is a file in the folder naming its
+    // holder, who holds an flock on it; one that no program holds (a crash
+    // left it), whatever it says, is taken over. Of two programs started at
+    // the same instant one only holds it (see state/FolderLock.h). What
+    // stands at the lock's name and is no file (a link, a folder) is kept
+    // under another name and a notice says so (takeNotices). A folder where
+    // no lock file can be made is not refused: its saves fail and say so.
     bool lockFolder();
 
-    // The holder of the settings folder as its lock file names it, when
-    // lockFolder() refused it. A lock being written at that moment names
-    // none (pid 0): its program runs.
+    // Why lockFolder() or takeOverLock() refused the folder: Held (another
+    // program holds it), AskFirst (what is there cannot be judged from here:
+    // the user is asked, then takeOverLock), Blocked (what is there can be
+    // neither taken over nor moved aside).
+    FolderLock::Outcome lockOutcome() const { return m_outcome; }
+    // What the refusal found: the holder as its lock file names it (a lock
+    // that names none, pid 0, still has a program holding it), or what
+    // stands in the lock's place.
     using LockHolder = vx::LockHolder;
     const LockHolder& lockHolder() const { return m_holder; }
-    // Takes the folder over from the holder of another computer (the user
-    // said its program no longer uses the folder): the very lock the user was
-    // asked about. False when the folder is held after all (a program holds
-    // its lock now, or the lock is another one).
+    // Takes the folder over after an AskFirst (the user said no program uses
+    // the folder): the very thing the user was asked about, still as it was.
+    // False when the folder is refused after all (lockOutcome says why:
+    // another program's lock is there now, or another thing to ask about).
     bool takeOverLock();
     // The lock file's full path.
     QString lockFilePath() const;
@@ -159,10 +170,14 @@ public:
     static constexpr std::string_view kLockFileName = "vortalux-editor.lock";
 
 private:
+    // Takes the folder through the lock, `agreed` being what the user said may be taken over.
+    bool takeLock(const std::optional<FolderLock::Found>& agreed);
+
     QString m_folder;
     std::unique_ptr<FolderLock> m_lock;
+    FolderLock::Outcome m_outcome = FolderLock::Outcome::Taken;
     LockHolder m_holder;
-    QByteArray m_holdersLock;   // the lock lockFolder() found held
+    std::optional<FolderLock::Found> m_found;   // what the user is asked about (AskFirst)
     SaveFailureReporter* m_reporter = nullptr;
     std::set<std::string> m_held;   // unloadable files that could not be kept aside
     QStringList m_notices;

@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vx::TemporaryFiles {
 
@@ -53,12 +54,14 @@ bool isSuffix(const char* tail)
     return tail[kSaveTemporarySuffixLength] == '\0';
 }
 
+LockPrimitive g_lockPrimitive = nullptr;
+
 // Marks the open file as in use for as long as it stays open. False when a
 // clean-up holds it already (it is about to remove it). A file system
 // without flocks marks nothing and passes.
 bool holdInUse(int fd)
 {
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    return lockFile(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name)
@@ -67,6 +70,20 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name)
 }
 
 } // namespace
+
+int lockFile(int fd, int operation)
+{
+    for (;;) {
+        const int done = g_lockPrimitive ? g_lockPrimitive(fd, operation) : ::flock(fd, operation);
+        if (done == 0 || errno != EINTR)
+            return done;
+    }
+}
+
+LockPrimitive setLockPrimitive(LockPrimitive primitive)
+{
+    return std::exchange(g_lockPrimitive, primitive);
+}
 
 QByteArray folderOf(const QByteArray& path)
 {
@@ -89,11 +106,16 @@ std::optional<QByteArray> followLinks(QByteArray path)
             return path;
         std::array<char, PATH_MAX> to{};
         const ssize_t length = ::readlink(path.constData(), to.data(), to.size());
-        if (length <= 0 || std::size_t(length) >= to.size())
+        if (length < 0)
             return std::nullopt;
+        if (length == 0 || std::size_t(length) >= to.size()) {
+            errno = ENAMETOOLONG;
+            return std::nullopt;
+        }
         const QByteArray target(to.data(), length);
         path = target.startsWith('/') ? target : joined(folderOf(path), target);
     }
+    errno = ELOOP;
     return std::nullopt;
 }
 
@@ -159,6 +181,8 @@ bool writeAll(int fd, const void* bytes, std::size_t size)
         const ssize_t n = ::write(fd, data + written, size - written);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC;   // the file system took nothing more
         if (n <= 0)
             return false;
         written += std::size_t(n);
@@ -180,21 +204,26 @@ bool removeIfUnheld(const QByteArray& path)
     return removed;
 }
 
-void removeLeftOversOf(const QByteArray& path)
+QList<QByteArray> temporariesOf(const QByteArray& path)
 {
     const QByteArray folder = folderOf(path);
     const QByteArray start = temporaryHead(nameOf(path), longestName(folder)) + kSaveTemporaryMark;
+    QList<QByteArray> found;
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
-        return;
-    QList<QByteArray> found;
+        return found;
     while (const dirent* entry = ::readdir(dir)) {
         if (std::strncmp(entry->d_name, start.constData(), std::size_t(start.size())) == 0
             && isSuffix(entry->d_name + start.size()))
             found << joined(folder, QByteArray(entry->d_name));
     }
     ::closedir(dir);
-    for (const QByteArray& leftOver : found)
+    return found;
+}
+
+void removeLeftOversOf(const QByteArray& path)
+{
+    for (const QByteArray& leftOver : temporariesOf(path))
         removeIfUnheld(leftOver);
 }
 

@@ -12,13 +12,25 @@
 // midway (the kernel lets its flock go) does not.
 //
 // Paths are the file system's bytes (QFile::encodeName).
+//
+// Every flock goes through lockFile(), the file system's flock unless a
+// test put another primitive in its place (one that fails as a file system
+// without locks does, say).
 
 #include <QByteArray>
+#include <QList>
 
 #include <cstddef>
 #include <optional>
 
 namespace vx::TemporaryFiles {
+
+// flock(2): 0 when done, else -1 with errno set.
+using LockPrimitive = int (*)(int fd, int operation);
+int lockFile(int fd, int operation);
+// Puts another primitive in flock's place (nullptr: flock again); returns
+// the one that was in place.
+LockPrimitive setLockPrimitive(LockPrimitive primitive);
 
 // The folder part of a path ("." for a bare name) and its last part.
 QByteArray folderOf(const QByteArray& path);
@@ -26,7 +38,8 @@ QByteArray nameOf(const QByteArray& path);
 
 // The file the path leads to: the path itself when it is no link, else the
 // end of its chain of links (each link read against its own folder), which
-// need not exist. Nullopt for a chain that loops or is too long to follow.
+// need not exist. Nullopt for a chain that loops or is too long to follow
+// (errno ELOOP, as the system says it) or a link that cannot be read.
 std::optional<QByteArray> followLinks(QByteArray path);
 
 // The longest file name the folder's file system takes, in bytes.
@@ -54,6 +67,9 @@ bool writeAll(int fd, const void* bytes, std::size_t size);
 // Removes the regular file at `path` unless a program holds it (see above).
 // True when it was removed.
 bool removeIfUnheld(const QByteArray& path);
+
+// The paths of the files beside `path` that bear its temporary names.
+QList<QByteArray> temporariesOf(const QByteArray& path);
 
 // Removes what interrupted saves of the file at `path` left beside it:
 // regular files bearing its temporary names that no program holds. Nothing

@@ -178,7 +178,11 @@ TEST(Ending, AFailedSaveSaysThePreviousVersionWasKeptOnlyWhenThereWasOne)
         }
         ASSERT_EQ(outside.failures.paths, std::vector<std::string>{target.toStdString()});
         const std::string told = saveFailureMessage(target).toStdString();
-        EXPECT_NE(told.find("\"" + target.toStdString() + "\" could not be saved."), std::string::npos) << told;
+        // What the system answered: the limit on a file's size the test sets in place of a full disk.
+        EXPECT_NE(told.find("\"" + target.toStdString()
+                            + "\" could not be saved: it would be larger than the system lets a file be."),
+                  std::string::npos)
+            << told;
         EXPECT_EQ(told.find("previous version") != std::string::npos, existed) << told;
         EXPECT_EQ(readWholeFile(target), existed ? std::optional<Block>(old) : std::nullopt);
     }

@@ -1,7 +1,9 @@
-// Saves are atomic and a failed save keeps the old file and says so. The
-// tests run as root, so permissions cannot make a write fail: the failures
-// are made with a path whose parent is a regular file, and with a file-size
-// limit that the new content exceeds.
+// Saves are atomic and a failed save keeps the old file and says so, and
+// why. The tests run as root, so permissions cannot make a write fail in
+// their own process: the failures are made with a path whose parent is a
+// regular file, with a file-size limit that the new content exceeds, with
+// links, and in processes of their own as an ordinary user or over a
+// read-only file system.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <iostream>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,6 +26,7 @@
 #include "FileManagerFixture.h"
 #include "FilesAppFakes.h"
 #include "support/FileSizeLimit.h"
+#include "support/FileSystemFakes.h"
 #include "state/AppState.h"
 #include "state/IniFiles.h"
 #include "files/DataFileStore.h"
@@ -224,6 +229,145 @@ TEST_F(SavingTest, WhatAKilledSaveLeftGoesAtTheDocumentsNextSaveOrLoad)
                 EXPECT_EQ(ft::readFile(at(name)), Block(7, 0x41)) << name.toStdString();
         }
     }
+}
+
+// A chain of `links` links to a file beside them; its first link's path.
+QString chainOfLinks(const QString& folder, int links)
+{
+    const QString end = folder + "/end.vxprg";
+    EXPECT_TRUE(ft::writeFile(end, Block(3, 0x33)));
+    for (int i = links - 1; i >= 0; --i) {
+        const QString to = i == links - 1 ? QString("end.vxprg") : QString("link%1.vxprg").arg(i + 1);
+        EXPECT_TRUE(QFile::link(to, folder + QString("/link%1.vxprg").arg(i)));
+    }
+    return folder + "/link0.vxprg";
+}
+
+// What a save in a process of its own told: the message of its failure
+// (empty when it saved), or that the situation could not be made there.
+struct SaveInAProcess {
+    bool made = true;
+    bool saved = false;
+    bool reported = false;
+    std::string message;
+};
+
+// Saves the edit program to `path` through Save Single Program in a process
+// of its own, which first meets the situation `meet` makes (false: it cannot
+// be made here).
+SaveInAProcess saveInAProcess(File_Manager& files, fakes::FakeFileDialogs& dialogs,
+                              fakes::FakeSaveFailures& failures, const QString& path,
+                              const std::function<bool()>& meet)
+{
+    int told[2] = {-1, -1};
+    EXPECT_EQ(pipe(told), 0);
+    const pid_t saver = fork();
+    if (saver == 0) {
+        close(told[0]);
+        if (!meet())
+            _exit(3);
+        failures.paths.clear();
+        dialogs.answerWith(path);
+        const bool saved = files.Save_Edit_Program();
+        const std::string message = saved ? std::string() : saveFailureMessage(path).toStdString();
+        (void)!write(told[1], message.data(), message.size());
+        _exit(saved ? 0 : failures.paths == std::vector<std::string>{path.toStdString()} ? 1 : 2);
+    }
+    close(told[1]);
+    SaveInAProcess result;
+    char buffer[512];
+    for (ssize_t n; (n = read(told[0], buffer, sizeof buffer)) != 0;) {
+        if (n > 0)
+            result.message.append(buffer, std::size_t(n));
+        else if (errno != EINTR)
+            break;
+    }
+    close(told[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(saver, &status, 0), saver);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.made = code != 3;
+    result.saved = code == 0;
+    result.reported = code == 1;
+    return result;
+}
+
+// A save that fails says why, in the words of what the system answered: a
+// loop of links, a chain of more than 40 links (a chain of 40 is followed
+// and saved), a folder this user may not write in (run as an ordinary user,
+// whom permissions stop, where the tests run as root), a read-only file
+// system (where the system lets a test make one).
+TEST_F(SavingTest, ASaveThatFailsSaysWhy)
+{
+    const std::function<bool()> asItIs = [] { return true; };
+    const struct {
+        const char* what;
+        std::function<QString(const QString& folder)> make;   // the path saved to
+        std::function<bool(const QString& folder)> meet;
+        const char* reason;   // nullptr: saved
+    } cases[] = {
+        {"a loop of links",
+         [](const QString& folder) {
+             EXPECT_TRUE(QFile::link("b.vxprg", folder + "/a.vxprg"));
+             EXPECT_TRUE(QFile::link("a.vxprg", folder + "/b.vxprg"));
+             return folder + "/a.vxprg";
+         },
+         nullptr, "its links lead round in a loop or through more than 40 links"},
+        {"a chain of 41 links", [](const QString& folder) { return chainOfLinks(folder, 41); }, nullptr,
+         "its links lead round in a loop or through more than 40 links"},
+        {"a chain of 40 links", [](const QString& folder) { return chainOfLinks(folder, 40); }, nullptr, nullptr},
+        {"a read-only folder",
+         [](const QString& folder) {
+             EXPECT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+             return folder + "/program.vxprg";
+         },
+         [](const QString&) { return fakes::becomeAnOrdinaryUser(); }, "this user may not write in its folder"},
+        {"a read-only file system", [](const QString& folder) { return folder + "/program.vxprg"; },
+         [](const QString& folder) { return fakes::mountReadOnlyFileSystemAt(QFile::encodeName(folder).constData()); },
+         "its file system is read-only"},
+    };
+    app.editor.EVL_EDIT.SetData(ft::namedRecord(1, 1));
+    // An ordinary user reaches the folders of the cases.
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = path(c.what);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString target = c.make(folder);
+        const SaveInAProcess save = saveInAProcess(*files, dialogs, failures, target,
+                                                   c.meet ? [&] { return c.meet(folder); } : asItIs);
+        chmod(QFile::encodeName(folder).constData(), 0755);
+        if (!save.made) {
+            std::cout << "[  NOTE    ] " << c.what << " cannot be made here: the message's words for it are "
+                      << "checked below\n";
+            continue;
+        }
+        EXPECT_EQ(save.saved, c.reason == nullptr) << save.message;
+        if (c.reason) {
+            EXPECT_TRUE(save.reported);
+            const std::string said = "\"" + target.toStdString() + "\" could not be saved: " + c.reason + ".";
+            EXPECT_NE(save.message.find(said), std::string::npos) << said << " in: " << save.message;
+        }
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter("vortalux-saving").isEmpty());
+    }
+}
+
+// The words for what the system answers a save: its own words for an
+// answer the program has none for.
+TEST(SaveFailureMessages, SayWhatTheSystemAnswered)
+{
+    const struct {
+        int error;
+        const char* said;
+    } answers[] = {
+        {EROFS, "its file system is read-only"},
+        {ELOOP, "its links lead round in a loop or through more than 40 links"},
+        {ENOSPC, "the disk is full"},
+        {ETXTBSY, "text file busy"},
+        {0, ""},
+    };
+    for (const auto& answer : answers)
+        EXPECT_EQ(saveFailureReason(answer.error).toStdString(), answer.said) << answer.error;
 }
 
 TEST_F(SavingTest, SysexSaveWritesExactlyTheConfirmedPath)
