@@ -12,6 +12,7 @@
 #include "controls/QvzBut.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
+#include "editor/ParBar.h"
 #include "controls/KeyPicker.h"
 #include "globals/GlbW.h"
 #include "keyboard/GrandPiano_Class.h"
@@ -354,6 +355,25 @@ TEST_F(WindowPictures, TheGlobalPageButtonsShowTheirWholeCaptions)
     }
     renderAtRatios(*window, QStringLiteral("global-settings"));
     window->close();
+}
+
+// The editor's page tabs: each caption's ink stays clear of its tab's
+// two-pixel frame at both densities.
+TEST_F(WindowPictures, TheEditorPageTabsShowTheirCaptionsClearOfTheirFrames)
+{
+    EditX& editor = *app->editor();
+    editor.Intro_Panel().HideMe();
+    ParBar& bar = editor.ParamBar();
+    for (int i = 0; i < ParBar::kTabs; ++i) {
+        const QvzBut& tab = *bar.BUT(i);
+        const int start = static_cast<int>(tab.captionStart(tab.width()) + tab.leftOffset);
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QRectF ink = sim::textInk(tab.captionFont(), tab.Caption, ratio);
+            EXPECT_GE(start + ink.left(), 3) << tab.Caption.toStdString() << " at " << ratio << "x";
+            EXPECT_LE(start + ink.right(), tab.width() - 3) << tab.Caption.toStdString() << " at " << ratio << "x";
+        }
+    }
+    renderAtRatios(bar, QStringLiteral("editor-page-tabs"));
 }
 
 // Preferences: every choice of the two boxes reads whole in its box.
