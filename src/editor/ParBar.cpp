@@ -4,15 +4,10 @@
 
 #include "controls/QvzBut.h"
 #include "controls/ScrollBars.h"
-#include "controls/WholeTexts.h"
 
 namespace vx {
 
 namespace {
-// A caption keeps this far from either side of its tab: the frame's two
-// pixels and one of air.
-constexpr int kCaptionClearance = 3;
-constexpr std::int64_t kSmallestCaption = 8;
 constexpr const char* kCaptions[ParBar::kTabs] = {"PROGRAMS", "OSCILLATORS", "FILTER / AMP", "EG-1  EG-2",
                                                   "LFO",      "VIRTUAL PAR", "VOCODER",      "ARP / FX"};
 } // namespace
@@ -36,11 +31,7 @@ ParBar::ParBar(ControlArt& art, std::function<void(std::int64_t, std::int64_t)> 
         tab->setFocusPolicy(Qt::NoFocus);
         tab->SetMe(QString(), kFirstCommand + i, QvzBut::kStyleSlices);
         tab->SetCaption(QString::fromLatin1(kCaptions[i]));
-        // A caption too wide to stay clear of the tab's frame takes a smaller
-        // size on the same baseline.
-        while (tab->FontSize > kSmallestCaption
-               && paintedWidth(tab->captionFont(), tab->Caption) + 2 * kCaptionClearance > kTabWidth)
-            tab->SetJustific(tab->Justific, tab->FontSize - 1, tab->leftOffset, tab->topOffset + 1);
+        tab->fitCaption();
         tab->setCommandSink([this](std::int64_t index, std::int64_t code, std::int64_t, std::int64_t) {
             if (m_command)
                 m_command(index, code);

@@ -130,6 +130,19 @@ void expectNothingClipped(const QWidget& window)
         EXPECT_LE(metrics.height(), button->height()) << "button \"" << button->text().toStdString() << "\"";
         EXPECT_TRUE(inside.contains(button->geometry())) << button->text().toStdString();
     }
+    // A centred caption of the owner-drawn buttons keeps its ink clear of
+    // the button's frame at both densities.
+    for (const QvzBut* b : window.findChildren<QvzBut*>()) {
+        if (!b->isVisibleTo(&window) || b->Caption.isEmpty() || b->Justific == 0 || b->FontSize < 1)
+            continue;
+        const int start = static_cast<int>(b->captionStart(b->width()));
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QRectF ink = sim::textInk(b->captionFont(), b->Caption, ratio);
+            EXPECT_GE(start + ink.left(), 3) << "button \"" << b->Caption.toStdString() << "\" at " << ratio << "x";
+            EXPECT_LE(start + ink.right(), b->width() - 3)
+                << "button \"" << b->Caption.toStdString() << "\" at " << ratio << "x";
+        }
+    }
     // No visible button lies over another.
     const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
     const auto placed = [&](const QPushButton* b) { return QRect(b->mapTo(&window, QPoint(0, 0)), b->size()); };
@@ -358,21 +371,16 @@ TEST_F(WindowPictures, TheGlobalPageButtonsShowTheirWholeCaptions)
 }
 
 // The editor's page tabs: each caption's ink stays clear of its tab's
-// two-pixel frame at both densities.
+// frame at both densities.
 TEST_F(WindowPictures, TheEditorPageTabsShowTheirCaptionsClearOfTheirFrames)
 {
     EditX& editor = *app->editor();
     editor.Intro_Panel().HideMe();
+    editor.show();
+    sim::drainEvents();
     ParBar& bar = editor.ParamBar();
-    for (int i = 0; i < ParBar::kTabs; ++i) {
-        const QvzBut& tab = *bar.BUT(i);
-        const int start = static_cast<int>(tab.captionStart(tab.width()) + tab.leftOffset);
-        for (const qreal ratio : {1.0, 2.0}) {
-            const QRectF ink = sim::textInk(tab.captionFont(), tab.Caption, ratio);
-            EXPECT_GE(start + ink.left(), 3) << tab.Caption.toStdString() << " at " << ratio << "x";
-            EXPECT_LE(start + ink.right(), tab.width() - 3) << tab.Caption.toStdString() << " at " << ratio << "x";
-        }
-    }
+    ASSERT_EQ(bar.findChildren<QvzBut*>().size(), ParBar::kTabs);
+    expectNothingClipped(bar);
     renderAtRatios(bar, QStringLiteral("editor-page-tabs"));
 }
 
