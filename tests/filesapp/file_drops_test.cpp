@@ -62,7 +62,9 @@ DragReplies dragOnto(QWidget& target, const QMimeData& mime, QPoint at, Qt::Drop
     const Qt::KeyboardModifiers keys = keysProposing(proposed);
     DragReplies replies;
     QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, keys);
-    EXPECT_EQ(enter.proposedAction(), offered & proposed ? proposed : enter.proposedAction());
+    if (offered & proposed) {
+        EXPECT_EQ(enter.proposedAction(), proposed) << "the keys propose the action";
+    }
     QApplication::sendEvent(&target, &enter);
     replies.enter = {enter.isAccepted(), enter.dropAction()};
     QDragMoveEvent move(at, offered, &mime, Qt::LeftButton, keys);
