@@ -19,6 +19,7 @@
 #include "files/FileTypes.h"
 #include "library/CatLabel.h"
 #include "lists/DragCarrier.h"
+#include "lists/DropAnswer.h"
 #include "midi/DUMP_Class.h"
 
 namespace vx {
@@ -247,7 +248,7 @@ bool BankLista_cont::takesFileAt(const QDropEvent& event) const
 void BankLista_cont::dragEnterEvent(QDragEnterEvent* event)
 {
     if (takesFileAt(*event))
-        event->acceptProposedAction();
+        acceptDrag(*event);
     else
         event->ignore();
 }
@@ -255,18 +256,17 @@ void BankLista_cont::dragEnterEvent(QDragEnterEvent* event)
 void BankLista_cont::dragMoveEvent(QDragMoveEvent* event)
 {
     if (takesFileAt(*event))
-        event->acceptProposedAction();
+        acceptDrag(*event);
     else
         event->ignore();
 }
 
 void BankLista_cont::dropEvent(QDropEvent* event)
 {
-    if (!takesFileAt(*event) || !m_services.dropAllData) {
+    if (!takesFileAt(*event) || !m_services.dropAllData || !acceptDrag(*event)) {
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
     m_services.dropAllData(allDataFileOf(event->mimeData()));
 }
 

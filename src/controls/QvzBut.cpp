@@ -10,6 +10,7 @@
 #include "base/UiFonts.h"
 #include "controls/EventPixels.h"
 #include "controls/PaintBlit.h"
+#include "controls/WholeTexts.h"
 
 namespace vx {
 
@@ -105,6 +106,14 @@ std::int64_t QvzBut::captionStart(std::int64_t width) const
 QFont QvzBut::captionFont() const
 {
     return systemFont(static_cast<int>(std::max<std::int64_t>(FontSize, 1)));
+}
+
+void QvzBut::fitCaption(std::int64_t smallest)
+{
+    if (Justific == 0 || Caption.isEmpty())
+        return;
+    while (FontSize > smallest && paintedWidth(captionFont(), Caption) + 2 * kCaptionClearance > width())
+        SetJustific(Justific, FontSize - 1, leftOffset, topOffset + 1);
 }
 
 void QvzBut::mousePressEvent(QMouseEvent* event)

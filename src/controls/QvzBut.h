@@ -93,6 +93,13 @@ public:
     std::int64_t captionStart(std::int64_t width) const;
     // The caption's font: the UI font at FontSize pixels.
     QFont captionFont() const;
+    // A centred caption too wide to keep clear of the button's frame at both
+    // densities takes a smaller size (down to `smallest` pixels) on the same
+    // baseline. No repaint.
+    void fitCaption(std::int64_t smallest = kSmallestFittedCaption);
+    // What a fitted caption keeps free on either side: the frame and air.
+    static constexpr int kCaptionClearance = 4;
+    static constexpr std::int64_t kSmallestFittedCaption = 8;
 
 signals:
     void OpenMe();

@@ -34,7 +34,11 @@ int paintedWidth(const QFont& font, const QString& text)
 
 QString elidedToWidth(const QFont& font, const QString& text, int width)
 {
-    if (paintedWidth(font, text) <= width)
+    // Blanks at the end (a program name's padding) show nothing: they need no room.
+    qsizetype inked = text.size();
+    while (inked > 0 && text.at(inked - 1).isSpace())
+        --inked;
+    if (paintedWidth(font, text.left(inked)) <= width)
         return text;
     // The longest start of the text that fits with the ellipsis.
     const QString ellipsis(QChar(0x2026));

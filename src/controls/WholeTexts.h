@@ -21,8 +21,8 @@ namespace vx {
 // wider of its widths at device pixel ratios 1 and 2.
 int paintedWidth(const QFont& font, const QString& text);
 
-// The text whole when it fits `width` pixels, else as much of it as fits
-// with "..." at its end.
+// The text whole when it fits `width` pixels (blanks at its end need no
+// room), else as much of it as fits with "..." at its end.
 QString elidedToWidth(const QFont& font, const QString& text, int width);
 
 // The label shows the text whole, or elided to its width with the whole

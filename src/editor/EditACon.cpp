@@ -20,6 +20,7 @@
 #include "editor/EnvClass.h"
 #include "editor/Group_Class.h"
 #include "files/FileTypes.h"
+#include "lists/DropAnswer.h"
 #include "params/ModelSelect.h"
 
 namespace vx {
@@ -316,25 +317,39 @@ bool EditACon::isSingleProgramFile(const QString& path)
     return !path.isEmpty() && path.endsWith(suffix, Qt::CaseInsensitive);
 }
 
+QString EditACon::droppedProgramFile(const QDropEvent& event)
+{
+    // The first file only; a drop without a local path does nothing.
+    const QList<QUrl> urls = event.mimeData() ? event.mimeData()->urls() : QList<QUrl>();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return {};
+    const QString path = urls.first().toLocalFile();
+    return isSingleProgramFile(path) ? path : QString();
+}
+
 void EditACon::dragEnterEvent(QDragEnterEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile() && isSingleProgramFile(urls.first().toLocalFile()))
-        event->acceptProposedAction();
-    else
+    if (droppedProgramFile(*event).isEmpty())
         event->ignore();
+    else
+        acceptDrag(*event);
+}
+
+void EditACon::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (droppedProgramFile(*event).isEmpty())
+        event->ignore();
+    else
+        acceptDrag(*event);
 }
 
 void EditACon::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    // The first file only; a drop without a local path does nothing.
-    if (urls.isEmpty() || !urls.first().isLocalFile())
+    const QString path = droppedProgramFile(*event);
+    if (path.isEmpty() || !acceptDrag(*event)) {
+        event->ignore();
         return;
-    const QString path = urls.first().toLocalFile();
-    if (!isSingleProgramFile(path))
-        return;
-    event->acceptProposedAction();
+    }
     if (m_host.fileDropped)
         m_host.fileDropped(path);
 }

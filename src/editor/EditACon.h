@@ -94,10 +94,13 @@ public:
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     static bool isSingleProgramFile(const QString& path);
+    // The program file the drag carries (its first file), or empty.
+    static QString droppedProgramFile(const QDropEvent& event);
     static std::int64_t envSlot(std::int64_t group);
 
     EditorParts m_state;

@@ -402,6 +402,8 @@ void EditX::chooseModel(bool arc)
     if (m_services.selectModel)
         m_services.selectModel(arc);
     m_bankPane->PRE_LOAD_APP();
+    // The category lamps follow the current row into the bank of the model selected.
+    m_engine.programs().Highlight_program();
     m_content->update();
     m_common->ParamS_SetValueS(true);
     m_parBar->Clicked(0);

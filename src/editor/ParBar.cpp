@@ -31,6 +31,7 @@ ParBar::ParBar(ControlArt& art, std::function<void(std::int64_t, std::int64_t)> 
         tab->setFocusPolicy(Qt::NoFocus);
         tab->SetMe(QString(), kFirstCommand + i, QvzBut::kStyleSlices);
         tab->SetCaption(QString::fromLatin1(kCaptions[i]));
+        tab->fitCaption();
         tab->setCommandSink([this](std::int64_t index, std::int64_t code, std::int64_t, std::int64_t) {
             if (m_command)
                 m_command(index, code);

@@ -18,6 +18,7 @@
 #include "controls/ProgramDisplay.h"
 #include "controls/QvzBut.h"
 #include "controls/Single_Class.h"
+#include "controls/WholeTexts.h"
 #include "generators/PatchMakerControls.h"
 #include "params/VX_Module.h"
 
@@ -135,6 +136,8 @@ void PatchMaker::makeLabels()
                        QRect(399, 24, 320, 28), 12, 0x070707);
     StatD = patchLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."),
                        QRect(35, 582, 373, 18), 12, 0x0A0A0A);
+    // The pointer reaches the status line for the whole text of a line shown shortened.
+    StatD->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
 Single_Class* PatchMaker::makeSlider(int param, const QRect& place, const QRect& control, std::int64_t kind,
@@ -206,7 +209,8 @@ void PatchMaker::makeButtons()
 void PatchMaker::Stat(const QString& text)
 {
     Stat_Caption = text;
-    StatD->setText(text);
+    // A long program name makes the line wider than the window leaves it.
+    setWholeOrElided(*StatD, text);
 }
 
 const VX_Program* PatchMaker::bankProgram(std::int64_t program) const

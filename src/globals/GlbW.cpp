@@ -82,6 +82,8 @@ void GlbW::Open()
     // Five group names do not fit the 160-pixel button at the tabs' size.
     QvzBut* first = m_buttons[0];
     first->SetJustific(first->Justific, kFirstPageFontSize, first->leftOffset, first->topOffset);
+    for (const int page : kPages)
+        m_buttons[static_cast<std::size_t>(page)]->fitCaption();
     Arrange_Glb(0);
 }
 

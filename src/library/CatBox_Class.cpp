@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "base/UiFonts.h"
+#include "lists/DropAnswer.h"
 
 namespace vx {
 
@@ -121,12 +122,12 @@ void CatBox_Class::notify(const std::string& text)
 void CatBox_Class::dragEnterEvent(QDragEnterEvent* event)
 {
     notify("Drag to ");
-    event->acceptProposedAction();
+    acceptDrag(*event);
 }
 
 void CatBox_Class::dragMoveEvent(QDragMoveEvent* event)
 {
-    event->acceptProposedAction();
+    acceptDrag(*event);
 }
 
 void CatBox_Class::dragLeaveEvent(QDragLeaveEvent*)
@@ -138,7 +139,7 @@ void CatBox_Class::dropEvent(QDropEvent* event)
 {
     const bool taken = m_events.DropObject && event->mimeData() && m_events.DropObject(*event->mimeData());
     if (taken)
-        event->acceptProposedAction();
+        acceptDrag(*event);
     else
         event->ignore();
 }

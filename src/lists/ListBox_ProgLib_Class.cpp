@@ -27,6 +27,7 @@
 #include "files/FileTypes.h"
 #include "files/WholeFile.h"
 #include "library/Library_Class.h"
+#include "lists/DropAnswer.h"
 #include "lists/KeptScrollBar.h"
 #include "lists/LibraryCommands.h"
 #include "lists/LibraryListPlans.h"
@@ -497,7 +498,7 @@ void ListBox_ProgLib_Class::startDrag(Qt::DropActions)
 void ListBox_ProgLib_Class::dragEnterEvent(QDragEnterEvent* event)
 {
     if (payloadOf(event->mimeData()) || !libraryFilesOf(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+        acceptDrag(*event);
     else
         event->ignore();
 }
@@ -511,18 +512,17 @@ void ListBox_ProgLib_Class::dragMoveEvent(QDragMoveEvent* event)
     }
     if (!files)
         dragOverRow(indexAt(event->position().toPoint()).row());
-    event->acceptProposedAction();
+    acceptDrag(*event);
 }
 
 void ListBox_ProgLib_Class::dropEvent(QDropEvent* event)
 {
     const QStringList files = libraryFilesOf(event->mimeData());
     const auto payload = payloadOf(event->mimeData());
-    if (!payload && files.isEmpty()) {
+    if ((!payload && files.isEmpty()) || !acceptDrag(*event)) {
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
     if (payload) {
         dropPayload(payload);
         return;

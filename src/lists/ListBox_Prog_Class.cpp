@@ -18,6 +18,7 @@
 #include "library/Library_Class.h"
 #include "lists/BankListPlans.h"
 #include "lists/BankWrites.h"
+#include "lists/DropAnswer.h"
 #include "lists/KeptScrollBar.h"
 #include "lists/RowPainter.h"
 #include "midi/DUMP_Class.h"
@@ -418,7 +419,7 @@ void ListBox_Prog_Class::startDrag(Qt::DropActions)
 void ListBox_Prog_Class::dragEnterEvent(QDragEnterEvent* event)
 {
     if (payloadOf(event->mimeData()))
-        event->acceptProposedAction();
+        acceptDrag(*event);
     else
         event->ignore();
 }
@@ -431,7 +432,7 @@ void ListBox_Prog_Class::dragMoveEvent(QDragMoveEvent* event)
     }
     ProgramListBox::dragMoveEvent(event);
     dragOverRow(indexAt(event->position().toPoint()).row());
-    event->acceptProposedAction();
+    acceptDrag(*event);
 }
 
 } // namespace vx

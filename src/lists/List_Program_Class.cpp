@@ -14,6 +14,7 @@
 #include "state/ProgramNumber.h"
 #include "base/Dialogs.h"
 #include "base/UiFonts.h"
+#include "lists/DropAnswer.h"
 #include "lists/RowPainter.h"
 #include "state/ListsState.h"
 #include "state/BankState.h"
@@ -458,7 +459,7 @@ void List_Program_Class::startDrag(Qt::DropActions)
 void List_Program_Class::dragEnterEvent(QDragEnterEvent* event)
 {
     if (payloadOf(event->mimeData()))
-        event->acceptProposedAction();
+        acceptDrag(*event);
     else
         event->ignore();
 }
@@ -466,7 +467,7 @@ void List_Program_Class::dragEnterEvent(QDragEnterEvent* event)
 void List_Program_Class::dragMoveEvent(QDragMoveEvent* event)
 {
     if (payloadOf(event->mimeData()))
-        event->acceptProposedAction();
+        acceptDrag(*event);
     else
         event->ignore();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "lists/DropAnswer.h"
 #include "lists/KeptScrollBar.h"
 #include "lists/RowPainter.h"
 
@@ -121,7 +122,7 @@ void ProgramListBox::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
+    acceptDrag(*event);
     dropPayload(payload);
 }
 

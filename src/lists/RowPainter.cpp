@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "base/Pictures.h"
 #include "base/UiFonts.h"
@@ -78,25 +79,53 @@ std::vector<RowPainter::PlacedText> RowPainter::placeTexts(const RowPicture& row
         }
         return advances[i];
     };
-    const int right = width - kTextEdge;
-    for (std::size_t i = 0; i < row.texts.size(); ++i) {
+    // Where text i may start at the furthest left: the texts left of it on
+    // its line keep their room.
+    const auto leftmostOf = [&](std::size_t i) {
         const RowText& t = row.texts[i];
-        if (t.text.empty() || t.x + static_cast<int>(t.text.size()) * t.size * 3 / 2 <= right || t.x + advance(i) <= right)
-            continue;
-        // The texts left of it on its line keep their room.
         int leftmost = kTextEdge;
         for (std::size_t j = 0; j < row.texts.size(); ++j) {
             const RowText& o = row.texts[j];
             if (j != i && !o.text.empty() && o.baseline == t.baseline && o.x < t.x)
                 leftmost = std::max(leftmost, o.x + advance(j) + kTextGap);
         }
+        return leftmost;
+    };
+    const auto roughlyFits = [&](std::size_t i, int limit) {
+        const RowText& t = row.texts[i];
+        return t.x + static_cast<int>(t.text.size()) * t.size * 3 / 2 <= limit;
+    };
+    const int right = width - kTextEdge;
+    for (std::size_t i = 0; i < row.texts.size(); ++i) {
+        const RowText& t = row.texts[i];
+        if (t.text.empty() || roughlyFits(i, right) || t.x + advance(i) <= right)
+            continue;
         PlacedText& p = placed[i];
-        p.x = std::max(std::min(t.x, leftmost), right - advance(i));
+        p.x = std::max(std::min(t.x, leftmostOf(i)), right - advance(i));
         if (p.x + advance(i) > right) {
             const QFontMetrics metrics(systemFont(t.size, t.bold));
             p.shown = metrics.elidedText(inked(p.shown), Qt::ElideRight, std::max(0, right - p.x));
             p.whole = false;
         }
+    }
+    // A text ends its gap before the next text of its line at both densities
+    // (hinted glyphs drawn at twice the density can end a pixel or two
+    // further right than the advance at 1x says): it moves left for it.
+    for (std::size_t i = 0; i < row.texts.size(); ++i) {
+        const RowText& t = row.texts[i];
+        if (t.text.empty() || !placed[i].whole)
+            continue;
+        std::optional<int> next;
+        for (std::size_t j = 0; j < row.texts.size(); ++j) {
+            const RowText& o = row.texts[j];
+            if (j != i && !o.text.empty() && o.baseline == t.baseline && o.x > t.x)
+                next = std::min(next.value_or(placed[j].x), placed[j].x);
+        }
+        if (!next || roughlyFits(i, *next - kTextGap))
+            continue;
+        const int wide = paintedWidth(systemFont(t.size, t.bold), inked(placed[i].shown));
+        if (placed[i].x + wide + kTextGap > *next)
+            placed[i].x = std::max(std::min(placed[i].x, leftmostOf(i)), *next - kTextGap - wide);
     }
     return placed;
 }

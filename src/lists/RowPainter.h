@@ -16,11 +16,13 @@
 // No text is cut at the cell's edge: a text that would pass the right edge
 // moves left, no further than the end of the texts left of it on its line;
 // one that still does not fit ends in "...", and the lists show the whole
-// texts of such a row in its tooltip (cutTexts). The kept pictures are bounded by
-// what the screen can show: every list that paints through the painter says
-// how many rows it shows, and the painter keeps three pictures for each of
-// them (the row, its selected look, and a row scrolled past); the least
-// recently used go first.
+// texts of such a row in its tooltip (cutTexts). A text that would come
+// closer to the next text of its line than the lists' gap, at either
+// density, moves left for it (the "ARP" mark before the tempo). The kept
+// pictures are bounded by what the screen can show: every list that paints
+// through the painter says how many rows it shows, and the painter keeps
+// three pictures for each of them (the row, its selected look, and a row
+// scrolled past); the least recently used go first.
 
 #include <QCache>
 #include <QImage>

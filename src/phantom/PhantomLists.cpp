@@ -15,6 +15,7 @@
 #include "base/UiFonts.h"
 #include "controls/NameFields.h"
 #include "controls/PaintBlit.h"
+#include "lists/DropAnswer.h"
 
 namespace vx {
 
@@ -466,7 +467,7 @@ void PhantomProgListClass::startDrag(Qt::DropActions)
 void PhantomProgListClass::dragEnterEvent(QDragEnterEvent* event)
 {
     if (payloadOf(event->mimeData()))
-        event->acceptProposedAction();
+        acceptDrag(*event);
     else
         event->ignore();
 }
@@ -480,7 +481,7 @@ void PhantomProgListClass::dragMoveEvent(QDragMoveEvent* event)
     const int row = indexAt(event->position().toPoint()).row();
     if (row >= 0 && m_hooks.dragOver)
         m_hooks.dragOver(row);
-    event->acceptProposedAction();
+    acceptDrag(*event);
 }
 
 bool PhantomProgListClass::dropPayload(const std::optional<DragPayload>& payload)

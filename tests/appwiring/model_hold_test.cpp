@@ -79,6 +79,22 @@ protected:
         ASSERT_EQ(chosen, 1) << "the type chooser came up";
     }
 
+    // A click on the row of program n in the editor's bank list.
+    void pickInThePane(int n)
+    {
+        ListBox_Prog_Class& list = *rig.editor().bankPane().PgGrid;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            if (list.get_ITEM(row) != n)
+                continue;
+            const QModelIndex index = list.model()->index(row, 0);
+            list.scrollTo(index);
+            hands::click(*list.viewport(), list.visualRect(index).center());
+            rig.settle();
+            return;
+        }
+        ADD_FAILURE() << "no row shows program " << n;
+    }
+
     sim::WindowRig rig;
 };
 
@@ -125,6 +141,59 @@ TEST_F(ModelHoldTest, AtAModelSwitchTheEditProgramIsHeldSoItShowsSavesAndSendsWh
     EXPECT_EQ(control(kOsc1Type).xCaption, control(kOsc1Type).valueText(held(kOsc1Type)));
     EXPECT_NE(control(kOsc1Type).xCaption.find(Desc_OSCType(oscTypeMax(false), true)), std::string::npos)
         << control(kOsc1Type).xCaption;
+}
+
+// The lit category buttons of the editor's bank pane.
+std::vector<std::int64_t> litCategories(const BankLista_cont& pane)
+{
+    std::vector<std::int64_t> lit;
+    for (std::size_t n = 0; n < pane.CatBut.size(); ++n)
+        if (pane.CatBut[n]->Value)
+            lit.push_back(static_cast<std::int64_t>(n));
+    return lit;
+}
+
+// At a model switch the bank pane's category lamp follows the current row
+// into the bank of the model selected, both ways.
+TEST_F(ModelHoldTest, AtAModelSwitchTheCategoryLampFollowsTheCurrentRow)
+{
+    // Each model's bank as a switch to it loads it.
+    const auto categories = [&] {
+        std::array<std::int64_t, 300> c{};
+        for (std::size_t n = 0; n < c.size(); ++n)
+            c[n] = rig.state().bank.EVL_PROG[n].category();
+        return c;
+    };
+    selectModel(false);
+    // Two programs of the Vortalux's bank filed elsewhere than the ARC's.
+    for (const std::size_t n : {std::size_t(12), std::size_t(40)})
+        rig.state().bank.EVL_PROG[n].SetCat((rig.state().bank.EVL_PROG[n].category() + 3) % 9);
+    const std::array<std::int64_t, 300> vortalux = categories();
+    selectModel(true);
+    const std::array<std::int64_t, 300> arc = categories();
+    // Rows whose category differs between the two banks.
+    std::vector<int> differing;
+    for (std::size_t n = 0; n < arc.size(); ++n)
+        if (arc[n] != vortalux[n])
+            differing.push_back(static_cast<int>(n));
+    ASSERT_GE(differing.size(), 2u);
+
+    const struct {
+        bool from;
+        int row;
+    } steps[] = {{true, differing[0]}, {false, differing[1]}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << (step.from ? "ARC" : "Vortalux") << " row " << step.row);
+        selectModel(step.from);
+        pickInThePane(step.row);
+        ASSERT_EQ(rig.state().editor.CUR_PRG, step.row);
+        const auto& before = step.from ? arc : vortalux;
+        const auto& after = step.from ? vortalux : arc;
+        ASSERT_EQ(litCategories(rig.editor().bankPane()), std::vector<std::int64_t>{before[std::size_t(step.row)]});
+        selectModel(!step.from);
+        EXPECT_EQ(rig.state().editor.CUR_PRG, step.row);
+        EXPECT_EQ(litCategories(rig.editor().bankPane()), std::vector<std::int64_t>{after[std::size_t(step.row)]});
+    }
 }
 
 TEST_F(ModelHoldTest, ASnapshotOfTheOtherModelIsHeldWhenAuditionedAndKeepsItsOwnValues)

@@ -12,6 +12,7 @@
 #include "controls/QvzBut.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
+#include "editor/ParBar.h"
 #include "controls/KeyPicker.h"
 #include "globals/GlbW.h"
 #include "keyboard/GrandPiano_Class.h"
@@ -128,6 +129,19 @@ void expectNothingClipped(const QWidget& window)
             << "button \"" << button->text().toStdString() << "\"";
         EXPECT_LE(metrics.height(), button->height()) << "button \"" << button->text().toStdString() << "\"";
         EXPECT_TRUE(inside.contains(button->geometry())) << button->text().toStdString();
+    }
+    // A centred caption of the owner-drawn buttons keeps its ink clear of
+    // the button's frame at both densities.
+    for (const QvzBut* b : window.findChildren<QvzBut*>()) {
+        if (!b->isVisibleTo(&window) || b->Caption.isEmpty() || b->Justific == 0 || b->FontSize < 1)
+            continue;
+        const int start = static_cast<int>(b->captionStart(b->width()));
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QRectF ink = sim::textInk(b->captionFont(), b->Caption, ratio);
+            EXPECT_GE(start + ink.left(), 3) << "button \"" << b->Caption.toStdString() << "\" at " << ratio << "x";
+            EXPECT_LE(start + ink.right(), b->width() - 3)
+                << "button \"" << b->Caption.toStdString() << "\" at " << ratio << "x";
+        }
     }
     // No visible button lies over another.
     const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
@@ -354,6 +368,20 @@ TEST_F(WindowPictures, TheGlobalPageButtonsShowTheirWholeCaptions)
     }
     renderAtRatios(*window, QStringLiteral("global-settings"));
     window->close();
+}
+
+// The editor's page tabs: each caption's ink stays clear of its tab's
+// frame at both densities.
+TEST_F(WindowPictures, TheEditorPageTabsShowTheirCaptionsClearOfTheirFrames)
+{
+    EditX& editor = *app->editor();
+    editor.Intro_Panel().HideMe();
+    editor.show();
+    sim::drainEvents();
+    ParBar& bar = editor.ParamBar();
+    ASSERT_EQ(bar.findChildren<QvzBut*>().size(), ParBar::kTabs);
+    expectNothingClipped(bar);
+    renderAtRatios(bar, QStringLiteral("editor-page-tabs"));
 }
 
 // Preferences: every choice of the two boxes reads whole in its box.

@@ -128,14 +128,19 @@ TEST(EditorBankPane, DraggingWithinThePaneExchangesTwoPrograms)
     EXPECT_FALSE(e.list().dropPayload(std::nullopt)) << "a foreign drop changes nothing";
 }
 
-TEST(EditorBankPane, TheModelSwitchShowsTheWholeBankAndKeepsTheLitButton)
+TEST(EditorBankPane, TheModelSwitchShowsTheWholeBankAndLightsTheCurrentRowsCategory)
 {
     PaneInEditor e;
     e.pane().ChangeCategory(2);
     ASSERT_EQ(e.list().VIEW_TYPE, 1);
     e.editor->chooseModel(true);
     EXPECT_EQ(e.list().rowCount(), 300);
-    EXPECT_TRUE(e.pane().CatBut[2]->Value);
+    // The lamp follows the current row into the bank of the model selected.
+    const std::int64_t current = e.app().editor.CUR_PRG;
+    ASSERT_GE(current, 0);
+    const std::int64_t category = e.app().bank.EVL_PROG[static_cast<std::size_t>(current)].category();
+    for (int n = 0; n < BankLista_cont::kCategoryButtons; ++n)
+        EXPECT_EQ(e.pane().CatBut[static_cast<std::size_t>(n)]->Value, n == category) << n;
 }
 
 TEST(EditorBankPane, ActivationGivesThePaneTheKeysOnTheProgramsPage)

@@ -136,6 +136,56 @@ TEST(RowPainting, DragPictureNamesFirstAndLast)
     EXPECT_TRUE(hasColour(two, {6, 20, 80, 13}, 0xECB613));
 }
 
+// The columns (device pixels) of the cell's bottom line holding core ink of
+// the orange "ARP" mark and of the blue tempo.
+struct MarkAndTempo {
+    int arpRight = -1;
+    int tempoLeft = -1;
+};
+
+MarkAndTempo markAndTempoInk(const QImage& image, qreal ratio)
+{
+    MarkAndTempo found;
+    for (int y = int(32 * ratio); y < int(45 * ratio); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 170 && c.green() > 90 && c.green() < 170 && c.blue() < 90)
+                found.arpRight = std::max(found.arpRight, x);
+            else if (c.green() > 170 && c.blue() > 220 && x > image.width() / 2
+                     && (found.tempoLeft < 0 || x < found.tempoLeft))
+                found.tempoLeft = x;
+        }
+    return found;
+}
+
+// Expanded, the "ARP" mark and the tempo after it stand apart at both
+// densities, in selected rows (where the mark sits closest) and the others.
+TEST(RowPainting, TheArpMarkStandsApartFromTheTempo)
+{
+    Painted t;
+    const VX_Program p = richProgram();
+    ASSERT_EQ(p.Arp_Tempo(), "120 BPM");
+    for (const qreal ratio : {1.0, 2.0})
+        for (const bool selected : {false, true})
+            for (const int width : {270, 300}) {
+                SCOPED_TRACE(testing::Message() << "ratio " << ratio << " width " << width
+                                                << (selected ? " selected" : ""));
+                QImage image(QSize(int(width * ratio), int(48 * ratio)), QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::black);
+                {
+                    QPainter g(&image);
+                    t.painter.paintCell(g, QRect(0, 0, width, 48), RowCell::Bank, 48, p, 4, selected, false);
+                }
+                const MarkAndTempo ink = markAndTempoInk(image, ratio);
+                ASSERT_GE(ink.arpRight, 0);
+                ASSERT_GE(ink.tempoLeft, 0);
+                // The gap the lists keep between two texts of a line, clear of ink.
+                EXPECT_GE(ink.tempoLeft - ink.arpRight - 1, int(4 * ratio))
+                    << "ARP ends at " << ink.arpRight << ", the tempo starts at " << ink.tempoLeft;
+            }
+}
+
 // A kept row picture gives the very pixels of drawing the row anew, at
 // ratios 1 and 2, in every layout, selected or not, at a row below the top.
 TEST(RowPainting, KeptRowsPaintTheSamePixelsAsDrawingAnew)

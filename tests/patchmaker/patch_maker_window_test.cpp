@@ -14,6 +14,7 @@
 #include "controls/Single_Class.h"
 #include "library/AddToWin.h"
 #include "library/WriteProgram.h"
+#include "support/TextInk.h"
 
 namespace vx {
 namespace {
@@ -230,13 +231,46 @@ TEST_F(PatchMakerTest, TheStatusLineShowsTheRowUnderThePointer)
     choose(w, 16, 6);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(w.GroupPrgA[16], &enter);
-    EXPECT_EQ(w.StatD->text().toStdString(), "Replace filter group with paramers from voice A P 7 " + name6);
+    // The line shows the text whole, or as much as fits with the whole in its tooltip.
+    const std::string filter = "Replace filter group with paramers from voice A P 7 " + name6;
+    EXPECT_EQ(w.Stat_Caption.toStdString(), filter);
+    EXPECT_TRUE(sim::labelReadsWhole(*w.StatD, QString::fromStdString(filter)));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(w.GroupPrgA[16], &leave);
     EXPECT_EQ(w.StatD->text(), QString());
     QCoreApplication::sendEvent(w.GroupPrgA[0], &enter);
-    EXPECT_EQ(w.StatD->text().toStdString(),
-              "Replace current voice with the voice form: P 1  " + latin1ToUtf8(rig.state().bank.EVL_PROG[0].Name()));
+    const std::string whole =
+        "Replace current voice with the voice form: P 1  " + latin1ToUtf8(rig.state().bank.EVL_PROG[0].Name());
+    EXPECT_EQ(w.Stat_Caption.toStdString(), whole);
+    EXPECT_TRUE(sim::labelReadsWhole(*w.StatD, QString::fromStdString(whole)));
+}
+
+// Over every row and after every choice, the status line shows its text
+// whole, or ending in "..." with the whole text in its tooltip, at both
+// densities; the widest name a program can have makes the texts longest.
+TEST_F(PatchMakerTest, TheStatusLineReadsWholeForEveryRow)
+{
+    PatchMaker& w = open();
+    const std::string wide = "WWWWWWWWWWWW";
+    ASSERT_TRUE(rig.state().bank.EVL_PROG[298].SetNameText(wide));
+    for (int row = 0; row < PatchRows::kCount; ++row) {
+        SCOPED_TRACE(row);
+        choose(w, row, 298);
+        ASSERT_NE(w.Stat_Caption.indexOf(QString::fromStdString(wide)), -1);
+        EXPECT_TRUE(sim::labelReadsWhole(*w.StatD, w.Stat_Caption)) << "chosen";
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(w.GroupPrgA[static_cast<std::size_t>(row)], &enter);
+        ASSERT_NE(w.Stat_Caption.indexOf(QString::fromStdString(wide)), -1);
+        EXPECT_TRUE(sim::labelReadsWhole(*w.StatD, w.Stat_Caption)) << "pointed at";
+        EXPECT_TRUE(sim::labelInkInside(*w.StatD));
+        // The pointer over the line reaches it, and so its tooltip.
+        EXPECT_EQ(w.childAt(w.StatD->geometry().center()), w.StatD);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w.GroupPrgA[static_cast<std::size_t>(row)], &leave);
+        EXPECT_EQ(w.StatD->text(), QString());
+        EXPECT_EQ(w.StatD->toolTip(), QString()) << "no tooltip left behind";
+    }
+    letTheSendGo();
 }
 
 TEST_F(PatchMakerTest, ActivationShowsTheEditorsValuesAndSendsNothing)
