@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "files/DataFileStore.h"
 #include "midi/DUMP_Class.h"
@@ -269,6 +271,9 @@ void AppContext::runQuitSteps()
     runStep([&] { m_parts->closeWindows(); return true; });
     runStep([&] { closeMidi(); return true; });
     runStep([&] { return PreSave_App(); });
+    // The other model's bank was saved when it was left; its guards may
+    // have ended since, as the writes of it in line were acknowledged.
+    runStep([&] { return saveUnsent(!m_state.synth.VX_ARC); });
     runStep([&] { return m_parts->PreSave_Lib(); });
     runStep([&] { return ReadWrite_INI('W'); });
     runStep([&] { return m_parts->PreSave_PHANTOM(); });
@@ -277,7 +282,30 @@ void AppContext::runQuitSteps()
 
 bool AppContext::PreSave_App()
 {
-    return QXR_FileL_Module::PreSave_App(m_state, m_store);
+    // The guards go with the bank they belong to: when the bank could not
+    // be saved, the unsent file stays as it was, with the bank file kept.
+    if (!QXR_FileL_Module::PreSave_App(m_state, m_store))
+        return false;
+    saveUnsent(m_state.synth.VX_ARC);
+    return true;
+}
+
+bool AppContext::saveUnsent(bool arc)
+{
+    if (!m_unsentLoaded[arc ? 1 : 0])
+        return true;
+    return QXR_FileL_Module::PreSave_Unsent(arc, m_engine->transmitQueue().unsent(arc), m_store);
+}
+
+void AppContext::PreLoad_Unsent(bool bankFromDataFile)
+{
+    const bool arc = m_state.synth.VX_ARC;
+    if (std::exchange(m_unsentLoaded[arc ? 1 : 0], true))
+        return;
+    const std::vector<std::int64_t> locations = QXR_FileL_Module::PreLoad_Unsent(arc, m_store);
+    // Guards of a bank the lists do not show (the factory programs loaded
+    // in its place) would keep those over the synthesizer's.
+    m_engine->transmitQueue().setUnsent(arc, bankFromDataFile ? locations : std::vector<std::int64_t>{});
 }
 
 template <typename Settings>

@@ -13,9 +13,11 @@
 // the MIDI settings of the model in force. The main window opens after Open.
 //
 // Quit (QuitApp): asked once; on Yes the open windows are closed, the MIDI
-// settings are written and MIDI is closed, then the bank mirror, the
-// library, the main settings, the phantom banks and the template
-// collections whose window was opened are saved, in that order.
+// settings are written and MIDI is closed, then the bank mirror (with the
+// programs of it the synthesizer lacks, and those of the other model's bank
+// when it was loaded in this run), the library, the main settings, the
+// phantom banks and the template collections whose window was opened are
+// saved, in that order.
 // Every save step runs even when an earlier one failed; failures reach the
 // user through the save reporter. A polite end from outside runs the same
 // steps without the question (quitWithoutQuestion).
@@ -39,6 +41,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -158,8 +161,16 @@ public:
     // Writes programs 001-300 of the bank mirror as the data file of the
     // model selected now. A mirror that does not hold all 300 records (never
     // loaded) is not written, so it cannot replace the user's file with
-    // empty programs; false then.
+    // empty programs; false then. Once the bank is written, so are the
+    // programs of it the synthesizer was not sent or did not confirm (the
+    // transmit queue's guards), in the model's unsent file beside it; a
+    // failure there is reported and does not fail the bank's save.
     bool PreSave_App();
+    // The bank mirror of the model selected now has been loaded, from its
+    // data file or not: the first time in a run, the transmit queue takes
+    // the model's guards from its unsent file, or none when the bank did not
+    // come from its data file. Later loads keep the queue's own, which are newer.
+    void PreLoad_Unsent(bool bankFromDataFile);
 
     // File names that follow the model selected at the moment of the call.
     std::string_view FILE_Name_MIDI() const { return App_Module::FILE_Name_MIDI(m_state.synth.VX_ARC); }
@@ -179,6 +190,9 @@ private:
     void runQuitSteps();
     // The line has emptied: a quit that waited for it goes on.
     void writesEnded();
+    // Writes a model's unsent file from the transmit queue's guards, when
+    // that model's bank was loaded in this run (true otherwise).
+    bool saveUnsent(bool arc);
 
     AppState m_state;
     SettingsStore m_store;
@@ -191,6 +205,9 @@ private:
     MessageBoxes* m_question = nullptr;
     bool m_waitingToQuit = false;
     bool m_askingAboutWrites = false; // the question about the writes in line is up
+    // Whether each model's guards were taken from its unsent file in this
+    // run (the Vortalux's [0], the Vortalux ARC's [1]).
+    std::array<bool, 2> m_unsentLoaded{};
     // The quit that waited goes on from the event loop, out of the MIDI
     // input that emptied the line (closing MIDI inside it is not safe).
     QTimer m_quitWhenWritten;

@@ -449,6 +449,7 @@ void VortaluxApp::loadBankMirror()
     m_bankSource = QXR_FileL_Module::PreLoad_App(state(), m_context.store(), [this]() -> const Block& {
         return factoryData();
     }, m_context.engine().display());
+    m_context.PreLoad_Unsent(m_bankSource == QXR_FileL_Module::BankSource::DataFile);
     if (m_startedUp)
         tellKeptAsideFiles();
 }

@@ -4,6 +4,7 @@
 #include "state/IniFiles.h"
 #include "state/SettingsStore.h"
 #include "files/ProgramFiles.h"
+#include "files/UnsentFile.h"
 
 namespace vx::QXR_FileL_Module {
 
@@ -28,6 +29,28 @@ bool PreSave_App(ProgramParts app, const SettingsStore& store)
             return false;
     }
     return store.Save_PREFER(App_Module::Data_File_Name(app.synth.VX_ARC), dataFileImage(bank));
+}
+
+std::vector<std::int64_t> PreLoad_Unsent(bool arc, SettingsStore& store)
+{
+    const std::string_view name = App_Module::Unsent_File_Name(arc);
+    if (!store.exists(name))
+        return {};
+    const auto bytes = readWholeFile(store.filePath(name));
+    const auto locations = bytes ? parseUnsentPrograms(*bytes) : std::nullopt;
+    if (locations)
+        return *locations;
+    store.keepAside(name, QStringLiteral("No program of the bank is marked as missing from the synthesizer: if it "
+                                         "may lack some, send them with TRANSMIT."));
+    return {};
+}
+
+bool PreSave_Unsent(bool arc, std::span<const std::int64_t> locations, const SettingsStore& store)
+{
+    const std::string_view name = App_Module::Unsent_File_Name(arc);
+    if (locations.empty() && !store.exists(name))
+        return true;
+    return store.Save_PREFER(name, formatUnsentPrograms(locations));
 }
 
 } // namespace vx::QXR_FileL_Module

@@ -8,6 +8,10 @@
 #include "program/VX_Program.h"
 #include "state/ProgramParts.h"
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 namespace vx {
 
 class SettingsStore;
@@ -31,6 +35,18 @@ BankSource PreLoad_App(ProgramParts app, SettingsStore& store, const FactorySour
 // it cannot replace the user's file with empty programs; false then, with
 // nothing reported.
 bool PreSave_App(ProgramParts app, const SettingsStore& store);
+
+// The locations of the model's bank the synthesizer lacks, as its unsent
+// file ("vxunsent.ini" or "vxunsent_arc.ini") names them; none when the file
+// is missing. A file that exists but is refused (files/UnsentFile.h) names
+// none and is kept aside by the store, with a notice for the user, so no
+// save replaces it; the bank is loaded all the same.
+std::vector<std::int64_t> PreLoad_Unsent(bool arc, SettingsStore& store);
+
+// Writes the model's unsent file naming the locations, atomically. With no
+// location to name and no file there, nothing is written (true). On failure
+// the old file stays, the store's reporter is told, and false is returned.
+bool PreSave_Unsent(bool arc, std::span<const std::int64_t> locations, const SettingsStore& store);
 
 } // namespace QXR_FileL_Module
 } // namespace vx

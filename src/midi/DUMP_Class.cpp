@@ -27,6 +27,7 @@ public:
     bool holdPick(std::int64_t n) override { return m_queue.holdPick(n); }
     bool isWriting() const override { return m_queue.isWriting(); }
     void synthAnswered() override { m_queue.synthAnswered(); }
+    void synthFound() override { m_queue.synthFound(); }
 
 private:
     DUMP_Class& m_queue;
@@ -44,6 +45,9 @@ DUMP_Class::DUMP_Class(AppState& app, SysexSender& sender, ProgramDisplay& displ
 {
     m_deadline.setSingleShot(true);
     QObject::connect(&m_deadline, &QTimer::timeout, [this] { Deadline_Action(); });
+    m_tellFound.setSingleShot(true);
+    m_tellFound.setInterval(0);
+    m_tellFound.callOnTimeout([this] { tellUnsentFound(); });
 }
 
 DUMP_Class::~DUMP_Class() = default;
@@ -96,7 +100,7 @@ std::span<VX_Program> DUMP_Class::bankOf(const Run& run)
     return m_app.bank.EVL_PROG;
 }
 
-bool DUMP_Class::sendLocation(const Run& run, std::int64_t location)
+bool DUMP_Class::sendLocation(Run& run, std::int64_t location)
 {
     if (location < 0 || location > kLastLocation)
         return false;
@@ -105,6 +109,8 @@ bool DUMP_Class::sendLocation(const Run& run, std::int64_t location)
     // Every answer still owed to a request for it was made before this write.
     const auto n = static_cast<std::size_t>(location);
     m_askedBeforeWrite[n] = m_asked[n];
+    // The dump holds what the bank holds now: the latest write of the location.
+    run.carried = guardsOf(run.arc).writes[n];
     // Armed first: a dump that could not leave is waited for no longer than one that did.
     m_deadline.start(deadlineMs());
     const bool sent = stored.Send_To_Rom(location, false, dumpRoute(m_app, m_sender), bank, m_display);
@@ -231,8 +237,10 @@ void DUMP_Class::start(bool copy, bool selectLast)
             if (!m_filled[s])
                 continue;
             locations.push_back(m_dest[s]);
-            if (copy)
+            if (copy) {
                 m_app.bank.EVL_PROG[static_cast<std::size_t>(m_dest[s])].SetData(*m_drag[s].Data);
+                ++guardsOf(m_app.synth.VX_ARC).writes[static_cast<std::size_t>(m_dest[s])];
+            }
         }
         m_filled.fill(false);
         m_lastSlot = -1;
@@ -251,7 +259,7 @@ void DUMP_Class::start(bool copy, bool selectLast)
     if (!forWindow && !m_sender.connected()) {
         // Off-line: the lists and the mirror hold the write; TRANSMIT sends it later.
         for (const std::int64_t n : locations)
-            m_unconfirmed.set(static_cast<std::size_t>(n));
+            guardsOf(m_app.synth.VX_ARC).unconfirmed.set(static_cast<std::size_t>(n));
         carryOn();
         return;
     }
@@ -364,7 +372,7 @@ void DUMP_Class::ExecuteMe()
     m_deadline.stop();
     Run& run = m_runs.front();
     if (run.sent > 0)
-        m_unconfirmed.reset(static_cast<std::size_t>(run.locations[run.sent - 1]));
+        confirmed(run);
     if (abandoned(run)) {
         // The window was closed: the run stops here for good.
         m_runs.pop_front();
@@ -386,9 +394,17 @@ void DUMP_Class::ExecuteMe()
     sendLocation(run, LAST_PRG);
 }
 
+void DUMP_Class::confirmed(const Run& run)
+{
+    const auto n = static_cast<std::size_t>(run.locations[run.sent - 1]);
+    Guards& guards = guardsOf(run.arc);
+    if (guards.writes[n] == run.carried)
+        guards.unconfirmed.reset(n);
+}
+
 bool DUMP_Class::holdsWrite(std::int64_t n) const
 {
-    if (n >= 0 && n < kBankProgramCount && m_unconfirmed.test(static_cast<std::size_t>(n)))
+    if (n >= 0 && n < kBankProgramCount && guardsOf(m_app.synth.VX_ARC).unconfirmed.test(static_cast<std::size_t>(n)))
         return true;
     for (std::size_t r = 0; r < m_runs.size(); ++r) {
         const Run& run = m_runs[r];
@@ -427,7 +443,109 @@ bool DUMP_Class::takesAnswer(std::int64_t n)
 void DUMP_Class::replacedBySynth(std::int64_t n)
 {
     if (n >= 0 && n < kBankProgramCount)
-        m_unconfirmed.reset(static_cast<std::size_t>(n));
+        guardsOf(m_app.synth.VX_ARC).unconfirmed.reset(static_cast<std::size_t>(n));
+}
+
+std::vector<std::int64_t> DUMP_Class::unsent(bool arc) const
+{
+    auto guarded = guardsOf(arc).unconfirmed;
+    for (const Run& run : m_runs) {
+        if (run.arc != arc)
+            continue;
+        // The locations before the one awaiting its acknowledgement are written.
+        for (std::size_t i = run.sent > 0 ? run.sent - 1 : 0; i < run.locations.size(); ++i)
+            guarded.set(static_cast<std::size_t>(run.locations[i]));
+    }
+    std::vector<std::int64_t> locations;
+    for (std::size_t n = 0; n < guarded.size(); ++n)
+        if (guarded.test(n))
+            locations.push_back(static_cast<std::int64_t>(n));
+    return locations;
+}
+
+void DUMP_Class::setUnsent(bool arc, std::span<const std::int64_t> locations)
+{
+    Guards& guards = guardsOf(arc);
+    guards.unconfirmed.reset();
+    for (const std::int64_t n : locations)
+        if (n >= 0 && n < kBankProgramCount)
+            guards.unconfirmed.set(static_cast<std::size_t>(n));
+}
+
+void DUMP_Class::synthFound()
+{
+    // Told once the answer's event is done, not from inside it.
+    if (!std::exchange(m_synthFound, true) && guardsOf(m_app.synth.VX_ARC).unconfirmed.any())
+        m_tellFound.start();
+}
+
+void DUMP_Class::tellUnsentFound()
+{
+    if (m_app.session.QUITED)
+        return;
+    const bool arc = m_app.synth.VX_ARC;
+    const Guards& guards = guardsOf(arc);
+    std::vector<WrittenProgram> unsentPrograms;
+    for (std::size_t n = 0; n < guards.unconfirmed.size(); ++n)
+        if (guards.unconfirmed.test(n))
+            unsentPrograms.push_back(WrittenProgram{static_cast<std::int64_t>(n), arc, m_app.bank.EVL_PROG[n].shownName()});
+    if (!m_messages || unsentPrograms.empty())
+        return;
+    const bool one = unsentPrograms.size() == 1;
+    std::string text = one ? "This program of the bank list was not sent to the synthesizer, or the synthesizer did "
+                             "not confirm it:\n"
+                           : "These programs of the bank list were not sent to the synthesizer, or the synthesizer "
+                             "did not confirm them:\n";
+    text += namedPrograms(unsentPrograms);
+    text += one ? "\n\nThe bank list keeps it. Send it with TRANSMIT (or Transmit All Program Data)."
+                : "\n\nThe bank list keeps them. Send them with TRANSMIT (or Transmit All Program Data).";
+    const EmptiedAtEnd emptied{*this};
+    m_telling = true;
+    m_messages->message(text);
+    m_telling = false;
+}
+
+void DUMP_Class::transmitWindowClosed()
+{
+    // No window any more: the program is being taken down.
+    if (!m_window)
+        return;
+    std::vector<WrittenProgram> missed;
+    for (Run& run : m_runs) {
+        if (!run.window || run.closed)
+            continue;
+        run.closed = true;
+        run.abandoned = true;
+        const std::span<const VX_Program> bank = bankOf(run);
+        for (std::size_t i = run.sent > 0 ? run.sent - 1 : 0; i < run.locations.size(); ++i) {
+            const std::int64_t n = run.locations[i];
+            guardsOf(run.arc).unconfirmed.set(static_cast<std::size_t>(n));
+            if (std::none_of(missed.begin(), missed.end(),
+                             [&](const WrittenProgram& m) { return m.location == n && m.arc == run.arc; }))
+                missed.push_back(WrittenProgram{n, run.arc, bank[static_cast<std::size_t>(n)].shownName()});
+        }
+    }
+    // A quit closes the windows after its question named what is in line.
+    if (missed.empty() || m_app.session.QUITED)
+        return;
+    const EmptiedAtEnd emptied{*this};
+    tellNotWritten(missed);
+}
+
+void DUMP_Class::tellNotWritten(const std::vector<WrittenProgram>& missed)
+{
+    if (!m_messages || missed.empty())
+        return;
+    const bool one = missed.size() == 1;
+    std::string text = one ? "The transmit window was closed before this program was written to the synthesizer:\n"
+                           : "The transmit window was closed before these programs were written to the "
+                             "synthesizer:\n";
+    text += namedPrograms(missed);
+    text += one ? "\n\nThe bank list keeps it. Send it with TRANSMIT (or Transmit All Program Data)."
+                : "\n\nThe bank list keeps them. Send them with TRANSMIT (or Transmit All Program Data).";
+    m_telling = true;
+    m_messages->message(text);
+    m_telling = false;
 }
 
 std::vector<DUMP_Class::WrittenProgram> DUMP_Class::inLine() const
@@ -503,7 +621,7 @@ void DUMP_Class::endRun(const Run& run, std::vector<WrittenProgram>& missed)
     const std::size_t from = run.sent > 0 ? run.sent - 1 : 0;
     for (std::size_t i = from; i < run.locations.size(); ++i) {
         const std::int64_t n = run.locations[i];
-        m_unconfirmed.set(static_cast<std::size_t>(n));
+        guardsOf(run.arc).unconfirmed.set(static_cast<std::size_t>(n));
         const bool named = std::any_of(missed.begin(), missed.end(),
                                        [&](const WrittenProgram& m) { return m.location == n && m.arc == run.arc; });
         if (tell && !named)

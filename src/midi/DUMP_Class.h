@@ -38,7 +38,11 @@
 //                 Leaving with its last dump unacknowledged, it leaves that
 //                 acknowledgement on its way: the queue asks the synthesizer
 //                 (Resyncing) before it sends another dump, as after a
-//                 deadline.
+//                 deadline. The closing names, in one message, the programs
+//                 of the run not written yet (the dump awaiting its
+//                 acknowledgement and those not sent), which the lists keep
+//                 and which stay guarded as unconfirmed; nothing is said when
+//                 the quit closed the window.
 // A write of one program (a rename, the Write Program dialog) is a run of its
 // own (writeOne): it waits in line like any other, so its acknowledgement is
 // never taken for another run's, and a dump of it that is not confirmed is
@@ -69,7 +73,8 @@
 //
 // Off-line (no port to the synthesizer open) a direct run only writes the
 // bank mirror and refreshes the lists: nothing is queued, so nothing waits
-// and a pick acts at once; TRANSMIT sends the bank later.
+// and a pick acts at once; TRANSMIT sends the bank later. Its locations are
+// guarded as unconfirmed (below) until then.
 //
 // Every dump waits for its acknowledgement at most its time on the wire plus
 // a grace (deadlineMs). When that passes, the run stops: a window-driven one
@@ -112,6 +117,21 @@
 // user asked for replaces what the lists hold with what the synthesizer
 // holds: the programs it stores are no longer guarded as unconfirmed
 // (replacedBySynth).
+//
+// Guards that last: a location whose program the lists hold and the
+// synthesizer was not sent or did not confirm (a deadline, a run in line at
+// a quit, a transmit window closed before its run ended, a write made
+// off-line) stays guarded as unconfirmed until a write of it is
+// acknowledged or a bank receive the user asked for replaces it. Each model
+// keeps its own guards, for its own bank. The queue counts the writes of
+// each location into the bank, and a dump carries the count of the write it
+// holds when it leaves: its acknowledgement ends the guard only when no
+// later write of the location came since (a write queued behind it, or made
+// off-line while it waited), so a later write keeps its own guard. The
+// guards outlive the run: the program keeps them with the bank in the
+// settings folder (unsent), gives them back at the next start (setUnsent),
+// and the first time a run of the program finds the synthesizer (synthFound)
+// the user is told, in one message, which programs to send with TRANSMIT.
 //
 // What the synthesizer's protocol cannot tell apart (neither an
 // acknowledgement nor a program dump carries the number of what it answers):
@@ -264,6 +284,21 @@ public:
     // A bank receive the user asked for stored the synthesizer's program n:
     // the lists hold what the synthesizer does, and n is no longer guarded.
     void replacedBySynth(std::int64_t n);
+    // The locations of a model's bank (ARC or not) the synthesizer was not
+    // sent or did not confirm, ascending: those guarded and those still in
+    // line. What the program keeps beside the bank at a quit or a model switch.
+    std::vector<std::int64_t> unsent(bool arc) const;
+    // The guards a model's bank had when the program last kept it (the
+    // locations out of 0-299 are passed over); those of the model before
+    // are replaced.
+    void setUnsent(bool arc, std::span<const std::int64_t> locations);
+    // The synthesizer answered a device inquiry as a Vortalux: the first
+    // time in a run, the programs of the selected bank it was not sent or
+    // did not confirm are named in one message (once the event is done).
+    void synthFound();
+    // The transmit window closed, whoever closed it: a window-driven run in
+    // line has ended unwritten from its dump awaiting acknowledgement on.
+    void transmitWindowClosed();
     // While a run is in line: keeps n as the program to select and request
     // once the line has emptied (a later pick replaces it; the program then
     // current is left as it is, and so is the program shown when the user
@@ -307,10 +342,24 @@ private:
         std::vector<std::int64_t> locations;
         std::size_t sent = 0;    // locations sent so far; the last of them waits for its acknowledgement
         bool window = false;     // driven by the transmit window
-        bool abandoned = false;  // its window was replaced by a newer one
+        bool abandoned = false;  // its window was replaced by a newer one, or closed
         bool selectLast = true;  // a direct run whose end may make its last location current
         bool arc = false;        // written while the Vortalux ARC was selected
+        std::uint64_t carried = 0; // the count of writes of the location its dump awaiting acknowledgement holds
+        bool closed = false;     // the closing of its window was told
     };
+    // One model's guards.
+    struct Guards {
+        // Locations the lists hold but the synthesizer did not confirm.
+        std::bitset<static_cast<std::size_t>(kBankProgramCount)> unconfirmed;
+        // Writes of each location into the bank, counted.
+        std::array<std::uint64_t, static_cast<std::size_t>(kBankProgramCount)> writes{};
+    };
+    Guards& guardsOf(bool arc) { return m_guards[arc ? 1 : 0]; }
+    const Guards& guardsOf(bool arc) const { return m_guards[arc ? 1 : 0]; }
+    // The acknowledgement of the run's dump awaiting it: the location's
+    // guard ends unless a later write of it came since the dump left.
+    void confirmed(const Run& run);
 
     bool abandoned(const Run& run) const;
     // Abandoned runs at the front of the line leave it.
@@ -363,9 +412,13 @@ private:
     {
         return const_cast<DUMP_Class*>(this)->bankOf(run);
     }
-    bool sendLocation(const Run& run, std::int64_t location);
+    bool sendLocation(Run& run, std::int64_t location);
     // The text naming the programs the synthesizer did not confirm.
     std::string unconfirmedText(const std::vector<WrittenProgram>& missed) const;
+    // The message of a transmit window closed before its run ended, and
+    // the one naming the guarded programs when the synthesizer is found.
+    void tellNotWritten(const std::vector<WrittenProgram>& missed);
+    void tellUnsentFound();
 
     AppState& m_app;
     SysexSender& m_sender;
@@ -407,8 +460,10 @@ private:
     // The bank of the model left at the last switch, as it was then, while
     // runs written in it were in line.
     std::vector<VX_Program> m_bankLeft;
-    // Locations the lists hold but the synthesizer did not confirm.
-    std::bitset<static_cast<std::size_t>(kBankProgramCount)> m_unconfirmed;
+    // The guards of the Vortalux's bank [0] and the Vortalux ARC's [1].
+    std::array<Guards, 2> m_guards;
+    bool m_synthFound = false;     // the synthesizer answered as a Vortalux in this run
+    QTimer m_tellFound;            // names the guarded programs once the finding event is done
     // Requests for each program not answered yet, and how many of them
     // were made before the latest write of it left.
     std::array<int, static_cast<std::size_t>(kBankProgramCount)> m_asked{};

@@ -157,6 +157,8 @@ public:
     virtual bool holdPick(std::int64_t n) = 0;
     // The synthesizer answered the device inquiry.
     virtual void synthAnswered() {}
+    // The answer said it is a Vortalux: the program is on-line.
+    virtual void synthFound() {}
     // True while writes are in line (sending or waiting their turn).
     virtual bool isWriting() const { return false; }
 };

@@ -60,6 +60,8 @@ TransmitWindows::TransmitWindows(DUMP_Class& queue, ModalRunner& runner, OpenFla
     : m_runner(runner)
     , m_slot([&queue, parent] { return new M_TRN(queue, parent); }, std::move(open))
 {
+    // A run the window leaves unfinished is named and kept guarded.
+    m_slot.onClosed([&queue] { queue.transmitWindowClosed(); });
 }
 
 TransmitWindows::~TransmitWindows() = default;

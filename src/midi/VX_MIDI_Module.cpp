@@ -156,6 +156,8 @@ void VX_MIDI_Module::DeviceInq(std::span<const std::uint8_t> message)
     if (reply->channel)
         m_state.synth.MIDI_CH = *reply->channel;
     m_state.engine.ON_LINE = true;
+    if (m_views.transmit)
+        m_views.transmit->synthFound();
 }
 
 void VX_MIDI_Module::SetMidiChan(std::int64_t n)

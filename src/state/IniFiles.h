@@ -31,6 +31,8 @@ constexpr std::string_view FILE_Name_INI() { return "qvzvxpro.ini"; }
 constexpr std::string_view FILE_Name_PREF() { return "tq48rf.ini"; }
 constexpr std::string_view FILE_Name_MIDI(bool arc) { return arc ? "vxmidst_arc.ini" : "vxmidst.ini"; }
 constexpr std::string_view Data_File_Name(bool arc) { return arc ? "thevorta_arc.dat" : "thevorta.dat"; }
+// The programs of the model's bank the synthesizer lacks (files/UnsentFile.h).
+constexpr std::string_view Unsent_File_Name(bool arc) { return arc ? "vxunsent_arc.ini" : "vxunsent.ini"; }
 } // namespace App_Module
 
 // Line buffers: the main settings file holds at most 101 lines, the others 41.
