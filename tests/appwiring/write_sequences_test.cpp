@@ -679,7 +679,7 @@ private:
         m_lostAtQuit.reset(s);
         m_written[s] = Written{m_messagesAtStep, !m_plugged, static_cast<int>(m_stepIndex) + 1};
         m_wanted[s] = m_expected[s];
-        m_transmitted[s].reset();
+        m_transmitted[s].clear();
         m_mayHold[s].push_back(m_expected[s]);
         m_mayHold[s].push_back(heldTo(m_expected[s], false));
     }
@@ -691,11 +691,12 @@ private:
         return heldToModel(p, arc).GetData();
     }
 
-    // The program the user wants at slot n, as either model holds it.
+    // The program the user wants at slot n, as either model holds it, or one
+    // TRANSMIT sent there since (in either model).
     bool wantedThere(std::size_t n, const Block& program) const
     {
         return program == m_wanted[n] || program == heldTo(m_wanted[n], false)
-               || (m_transmitted[n] && program == *m_transmitted[n]);
+               || std::find(m_transmitted[n].begin(), m_transmitted[n].end(), program) != m_transmitted[n].end();
     }
 
     static Block renamed(const Block& record, const std::string& name, std::int64_t category)
@@ -860,12 +861,16 @@ private:
         m_lateRule = LateRule::AtInquiry;
         m_inquiriesWhileLate = 0;
         m_dumpsAfterInquiry = 0;
-        // The lists' programs go out as they are: after a model switch the
-        // synthesizer takes them, or keeps its own where the window closed first.
+        // The lists' programs go out as they are, held to the model selected:
+        // the synthesizer takes them, or keeps what it held where the window
+        // closed first (what an earlier window sent there, in either model,
+        // included).
+        std::array<Block, 100> sending;
         for (std::size_t n = 200; n < 300; ++n) {
-            m_transmitted[n] = heldTo(mirror(n), state().synth.VX_ARC);
-            m_mayHold[n].push_back(*m_transmitted[n]);
+            sending[n - 200] = heldTo(mirror(n), state().synth.VX_ARC);
+            m_mayHold[n].push_back(sending[n - 200]);
         }
+        const std::size_t storedBefore = synth().storedOrder.size();
         if (!m_rig->menuBar().choose("MIDITransmitUserBank201300")
             || !sim::processUntil([] { return sim::WindowRig::openWindow<M_TRN>() != nullptr; })) {
             fail("MIDI > Transmit User Bank opened no transmit window");
@@ -878,6 +883,12 @@ private:
             fail("the transmit window's run neither reached its late acknowledgement nor ended");
         if (window && window->isVisible())
             window->PushButton1->click();
+        m_rig->settle();
+        // What the window sent counts as the user's: a slot it did not reach
+        // keeps what the user sent there before.
+        for (std::size_t i = storedBefore; i < synth().storedOrder.size(); ++i)
+            if (const int n = synth().storedOrder[i]; n >= 200 && n < 300)
+                m_transmitted[static_cast<std::size_t>(n)] = {sending[static_cast<std::size_t>(n - 200)]};
         // A program leaves held to the model selected, and the lists then
         // show it so: those the window sent before it closed.
         for (std::size_t n = 200; n < 300; ++n)
@@ -1149,7 +1160,7 @@ private:
             // What the user last wrote there in the other model is no surprise.
             const bool wanted = wantedThere(n, now);
             m_wanted[n] = synth().programs[n].GetData();
-            m_transmitted[n].reset();
+            m_transmitted[n].clear();
             m_mayHold[n].push_back(m_wanted[n]);
             if (now == m_expected[n])
                 continue;
@@ -1410,6 +1421,16 @@ private:
         return b;
     }
 
+    // The synthesizer's edit buffer as the model selected holds it. A model
+    // switch holds the edit program to the new model and sends nothing, so
+    // the instrument may keep a value the model selected cannot hold (an
+    // oscillator type beyond its last); it plays that program as this model,
+    // which is what the editor shows.
+    VX_Program synthEditBuffer()
+    {
+        return heldToModel(synth().editBuffer, state().synth.VX_ARC);
+    }
+
     void checkKnob(const std::string& when)
     {
         if (!m_knob)
@@ -1423,7 +1444,7 @@ private:
             return;
         }
         if (m_knob->sent && m_plugged) {
-            const std::int64_t heard = synth().editBuffer.VX_Decode()[index];
+            const std::int64_t heard = synthEditBuffer().VX_Decode()[index];
             if (heard != m_knob->value) {
                 fail("the knob edit (" + std::to_string(m_knob->value) + ") was replaced on the synthesizer " + when
                      + " (now " + std::to_string(heard) + ")");
@@ -1440,7 +1461,7 @@ private:
             fail("the edit program the user made (" + m_edit->name() + ") was replaced " + when + " by "
                  + state().editor.EVL_EDIT.shownName());
             m_edit.reset();
-        } else if (m_edit->sent && m_plugged && synth().editBuffer.GetData() != m_edit->record) {
+        } else if (m_edit->sent && m_plugged && synthEditBuffer().GetData() != m_edit->record) {
             fail("the edit program the user made (" + m_edit->name() + ") was replaced on the synthesizer " + when
                  + " by " + synth().editBuffer.shownName());
             m_edit.reset();
@@ -1533,7 +1554,7 @@ private:
     Bank m_expected;
     std::optional<Bank> m_otherExpected; // the lists of the model not selected, once it was left
     std::bitset<300> m_clicked;          // rows the user clicked
-    std::array<std::optional<Block>, 300> m_transmitted; // sent by TRANSMIT since the slot's last write
+    std::array<std::vector<Block>, 300> m_transmitted; // sent by TRANSMIT since the slot's last write
     Bank m_wanted;                       // what the user wants the synthesizer to hold, either model
     std::array<std::vector<Block>, 300> m_mayHold; // what the synthesizer may hold at each slot
     std::array<Written, 300> m_written;
