@@ -153,8 +153,9 @@ enum class Act {
     TimbreTemplate, // row a clicked (a pick), a timbre template (row b of bank 2's) into the edit program
     CloseTransmit, Quit, ModelSwitch,
     // Each of these begins with nothing in line and no fault armed earlier:
-    LatePick,           // row a clicked, its answer held by the synthesizer; then (b) Edit > Paste Program of
-                        // row c copied first, a knob turned by c, a click on row c, or a model switch; the answer let go
+    LatePick,           // row a clicked (the next row when a is current), its answer held by the synthesizer;
+                        // then (b) Edit > Paste Program of row c copied first, a knob turned by c, a click on row c,
+                        // or a model switch; the answers let go in the order asked
     ClosedTransmitClick, // a transmit window (b 0: MIDI > Transmit User Bank, 1: File > Load Bank, "Load to:" bank
                         // a / 100) closed while the acknowledgement of its dump c is on its way; a row it did not
                         // reach (the d'th, round) clicked
@@ -1068,12 +1069,16 @@ private:
 
     // A click whose answer the synthesizer holds back, the user's next act
     // on the program being edited, then the answer. It lands in the editor
-    // only while that click is still the user's last act: after an edit or
-    // a second pick the editor keeps what the user made (the bank mirror may
-    // take the synthesizer's copy of the row); after a model switch it lands
-    // nowhere, since the bank it was asked for has left the lists.
+    // only while that click is still the user's last act: after an edit the
+    // editor keeps what the user made, after a second click (answered after
+    // the first, as the synthesizer answers in order) it shows that click's
+    // program (the bank mirror may take the synthesizer's copy of the first
+    // row); after a model switch it lands nowhere, since the bank it was
+    // asked for has left the lists.
     void latePick(const Step& s)
     {
+        // A click on the current row is no pick: the row after it is clicked then.
+        auto notCurrent = [&](int row) { return row == state().editor.CUR_PRG ? (row + 1) % 300 : row; };
         Block copied;
         if (s.b == kThenPasteProgram) {
             pickRows(s.c);
@@ -1082,11 +1087,13 @@ private:
             copied = state().editor.EVL_EDIT.GetData();
         }
         synth().options.slowProgramAnswers = true;
-        m_current = s.a;
-        pickRows(s.a);
+        const int first = notCurrent(s.a);
+        m_current = first;
+        pickRows(first);
         if (synth().slowAnswers() == 0)
-            fail("the click on " + FormatPrg(s.a) + " asked the synthesizer for nothing");
+            fail("the click on " + FormatPrg(first) + " asked the synthesizer for nothing");
         std::string after;
+        int second = -1;
         switch (s.b) {
         case kThenPasteProgram:
             after = "Edit > Paste Program";
@@ -1105,11 +1112,12 @@ private:
             break;
         }
         case kThenPick:
-            after = "the click on " + FormatPrg(s.c);
-            synth().options.slowProgramAnswers = false;
-            m_current = s.c;
-            pickRows(s.c);
-            m_edit = EditKept{state().editor.EVL_EDIT.GetData(), false};
+            // The synthesizer answers in the order it was asked: this
+            // click's answer comes after the first one's.
+            second = notCurrent(s.c);
+            after = "the click on " + FormatPrg(second);
+            m_current = second;
+            pickRows(second);
             break;
         default:
             after = "the model switch";
@@ -1118,16 +1126,25 @@ private:
             m_edit = EditKept{state().editor.EVL_EDIT.GetData(), false};
             break;
         }
-        const Block listed = mirror(static_cast<std::size_t>(s.a));
+        const Block listed = mirror(static_cast<std::size_t>(first));
         synth().options.slowProgramAnswers = false;
         synth().releaseProgramAnswers();
         m_rig->settle();
         if (state().editor.CUR_PRG != *m_current)
-            fail("the late answer to the click on " + FormatPrg(s.a) + " made " + FormatPrg(state().editor.CUR_PRG)
+            fail("the late answer to the click on " + FormatPrg(first) + " made " + FormatPrg(state().editor.CUR_PRG)
                  + " current after " + after + " (" + FormatPrg(*m_current) + ")");
-        if (s.b == kThenModelSwitch && mirror(static_cast<std::size_t>(s.a)) != listed)
-            fail("the late answer to the click on " + FormatPrg(s.a) + " made before the model switch landed in "
-                 + "the lists of the model selected since (" + state().bank.EVL_PROG[std::size_t(s.a)].shownName()
+        if (second >= 0) {
+            // The second click's own answer is the program edited.
+            const Block picked = heldTo(mirror(static_cast<std::size_t>(second)), state().synth.VX_ARC);
+            if (state().editor.EVL_EDIT.GetData() != picked)
+                fail("after the late answers to the clicks on " + FormatPrg(first) + " and " + FormatPrg(second)
+                     + " the editor shows " + state().editor.EVL_EDIT.shownName() + ", not the program of "
+                     + FormatPrg(second));
+            m_edit = EditKept{state().editor.EVL_EDIT.GetData(), false};
+        }
+        if (s.b == kThenModelSwitch && mirror(static_cast<std::size_t>(first)) != listed)
+            fail("the late answer to the click on " + FormatPrg(first) + " made before the model switch landed in "
+                 + "the lists of the model selected since (" + state().bank.EVL_PROG[std::size_t(first)].shownName()
                  + ")");
     }
 
