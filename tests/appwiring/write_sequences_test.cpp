@@ -1875,9 +1875,7 @@ private:
     // until a write of it is acknowledged or a receive replaces it.
     bool guardedHere(std::size_t n)
     {
-        const Block& listed = m_expected[n];
-        return m_written[n].step >= 0 && mirror(n) == listed
-               && (listed == m_wanted[n] || listed == heldTo(m_wanted[n], state().synth.VX_ARC))
+        return m_written[n].step >= 0 && mirror(n) == m_expected[n] && lastWriteListed(n)
                && !wantedThere(n, synth().programs[n].GetData());
     }
 
@@ -1925,16 +1923,25 @@ private:
 
     // A click on a row takes the synthesizer's program there into the lists
     // (as it holds it, or held to the model selected): after a model switch
-    // that may be the user's program of the other model.
+    // that may be the user's program of the other model. Where the lists of
+    // the model selected do not hold the user's last write (it was made in
+    // the other model), whatever the synthesizer holds may come.
     void takenFromSynth()
     {
         const bool arc = state().synth.VX_ARC;
         for (std::size_t n = 0; n < 300; ++n) {
             const Block there = synth().programs[n].GetData();
-            if (m_clicked.test(n) && mirror(n) != m_expected[n] && wantedThere(n, there)
+            if (m_clicked.test(n) && mirror(n) != m_expected[n] && (wantedThere(n, there) || !lastWriteListed(n))
                 && (mirror(n) == there || mirror(n) == heldTo(there, arc)))
                 m_expected[n] = mirror(n);
         }
+    }
+
+    // Whether the lists of the model selected are to show at n the program
+    // the user wrote there last.
+    bool lastWriteListed(std::size_t n)
+    {
+        return m_expected[n] == m_wanted[n] || m_expected[n] == heldTo(m_wanted[n], state().synth.VX_ARC);
     }
 
     void checkLists(const std::string& when)
