@@ -1072,9 +1072,10 @@ private:
     // only while that click is still the user's last act: after an edit the
     // editor keeps what the user made, after a second click (answered after
     // the first, as the synthesizer answers in order) it shows that click's
-    // program (the bank mirror may take the synthesizer's copy of the first
-    // row); after a model switch it lands nowhere, since the bank it was
-    // asked for has left the lists.
+    // program while its answer is on its way and then its answer (the bank
+    // mirror may take the synthesizer's copy of the first row); after a model
+    // switch it lands nowhere, since the bank it was asked for has left the
+    // lists.
     void latePick(const Step& s)
     {
         // A click on the current row is no pick: the row after it is clicked then.
@@ -1113,7 +1114,7 @@ private:
         }
         case kThenPick:
             // The synthesizer answers in the order it was asked: this
-            // click's answer comes after the first one's.
+            // click's answer comes after the first one's (checked between).
             second = notCurrent(s.c);
             after = "the click on " + FormatPrg(second);
             m_current = second;
@@ -1128,6 +1129,18 @@ private:
         }
         const Block listed = mirror(static_cast<std::size_t>(first));
         synth().options.slowProgramAnswers = false;
+        if (second >= 0) {
+            // The first click's answer comes while the second's is on its way.
+            const Block shown = state().editor.EVL_EDIT.GetData();
+            synth().releaseProgramAnswers(1);
+            m_rig->settle();
+            if (state().editor.CUR_PRG != second)
+                fail("the late answer to the click on " + FormatPrg(first) + " made "
+                     + FormatPrg(state().editor.CUR_PRG) + " current again after " + after);
+            else if (state().editor.EVL_EDIT.GetData() != shown)
+                fail("the late answer to the click on " + FormatPrg(first) + " replaced the program of "
+                     + FormatPrg(second) + " in the editor by " + state().editor.EVL_EDIT.shownName());
+        }
         synth().releaseProgramAnswers();
         m_rig->settle();
         if (state().editor.CUR_PRG != *m_current)

@@ -413,9 +413,12 @@ void SimSynth::releaseLate()
         reply(std::move(message));
 }
 
-void SimSynth::releaseProgramAnswers()
+void SimSynth::releaseProgramAnswers(int count)
 {
-    for (auto& message : std::exchange(m_slow, {}))
+    const std::size_t n = count < 0 ? m_slow.size() : std::min(static_cast<std::size_t>(count), m_slow.size());
+    std::vector<std::vector<std::uint8_t>> released(m_slow.begin(), m_slow.begin() + static_cast<std::ptrdiff_t>(n));
+    m_slow.erase(m_slow.begin(), m_slow.begin() + static_cast<std::ptrdiff_t>(n));
+    for (auto& message : released)
         reply(std::move(message));
 }
 

@@ -144,9 +144,10 @@ public:
     void releaseLate();
     // Answers to program requests kept back while options.slowProgramAnswers
     // is set (each holds the program as it was when asked), and their
-    // release, the oldest first: they may come after answers made later.
+    // release, the oldest first (all of them for a negative count): they may
+    // come after answers made later.
     std::size_t slowAnswers() const { return m_slow.size(); }
-    void releaseProgramAnswers();
+    void releaseProgramAnswers(int count = -1);
 
     // Builders of what it sends (also handy for tests that inject input).
     std::vector<std::uint8_t> identityReply() const;
