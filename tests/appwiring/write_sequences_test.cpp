@@ -11,10 +11,26 @@
 // each model keeps its own bank); and, armed before a
 // step, an acknowledgement swallowed, a dump lost on its way in, or an answer
 // late (let go before the dump's deadline, at the device inquiry that follows
-// it, or only after the inquiry's own deadline). The test keeps its own
-// model of the bank from the user's steps and, after every step and at the
-// end, checks that nothing the user made was undone or replaced without a
-// word:
+// it, or only after the inquiry's own deadline). Some steps set a scene of
+// their own, begun when the writes in line have ended:
+//   - late-pick: a click whose answer the synthesizer holds back, then Edit >
+//     Paste Program, a knob, a second click or a model switch, then the
+//     answer;
+//   - close-transmit-click: a transmit window (MIDI > Transmit User Bank, or
+//     File > Load Bank and a "Load to:" button) closed mid-run, then a click
+//     on a row it did not reach;
+//   - replug-while-writing: Write Program with its acknowledgement held, the
+//     port unplugged, a paste over that slot off-line, the port plugged in
+//     again (before or after the write's deadline), the acknowledgement, a
+//     click on the slot;
+//   - quit-after-unconfirmed: Write Program with its dump lost, the "did not
+//     confirm" message, a quit and a second start, a click on the slot;
+//   - midi-setup-write: MIDI > MIDI Setup (its window asks who is there)
+//     before a paste; mostly the synthesizer stalls from that inquiry on
+//     while a second paste waits, and answers in the order it heard once the
+//     queue, its deadline passed, has asked too.
+// The test keeps its own model of the user's intent from the steps and,
+// after every step and at the end, holds the program to it:
 //   - the lists hold what the user did;
 //   - every slot where the lists and the synthesizer differ at the end is
 //     named in a message the user got after its last write (or was written
@@ -25,28 +41,46 @@
 //     program the user put there (Edit > Paste Program, a timbre template,
 //     both after a pick that may wait for the writes, or the program the
 //     Write Program dialog showed when it was left open across a run's end
-//     and cancelled);
+//     and cancelled); the synthesizer's edit buffer is compared as the model
+//     selected holds it: a model switch holds the edit program to the new
+//     model and sends nothing, so the instrument may keep a value the model
+//     cannot hold, and plays it as that model;
 //   - the Write Program dialog writes what the editor showed when it opened
 //     (the late answer to its request for the edit buffer aside);
+//   - a pick's answer lands in the editor only while that pick is the user's
+//     last act on the program edited: after an edit or a second pick the
+//     editor and the current program stay as the user made them, and an
+//     answer asked for before a model switch lands nowhere;
 //   - the synthesizer holds at each slot the program the user wrote there
-//     last (in either model, held to the model it left in) or, where the
-//     user was told, an older one, but only ever a program it held there at
-//     the start, received from there, or the user wrote there;
+//     last (in either model, held to the model it left in), or one a transmit
+//     window sent there since (in either model: a window closed mid-run
+//     leaves the slots it did not reach as they were), or, where the user
+//     was told, an older one, but only ever a program it held there at the
+//     start, received from there, or the user wrote there;
+//   - a slot whose program the lists hold and the synthesizer was not sent or
+//     did not confirm (a deadline, "quit now", a transmit window closed
+//     mid-run, an off-line write) is kept: a click on it does not replace it,
+//     nor an acknowledgement of an earlier write of it; a transmit window
+//     closed mid-run names in one message the programs it did not send;
 //   - the bank file the quit writes equals the lists, and the other model's
 //     bank file equals its lists when they were left; the next start shows
 //     it, and a slot the quit left different on the synthesizer was named
-//     (in the quit question or a message) and may then take the
-//     synthesizer's program when it is picked.
+//     (in the quit question or a message); after a start that follows a "did
+//     not confirm" message the start names in one message the programs the
+//     synthesizer lacks and a click keeps them (after other quits such a slot
+//     may still take the synthesizer's program when it is picked).
 // Deadlines are shortened through the queue's own setting; the test waits
 // for conditions, never for a time.
 //
 // VX_WRITE_SEQUENCES=n runs n sequences (a dozen by default, from seed
 // VX_WRITE_FIRST_SEED on, 1 by default),
 // VX_WRITE_SEED=s replays the one sequence of seed s, VX_WRITE_STEPS=n makes
-// sequences of n steps, VX_WRITE_WITHOUT=a,b leaves steps and faults out
-// (their names as printed), VX_WRITE_TRACE=1 prints the state after each
-// step, VX_WRITE_VERBOSE=1 every sequence. A failure prints the seed and
-// the steps.
+// sequences of n steps (10 by default; a seed's first steps are the same at
+// every length), VX_WRITE_WITHOUT=a,b leaves steps and faults out (their
+// names as printed, "bank-manager" for the bank manager's list; a seed
+// replays as before steps were added when they are left out),
+// VX_WRITE_TRACE=1 prints the state after each step, VX_WRITE_VERBOSE=1
+// every sequence. A failure prints the seed and the steps.
 
 #include "support/WindowRig.h"
 
@@ -60,6 +94,7 @@
 #include "editor/Group_Class.h"
 #include "editor/IntroCon.h"
 #include "files/ProgramFiles.h"
+#include "files/PstLoader.h"
 #include "library/WriteProgram.h"
 #include "lists/BankListPlans.h"
 #include "lists/DragCarrier.h"
@@ -70,6 +105,7 @@
 #include "midi/DUMP_Class.h"
 #include "midi/SysexMessages.h"
 #include "midi/TransmitWindow.h"
+#include "midisetup/MIDI_IO.h"
 #include "params/QvzVirCont.h"
 #include "program/ModelHold.h"
 #include "program/VX_Program.h"
@@ -116,7 +152,24 @@ enum class Act {
     PasteProgram,   // row c clicked, Edit > Copy Program, row a clicked (a pick), Edit > Paste Program
     TimbreTemplate, // row a clicked (a pick), a timbre template (row b of bank 2's) into the edit program
     CloseTransmit, Quit, ModelSwitch,
+    // Each of these begins with nothing in line and no fault armed earlier:
+    LatePick,           // row a clicked (the next row when a is current), its answer held by the synthesizer;
+                        // then (b) Edit > Paste Program of row c copied first, a knob turned by c, a click on row c,
+                        // or a model switch; the answers let go in the order asked
+    ClosedTransmitClick, // a transmit window (b 0: MIDI > Transmit User Bank, 1: File > Load Bank, "Load to:" bank
+                        // a / 100) closed while the acknowledgement of its dump c is on its way; a row it did not
+                        // reach (the d'th, round) clicked
+    ReplugWhileWriting, // Write Program to a, its acknowledgement held; unplugged; rows c .. c + d - 1 pasted at a
+                        // off-line; plugged in (b 1: after the write's deadline); the acknowledgement; a click on a
+    QuitAfterUnconfirmed, // Write Program to a, its dump lost, the "did not confirm" message; quit, start again,
+                        // a click on a
+    SetupBeforeWrite,   // rows c .. c + b - 1 copied, row a clicked; MIDI > MIDI Setup; the paste at a. With d 1
+                        // the synthesizer stalls from the window's device inquiry on, a second paste at e waits,
+                        // and the stall ends when the queue has asked after its deadline
 };
+
+// The late pick's edit after the click.
+enum LateFollow { kThenPasteProgram = 0, kThenKnob = 1, kThenPick = 2, kThenModelSwitch = 3 };
 
 // The quit step's answer to the question about the writes in line.
 enum QuitAnswer { kQuitWaiting = 0, kQuitNow = 1, kQuitCancelled = 2 };
@@ -197,6 +250,11 @@ const char* actName(Act a)
     case Act::WriteOpen: return "write-program-open";
     case Act::PasteProgram: return "paste-program";
     case Act::TimbreTemplate: return "timbre-template";
+    case Act::LatePick: return "late-pick";
+    case Act::ClosedTransmitClick: return "close-transmit-click";
+    case Act::ReplugWhileWriting: return "replug-while-writing";
+    case Act::QuitAfterUnconfirmed: return "quit-after-unconfirmed";
+    case Act::SetupBeforeWrite: return "midi-setup-write";
     }
     return "?";
 }
@@ -219,6 +277,8 @@ struct Step {
     int a = 0;       // the row acted on (the first of a range)
     int b = 0;       // the count, the second row, or the knob's change
     int c = 0;       // the row copied from (paste)
+    int d = 0;       // further choices of the step
+    int e = 0;
     Fault fault = Fault::None;
     int faultDump = 0; // the fault hits the n-th program dump from the step's start (1 ...)
     bool manager = false; // in the bank manager's list (else the editor's)
@@ -249,6 +309,37 @@ struct Step {
         case Act::TimbreTemplate: s << " " << b << " after a pick of " << FormatPrg(a) << " (" << FormatPrg(c) << ")"; break;
         case Act::Knob: s << " " << (b > 0 ? "+" : "") << b; break;
         case Act::CloseTransmit: s << " 201-300, acknowledgement " << b << " late"; break;
+        case Act::LatePick:
+            s << " " << FormatPrg(a) << ", then ";
+            if (b == kThenPasteProgram)
+                s << "Edit > Paste Program (copied at " << FormatPrg(c) << ")";
+            else if (b == kThenKnob)
+                s << "knob " << (c > 0 ? "+" : "") << c;
+            else if (b == kThenPick)
+                s << "pick " << FormatPrg(c);
+            else
+                s << "model-switch";
+            s << ", the answer let go";
+            break;
+        case Act::ClosedTransmitClick:
+            s << (b == 0 ? std::string(" (Transmit User Bank 201-300)")
+                         : " (Load Bank to " + FormatPrg(a) + "-" + FormatPrg(a + 99) + ")")
+              << ", acknowledgement " << c << " late, a row not reached clicked";
+            break;
+        case Act::ReplugWhileWriting:
+            s << ": write-program to " << FormatPrg(a) << " held, unplug, paste " << FormatPrg(c) << "+" << d
+              << " at " << FormatPrg(a) << ", plug-in" << (b == 1 ? " after the deadline" : "")
+              << ", the acknowledgement, pick " << FormatPrg(a);
+            break;
+        case Act::QuitAfterUnconfirmed:
+            s << ": write-program to " << FormatPrg(a) << " (its dump lost), quit, start again, pick " << FormatPrg(a);
+            break;
+        case Act::SetupBeforeWrite:
+            s << (d == 1 ? " (the synthesizer stalls)" : "") << ", then paste " << FormatPrg(c) << "+" << b << " at "
+              << FormatPrg(a);
+            if (d == 1)
+                s << " and at " << FormatPrg(e);
+            break;
         case Act::Quit:
             if (b / 3 > 0)
                 s << " after paste " << FormatPrg(c) << "+" << b / 3 << " at " << FormatPrg(a) << " (held)";
@@ -303,6 +394,14 @@ bool leftOut(const char* name)
     return list.find("," + std::string(name) + ",") != std::string::npos;
 }
 
+// The steps that set their own scene: they begin when the writes in line have
+// ended, with no fault armed by an earlier step still waiting for its dump.
+bool ownScene(Act a)
+{
+    return a == Act::LatePick || a == Act::ClosedTransmitClick || a == Act::ReplugWhileWriting
+           || a == Act::QuitAfterUnconfirmed || a == Act::SetupBeforeWrite;
+}
+
 // The rows the steps choose from: mostly a band where writes meet each other.
 int someRow(Dice& dice, int room = 1)
 {
@@ -334,7 +433,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             Act act;
             int weight;
         };
-        const std::array<Weighted, 19> table{{{Act::UseLoadedData, manager ? 6 : 0},
+        const std::array<Weighted, 24> table{{{Act::UseLoadedData, manager ? 6 : 0},
                                                {Act::Pick, 12},
                                                {Act::Paste, 16},
                                                {Act::Initialise, 7},
@@ -353,7 +452,13 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
 
                                                {Act::WriteOpen, 5},
                                                {Act::PasteProgram, 5},
-                                               {Act::TimbreTemplate, 4}}};
+                                               {Act::TimbreTemplate, 4},
+
+                                               {Act::LatePick, plugged ? 5 : 0},
+                                               {Act::ClosedTransmitClick, plugged ? 3 : 0},
+                                               {Act::ReplugWhileWriting, plugged ? 3 : 0},
+                                               {Act::QuitAfterUnconfirmed, plugged ? 2 : 0},
+                                               {Act::SetupBeforeWrite, plugged ? 4 : 0}}};
         int total = 0;
         for (const Weighted& w : table)
             total += leftOut(actName(w.act)) ? 0 : w.weight;
@@ -370,7 +475,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
         s.manager = manager && s.act != Act::WriteProgram && s.act != Act::Knob && s.act != Act::Receive
                     && s.act != Act::Unplug && s.act != Act::PlugIn && s.act != Act::Wait && s.act != Act::CloseTransmit
                     && s.act != Act::ModelSwitch && s.act != Act::WriteOpen && s.act != Act::PasteProgram
-                    && s.act != Act::TimbreTemplate && dice.chance(50);
+                    && s.act != Act::TimbreTemplate && !ownScene(s.act) && dice.chance(50);
         switch (s.act) {
         case Act::UseLoadedData:
             s.manager = true;
@@ -437,6 +542,40 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
         case Act::PlugIn:
             plugged = true;
             break;
+        case Act::LatePick:
+            s.a = someRow(dice);
+            s.b = dice.below(4);
+            if (s.b == kThenKnob) {
+                s.c = dice.between(1, 6) * (dice.chance(50) ? 1 : -1);
+            } else if (s.b != kThenModelSwitch) {
+                do
+                    s.c = someRow(dice);
+                while (s.c == s.a);
+            }
+            break;
+        case Act::ClosedTransmitClick:
+            s.b = dice.chance(50) ? 1 : 0;
+            s.a = s.b == 0 ? 200 : dice.chance(60) ? 100 : 100 * dice.below(3);
+            s.c = dice.between(2, 40);
+            s.d = dice.below(1000);
+            break;
+        case Act::ReplugWhileWriting:
+            s.b = dice.chance(50) ? 1 : 0;
+            s.d = dice.between(1, 2);
+            s.a = someRow(dice, s.d);
+            s.c = someRow(dice, s.d);
+            break;
+        case Act::QuitAfterUnconfirmed:
+            s.a = someRow(dice);
+            break;
+        case Act::SetupBeforeWrite:
+            s.b = dice.between(1, 4);
+            s.c = someRow(dice, s.b);
+            s.a = someRow(dice, s.b);
+            s.d = dice.chance(70) ? 1 : 0;
+            if (s.d == 1)
+                s.e = someRow(dice, s.b);
+            break;
         default:
             break;
         }
@@ -451,6 +590,13 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
         if (writes && plugged && !kinds.empty() && dice.chance(40)) {
             s.fault = kinds[static_cast<std::size_t>(dice.below(static_cast<int>(kinds.size())))];
             s.faultDump = dice.between(1, 3);
+        }
+        // The write after the MIDI setup window: a dump lost or an
+        // acknowledgement swallowed (a stalled synthesizer already answers late).
+        std::erase_if(kinds, [&](Fault f) { return s.d == 1 && f != Fault::AckSwallowed && f != Fault::DumpLost; });
+        if (s.act == Act::SetupBeforeWrite && !kinds.empty() && dice.chance(60)) {
+            s.fault = kinds[static_cast<std::size_t>(dice.below(static_cast<int>(kinds.size())))];
+            s.faultDump = dice.between(1, s.d == 1 ? 2 * s.b : 3);
         }
         steps.push_back(s);
     }
@@ -537,7 +683,10 @@ private:
 
     void setUp()
     {
-        m_rig = std::make_unique<sim::WindowRig>();
+        // File > Load Bank shows the program's own Bank Loader.
+        sim::WindowRig::Options options;
+        options.ownBankLoader = true;
+        m_rig = std::make_unique<sim::WindowRig>(options);
         prepare();
         if (!m_failures.empty())
             return;
@@ -596,6 +745,34 @@ private:
     }
 
     void fail(const std::string& what) { m_failures.push_back(what); }
+
+    // The findings of one check over the slots: the first few in full, then
+    // how many more.
+    class SlotFindings {
+    public:
+        explicit SlotFindings(Sequence& sequence) : m_sequence(sequence) {}
+        SlotFindings(const SlotFindings&) = delete;
+        SlotFindings& operator=(const SlotFindings&) = delete;
+        ~SlotFindings()
+        {
+            if (m_more > 0)
+                m_sequence.fail("... and " + std::to_string(m_more) + " more slots the same way");
+        }
+        void add(const std::string& what)
+        {
+            if (m_shown < 4) {
+                ++m_shown;
+                m_sequence.fail(what);
+            } else {
+                ++m_more;
+            }
+        }
+
+    private:
+        Sequence& m_sequence;
+        int m_shown = 0;
+        int m_more = 0;
+    };
 
     ListBox_Prog_Class& list() { return m_inManager && m_manager ? *m_manager->PrgGrid() : *m_editorList; }
     bool usingLoadedData() const { return m_manager && m_manager->AutoBLD()->Value; }
@@ -679,7 +856,7 @@ private:
         m_lostAtQuit.reset(s);
         m_written[s] = Written{m_messagesAtStep, !m_plugged, static_cast<int>(m_stepIndex) + 1};
         m_wanted[s] = m_expected[s];
-        m_transmitted[s].reset();
+        m_transmitted[s].clear();
         m_mayHold[s].push_back(m_expected[s]);
         m_mayHold[s].push_back(heldTo(m_expected[s], false));
     }
@@ -691,11 +868,12 @@ private:
         return heldToModel(p, arc).GetData();
     }
 
-    // The program the user wants at slot n, as either model holds it.
+    // The program the user wants at slot n, as either model holds it, or one
+    // TRANSMIT sent there since (in either model).
     bool wantedThere(std::size_t n, const Block& program) const
     {
         return program == m_wanted[n] || program == heldTo(m_wanted[n], false)
-               || (m_transmitted[n] && program == *m_transmitted[n]);
+               || std::find(m_transmitted[n].begin(), m_transmitted[n].end(), program) != m_transmitted[n].end();
     }
 
     static Block renamed(const Block& record, const std::string& name, std::int64_t category)
@@ -711,6 +889,8 @@ private:
 
     void perform(const Step& s)
     {
+        if (ownScene(s.act))
+            quietScene();
         m_messagesAtStep = messages().messages.size();
         m_inManager = s.manager;
         armFault(s);
@@ -846,8 +1026,366 @@ private:
             m_knob.reset();
             editAfterAPick(s);
             break;
+        case Act::LatePick:
+            m_knob.reset();
+            latePick(s);
+            break;
+        case Act::ClosedTransmitClick:
+            m_knob.reset();
+            m_current.reset();
+            closeTransmitAndClick(s);
+            break;
+        case Act::ReplugWhileWriting:
+            m_knob.reset();
+            m_current.reset();
+            replugWhileWriting(s);
+            break;
+        case Act::QuitAfterUnconfirmed:
+            m_knob.reset();
+            m_current.reset();
+            quitAfterUnconfirmed(s);
+            break;
+        case Act::SetupBeforeWrite:
+            m_knob.reset();
+            m_current.reset();
+            setupBeforeWrite(s);
+            break;
         }
         m_rig->settle();
+    }
+
+    // The writes in line end, and a fault an earlier step armed that has not
+    // hit yet is dropped: the step's own scene starts from a quiet synthesizer.
+    void quietScene()
+    {
+        drainWrites();
+        SimSynth::Options& o = synth().options;
+        o.loseDump = 0;
+        o.swallowAcknowledgement = 0;
+        o.lateAcknowledgement = 0;
+        o.releaseLateOnInquiry = false;
+        m_lateRule = LateRule::None;
+    }
+
+    // A click whose answer the synthesizer holds back, the user's next act
+    // on the program being edited, then the answer. It lands in the editor
+    // only while that click is still the user's last act: after an edit the
+    // editor keeps what the user made, after a second click (answered after
+    // the first, as the synthesizer answers in order) it shows that click's
+    // program while its answer is on its way and then its answer (the bank
+    // mirror may take the synthesizer's copy of the first row); after a model
+    // switch it lands nowhere, since the bank it was asked for has left the
+    // lists.
+    void latePick(const Step& s)
+    {
+        // A click on the current row is no pick: the row after it is clicked then.
+        auto notCurrent = [&](int row) { return row == state().editor.CUR_PRG ? (row + 1) % 300 : row; };
+        Block copied;
+        if (s.b == kThenPasteProgram) {
+            pickRows(s.c);
+            if (!m_rig->choose("EditCopyProgram"))
+                fail("Edit > Copy Program was not taken");
+            copied = state().editor.EVL_EDIT.GetData();
+        }
+        synth().options.slowProgramAnswers = true;
+        const int first = notCurrent(s.a);
+        m_current = first;
+        pickRows(first);
+        if (synth().slowAnswers() == 0)
+            fail("the click on " + FormatPrg(first) + " asked the synthesizer for nothing");
+        std::string after;
+        int second = -1;
+        switch (s.b) {
+        case kThenPasteProgram:
+            after = "Edit > Paste Program";
+            if (!m_rig->choose("EditPasteProgram"))
+                fail("Edit > Paste Program was not taken");
+            else if (state().editor.EVL_EDIT.GetData() != copied)
+                fail("Edit > Paste Program did not put " + FormatPrg(s.c) + " into the editor");
+            m_edit = EditKept{state().editor.EVL_EDIT.GetData(), m_plugged};
+            break;
+        case kThenKnob: {
+            after = "the knob edit";
+            turnKnob(s.c);
+            // The synthesizer plays the row it was told to and the change.
+            const Block edited = state().editor.EVL_EDIT.GetData();
+            m_edit = EditKept{edited, synthEditBuffer().GetData() == edited};
+            break;
+        }
+        case kThenPick:
+            // The synthesizer answers in the order it was asked: this
+            // click's answer comes after the first one's (checked between).
+            second = notCurrent(s.c);
+            after = "the click on " + FormatPrg(second);
+            m_current = second;
+            pickRows(second);
+            break;
+        default:
+            after = "the model switch";
+            switchModel();
+            m_current = static_cast<int>(state().editor.CUR_PRG);
+            m_edit = EditKept{state().editor.EVL_EDIT.GetData(), false};
+            break;
+        }
+        const Block listed = mirror(static_cast<std::size_t>(first));
+        synth().options.slowProgramAnswers = false;
+        if (second >= 0) {
+            // The first click's answer comes while the second's is on its way.
+            const Block shown = state().editor.EVL_EDIT.GetData();
+            synth().releaseProgramAnswers(1);
+            m_rig->settle();
+            if (state().editor.CUR_PRG != second)
+                fail("the late answer to the click on " + FormatPrg(first) + " made "
+                     + FormatPrg(state().editor.CUR_PRG) + " current again after " + after);
+            else if (state().editor.EVL_EDIT.GetData() != shown)
+                fail("the late answer to the click on " + FormatPrg(first) + " replaced the program of "
+                     + FormatPrg(second) + " in the editor by " + state().editor.EVL_EDIT.shownName());
+        }
+        synth().releaseProgramAnswers();
+        m_rig->settle();
+        if (state().editor.CUR_PRG != *m_current)
+            fail("the late answer to the click on " + FormatPrg(first) + " made " + FormatPrg(state().editor.CUR_PRG)
+                 + " current after " + after + " (" + FormatPrg(*m_current) + ")");
+        if (second >= 0) {
+            // The second click's own answer is the program edited.
+            const Block picked = heldTo(mirror(static_cast<std::size_t>(second)), state().synth.VX_ARC);
+            if (state().editor.EVL_EDIT.GetData() != picked)
+                fail("after the late answers to the clicks on " + FormatPrg(first) + " and " + FormatPrg(second)
+                     + " the editor shows " + state().editor.EVL_EDIT.shownName() + ", not the program of "
+                     + FormatPrg(second));
+            m_edit = EditKept{state().editor.EVL_EDIT.GetData(), false};
+        }
+        if (s.b == kThenModelSwitch && mirror(static_cast<std::size_t>(first)) != listed)
+            fail("the late answer to the click on " + FormatPrg(first) + " made before the model switch landed in "
+                 + "the lists of the model selected since (" + state().bank.EVL_PROG[std::size_t(first)].shownName()
+                 + ")");
+    }
+
+    // A transmit window closed while the acknowledgement of its dump `late`
+    // is on its way, then a click on a row it did not reach. The lists keep
+    // what the window was to send (the synthesizer was not sent it: the row
+    // is guarded, and the click does not replace it), and the closing names
+    // those programs in one message. Through File > Load Bank and a "Load
+    // to:" button the lists take the file's programs as the run starts.
+    void closeTransmitAndClick(const Step& s)
+    {
+        const bool arc = state().synth.VX_ARC;
+        const auto first = static_cast<std::size_t>(s.a);
+        std::array<Block, 100> sending;
+        std::vector<VX_Program> file(100);
+        QPointer<PstLoader> loader;
+        if (s.b == 0) {
+            for (std::size_t k = 0; k < 100; ++k)
+                sending[k] = heldTo(mirror(first + k), arc);
+        } else {
+            for (std::size_t k = 0; k < 100; ++k) {
+                file[k].SetData(SimSynth::makeRecord(20000 + 100 * static_cast<int>(m_stepIndex) + static_cast<int>(k)));
+                sending[k] = heldTo(file[k].GetData(), arc);
+            }
+            const QString path = m_rig->outside.tmp.path() + QStringLiteral("/bank-%1.syx").arg(m_stepIndex + 1);
+            if (!sim::writeFileBytes(path, QXR_FileL_Module::Collect_Programs_Syx(file, 0, 99, 0))) {
+                fail("the bank file could not be written");
+                return;
+            }
+            m_rig->outside.dialogs.answerWith(path.toStdString());
+            if (!m_rig->choose("FileLoadUserBank201300") || !(loader = sim::WindowRig::openWindow<PstLoader>())) {
+                fail("File > Load Bank showed no Bank Loader");
+                return;
+            }
+        }
+        for (std::size_t k = 0; k < 100; ++k)
+            m_mayHold[first + k].push_back(sending[k]);
+        synth().options.lateAcknowledgement = synth().counters.programDumps + s.c;
+        synth().options.releaseLateOnInquiry = true;
+        m_lateRule = LateRule::AtInquiry;
+        m_inquiriesWhileLate = 0;
+        m_dumpsAfterInquiry = 0;
+        const std::size_t storedBefore = synth().storedOrder.size();
+        if (s.b == 0 ? !m_rig->menuBar().choose("MIDITransmitUserBank201300")
+                     : (loader->PushA[first / 100]->click(), false)) {
+            fail("MIDI > Transmit User Bank was not taken");
+            return;
+        }
+        if (!sim::processUntil([] { return sim::WindowRig::openWindow<M_TRN>() != nullptr; })) {
+            fail("no transmit window opened");
+            return;
+        }
+        QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
+        window->StartCom->click();
+        if (!sim::processUntil([&] { return synth().lateAnswers() > 0 || !window || !window->isVisible(); }))
+            fail("the transmit window's run neither reached its late acknowledgement nor ended");
+        if (window && window->isVisible())
+            window->PushButton1->click();
+        m_rig->settle();
+        // The acknowledgement on its way arrives after the window closed.
+        synth().releaseLate();
+        synth().options.releaseLateOnInquiry = false;
+        m_lateRule = LateRule::None;
+        m_rig->settle();
+        if (loader && loader->isVisible()) {
+            loader->ButClose->click();
+            m_rig->settle();
+        }
+        std::bitset<300> reached;
+        for (std::size_t i = storedBefore; i < synth().storedOrder.size(); ++i)
+            reached.set(static_cast<std::size_t>(synth().storedOrder[i]));
+        std::vector<int> notReached;
+        for (std::size_t k = 0; k < 100; ++k) {
+            const std::size_t n = first + k;
+            if (!reached.test(n))
+                notReached.push_back(static_cast<int>(n));
+            if (s.b == 1)
+                wrote(static_cast<int>(n), file[k].GetData());
+            else if (reached.test(n))
+                m_transmitted[n] = {sending[k]};
+            else
+                keptUnsent(n);
+        }
+        if (s.b == 0) {
+            // Those the window sent the lists show as the model selected holds them.
+            for (std::size_t k = 0; k < 100; ++k)
+                if (reached.test(first + k) && mirror(first + k) == sending[k])
+                    m_expected[first + k] = sending[k];
+        }
+        if (notReached.empty())
+            return;
+        if (!oneMessageNames(m_messagesAtStep, notReached))
+            fail("the transmit window closed after " + std::to_string(100 - notReached.size())
+                 + " programs did not name in one message the programs it did not send ("
+                 + FormatPrg(notReached.front()) + "-" + FormatPrg(notReached.back()) + ")");
+        const int row = notReached[static_cast<std::size_t>(s.d) % notReached.size()];
+        m_current = row;
+        pickRows(row);
+    }
+
+    // A slot the user sent that the synthesizer was not sent: the lists keep
+    // it and it is the user's, named to the user, as a write not confirmed.
+    void keptUnsent(std::size_t n)
+    {
+        m_written[n] = Written{m_messagesAtStep, false, static_cast<int>(m_stepIndex) + 1};
+        m_wanted[n] = m_expected[n];
+        m_transmitted[n].clear();
+        m_lostAtQuit.reset(n);
+        m_mayHold[n].push_back(m_expected[n]);
+    }
+
+    // Write Program to a, its acknowledgement held back; the port unplugged
+    // while it waits; rows pasted over a off-line; the port plugged in again
+    // (before the write's deadline, or after it); the acknowledgement; a
+    // click on a. The acknowledgement ends only the write it confirms: the
+    // off-line paste, a later write of the slot, stays in the lists.
+    void replugWhileWriting(const Step& s)
+    {
+        synth().options.holdAcknowledgements = true;
+        if (s.b == 0)
+            queue().setGraceMs(sim::kAcknowledgementGraceForTests);
+        writeProgram(s.a);
+        if (!sim::processUntil([&] { return synth().heldAcknowledgements() > 0; }))
+            fail("the write to " + FormatPrg(s.a) + " reached no synthesizer");
+        Step unplug;
+        unplug.act = Act::Unplug;
+        perform(unplug);
+        if (s.b == 1 && !sim::processUntil([&] { return !queue().isWriting() && !queue().deadlineTimer().isActive(); }))
+            fail("the write in line did not end with the port gone");
+        Step paste;
+        paste.act = Act::Paste;
+        paste.a = s.a;
+        paste.b = s.d;
+        paste.c = s.c;
+        perform(paste);
+        Step plug;
+        plug.act = Act::PlugIn;
+        perform(plug);
+        synth().options.holdAcknowledgements = false;
+        synth().releaseAcknowledgements();
+        m_rig->settle();
+        if (!sim::processUntil([&] { return !queue().isWriting(); }))
+            fail("the write to " + FormatPrg(s.a) + " did not end at its acknowledgement");
+        queue().setGraceMs(sequenceGraceMs());
+        m_current = s.a;
+        pickRows(s.a);
+    }
+
+    // Write Program to a with its dump lost: the "did not confirm" message
+    // names it. Quit, Yes, and a second start: the lists keep the user's
+    // program (the guard outlasts a quit), the start names in one message the
+    // programs the synthesizer lacks, and a click on a does not replace it.
+    void quitAfterUnconfirmed(const Step& s)
+    {
+        synth().options.loseDump = synth().programDumpsSent() + 1;
+        writeProgram(s.a);
+        drainWrites();
+        const auto& told = messages().messages;
+        if (std::none_of(told.begin() + std::ptrdiff_t(m_messagesAtStep), told.end(), [&](const std::string& m) {
+                return m.find("did not confirm") != std::string::npos && namedIn(m, s.a);
+            }))
+            fail("the write to " + FormatPrg(s.a) + " whose dump was lost ended with no \"did not confirm\" message "
+                 "naming it");
+        Step quit;
+        quit.act = Act::Quit;
+        quit.b = kQuitWaiting;
+        quitAndStartAgain(quit);
+        if (!m_rig->online)
+            return;
+        std::vector<int> guarded;
+        for (std::size_t n = 0; n < 300; ++n) {
+            if (guardedHere(n)) {
+                guarded.push_back(static_cast<int>(n));
+                m_lostAtQuit.reset(n);
+            }
+        }
+        if (!guarded.empty() && !oneMessageNames(m_messagesAtStart, guarded)) {
+            std::string listed;
+            for (const int n : guarded)
+                listed += " " + FormatPrg(n);
+            fail("the start did not name in one message the programs the synthesizer lacks:" + listed);
+        }
+        m_current = s.a;
+        pickRows(s.a);
+    }
+
+    // Rows c .. c + b - 1 copied and row a clicked; MIDI > MIDI Setup, whose
+    // window asks the synthesizer who it is; the paste at a. A stalled
+    // synthesizer (a second paste, at e, waiting behind the first) answers in
+    // the order it heard once the queue, its deadline passed, has asked too:
+    // the MIDI setup window's reply comes first, then the acknowledgement
+    // owed, then the reply to the queue's own inquiry, the only one that
+    // answers the queue.
+    void setupBeforeWrite(const Step& s)
+    {
+        std::vector<Block> copied;
+        for (const std::int64_t n : selectRange(s.c, s.c + s.b - 1))
+            copied.push_back(m_expected[static_cast<std::size_t>(n)]);
+        menu(s.c, kCopyTag);
+        pickRows(s.a);
+        if (s.d == 1)
+            synth().stall();
+        if (!m_rig->choose("meuMIDISet"))
+            fail("MIDI > MIDI Setup was not taken");
+        QPointer<MIDI_IO> setup = sim::WindowRig::openWindow<MIDI_IO>();
+        if (!setup)
+            fail("MIDI > MIDI Setup opened no window");
+        m_inquiriesWhileLate = 0;
+        m_dumpsAfterInquiry = 0;
+        menu(s.a, kPasteTag);
+        for (std::size_t k = 0; k < copied.size(); ++k)
+            wrote(s.a + static_cast<int>(k), copied[k]);
+        if (s.d == 1) {
+            pickRows(s.e);
+            menu(s.e, kPasteTag);
+            for (std::size_t k = 0; k < copied.size(); ++k)
+                wrote(s.e + static_cast<int>(k), copied[k]);
+            if (!sim::processUntil([&] {
+                    return m_inquiriesWhileLate > 0 || (!queue().isWriting() && !queue().deadlineTimer().isActive());
+                }))
+                fail("the queue neither asked the stalled synthesizer nor ended");
+            synth().releaseLate();
+            m_rig->settle();
+        }
+        if (setup) {
+            setup->close();
+            m_rig->settle();
+        }
     }
 
     // MIDI > Transmit User Bank, Start, and Close while the acknowledgement
@@ -860,12 +1398,16 @@ private:
         m_lateRule = LateRule::AtInquiry;
         m_inquiriesWhileLate = 0;
         m_dumpsAfterInquiry = 0;
-        // The lists' programs go out as they are: after a model switch the
-        // synthesizer takes them, or keeps its own where the window closed first.
+        // The lists' programs go out as they are, held to the model selected:
+        // the synthesizer takes them, or keeps what it held where the window
+        // closed first (what an earlier window sent there, in either model,
+        // included).
+        std::array<Block, 100> sending;
         for (std::size_t n = 200; n < 300; ++n) {
-            m_transmitted[n] = heldTo(mirror(n), state().synth.VX_ARC);
-            m_mayHold[n].push_back(*m_transmitted[n]);
+            sending[n - 200] = heldTo(mirror(n), state().synth.VX_ARC);
+            m_mayHold[n].push_back(sending[n - 200]);
         }
+        const std::size_t storedBefore = synth().storedOrder.size();
         if (!m_rig->menuBar().choose("MIDITransmitUserBank201300")
             || !sim::processUntil([] { return sim::WindowRig::openWindow<M_TRN>() != nullptr; })) {
             fail("MIDI > Transmit User Bank opened no transmit window");
@@ -878,6 +1420,12 @@ private:
             fail("the transmit window's run neither reached its late acknowledgement nor ended");
         if (window && window->isVisible())
             window->PushButton1->click();
+        m_rig->settle();
+        // What the window sent counts as the user's: a slot it did not reach
+        // keeps what the user sent there before.
+        for (std::size_t i = storedBefore; i < synth().storedOrder.size(); ++i)
+            if (const int n = synth().storedOrder[i]; n >= 200 && n < 300)
+                m_transmitted[static_cast<std::size_t>(n)] = {sending[static_cast<std::size_t>(n - 200)]};
         // A program leaves held to the model selected, and the lists then
         // show it so: those the window sent before it closed.
         for (std::size_t n = 200; n < 300; ++n)
@@ -933,6 +1481,7 @@ private:
         const Bank lists = currentBank();
         checkBankFile(lists);
         m_lostAtQuit.reset();
+        SlotFindings unnamed(*this);
         for (std::size_t n = 0; n < 300; ++n) {
             // After a model switch the lists of the other model differ from
             // the synthesizer where the user wrote nothing: only a slot whose
@@ -942,7 +1491,7 @@ private:
                 continue;
             m_lostAtQuit.set(n);
             if (!excused(static_cast<int>(n)))
-                fail("the quit left " + FormatPrg(static_cast<std::int64_t>(n)) + " different on the synthesizer ("
+                unnamed.add("the quit left " + FormatPrg(static_cast<std::int64_t>(n)) + " different on the synthesizer ("
                      + state().bank.EVL_PROG[n].shownName() + " / " + synth().programs[n].shownName()
                      + "), written at step " + std::to_string(m_written[n].step) + ", and nothing named it");
         }
@@ -954,6 +1503,7 @@ private:
         synth().releaseAcknowledgements();
         m_lateRule = LateRule::None;
         m_rig->settle();
+        m_messagesAtStart = messages().messages.size();
         m_rig->app = m_rig->outside.makeApp();
         m_rig->online = wiringtest::openAndFindSynth(*m_rig->app);
         m_rig->app->editor()->show();
@@ -1144,17 +1694,18 @@ private:
         m_rig->settle();
         // The synthesizer's bank is now the lists': a slot the user wrote is
         // replaced only where the user was told the synthesizer lacks it.
+        SlotFindings replaced(*this);
         for (std::size_t n = 0; n < 300; ++n) {
             const Block now = mirror(n);
             // What the user last wrote there in the other model is no surprise.
             const bool wanted = wantedThere(n, now);
             m_wanted[n] = synth().programs[n].GetData();
-            m_transmitted[n].reset();
+            m_transmitted[n].clear();
             m_mayHold[n].push_back(m_wanted[n]);
             if (now == m_expected[n])
                 continue;
             if (!wanted && !excused(static_cast<int>(n))) {
-                fail("the receive replaced " + FormatPrg(static_cast<std::int64_t>(n)) + ", written at step "
+                replaced.add("the receive replaced " + FormatPrg(static_cast<std::int64_t>(n)) + ", written at step "
                      + std::to_string(m_written[n].step) + ", without a word");
             }
             m_expected[n] = now;
@@ -1332,6 +1883,25 @@ private:
 
     // ---- the checks
 
+    // A slot whose program the lists hold as the user's last write there and
+    // the synthesizer lacks (not sent, or its write not confirmed): guarded
+    // until a write of it is acknowledged or a receive replaces it.
+    bool guardedHere(std::size_t n)
+    {
+        return m_written[n].step >= 0 && mirror(n) == m_expected[n] && lastWriteListed(n)
+               && !wantedThere(n, synth().programs[n].GetData());
+    }
+
+    // Whether one message the user got from `from` on names every one of the rows.
+    bool oneMessageNames(std::size_t from, const std::vector<int>& rows) const
+    {
+        const auto& all = m_rig->outside.messages.messages;
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (std::all_of(rows.begin(), rows.end(), [&](int n) { return namedIn(all[i], n); }))
+                return true;
+        return false;
+    }
+
     bool excused(int n) const
     {
         const Written& w = m_written[static_cast<std::size_t>(n)];
@@ -1366,16 +1936,25 @@ private:
 
     // A click on a row takes the synthesizer's program there into the lists
     // (as it holds it, or held to the model selected): after a model switch
-    // that may be the user's program of the other model.
+    // that may be the user's program of the other model. Where the lists of
+    // the model selected do not hold the user's last write (it was made in
+    // the other model), whatever the synthesizer holds may come.
     void takenFromSynth()
     {
         const bool arc = state().synth.VX_ARC;
         for (std::size_t n = 0; n < 300; ++n) {
             const Block there = synth().programs[n].GetData();
-            if (m_clicked.test(n) && mirror(n) != m_expected[n] && wantedThere(n, there)
+            if (m_clicked.test(n) && mirror(n) != m_expected[n] && (wantedThere(n, there) || !lastWriteListed(n))
                 && (mirror(n) == there || mirror(n) == heldTo(there, arc)))
                 m_expected[n] = mirror(n);
         }
+    }
+
+    // Whether the lists of the model selected are to show at n the program
+    // the user wrote there last.
+    bool lastWriteListed(std::size_t n)
+    {
+        return m_expected[n] == m_wanted[n] || m_expected[n] == heldTo(m_wanted[n], state().synth.VX_ARC);
     }
 
     void checkLists(const std::string& when)
@@ -1410,6 +1989,16 @@ private:
         return b;
     }
 
+    // The synthesizer's edit buffer as the model selected holds it. A model
+    // switch holds the edit program to the new model and sends nothing, so
+    // the instrument may keep a value the model selected cannot hold (an
+    // oscillator type beyond its last); it plays that program as this model,
+    // which is what the editor shows.
+    VX_Program synthEditBuffer()
+    {
+        return heldToModel(synth().editBuffer, state().synth.VX_ARC);
+    }
+
     void checkKnob(const std::string& when)
     {
         if (!m_knob)
@@ -1423,7 +2012,7 @@ private:
             return;
         }
         if (m_knob->sent && m_plugged) {
-            const std::int64_t heard = synth().editBuffer.VX_Decode()[index];
+            const std::int64_t heard = synthEditBuffer().VX_Decode()[index];
             if (heard != m_knob->value) {
                 fail("the knob edit (" + std::to_string(m_knob->value) + ") was replaced on the synthesizer " + when
                      + " (now " + std::to_string(heard) + ")");
@@ -1440,7 +2029,7 @@ private:
             fail("the edit program the user made (" + m_edit->name() + ") was replaced " + when + " by "
                  + state().editor.EVL_EDIT.shownName());
             m_edit.reset();
-        } else if (m_edit->sent && m_plugged && synth().editBuffer.GetData() != m_edit->record) {
+        } else if (m_edit->sent && m_plugged && synthEditBuffer().GetData() != m_edit->record) {
             fail("the edit program the user made (" + m_edit->name() + ") was replaced on the synthesizer " + when
                  + " by " + synth().editBuffer.shownName());
             m_edit.reset();
@@ -1461,16 +2050,18 @@ private:
         if (m_current && state().editor.CUR_PRG != *m_current)
             fail("the current program at the end is " + FormatPrg(state().editor.CUR_PRG) + ", not "
                  + FormatPrg(*m_current) + " the user chose last");
+        SlotFindings foreign(*this);
+        SlotFindings unnamed(*this);
         for (std::size_t n = 0; n < 300; ++n) {
             const Block held = synth().programs[n].GetData();
             if (std::find(m_mayHold[n].begin(), m_mayHold[n].end(), held) == m_mayHold[n].end())
-                fail("the synthesizer holds at " + FormatPrg(static_cast<std::int64_t>(n)) + " "
+                foreign.add("the synthesizer holds at " + FormatPrg(static_cast<std::int64_t>(n)) + " "
                      + synth().programs[n].shownName() + ", which the user never wrote there");
             if (wantedThere(n, held) || excused(static_cast<int>(n)))
                 continue;
             VX_Program wanted;
             wanted.SetData(m_wanted[n]);
-            fail("the synthesizer holds at " + FormatPrg(static_cast<std::int64_t>(n)) + " "
+            unnamed.add("the synthesizer holds at " + FormatPrg(static_cast<std::int64_t>(n)) + " "
                  + synth().programs[n].shownName() + ", not " + wanted.shownName() + " written at step "
                  + std::to_string(m_written[n].step) + ", and no message named it");
         }
@@ -1533,7 +2124,7 @@ private:
     Bank m_expected;
     std::optional<Bank> m_otherExpected; // the lists of the model not selected, once it was left
     std::bitset<300> m_clicked;          // rows the user clicked
-    std::array<std::optional<Block>, 300> m_transmitted; // sent by TRANSMIT since the slot's last write
+    std::array<std::vector<Block>, 300> m_transmitted; // sent by TRANSMIT since the slot's last write
     Bank m_wanted;                       // what the user wants the synthesizer to hold, either model
     std::array<std::vector<Block>, 300> m_mayHold; // what the synthesizer may hold at each slot
     std::array<Written, 300> m_written;
@@ -1545,6 +2136,7 @@ private:
     std::bitset<300> m_lostAtQuit; // slots a quit left different on the synthesizer
     std::size_t m_stepIndex = 0;
     std::size_t m_messagesAtStep = 0;
+    std::size_t m_messagesAtStart = 0; // messages the user had when the program last started
     bool m_plugged = true;
     LateRule m_lateRule = LateRule::None;
     int m_inquiriesWhileLate = 0; // device inquiries heard while answers were held late

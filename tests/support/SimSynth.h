@@ -21,7 +21,8 @@
 // at all, acknowledgements held back until the test releases them, one
 // program dump lost on its way to it, one acknowledgement lost, one late (it
 // and every answer after it held until the test releases them, or until the
-// next device inquiry, in order, as a slow instrument would), answers cut into
+// next device inquiry, in order, as a slow instrument would; or every answer
+// from a chosen moment on, a stall), answers cut into
 // packets of a given size, answers gathered into one packet, and unsolicited
 // changes "turned on its panel". A slow answer to a program request (the
 // program as it was when asked) may leave after acknowledgements of dumps
@@ -131,6 +132,9 @@ public:
     // Acknowledgements kept back while options.holdAcknowledgements is set,
     // and their release (the oldest first; all of them for a negative count).
     int heldAcknowledgements() const { return m_heldAcks; }
+    // A stall: every answer from now on waits with the late ones (below)
+    // until they are let go.
+    void stall() { m_lateStarted = true; }
     // Answers waiting out options.replyDelayMs.
     int delayedAnswers() const { return m_delayedAnswers; }
     void releaseAcknowledgements(int count = -1);
