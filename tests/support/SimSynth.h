@@ -132,9 +132,6 @@ public:
     // Acknowledgements kept back while options.holdAcknowledgements is set,
     // and their release (the oldest first; all of them for a negative count).
     int heldAcknowledgements() const { return m_heldAcks; }
-    // A stall: every answer from now on waits with the late ones (below)
-    // until they are let go.
-    void stall() { m_lateStarted = true; }
     // Answers waiting out options.replyDelayMs.
     int delayedAnswers() const { return m_delayedAnswers; }
     void releaseAcknowledgements(int count = -1);
