@@ -6,38 +6,28 @@
 // confirms. A guarded program picked in a list stays as the lists hold it,
 // in the lists and the editor, though the synthesizer answers with its own.
 
-#include "support/WindowRig.h"
+#include "support/BankDesk.h"
 
 #include "app/AppContext.h"
-#include "controls/QvzBut.h"
-#include "editor/IntroCon.h"
 #include "files/PstLoader.h"
 #include "files/ProgramFiles.h"
 #include "files/TaggedData.h"
-#include "library/WriteProgram.h"
-#include "lists/BankListPlans.h"
-#include "lists/ListBox_Prog_Class.h"
 #include "midi/TransmitWindow.h"
 #include "phantom/PhantomClass.h"
 #include "phantom/PhantomLists.h"
 #include "phantom/PhantomWindow.h"
 #include "program/ModelHold.h"
 #include "state/IniFiles.h"
-#include "support/NameTyping.h"
 #include "support/ProgramRuns.h"
-#include "support/UserHands.h"
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTreeWidgetItem>
 
 #include <algorithm>
 #include <csignal>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,43 +75,10 @@ bool namesProgram(const std::string& message, int n)
     return false;
 }
 
-// The program over the simulated synthesizer, started again over the same
-// settings folder when the test says so.
-struct Guarded {
-    explicit Guarded(sim::WindowRig::Options options = {}) : rig(std::make_unique<sim::WindowRig>(options))
-    {
-        closeIntro();
-        // The synthesizer starts out holding what the lists show.
-        for (std::size_t n = 0; n < 300; ++n)
-            synth().programs[n].SetData(mirror(n));
-    }
+// The desk, started again over the same settings folder when the test says so.
+struct Guarded : sim::BankDesk {
+    using BankDesk::BankDesk;
 
-    SimSynth& synth() { return rig->synth(); }
-    AppState& state() { return rig->state(); }
-    fakes::FakeMessageBoxes& boxes() { return rig->outside.messages; }
-    DUMP_Class& queue() { return rig->engine().transmitQueue(); }
-    ListBox_Prog_Class& list() { return *rig->editor().bankPane().PgGrid; }
-    Block mirror(std::size_t n) { return state().bank.EVL_PROG[n].GetData(); }
-    std::string name(std::size_t n) { return state().bank.EVL_PROG[n].shownName(); }
-    bool quit() { return state().session.QUITED; }
-
-    // The File menu waits for the intro; closing it asks for the edit program.
-    void closeIntro()
-    {
-        rig->editor().Intro_Panel().HideMe();
-        rig->editor().ON_Intro = false;
-        rig->settle();
-    }
-
-    void pressRow(int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const QModelIndex index = list().model()->index(row, 0);
-        list().scrollTo(index);
-        const QPoint at = list().visualRect(index).center();
-        hands::mouse(*list().viewport(), QEvent::MouseButtonPress, at, button, button, modifiers);
-        hands::mouse(*list().viewport(), QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
-        rig->settle();
-    }
     // A click on the row of program n, its answer let in. When n is current
     // already (a click would ask for nothing), another row is clicked first.
     void pick(int n)
@@ -132,110 +89,30 @@ struct Guarded {
         clickProgram(n);
         EXPECT_GT(synth().counters.programRequests, asked) << "the click on " << FormatPrg(n) << " asked for it";
     }
-    void clickProgram(int n)
-    {
-        for (int row = 0; row < list().rowCount(); ++row) {
-            if (list().get_ITEM(row) == n) {
-                pressRow(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row shows " << FormatPrg(n);
-    }
-    void listMenu(int row, std::int64_t tag)
-    {
-        rig->outside.popups.answers = {tag};
-        boxes().yesNoAnswers = {true};
-        pressRow(row, Qt::RightButton);
-    }
     // Rows first..first+count-1 copied and pasted at `at`; what the paste writes.
     std::vector<Block> paste(int first, int count, int at)
     {
-        pressRow(first);
-        pressRow(first + count - 1, Qt::LeftButton, Qt::ShiftModifier);
-        listMenu(first, BankListPlans::kCopy);
-        std::vector<Block> pasted;
-        for (int k = 0; k < count; ++k)
-            pasted.push_back(mirror(static_cast<std::size_t>(first + k)));
-        pressRow(at);
-        listMenu(at, BankListPlans::kPaste);
+        copy(first, first + count - 1);
+        const std::vector<Block> pasted = mirrors(first, first + count - 1);
+        pasteAt(at);
         return pasted;
-    }
-    // WRITE, the name typed, slot n chosen, OK; what it writes.
-    Block writeProgram(const QString& typed, int n)
-    {
-        hands::clickMiddle(*rig->editor().QvzButW());
-        EXPECT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }));
-        rig->settle();
-        writesnd* dialog = sim::WindowRig::openWindow<writesnd>();
-        if (!dialog)
-            return {};
-        WriteProgContainer& panel = *dialog->WriteProg;
-        panel.sper->setFocus();
-        hands::key(*panel.sper, Qt::Key_A, Qt::ControlModifier);
-        sim::typeText(*panel.sper, typed);
-        QTreeWidgetItem* item = panel.PRG_LIST->topLevelItem(n);
-        panel.PRG_LIST->scrollToItem(item);
-        hands::click(*panel.PRG_LIST->viewport(), panel.PRG_LIST->visualItemRect(item).center());
-        dialog->oks->click();
-        rig->settle();
-        return mirror(static_cast<std::size_t>(n));
-    }
-    // The acknowledgements held back, let go one at a time, each dump stored first.
-    void acknowledge(int count)
-    {
-        for (int k = 0; k < count; ++k) {
-            ASSERT_TRUE(sim::processUntil([&] { return synth().heldAcknowledgements() == 1; }));
-            synth().releaseAcknowledgements(1);
-        }
-        rig->settle();
-    }
-    void letAcknowledgementsGo()
-    {
-        synth().options.holdAcknowledgements = false;
-        synth().releaseAcknowledgements();
-        rig->settle();
-    }
-    void unplug()
-    {
-        synth().unplug();
-        ASSERT_TRUE(sim::processUntil([&] { return !rig->engine().midi().connected(); }));
-        rig->settle();
-    }
-    void plugIn()
-    {
-        synth().plugIn();
-        ASSERT_TRUE(sim::processUntil([&] { return rig->engine().midi().connected(); }));
-        rig->settle();
-    }
-    // File > Quit, the question answered.
-    void quitAnswering(bool yes, int writesAnswer = MessageBoxes::kCancel)
-    {
-        boxes().yesNoAnswers = {yes};
-        boxes().yesNoCancelAnswers = {writesAnswer};
-        rig->choose("FileQuit");
-    }
-    void ended()
-    {
-        ASSERT_TRUE(sim::processUntil([&] { return quit(); }));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The program started again over the same settings folder, finding the
     // synthesizer; the messages of the start since `told`.
     void startAgain()
     {
-        rig->app.reset();
+        rig.app.reset();
         synth().options = SimSynth::Options{};
         synth().releaseAcknowledgements();
         if (!synth().isPluggedIn())
             synth().plugIn();
-        rig->settle();
+        rig.settle();
         told = boxes().messages.size();
-        rig->app = rig->outside.makeApp();
-        ASSERT_TRUE(wiringtest::openAndFindSynth(*rig->app));
-        rig->app->context().engine().transmitQueue().setGraceMs(sim::kAcknowledgementGraceForTests);
-        rig->editor().show();
-        rig->settle();
+        rig.app = rig.outside.makeApp();
+        ASSERT_TRUE(wiringtest::openAndFindSynth(*rig.app));
+        rig.app->context().engine().transmitQueue().setGraceMs(sim::kAcknowledgementGraceForTests);
+        rig.editor().show();
+        rig.settle();
         closeIntro();
     }
     std::vector<std::string> messagesSince(std::size_t from)
@@ -245,14 +122,11 @@ struct Guarded {
     }
     Block bankFileAt(std::size_t n)
     {
-        const Block bytes = sim::fileBytes(rig->outside.settingsFile(App_Module::Data_File_Name(state().synth.VX_ARC)));
+        const Block bytes = sim::fileBytes(rig.outside.settingsFile(App_Module::Data_File_Name(state().synth.VX_ARC)));
         const auto programs = QXR_FileL_Module::readAllDataFile(bytes);
         return programs && programs->size() == 300 ? (*programs)[n] : Block{};
     }
-    // The program named on a line of its own: "NNN NAME".
-    std::string named(std::size_t n) { return "\n" + FormatPrg(static_cast<std::int64_t>(n)) + " " + name(n); }
 
-    std::unique_ptr<sim::WindowRig> rig;
     std::size_t told = 0;
 };
 
@@ -276,7 +150,7 @@ struct AGuardLasts : ::testing::TestWithParam<LeftUnsent> {};
 TEST_P(AGuardLasts, TheNextStartNamesItAndAPickKeepsIt)
 {
     Guarded g;
-    ASSERT_TRUE(g.rig->online);
+    ASSERT_TRUE(g.rig.online);
     const auto slot = static_cast<std::size_t>(GetParam().slot);
     const Block users = GetParam().leave(g, GetParam().slot);
     ASSERT_FALSE(users.empty());
@@ -311,12 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Guarded& g, int slot) {
                        g.queue().setGraceMs(200);
                        g.synth().options.loseDump = g.synth().programDumpsSent() + 1;
-                       const Block written = g.writeProgram(QStringLiteral("MINE102"), slot);
+                       const Block written = g.writeProgramAs(QStringLiteral("MINE102"), slot);
                        EXPECT_TRUE(sim::processUntil([&] { return !g.boxes().messages.empty(); }));
-                       g.rig->settle();
+                       g.rig.settle();
                        EXPECT_EQ(g.boxes().messages.size(), 1u);
                        EXPECT_NE(g.boxes().messages.back().find("The bank list keeps it"), std::string::npos);
-                       EXPECT_EQ(g.name(static_cast<std::size_t>(slot)), "MINE102");
+                       EXPECT_EQ(g.name(slot), "MINE102");
                        g.quitAnswering(true);
                        return written;
                    },
@@ -392,13 +266,13 @@ struct ATransmitWindowClosedMidRun : ::testing::TestWithParam<WindowSend> {
 
 TEST_P(ATransmitWindowClosedMidRun, NamesWhatItDidNotWriteAndThoseStayGuarded)
 {
-    ASSERT_TRUE(g.rig->online);
+    ASSERT_TRUE(g.rig.online);
     g.synth().options.holdAcknowledgements = true;
     GetParam().open(g);
     QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
     ASSERT_NE(window, nullptr);
     window->StartCom->click();
-    g.rig->settle();
+    g.rig.settle();
     std::vector<Block> loaded;
     for (std::size_t n = 100; n < 200; ++n)
         loaded.push_back(g.mirror(n));
@@ -409,19 +283,20 @@ TEST_P(ATransmitWindowClosedMidRun, NamesWhatItDidNotWriteAndThoseStayGuarded)
     g.acknowledge(10);
     const std::size_t before = g.boxes().messages.size();
     window->PushButton1->click();
-    g.rig->settle();
+    g.rig.settle();
     const auto told = g.messagesSince(before);
     ASSERT_EQ(told.size(), 1u) << "the closing names what the window did not write";
     EXPECT_NE(told[0].find("The transmit window was closed before these programs were written"), std::string::npos)
         << told[0];
-    EXPECT_NE(told[0].find(g.named(110)), std::string::npos) << told[0];
-    EXPECT_NE(told[0].find("up to" + g.named(199)), std::string::npos) << told[0];
-    EXPECT_EQ(told[0].find(g.named(109)), std::string::npos) << "confirmed: " << told[0];
+    EXPECT_NE(told[0].find("\n" + g.named(110)), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("up to\n" + g.named(199)), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find("\n" + g.named(109)), std::string::npos) << "confirmed: " << told[0];
     for (std::size_t k = 0; k < 100; ++k)
         ASSERT_EQ(g.mirror(100 + k), loaded[k]) << "the lists keep " << FormatPrg(static_cast<std::int64_t>(100 + k));
 
     // The synthesizer answers a click on 151 with its old program.
     g.letAcknowledgementsGo();
+    g.rig.settle();
     ASSERT_FALSE(g.queue().isWriting());
     g.pick(150);
     EXPECT_EQ(g.mirror(150), loaded[50]);
@@ -445,14 +320,14 @@ INSTANTIATE_TEST_SUITE_P(
         WindowSend{"BankLoaderLoadTo101",
                    [](Guarded& g) {
                        const auto programs = hundredPrograms(6100);
-                       const QString file = g.rig->outside.tmp.path() + QStringLiteral("/hundred.vxubn");
+                       const QString file = g.rig.outside.tmp.path() + QStringLiteral("/hundred.vxubn");
                        ASSERT_TRUE(sim::writeFileBytes(file, QXR_FileL_Module::File_Collect_Programs(programs, 0, 99)));
-                       g.rig->outside.dialogs.answerWith(file);
-                       ASSERT_TRUE(g.rig->choose("FileLoadUserBank201300"));
+                       g.rig.outside.dialogs.answerWith(file);
+                       ASSERT_TRUE(g.rig.choose("FileLoadUserBank201300"));
                        PstLoader* loader = sim::WindowRig::openWindow<PstLoader>();
                        ASSERT_NE(loader, nullptr);
                        loader->PushA[1]->click();
-                       g.rig->settle();
+                       g.rig.settle();
                    }},
         WindowSend{"PhantomSendToBank",
                    [](Guarded& g) {
@@ -461,13 +336,13 @@ INSTANTIATE_TEST_SUITE_P(
                        for (const VX_Program& p : hundredPrograms(6300))
                            bank.insert(bank.end(), p.Data->begin(), p.Data->end());
                        ASSERT_TRUE(store.add_Bank(bank, "HUNDRED", false));
-                       ASSERT_TRUE(g.rig->choose("FilePhantomBanks"));
+                       ASSERT_TRUE(g.rig.choose("FilePhantomBanks"));
                        PhanSnd* phantom = sim::WindowRig::openWindow<PhanSnd>();
                        ASSERT_NE(phantom, nullptr);
                        phantom->PCON->Combo_Bank->rows().selectRow(store.uCount);
                        store.Select_Bank();
                        ASSERT_TRUE(phantom->menus()->choose("DumptoUserBank1"));
-                       g.rig->settle();
+                       g.rig.settle();
                    }}),
     [](const ::testing::TestParamInfo<WindowSend>& info) { return std::string(info.param.name); });
 
@@ -489,9 +364,9 @@ struct ALateAcknowledgement : ::testing::TestWithParam<OffLineRewrite> {};
 TEST_P(ALateAcknowledgement, EndsNotTheGuardOfALaterOffLineWrite)
 {
     Guarded g;
-    ASSERT_TRUE(g.rig->online);
+    ASSERT_TRUE(g.rig.online);
     g.synth().options.holdAcknowledgements = true;
-    const Block written = g.writeProgram(QStringLiteral("WRITTEN"), 114);
+    const Block written = g.writeProgramAs(QStringLiteral("WRITTEN"), 114);
     ASSERT_TRUE(sim::processUntil([&] { return g.synth().heldAcknowledgements() == 1; }));
     ASSERT_EQ(g.synth().programs[114].GetData(), written);
 
@@ -502,6 +377,7 @@ TEST_P(ALateAcknowledgement, EndsNotTheGuardOfALaterOffLineWrite)
     g.plugIn();
     // The acknowledgement of the write comes now.
     g.letAcknowledgementsGo();
+    g.rig.settle();
     ASSERT_FALSE(g.queue().isWriting());
 
     g.pick(114);
@@ -531,20 +407,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ModelGuards, EachBankKeepsItsOwnAcrossASwitchAQuitAndAStart)
 {
     Guarded g;
-    ASSERT_TRUE(g.rig->online);
+    ASSERT_TRUE(g.rig.online);
     ASSERT_TRUE(g.state().synth.VX_ARC);
     // In the ARC's bank, 102 written and not confirmed.
     g.queue().setGraceMs(200);
     g.synth().options.loseDump = g.synth().programDumpsSent() + 1;
-    const Block mine = g.writeProgram(QStringLiteral("MINE102"), 101);
+    const Block mine = g.writeProgramAs(QStringLiteral("MINE102"), 101);
     ASSERT_TRUE(sim::processUntil([&] { return !g.boxes().messages.empty(); }));
-    g.rig->settle();
+    g.rig.settle();
     g.queue().setGraceMs(sim::kAcknowledgementGraceForTests);
 
     // The Vortalux's bank guards nothing: its 102 takes the synthesizer's
     // (a program the Vortalux's lists do not hold).
-    g.rig->editor().chooseModel(false);
-    g.rig->settle();
+    g.rig.editor().chooseModel(false);
+    g.rig.settle();
     ASSERT_FALSE(g.state().synth.VX_ARC);
     g.synth().programs[101].SetData(SimSynth::makeRecord(7702));
     const Block synths = heldToModel(g.synth().programs[101], false).GetData();
@@ -558,8 +434,8 @@ TEST(ModelGuards, EachBankKeepsItsOwnAcrossASwitchAQuitAndAStart)
     g.ended();
     g.startAgain();
     EXPECT_TRUE(g.messagesSince(g.told).empty()) << "the Vortalux's bank lacks nothing";
-    g.rig->editor().chooseModel(true);
-    g.rig->settle();
+    g.rig.editor().chooseModel(true);
+    g.rig.settle();
     ASSERT_EQ(g.mirror(101), mine);
     g.pick(101);
     EXPECT_EQ(g.mirror(101), mine);
@@ -584,14 +460,14 @@ TEST_P(ARefusedUnsentFile, GuardsNothingKeepsTheFileAsideAndLoadsTheBank)
 {
     // A first run leaves 102 guarded in the ARC's bank.
     Guarded g;
-    ASSERT_TRUE(g.rig->online);
+    ASSERT_TRUE(g.rig.online);
     g.queue().setGraceMs(200);
     g.synth().options.loseDump = g.synth().programDumpsSent() + 1;
-    const Block mine = g.writeProgram(QStringLiteral("MINE102"), 101);
+    const Block mine = g.writeProgramAs(QStringLiteral("MINE102"), 101);
     ASSERT_TRUE(sim::processUntil([&] { return !g.boxes().messages.empty(); }));
     g.quitAnswering(true);
     g.ended();
-    const QString unsent = g.rig->outside.settingsFile(App_Module::Unsent_File_Name(true));
+    const QString unsent = g.rig.outside.settingsFile(App_Module::Unsent_File_Name(true));
     ASSERT_EQ(sim::fileBytes(unsent), (Block{'1', '0', '2', '\n'}));
 
     // The file spoilt between the runs.

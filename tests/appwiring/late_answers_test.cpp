@@ -9,28 +9,19 @@
 // program stays, nothing is written, nothing is said. An answer asked for in
 // the bank of the model the user has since left lands nowhere.
 
-#include "support/WindowRig.h"
+#include "support/BankDesk.h"
 
-#include "bankmanager/BankLista_cont.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
-#include "editor/IntroCon.h"
 #include "generators/GeneticsWindow.h"
-#include "generators/MorpherWindow.h"
-#include "lists/ListBox_Prog_Class.h"
 #include "lists/List_Program_Class.h"
 #include "menus/MenuItems.h"
-#include "midi/DUMP_Class.h"
 #include "program/ModelHold.h"
 #include "program/VX_Program.h"
+#include "support/EditWays.h"
 #include "support/UserHands.h"
-#include "templates/TemplateGridCont.h"
-#include "templates/Templates_Win.h"
 
 #include <gtest/gtest.h>
 
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <array>
 #include <cstdint>
@@ -42,25 +33,15 @@ constexpr int kPicked = 102;   // row "103"
 constexpr int kCopied = 40;    // row "041", copied before the click
 constexpr int kSecond = 50;    // row "051", the second pick
 
-// The program over the simulated synthesizer, on-line, its intro closed; the
-// synthesizer holds what the lists show, except at 103 and 051, where it
-// holds programs of its own the lists have not seen.
-struct Desk {
+// The desk, the synthesizer holding what the lists show, except at 103 and
+// 051, where it holds programs of its own the lists have not seen.
+struct Desk : sim::BankDesk {
     Desk()
     {
-        rig.editor().Intro_Panel().HideMe();
-        rig.settle();
-        for (std::size_t n = 0; n < 300; ++n)
-            synth().programs[n].SetData(mirror(static_cast<int>(n)));
         synth().programs[kPicked].SetData(SimSynth::makeRecord(8103));
         synth().programs[kSecond].SetData(SimSynth::makeRecord(8051));
-        list = rig.editor().bankPane().PgGrid;
     }
 
-    AppState& state() { return rig.state(); }
-    SimSynth& synth() { return rig.synth(); }
-    DUMP_Class& queue() { return *rig.app->transfers().queue; }
-    Block mirror(int n) { return state().bank.EVL_PROG[static_cast<std::size_t>(n)].GetData(); }
     Block edit() { return state().editor.EVL_EDIT.GetData(); }
     // The synthesizer's program n as the editor shows it (held to the model selected).
     Block synthShown(int n)
@@ -75,24 +56,6 @@ struct Desk {
         p.SetData(record);
         return p.shownName();
     }
-
-    // A click on the row of program n in the editor's bank pane.
-    void click(int program)
-    {
-        for (int row = 0; row < list->rowCount(); ++row) {
-            if (list->get_ITEM(row) != program)
-                continue;
-            const QModelIndex index = list->model()->index(row, 0);
-            list->scrollTo(index);
-            hands::click(*list->viewport(), list->visualRect(index).center());
-            rig.settle();
-            return;
-        }
-        ADD_FAILURE() << "no row shows program " << program;
-    }
-
-    sim::WindowRig rig;
-    ListBox_Prog_Class* list = nullptr;
 };
 
 // ---- What the user does while the answer to the click is on its way -------------
@@ -115,28 +78,12 @@ void act(Desk& d, Act what)
     case Act::PasteProgram:
         ASSERT_TRUE(rig.choose("EditPasteProgram"));
         break;
-    case Act::TimbreTemplate: {
-        ASSERT_TRUE(rig.choose("TemplatesTimbreTemplates"));
-        auto* w = sim::WindowRig::openWindow<Templates_Win>();
-        ASSERT_NE(w, nullptr);
-        rig.outside.popups.answers = {Templates_Win::kFromBank2};
-        hands::click(*w->ButLoad, {5, 5});
-        rig.settle();
-        ASSERT_TRUE(w->TGrid->isVisible());
-        const std::int64_t row = 3;
-        const int y = int((row - w->TGrid->TopIndex) * w->TGrid->RowHeight + w->TGrid->RowHeight / 2);
-        hands::click(*w->TGrid, QPoint(60, y));
+    case Act::TimbreTemplate:
+        ASSERT_NO_FATAL_FAILURE(sim::loadTimbreTemplate(rig, 3));
         break;
-    }
-    case Act::MorpherSend: {
-        ASSERT_TRUE(rig.choose("OptionsMorpher"));
-        auto* w = sim::WindowRig::openWindow<Morpher_Win>();
-        ASSERT_NE(w, nullptr);
-        const int before = w->SCR->value();
-        hands::click(*w->SCR, QPoint(w->SCR->width() - 4, w->SCR->height() / 2));
-        ASSERT_NE(w->SCR->value(), before);
+    case Act::MorpherSend:
+        ASSERT_NO_FATAL_FAILURE(sim::sendFromMorpher(rig));
         break;
-    }
     case Act::GeneticsSend: {
         ASSERT_TRUE(rig.choose("OptionsProgramGenetics"));
         auto* w = sim::WindowRig::openWindow<SndGen_Win>();
@@ -152,7 +99,7 @@ void act(Desk& d, Act what)
         break;
     }
     case Act::SecondPick:
-        d.click(kSecond);
+        d.clickProgram(kSecond);
         break;
     }
     rig.settle();
@@ -179,12 +126,12 @@ TEST_P(AnswerToAClick, LandsInTheEditorOnlyWhileTheClickIsTheUsersLastAct)
     Desk d;
     ASSERT_TRUE(d.rig.online);
     if (c.act == Act::PasteProgram) {
-        d.click(kCopied);
+        d.clickProgram(kCopied);
         ASSERT_TRUE(d.rig.choose("EditCopyProgram"));
     }
     const int dumpsBefore = d.synth().programDumpsSent();
     d.synth().options.slowProgramAnswers = true;
-    d.click(kPicked);
+    d.clickProgram(kPicked);
     ASSERT_EQ(d.state().editor.CUR_PRG, kPicked);
     ASSERT_EQ(d.synth().slowAnswers(), 1u);
     act(d, c.act);
@@ -242,7 +189,7 @@ TEST(AnswerToAClickInTheModelLeft, LandsNowhere)
     d.synth().programs[kAsked].SetData(SimSynth::makeRecord(8005));
     const Block arcListed = d.mirror(kAsked);
     d.synth().options.slowProgramAnswers = true;
-    d.click(kAsked);
+    d.clickProgram(kAsked);
     ASSERT_EQ(d.synth().slowAnswers(), 1u);
     ASSERT_TRUE(d.rig.choose(MenuEditNames::kModelVortalux));
     ASSERT_FALSE(d.state().synth.VX_ARC);

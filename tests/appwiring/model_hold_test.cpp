@@ -21,11 +21,11 @@
 #include "files/TaggedData.h"
 #include "library/SnapshotRows.h"
 #include "library/SnapshotsWindow.h"
-#include "lists/ListBox_Prog_Class.h"
 #include "menus/MenuItems.h"
 #include "menus/OSC_Type_Select.h"
 #include "midi/Engine.h"
 #include "params/OscTypes.h"
+#include "support/BankDesk.h"
 #include "support/ModelChecks.h"
 #include "support/ProgramRuns.h"
 #include "support/UserHands.h"
@@ -77,22 +77,6 @@ protected:
         rig.outside.runner.show = [](QDialog& dialog) { dialog.show(); };
         rig.settle();
         ASSERT_EQ(chosen, 1) << "the type chooser came up";
-    }
-
-    // A click on the row of program n in the editor's bank list.
-    void pickInThePane(int n)
-    {
-        ListBox_Prog_Class& list = *rig.editor().bankPane().PgGrid;
-        for (int row = 0; row < list.rowCount(); ++row) {
-            if (list.get_ITEM(row) != n)
-                continue;
-            const QModelIndex index = list.model()->index(row, 0);
-            list.scrollTo(index);
-            hands::click(*list.viewport(), list.visualRect(index).center());
-            rig.settle();
-            return;
-        }
-        ADD_FAILURE() << "no row shows program " << n;
     }
 
     sim::WindowRig rig;
@@ -185,7 +169,7 @@ TEST_F(ModelHoldTest, AtAModelSwitchTheCategoryLampFollowsTheCurrentRow)
     for (const auto& step : steps) {
         SCOPED_TRACE(testing::Message() << (step.from ? "ARC" : "Vortalux") << " row " << step.row);
         selectModel(step.from);
-        pickInThePane(step.row);
+        sim::clickInBankPane(rig, step.row);
         ASSERT_EQ(rig.state().editor.CUR_PRG, step.row);
         const auto& before = step.from ? arc : vortalux;
         const auto& after = step.from ? vortalux : arc;
@@ -275,22 +259,6 @@ public:
         return p;
     }
 
-    // A click on the row of program n in the editor's bank list.
-    void pick(int n)
-    {
-        ListBox_Prog_Class& list = *rig.editor().bankPane().PgGrid;
-        for (int row = 0; row < list.rowCount(); ++row) {
-            if (list.get_ITEM(row) != n)
-                continue;
-            const QModelIndex index = list.model()->index(row, 0);
-            list.scrollTo(index);
-            hands::click(*list.viewport(), list.visualRect(index).center());
-            rig.settle();
-            return;
-        }
-        ADD_FAILURE() << "no row shows program " << n;
-    }
-
     // The port search the program runs after start, then its answer.
     void goOnLine()
     {
@@ -359,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryPath{"ProgramPickedAndReceived", true, 137, 2,
                   [](HeldOnEntryTest& t, const VX_Program& arc) {
                       t.rig.synth().programs[2].SetData(arc.GetData());
-                      t.pick(2);
+                      sim::clickInBankPane(t.rig, 2);
                   }},
         EntryPath{"ProgramChosenOnTheSynthesizer", true, 136, 2,
                   [](HeldOnEntryTest& t, const VX_Program& arc) {
@@ -384,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                       hands::clickMiddle(*loader->ButAllL);
                       t.rig.settle();
                       ASSERT_EQ(t.mirror(2).Data, arc.Data);
-                      t.pick(2);
+                      sim::clickInBankPane(t.rig, 2);
                       ASSERT_EQ(t.rig.state().editor.CUR_PRG, 2);
                   }},
         EntryPath{"SingleProgramFileLoadedOffLine", false, 138, -1,

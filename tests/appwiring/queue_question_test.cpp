@@ -8,16 +8,12 @@
 // question the line's end makes untrue while it is open is taken back for
 // one that is true.
 
-#include "support/WindowRig.h"
+#include "support/BankDesk.h"
 
 #include "app/AppContext.h"
 #include "app/QuitWaitWindow.h"
-#include "editor/IntroCon.h"
-#include "lists/BankListPlans.h"
-#include "lists/ListBox_Prog_Class.h"
 #include "midi/TransmitWindow.h"
 #include "midisetup/MIDI_IO.h"
-#include "support/UserHands.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +23,6 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,83 +31,14 @@ namespace {
 
 using Declaration_Module::FormatPrg;
 
-// Long enough never to pass by itself: the tests pass each deadline when the
-// case has reached it.
-constexpr int kGraceNotReached = 600000;
-
-// The program over the simulated synthesizer, the user's hands on the
-// editor's bank list.
-struct Session {
-    Session() : rig(std::make_unique<sim::WindowRig>())
-    {
-        // The menus wait for the intro; closing it asks for the edit program.
-        rig->editor().Intro_Panel().HideMe();
-        rig->editor().ON_Intro = false;
-        rig->settle();
-        queue().setGraceMs(kGraceNotReached);
-        // The synthesizer starts out holding what the lists show.
-        for (std::size_t n = 0; n < 300; ++n)
-            synth().programs[n].SetData(mirror(static_cast<int>(n)));
-        boxes().onMessage = [this](const std::string&) { quitAtMessage.push_back(quit()); };
-    }
-
-    SimSynth& synth() { return rig->synth(); }
-    fakes::FakeMessageBoxes& boxes() { return rig->outside.messages; }
-    DUMP_Class& queue() { return rig->engine().transmitQueue(); }
-    ListBox_Prog_Class& list() { return *rig->editor().bankPane().PgGrid; }
-    Block mirror(int n) { return rig->state().bank.EVL_PROG[static_cast<std::size_t>(n)].GetData(); }
-    std::string named(int n)
-    {
-        return FormatPrg(n) + " " + rig->state().bank.EVL_PROG[static_cast<std::size_t>(n)].shownName();
-    }
-    bool quit() { return rig->state().session.QUITED; }
-
-    void pressRow(int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const QModelIndex index = list().model()->index(row, 0);
-        list().scrollTo(index);
-        const QPoint at = list().visualRect(index).center();
-        hands::mouse(*list().viewport(), QEvent::MouseButtonPress, at, button, button, modifiers);
-        hands::mouse(*list().viewport(), QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
-        rig->settle();
-    }
-    void listMenu(int row, std::int64_t tag)
-    {
-        rig->outside.popups.answers = {tag};
-        boxes().yesNoAnswers = {true};
-        pressRow(row, Qt::RightButton);
-    }
-    // Rows first..last copied.
-    void copy(int first, int last)
-    {
-        pressRow(first);
-        pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
-        listMenu(first, BankListPlans::kCopy);
-    }
-    // What was copied, pasted from row `at` on.
-    void pasteAt(int at)
-    {
-        pressRow(at);
-        listMenu(at, BankListPlans::kPaste);
-        // The paste's own question is not the quit's.
-        boxes().yesNoAsked.clear();
-    }
+// The desk, and the deadline of a dump passed by hand.
+struct Session : sim::BankDesk {
     // The dump waiting for its acknowledgement has waited as long as it may.
     void passDeadline()
     {
         ASSERT_TRUE(queue().deadlineTimer().isActive());
         ASSERT_EQ(queue().deadlineTimer().interval(), queue().deadlineMs()) << "a dump's deadline";
         queue().Deadline_Action();
-    }
-    void chooseQuit(int answer)
-    {
-        boxes().yesNoCancelAnswers = {answer};
-        rig->choose("FileQuit");
-    }
-    void ended()
-    {
-        ASSERT_TRUE(sim::processUntil([&] { return quit(); }));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // Every slot where the lists and the synthesizer differ is named in a
     // message the user got.
@@ -126,9 +52,6 @@ struct Session {
             EXPECT_TRUE(told) << named(n) << " differs and no message names it";
         }
     }
-
-    std::unique_ptr<sim::WindowRig> rig;
-    std::vector<bool> quitAtMessage; // whether the program had quit when each message came
 };
 
 // ---- Only the reply to the queue's own inquiry lets the line go on ----------
@@ -154,14 +77,12 @@ class RepliesOwedBeforeTheQueuesOwn : public ::testing::TestWithParam<EarlierInq
 TEST_P(RepliesOwedBeforeTheQueuesOwn, AreCountedOutAndEveryProgramIsWrittenOrNamed)
 {
     Session s;
-    ASSERT_TRUE(s.rig->online);
+    ASSERT_TRUE(s.rig.online);
     std::vector<Block> old;
     for (int n = 0; n < 300; ++n)
         old.push_back(s.mirror(n));
     s.copy(10, 12);
-    std::vector<Block> pasted;
-    for (int n = 10; n <= 12; ++n)
-        pasted.push_back(s.mirror(n));
+    const std::vector<Block> pasted = s.mirrors(10, 12);
 
     s.synth().stall();
     const int inquiries = s.synth().counters.identityRequests;
@@ -171,7 +92,7 @@ TEST_P(RepliesOwedBeforeTheQueuesOwn, AreCountedOutAndEveryProgramIsWrittenOrNam
     s.pasteAt(100);
     ASSERT_TRUE(sim::processUntil([&] { return s.synth().storedOrder.size() == 1u; }));
     s.pasteAt(150);
-    s.rig->settle();
+    s.rig.settle();
     ASSERT_EQ(s.synth().storedOrder, std::vector<int>{100}) << "the second paste waits in line";
 
     s.passDeadline();
@@ -183,12 +104,12 @@ TEST_P(RepliesOwedBeforeTheQueuesOwn, AreCountedOutAndEveryProgramIsWrittenOrNam
     s.synth().options.loseDump = s.synth().programDumpsSent() + 2;
     s.synth().releaseLate();
     ASSERT_TRUE(sim::processUntil([&] { return s.synth().programDumpsSent() >= s.synth().options.loseDump; }));
-    s.rig->settle();
+    s.rig.settle();
     if (s.queue().isWriting()) {
         ASSERT_NO_FATAL_FAILURE(s.passDeadline());
     }
     ASSERT_TRUE(sim::processUntil([&] { return !s.queue().isWriting(); }));
-    s.rig->settle();
+    s.rig.settle();
 
     for (const int at : {100, 150})
         for (int k = 0; k < 3; ++k)
@@ -215,15 +136,15 @@ TEST_P(RepliesOwedBeforeTheQueuesOwn, AreCountedOutAndEveryProgramIsWrittenOrNam
 
 INSTANTIATE_TEST_SUITE_P(
     MidiSetup, RepliesOwedBeforeTheQueuesOwn,
-    ::testing::Values(EarlierInquiry{"MenuMidiSetup", 1, [](Session& s) { ASSERT_TRUE(s.rig->choose("meuMIDISet")); }},
+    ::testing::Values(EarlierInquiry{"MenuMidiSetup", 1, [](Session& s) { ASSERT_TRUE(s.rig.choose("meuMIDISet")); }},
                       EarlierInquiry{"PollPressedTwice", 3,
                                      [](Session& s) {
-                                         ASSERT_TRUE(s.rig->choose("meuMIDISet"));
+                                         ASSERT_TRUE(s.rig.choose("meuMIDISet"));
                                          MIDI_IO* setup = sim::WindowRig::openWindow<MIDI_IO>();
                                          ASSERT_NE(setup, nullptr);
                                          // Showing it asked already: its answer is let go first.
                                          s.synth().releaseLate();
-                                         s.rig->settle();
+                                         s.rig.settle();
                                          s.synth().stall();
                                          setup->Gtt->click();
                                          setup->Gtt->click();
@@ -235,32 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InquiriesOwedOnAnEarlierConnection, AreNotWaitedForOnceTheSynthesizerIsPluggedInAgain)
 {
     Session s;
-    ASSERT_TRUE(s.rig->online);
+    ASSERT_TRUE(s.rig.online);
     s.synth().stall();
-    ASSERT_TRUE(s.rig->choose("meuMIDISet"));
+    ASSERT_TRUE(s.rig.choose("meuMIDISet"));
     s.synth().unplug();
     s.synth().releaseLate();
-    s.rig->settle();
-    s.synth().plugIn();
-    ASSERT_TRUE(sim::processUntil([&] { return s.rig->engine().midi().connected(); }));
-    s.rig->settle();
+    s.rig.settle();
+    s.plugIn();
 
     s.copy(10, 12);
-    std::vector<Block> pasted;
-    for (int n = 10; n <= 12; ++n)
-        pasted.push_back(s.mirror(n));
+    const std::vector<Block> pasted = s.mirrors(10, 12);
     s.synth().options.swallowAcknowledgement = 1;
     s.pasteAt(100);
     ASSERT_TRUE(sim::processUntil([&] { return s.synth().storedOrder.size() == 1u; }));
-    s.rig->settle();
+    s.rig.settle();
     s.passDeadline();
     // The queue asks; its reply comes; a new paste goes out whole.
     ASSERT_TRUE(sim::processUntil([&] { return !s.queue().deadlineTimer().isActive(); }));
-    s.rig->settle();
+    s.rig.settle();
     ASSERT_EQ(s.boxes().messages.size(), 1u);
     s.pasteAt(200);
     ASSERT_TRUE(sim::processUntil([&] { return !s.queue().isWriting(); }));
-    s.rig->settle();
+    s.rig.settle();
     EXPECT_EQ(s.synth().storedOrder, (std::vector<int>{100, 200, 201, 202}));
     EXPECT_EQ(s.boxes().messages.size(), 1u);
 }
@@ -286,7 +203,7 @@ TEST_P(QuitNowWhileTheQueueWaitsForItsAnswer, SaysNothingMoreWhenTheQuestionsDea
     const auto started = std::signal(SIGTERM, SIG_DFL);
     {
         Session s;
-        ASSERT_TRUE(s.rig->online);
+        ASSERT_TRUE(s.rig.online);
         s.copy(10, 12);
         s.synth().options.holdAcknowledgements = true;
         s.pasteAt(100);
@@ -294,7 +211,7 @@ TEST_P(QuitNowWhileTheQueueWaitsForItsAnswer, SaysNothingMoreWhenTheQuestionsDea
         ASSERT_EQ(s.synth().storedOrder, std::vector<int>{100});
         s.synth().stall();
         s.passDeadline();
-        s.rig->settle();
+        s.rig.settle();
         ASSERT_TRUE(s.queue().deadlineTimer().isActive()) << "the queue waits for its answer";
         ASSERT_TRUE(s.boxes().messages.empty());
 
@@ -302,7 +219,7 @@ TEST_P(QuitNowWhileTheQueueWaitsForItsAnswer, SaysNothingMoreWhenTheQuestionsDea
         s.ended();
         ASSERT_TRUE(s.queue().deadlineTimer().isActive());
         s.queue().Deadline_Action();
-        s.rig->settle();
+        s.rig.settle();
         EXPECT_EQ(std::count(s.quitAtMessage.begin(), s.quitAtMessage.end(), true), 0)
             << "told after the quit: " << (s.boxes().messages.empty() ? "" : s.boxes().messages.back());
     }
@@ -347,20 +264,20 @@ class QuitRightAfterClosingATransmitWindowMidRun : public ::testing::TestWithPar
 TEST_P(QuitRightAfterClosingATransmitWindowMidRun, AsksThePlainQuestion)
 {
     Session s;
-    ASSERT_TRUE(s.rig->online);
+    ASSERT_TRUE(s.rig.online);
     s.synth().options.holdAcknowledgements = true;
-    ASSERT_TRUE(s.rig->choose(GetParam().menuItem));
+    ASSERT_TRUE(s.rig.choose(GetParam().menuItem));
     QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
     ASSERT_NE(window, nullptr);
     window->StartCom->click();
     ASSERT_TRUE(sim::processUntil([&] { return s.synth().heldAcknowledgements() == 1; }));
     window->PushButton1->click();
     ASSERT_TRUE(sim::processUntil([&] { return sim::WindowRig::openWindow<M_TRN>() == nullptr; }));
-    s.rig->settle();
+    s.rig.settle();
     ASSERT_TRUE(s.queue().inLine().empty()) << "nothing the closed window would still send";
 
     s.boxes().yesNoAnswers = {true};
-    s.rig->choose("FileQuit");
+    s.rig.choose("FileQuit");
     EXPECT_TRUE(s.boxes().yesNoCancelAsked.empty())
         << "asked about writes it names none of: "
         << (s.boxes().yesNoCancelAsked.empty() ? "" : s.boxes().yesNoCancelAsked.front());
@@ -397,12 +314,12 @@ TEST_P(DeadlineWhileTheQuitQuestionIsOpen, TakesItBackForOneThatIsTrue)
 {
     const OpenQuestion& c = GetParam();
     Session s;
-    ASSERT_TRUE(s.rig->online);
+    ASSERT_TRUE(s.rig.online);
     s.copy(10, 12);
     s.synth().options.swallowAcknowledgement = s.synth().counters.acknowledgements + 1;
     s.pasteAt(100);
     ASSERT_TRUE(sim::processUntil([&] { return s.synth().storedOrder.size() == 1u; }));
-    s.rig->settle();
+    s.rig.settle();
     if (c.waitingFirst) {
         s.chooseQuit(MessageBoxes::kYes);
         ASSERT_NE(sim::WindowRig::openWindow<QuitWaitWindow>(), nullptr);
@@ -433,7 +350,7 @@ TEST_P(DeadlineWhileTheQuitQuestionIsOpen, TakesItBackForOneThatIsTrue)
         s.ended();
         EXPECT_EQ(std::count(s.quitAtMessage.begin(), s.quitAtMessage.end(), true), 0);
     } else {
-        s.rig->settle();
+        s.rig.settle();
         EXPECT_FALSE(s.quit());
         EXPECT_EQ(sim::WindowRig::openWindow<QuitWaitWindow>(), nullptr);
     }

@@ -4,33 +4,22 @@
 // synthesizer did not confirm; quitting now leaves the programs named to the
 // bank file only; a signal does not wait and names them on standard error.
 
-#include "support/WindowRig.h"
+#include "support/BankDesk.h"
 
 #include "app/AppContext.h"
 #include "app/QuitWaitWindow.h"
-#include "bankmanager/BankLista_cont.h"
-#include "controls/QvzBut.h"
-#include "library/WriteProgram.h"
-#include "lists/List_BoxClass.h"
 #include "files/ProgramFiles.h"
-#include "lists/BankListPlans.h"
-#include "lists/ListBox_Prog_Class.h"
 #include "state/IniFiles.h"
-#include "support/NameTyping.h"
 #include "support/ProgramRuns.h"
-#include "support/UserHands.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QTreeWidgetItem>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include <algorithm>
 #include <csignal>
-#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -40,87 +29,21 @@ namespace {
 
 using Declaration_Module::FormatPrg;
 
-// The program over the simulated synthesizer, with the user's hands on the
-// editor's bank list.
-struct Session {
-    Session() : rig(std::make_unique<sim::WindowRig>())
-    {
-        // The File menu waits for the intro; closing it asks for the edit program.
-        rig->editor().Intro_Panel().HideMe();
-        rig->settle();
-        // The synthesizer starts out holding what the lists show.
-        for (std::size_t n = 0; n < 300; ++n)
-            synth().programs[n].SetData(mirror(n));
-        rig->outside.messages.onMessage = [this](const std::string&) { quitAtMessage.push_back(quit()); };
-    }
-
-    SimSynth& synth() { return rig->synth(); }
-    fakes::FakeMessageBoxes& boxes() { return rig->outside.messages; }
-    DUMP_Class& queue() { return rig->engine().transmitQueue(); }
-    ListBox_Prog_Class& list() { return *rig->editor().bankPane().PgGrid; }
-    Block mirror(std::size_t n) { return rig->state().bank.EVL_PROG[n].GetData(); }
-    std::string name(std::size_t n) { return rig->state().bank.EVL_PROG[n].shownName(); }
-    bool quit() { return rig->state().session.QUITED; }
-
-    void pressRow(int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const QModelIndex index = list().model()->index(row, 0);
-        list().scrollTo(index);
-        const QPoint at = list().visualRect(index).center();
-        hands::mouse(*list().viewport(), QEvent::MouseButtonPress, at, button, button, modifiers);
-        hands::mouse(*list().viewport(), QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
-        rig->settle();
-    }
-    void listMenu(int row, std::int64_t tag)
-    {
-        rig->outside.popups.answers = {tag};
-        boxes().yesNoAnswers = {true};
-        pressRow(row, Qt::RightButton);
-    }
+// The desk, a paste the synthesizer keeps waiting, and what the quit leaves.
+struct Session : sim::BankDesk {
     // Copies rows first..first+count-1 and pastes them at `at`, the
     // synthesizer keeping its acknowledgements back: the first dump waits.
     void pasteHeld(int first, int count, int at)
     {
-        pressRow(first);
-        pressRow(first + count - 1, Qt::LeftButton, Qt::ShiftModifier);
-        listMenu(first, BankListPlans::kCopy);
+        copy(first, first + count - 1);
         synth().options.holdAcknowledgements = true;
-        pressRow(at);
-        listMenu(at, BankListPlans::kPaste);
-        for (int k = 0; k < count; ++k)
-            pasted.push_back(mirror(static_cast<std::size_t>(first + k)));
-        // The paste's own question is not the quit's.
-        boxes().yesNoAsked.clear();
+        pasteAt(at);
+        pasted = mirrors(first, first + count - 1);
         ASSERT_EQ(synth().heldAcknowledgements(), 1);
-    }
-    // Lets the acknowledgements go one at a time, each dump stored first.
-    void acknowledge(int count)
-    {
-        for (int k = 0; k < count; ++k) {
-            ASSERT_TRUE(sim::processUntil([&] { return synth().heldAcknowledgements() == 1; }));
-            synth().releaseAcknowledgements(1);
-        }
-        rig->settle();
-    }
-    void letWritesGo()
-    {
-        synth().options.holdAcknowledgements = false;
-        synth().releaseAcknowledgements();
-    }
-    void chooseQuit(int answer)
-    {
-        boxes().yesNoCancelAnswers = {answer};
-        rig->choose("FileQuit");
-    }
-    // The windows the quit closed go while the program they show is still there.
-    void ended()
-    {
-        ASSERT_TRUE(sim::processUntil([&] { return quit(); }));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::vector<Block> bankFile()
     {
-        const Block bytes = sim::fileBytes(rig->outside.settingsFile(App_Module::Data_File_Name(rig->state().synth.VX_ARC)));
+        const Block bytes = sim::fileBytes(rig.outside.settingsFile(App_Module::Data_File_Name(rig.state().synth.VX_ARC)));
         return QXR_FileL_Module::readAllDataFile(bytes).value_or(std::vector<Block>{});
     }
     // The slots (from 0) where the lists and the synthesizer differ.
@@ -140,9 +63,7 @@ struct Session {
             ASSERT_EQ(file[n], mirror(n)) << FormatPrg(static_cast<std::int64_t>(n));
     }
 
-    std::unique_ptr<sim::WindowRig> rig;
     std::vector<Block> pasted;
-    std::vector<bool> quitAtMessage; // whether the program had quit when each message came
 };
 
 // Paste 001-100 at 201; the synthesizer has stored 201-224 and 224 waits
@@ -150,7 +71,7 @@ struct Session {
 struct QuitDuringAPaste : ::testing::Test, Session {
     void SetUp() override
     {
-        ASSERT_TRUE(rig->online);
+        ASSERT_TRUE(rig.online);
         pasteHeld(0, 100, 200);
         acknowledge(23);
         ASSERT_EQ(synth().storedOrder.size(), 24u);
@@ -180,17 +101,17 @@ TEST_F(QuitDuringAPaste, WaitingWritesEveryProgramShowsHowFarAndQuits)
 
     acknowledge(10);
     EXPECT_EQ(wait->PBar->value(), 10);
-    EXPECT_EQ(wait->Stat->text().toStdString(), "Sending 234 " + rig->state().bank.EVL_PROG[233].trimName());
+    EXPECT_EQ(wait->Stat->text().toStdString(), "Sending 234 " + rig.state().bank.EVL_PROG[233].trimName());
     ASSERT_FALSE(quit());
 
-    letWritesGo();
+    letAcknowledgementsGo();
     ended();
     for (std::size_t k = 0; k < 100; ++k)
         EXPECT_EQ(synth().programs[200 + k].GetData(), pasted[k]) << FormatPrg(static_cast<std::int64_t>(200 + k));
     EXPECT_TRUE(differing().empty());
     expectFileHoldsTheLists();
     EXPECT_TRUE(boxes().messages.empty());
-    EXPECT_FALSE(rig->editor().isVisible());
+    EXPECT_FALSE(rig.editor().isVisible());
     EXPECT_EQ(sim::WindowRig::openWindow<QuitWaitWindow>(), nullptr);
 }
 
@@ -209,9 +130,9 @@ TEST_F(QuitDuringAPaste, QuittingNowLeavesTheProgramsNamedToTheBankFile)
 
     // The next start shows what the quit saved.
     const std::vector<Block> saved = bankFile();
-    rig->app.reset();
-    rig->app = rig->outside.makeApp();
-    ASSERT_TRUE(wiringtest::openAndFindSynth(*rig->app));
+    rig.app.reset();
+    rig.app = rig.outside.makeApp();
+    ASSERT_TRUE(wiringtest::openAndFindSynth(*rig.app));
     for (std::size_t n = 0; n < 300; ++n)
         ASSERT_EQ(mirror(n), saved[n]) << FormatPrg(static_cast<std::int64_t>(n));
 }
@@ -221,15 +142,15 @@ TEST_F(QuitDuringAPaste, CancelStaysAndTheWritesGoOn)
     chooseQuit(MessageBoxes::kCancel);
     EXPECT_FALSE(quit());
     EXPECT_EQ(sim::WindowRig::openWindow<QuitWaitWindow>(), nullptr);
-    letWritesGo();
+    letAcknowledgementsGo();
     ASSERT_TRUE(sim::processUntil([&] { return !queue().isWriting(); }));
-    rig->settle();
+    rig.settle();
     EXPECT_FALSE(quit());
     EXPECT_TRUE(differing().empty());
 
     // With nothing in line the quit asks as it always has.
     boxes().yesNoAnswers = {true};
-    rig->choose("FileQuit");
+    rig.choose("FileQuit");
     EXPECT_EQ(boxes().yesNoAsked, std::vector<std::string>{kQuitQuestionText});
     ended();
 }
@@ -259,10 +180,10 @@ TEST_F(QuitDuringAPaste, ExitNowInTheWaitWindowQuitsAndCancelStays)
     QuitWaitWindow* wait = sim::WindowRig::openWindow<QuitWaitWindow>();
     ASSERT_NE(wait, nullptr);
     wait->PushButton1->click();
-    rig->settle();
+    rig.settle();
     EXPECT_FALSE(quit());
     EXPECT_EQ(sim::WindowRig::openWindow<QuitWaitWindow>(), nullptr);
-    EXPECT_FALSE(rig->app->context().waitingToQuit());
+    EXPECT_FALSE(rig.app->context().waitingToQuit());
     // The writes went on; the line emptying now quits nothing.
     acknowledge(3);
 
@@ -281,20 +202,9 @@ TEST_F(QuitDuringAPaste, ExitNowInTheWaitWindowQuitsAndCancelStays)
 TEST(QuitAfterAWriteProgram, ADumpLostOnItsWayIsNamedInTheQuestion)
 {
     Session q;
-    ASSERT_TRUE(q.rig->online);
-    hands::clickMiddle(*q.rig->editor().QvzButW());
-    ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }));
-    q.rig->settle();
-    WriteProgContainer& panel = *sim::WindowRig::openWindow<writesnd>()->WriteProg;
-    panel.sper->setFocus();
-    hands::key(*panel.sper, Qt::Key_A, Qt::ControlModifier);
-    sim::typeText(*panel.sper, QStringLiteral("KEEPME"));
-    QTreeWidgetItem* item = panel.PRG_LIST->topLevelItem(150);
-    panel.PRG_LIST->scrollToItem(item);
-    hands::click(*panel.PRG_LIST->viewport(), panel.PRG_LIST->visualItemRect(item).center());
+    ASSERT_TRUE(q.rig.online);
     q.synth().options.loseDump = q.synth().programDumpsSent() + 1;
-    sim::WindowRig::openWindow<writesnd>()->oks->click();
-    q.rig->settle();
+    q.writeProgramAs(QStringLiteral("KEEPME"), 150);
     ASSERT_EQ(q.name(150), "KEEPME");
 
     q.chooseQuit(MessageBoxes::kNo);
@@ -318,7 +228,7 @@ struct QuitWaitingForAFailingSynth : ::testing::TestWithParam<FaultWhileWaiting>
 
 TEST_P(QuitWaitingForAFailingSynth, TheProgramsNotConfirmedAreNamedBeforeTheQuit)
 {
-    ASSERT_TRUE(rig->online);
+    ASSERT_TRUE(rig.online);
     pasteHeld(10, 5, 100);
     chooseQuit(MessageBoxes::kYes);
     ASSERT_FALSE(quit());
@@ -329,7 +239,7 @@ TEST_P(QuitWaitingForAFailingSynth, TheProgramsNotConfirmedAreNamedBeforeTheQuit
         synth().unplug();
     } else {
         synth().options.loseDump = synth().programDumpsSent() + 2;
-        letWritesGo();
+        letAcknowledgementsGo();
     }
     ended();
     const auto told = std::find_if(boxes().messages.begin(), boxes().messages.end(),
@@ -359,7 +269,7 @@ TEST_P(SignalWhileWriting, WritesOneLineNamingThemAndQuits)
     const auto started = std::signal(SIGTERM, SIG_DFL);
     {
         Session q;
-        ASSERT_TRUE(q.rig->online);
+        ASSERT_TRUE(q.rig.online);
         q.pasteHeld(0, 100, 200);
         q.acknowledge(23);
         if (waiting)

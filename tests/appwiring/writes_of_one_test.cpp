@@ -11,7 +11,7 @@
 // Each case ends comparing the lists, the bank mirror, what the synthesizer
 // holds and what the user was told.
 
-#include "support/WindowRig.h"
+#include "support/BankDesk.h"
 
 #include "bankmanager/P_BANK.h"
 #include "bankmanager/BankLista_cont.h"
@@ -23,7 +23,6 @@
 #include "editor/Group_Class.h"
 #include "editor/IntroCon.h"
 #include "files/ProgramFiles.h"
-#include "generators/MorpherWindow.h"
 #include "generators/PatchMaker.h"
 #include "generators/PatchMakerControls.h"
 #include "library/WriteProgram.h"
@@ -37,17 +36,15 @@
 #include "program/ModelHold.h"
 #include "program/VX_Program.h"
 #include "state/IniFiles.h"
+#include "support/EditWays.h"
 #include "support/NameTyping.h"
 #include "support/ProgramRuns.h"
 #include "support/UserHands.h"
-#include "templates/TemplateGridCont.h"
-#include "templates/Templates_Win.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
-#include <QSlider>
 
 #include <algorithm>
 #include <array>
@@ -55,10 +52,6 @@
 #include <set>
 
 namespace vx::writesofone {
-
-// Long enough never to pass by itself: the cases pass a deadline when they
-// have reached it.
-constexpr int kGraceNeverReached = 600000;
 
 // The programs of the user's steps (numbers from 0: row "011" is 10).
 constexpr int kCopiedFirst = 10;   // 011-015 copied
@@ -68,31 +61,8 @@ constexpr int kRenamed = 50;       // 051 renamed
 constexpr int kWrittenTo = 150;    // the Write Program dialog writes to 151
 const QString kNewName = QStringLiteral("NEW NAME");
 
-// The program over the simulated synthesizer, on-line, its intro closed, the
-// synthesizer holding what the lists show.
-struct Session {
-    Session()
-    {
-        rig.editor().Intro_Panel().HideMe();
-        rig.settle();
-        queue().setGraceMs(kGraceNeverReached);
-        for (std::size_t n = 0; n < 300; ++n)
-            synth().programs[n].SetData(mirror(static_cast<int>(n)));
-        editorList = rig.editor().bankPane().PgGrid;
-    }
-
-    DUMP_Class& queue() { return *rig.app->transfers().queue; }
-    AppState& state() { return rig.state(); }
-    SimSynth& synth() { return rig.synth(); }
-    fakes::FakeMessageBoxes& messages() { return rig.outside.messages; }
-    Block mirror(int n) { return state().bank.EVL_PROG[static_cast<std::size_t>(n)].GetData(); }
-    std::string name(int n) { return state().bank.EVL_PROG[static_cast<std::size_t>(n)].trimName(); }
-    // "NNN NAME" as the user is told of program n.
-    std::string named(int n)
-    {
-        return Declaration_Module::FormatPrg(n) + " " + state().bank.EVL_PROG[static_cast<std::size_t>(n)].shownName();
-    }
-
+// The desk, the user's hands on any bank list, and the writes the cases wait for.
+struct Session : sim::BankDesk {
     // The bank manager, opened with the editor's LIBRARIAN button.
     P_BANK* openBankManager()
     {
@@ -105,34 +75,17 @@ struct Session {
     }
 
     // ---- the user's hands on a bank list ----
-    static QPoint rowPoint(ListBox_Prog_Class& list, int program)
-    {
-        for (int row = 0; row < list.rowCount(); ++row)
-            if (list.get_ITEM(row) == program) {
-                const QModelIndex index = list.model()->index(row, 0);
-                list.scrollTo(index);
-                return list.visualRect(index).center();
-            }
-        ADD_FAILURE() << "no row shows program " << program;
-        return {};
-    }
     void click(ListBox_Prog_Class& list, int program, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        const QPoint at = rowPoint(list, program);
-        hands::mouse(*list.viewport(), QEvent::MouseButtonPress, at, button, button, modifiers);
-        hands::mouse(*list.viewport(), QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
+        hands::pressProgram(list, program, button, modifiers);
     }
     // The list's context menu over the row, answered with the tag (and Yes to a question).
     void menu(ListBox_Prog_Class& list, int program, std::int64_t tag)
     {
         rig.outside.popups.answers = {tag};
-        messages().yesNoAnswers = {true};
+        boxes().yesNoAnswers = {true};
         click(list, program, Qt::RightButton);
-    }
-    void doubleClick(ListBox_Prog_Class& list, int program)
-    {
-        hands::doubleClick(*list.viewport(), rowPoint(list, program));
     }
     // Everything the synthesizer sent has arrived and been handled.
     void quiet()
@@ -145,19 +98,17 @@ struct Session {
     // 101 and keeps its acknowledgement back, so the paste waits.
     std::vector<Block> pasteThatWaits()
     {
-        click(*editorList, 40);
+        click(list(), 40);
         quiet();
-        click(*editorList, kCopiedFirst);
-        click(*editorList, kCopiedLast, Qt::LeftButton, Qt::ShiftModifier);
+        click(list(), kCopiedFirst);
+        click(list(), kCopiedLast, Qt::LeftButton, Qt::ShiftModifier);
         quiet();
-        menu(*editorList, kCopiedFirst, BankListPlans::kCopy);
-        std::vector<Block> pasted;
-        for (int n = kCopiedFirst; n <= kCopiedLast; ++n)
-            pasted.push_back(mirror(n));
-        click(*editorList, kPastedAt);
+        menu(list(), kCopiedFirst, BankListPlans::kCopy);
+        const std::vector<Block> pasted = mirrors(kCopiedFirst, kCopiedLast);
+        click(list(), kPastedAt);
         quiet();
         synth().options.holdAcknowledgements = true;
-        menu(*editorList, kPastedAt, BankListPlans::kPaste);
+        menu(list(), kPastedAt, BankListPlans::kPaste);
         quiet();
         EXPECT_EQ(synth().storedOrder, std::vector<int>{kPastedAt});
         EXPECT_TRUE(queue().isWriting());
@@ -175,7 +126,7 @@ struct Session {
     // A double-click on the row in the editor's bank pane, a new name, OK.
     void renameInEditorPane(int program)
     {
-        doubleClick(*editorList, program);
+        hands::doubleClickProgram(list(), program);
         renwin* dialog = sim::WindowRig::openWindow<renwin>();
         ASSERT_NE(dialog, nullptr);
         typeNewNameAndOk(*dialog);
@@ -252,7 +203,7 @@ struct Session {
     {
         std::vector<int> differ;
         std::string told;
-        for (const std::string& m : messages().messages)
+        for (const std::string& m : boxes().messages)
             told += m + "\n";
         for (int n = 0; n < 300; ++n)
             if (mirror(n) != synth().programs[static_cast<std::size_t>(n)].GetData()) {
@@ -269,9 +220,6 @@ struct Session {
                 return list.model()->data(list.model()->index(row, 0)).toString().trimmed().toStdString();
         return {};
     }
-
-    sim::WindowRig rig;
-    ListBox_Prog_Class* editorList = nullptr;
 };
 
 // ---- A rename acts on the row the user chose --------------------------------
@@ -296,7 +244,7 @@ TEST_P(RenameOfARow, RenamesTheProgramOfTheRowChosenAndNoOther)
     const RenameWay& c = GetParam();
     Session s;
     ASSERT_TRUE(s.rig.online);
-    ListBox_Prog_Class* list = s.editorList;
+    ListBox_Prog_Class* list = &s.list();
     P_BANK* manager = nullptr;
     if (c.bankManager) {
         manager = s.openBankManager();
@@ -321,7 +269,7 @@ TEST_P(RenameOfARow, RenamesTheProgramOfTheRowChosenAndNoOther)
     if (c.byMenu)
         s.menu(*list, kRenamed, BankListPlans::kRename);
     else
-        s.doubleClick(*list, kRenamed);
+        hands::doubleClickProgram(*list, kRenamed);
     renwin* dialog = sim::WindowRig::openWindow<renwin>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->ProgX, kRenamed) << "the dialog opens on the row chosen";
@@ -342,7 +290,7 @@ TEST_P(RenameOfARow, RenamesTheProgramOfTheRowChosenAndNoOther)
     for (std::size_t k = 0; k < pasted.size(); ++k)
         EXPECT_EQ(s.mirror(kPastedAt + static_cast<int>(k)), pasted[k]) << "the paste is kept at " << kPastedAt + k;
     EXPECT_TRUE(s.differingSlotsAllTold().empty());
-    EXPECT_TRUE(s.messages().messages.empty());
+    EXPECT_TRUE(s.boxes().messages.empty());
     EXPECT_EQ(s.synth().programs[kRenamed].trimName(), kNewName.toStdString());
     if (c.useLoadedData)
         EXPECT_EQ(s.state().editor.CUR_PRG, current) << "an audition leaves the current program";
@@ -434,10 +382,10 @@ TEST_P(ModelSwitchWhileWriting, TheSynthesizerGetsWhatTheUserWroteInTheModelLeft
 
     // Told once, of the ARC's programs, or not at all.
     if (c.notConfirmed.empty()) {
-        EXPECT_TRUE(s.messages().messages.empty());
+        EXPECT_TRUE(s.boxes().messages.empty());
     } else {
-        ASSERT_EQ(s.messages().messages.size(), 1u);
-        const std::string& told = s.messages().messages.front();
+        ASSERT_EQ(s.boxes().messages.size(), 1u);
+        const std::string& told = s.boxes().messages.front();
         for (const std::string& line : arcNamed)
             EXPECT_NE(told.find(line + " (Vortalux ARC bank)"), std::string::npos) << line << " in: " << told;
         for (std::size_t k = 0; k < c.notConfirmed.size(); ++k) {
@@ -514,12 +462,12 @@ TEST_P(WriteOfOneProgram, WaitsItsTurnAndIsNamedWhenNotConfirmed)
                                          : c.loseDump == 1 ? std::vector<int>{}
                                                            : std::vector<int>{target};
     EXPECT_EQ(s.synth().storedOrder, storedFirst) << "nothing leaves before the acknowledgement it waits for";
-    EXPECT_TRUE(s.messages().messages.empty());
+    EXPECT_TRUE(s.boxes().messages.empty());
 
     s.finishWrites();
     EXPECT_EQ(s.synth().storedOrder, c.stored);
     EXPECT_EQ(s.differingSlotsAllTold(), c.notConfirmed);
-    EXPECT_EQ(s.messages().messages.size(), c.notConfirmed.empty() ? 0u : 1u);
+    EXPECT_EQ(s.boxes().messages.size(), c.notConfirmed.empty() ? 0u : 1u);
     if (c.rename)
         EXPECT_EQ(s.name(target), kNewName.toStdString()) << "the lists keep the new name";
     else
@@ -566,19 +514,9 @@ void makeTheEdit(Session& s, EditWay way)
     case EditWay::PasteProgram:
         ASSERT_TRUE(rig.choose("EditPasteProgram"));
         break;
-    case EditWay::TimbreTemplate: {
-        ASSERT_TRUE(rig.choose("TemplatesTimbreTemplates"));
-        auto* w = sim::WindowRig::openWindow<Templates_Win>();
-        ASSERT_NE(w, nullptr);
-        rig.outside.popups.answers = {Templates_Win::kFromBank2};
-        hands::click(*w->ButLoad, {5, 5});
-        rig.settle();
-        ASSERT_TRUE(w->TGrid->isVisible());
-        const std::int64_t row = 3;
-        const int y = int((row - w->TGrid->TopIndex) * w->TGrid->RowHeight + w->TGrid->RowHeight / 2);
-        hands::click(*w->TGrid, QPoint(60, y));
+    case EditWay::TimbreTemplate:
+        ASSERT_NO_FATAL_FAILURE(sim::loadTimbreTemplate(rig, 3));
         break;
-    }
     case EditWay::PatchMaker: {
         ASSERT_TRUE(rig.choose("SoundGeneratorsPatchMaker"));
         auto* w = sim::WindowRig::openWindow<PatchMaker>();
@@ -588,15 +526,9 @@ void makeTheEdit(Session& s, EditWay way)
         ASSERT_TRUE(sim::processUntil([&] { return !w->TimerSend.isActive(); }));
         break;
     }
-    case EditWay::MorpherSend: {
-        ASSERT_TRUE(rig.choose("OptionsMorpher"));
-        auto* w = sim::WindowRig::openWindow<Morpher_Win>();
-        ASSERT_NE(w, nullptr);
-        const int before = w->SCR->value();
-        hands::click(*w->SCR, QPoint(w->SCR->width() - 4, w->SCR->height() / 2));
-        ASSERT_NE(w->SCR->value(), before);
+    case EditWay::MorpherSend:
+        ASSERT_NO_FATAL_FAILURE(sim::sendFromMorpher(rig));
         break;
-    }
     case EditWay::TimbrePaste:
         ASSERT_TRUE(rig.choose("CopyTimbreTimbreA"));
         ASSERT_TRUE(rig.choose("PasteTimbretoTimbreB"));
@@ -669,7 +601,7 @@ TEST_P(EditDuringAWriteRun, IsNotReplacedWhenTheRunEnds)
         EXPECT_EQ(s.state().editor.CUR_PRG, kWrittenTo) << "the slot written becomes current at once";
     }
     if (c.pickFirst >= 0) {
-        s.click(*s.editorList, c.pickFirst);
+        s.click(s.list(), c.pickFirst);
         s.quiet();
     }
     const std::int64_t current = s.state().editor.CUR_PRG;
@@ -689,7 +621,7 @@ TEST_P(EditDuringAWriteRun, IsNotReplacedWhenTheRunEnds)
         EXPECT_EQ(s.synth().programs[kWrittenTo].GetData(), written);
     }
     EXPECT_TRUE(s.differingSlotsAllTold().empty());
-    EXPECT_TRUE(s.messages().messages.empty());
+    EXPECT_TRUE(s.boxes().messages.empty());
     if (c.edit == EditWay::Audition) {
         // Only heard: the pick held for the writes acts.
         EXPECT_EQ(s.state().editor.CUR_PRG, c.pickFirst);
@@ -702,9 +634,9 @@ TEST_P(EditDuringAWriteRun, IsNotReplacedWhenTheRunEnds)
     EXPECT_EQ(s.state().editor.EVL_EDIT.GetData(), edited) << "the editor keeps the edit";
     EXPECT_EQ(s.synth().editBuffer.GetData(), edited) << "the synthesizer keeps the edit";
     if (c.pickFirst >= 0) {
-        const QModelIndexList rows = s.editorList->selectionModel()->selectedRows();
+        const QModelIndexList rows = s.list().selectionModel()->selectedRows();
         ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(s.editorList->get_ITEM(rows.front().row()), current) << "the list shows the program edited";
+        EXPECT_EQ(s.list().get_ITEM(rows.front().row()), current) << "the list shows the program edited";
     }
 }
 
@@ -770,20 +702,20 @@ TEST_P(WriteProgramOpenAcrossARunsEnd, WritesWhatTheEditorShowedWhenItOpened)
     Session s;
     ASSERT_TRUE(s.rig.online);
     s.synth().options.replyDelayMs = DUMP_Class::wireMs(sysex::kProgramDumpSize);
-    s.click(*s.editorList, kFirst);
-    s.click(*s.editorList, kLast, Qt::LeftButton, Qt::ShiftModifier);
+    s.click(s.list(), kFirst);
+    s.click(s.list(), kLast, Qt::LeftButton, Qt::ShiftModifier);
     s.rig.settle();
-    s.menu(*s.editorList, kFirst, BankListPlans::kCopy);
+    s.menu(s.list(), kFirst, BankListPlans::kCopy);
     std::vector<Block> pasted;
     for (int n = kFirst; n <= kLast; ++n)
         pasted.push_back(s.mirror(n));
-    s.click(*s.editorList, kAt);
+    s.click(s.list(), kAt);
     s.rig.settle();
-    s.menu(*s.editorList, kAt, BankListPlans::kPaste);
+    s.menu(s.list(), kAt, BankListPlans::kPaste);
     // Half a second on: four programs stored.
     ASSERT_TRUE(sim::processUntil([&] { return s.synth().storedOrder.size() >= 4u; }));
     if (c.pickFirst >= 0)
-        s.click(*s.editorList, c.pickFirst);
+        s.click(s.list(), c.pickFirst);
     hands::clickMiddle(*s.rig.editor().QvzButW());
     ASSERT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() != nullptr; }));
     writesnd& dialog = *sim::WindowRig::openWindow<writesnd>();
@@ -838,7 +770,7 @@ TEST_P(WriteProgramOpenAcrossARunsEnd, WritesWhatTheEditorShowedWhenItOpened)
         EXPECT_EQ(s.synth().editBuffer.GetData(), shown);
     }
     EXPECT_TRUE(s.differingSlotsAllTold().empty());
-    EXPECT_TRUE(s.messages().messages.empty());
+    EXPECT_TRUE(s.boxes().messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BankLists, WriteProgramOpenAcrossARunsEnd,

@@ -16,6 +16,7 @@
 #include "files/TaggedData.h"
 #include "lists/ListBox_ProgLib_Class.h"
 #include "lists/ListBox_Prog_Class.h"
+#include "support/BankDesk.h"
 #include "support/UserHands.h"
 
 #include <gtest/gtest.h>
@@ -103,18 +104,6 @@ protected:
         ASSERT_NE(manager, nullptr);
     }
 
-    // A point of the editor's bank pane beside its list, where all-data files are dropped.
-    QPoint besideTheBankList()
-    {
-        BankLista_cont& pane = rig.editor().bankPane();
-        const QRect list = pane.PgGrid->geometry();
-        for (const QPoint p : {QPoint(1, 1), QPoint(pane.width() - 2, pane.height() - 2), QPoint(1, pane.height() - 2)})
-            if (!list.contains(p))
-                return p;
-        ADD_FAILURE() << "the bank list covers its whole pane";
-        return {};
-    }
-
     // Each place a file is dropped on: the file it takes, made from programs
     // of the seed, and whether the program took that file in.
     struct Target {
@@ -144,7 +133,8 @@ protected:
                  const std::vector<VX_Program> bank = programs(seed, 300);
                  return QXR_FileL_Module::File_Collect_Programs(bank, 0, 299);
              },
-             [this]() -> QWidget& { return rig.editor().bankPane(); }, [this] { return besideTheBankList(); },
+             [this]() -> QWidget& { return rig.editor().bankPane(); },
+             [this] { return hands::besideTheBankList(rig.editor().bankPane()); },
              [&app](int seed, std::int64_t) {
                  return app.bank.EVL_PROG[0].GetData() == SimSynth::makeRecord(seed)
                         && app.bank.EVL_PROG[299].GetData() == SimSynth::makeRecord(seed + 299);
@@ -154,6 +144,35 @@ protected:
              [this]() -> QWidget& { return *manager->LibGrid()->viewport(); }, [] { return QPoint(20, 10); },
              [&app](int, std::int64_t before) { return libraryCount(app) == before + 2; }},
         };
+    }
+
+    // A file dragged from a file manager onto a target: its bytes and path,
+    // the library's size before the drop, and how the target answered.
+    struct FileDrop {
+        bool written = false;
+        Block bytes;
+        QString path;
+        std::int64_t librarySize = 0;
+        DragReplies replies;
+    };
+
+    // The target's file, made from programs of the seed, written to the
+    // folder and dropped on the target; nothing is dragged when the file
+    // could not be written.
+    FileDrop dropFile(const Target& t, int seed, Qt::DropActions offered, Qt::DropAction proposed)
+    {
+        FileDrop d;
+        d.bytes = t.bytes(seed);
+        d.path = rig.outside.tmp.filePath(QString::number(seed) + QLatin1Char('-') + QString::fromLatin1(t.file));
+        d.written = filestest::writeFile(d.path, d.bytes);
+        if (!d.written)
+            return d;
+        d.librarySize = libraryCount(rig.state());
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(d.path)});
+        d.replies = dragOnto(t.widget(), mime, t.point(), offered, proposed);
+        rig.settle();
+        return d;
     }
 
     sim::WindowRig rig;
@@ -171,24 +190,16 @@ TEST_F(FileDropsTest, AFileDroppedIsAnsweredAsCopiedAndStaysWhereItWas)
                                                 : proposed == Qt::LinkAction ? ", proposed: link"
                                                                              : ", proposed: copy"));
             seed += 400;
-            const Block bytes = t.bytes(seed);
-            const QString path = rig.outside.tmp.filePath(QString::number(seed) + QLatin1Char('-')
-                                                          + QString::fromLatin1(t.file));
-            ASSERT_TRUE(filestest::writeFile(path, bytes));
-            const std::int64_t librarySize = libraryCount(rig.state());
-            QMimeData mime;
-            mime.setUrls({QUrl::fromLocalFile(path)});
-            const DragReplies replies =
-                dragOnto(t.widget(), mime, t.point(), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, proposed);
-            rig.settle();
-            for (const auto& [event, reply] : {std::pair{"entry", replies.enter}, std::pair{"move", replies.move},
-                                               std::pair{"drop", replies.drop}}) {
+            const FileDrop d = dropFile(t, seed, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, proposed);
+            ASSERT_TRUE(d.written);
+            for (const auto& [event, reply] : {std::pair{"entry", d.replies.enter}, std::pair{"move", d.replies.move},
+                                               std::pair{"drop", d.replies.drop}}) {
                 EXPECT_TRUE(reply.accepted) << event;
                 EXPECT_EQ(reply.action, Qt::CopyAction) << event;
             }
-            EXPECT_TRUE(QFileInfo::exists(path));
-            EXPECT_EQ(filestest::readFile(path), bytes);
-            EXPECT_TRUE(t.loaded(seed, librarySize)) << "the program took the file in";
+            EXPECT_TRUE(QFileInfo::exists(d.path));
+            EXPECT_EQ(filestest::readFile(d.path), d.bytes);
+            EXPECT_TRUE(t.loaded(seed, d.librarySize)) << "the program took the file in";
             EXPECT_TRUE(rig.outside.messages.messages.empty());
         }
     }
@@ -203,19 +214,12 @@ TEST_F(FileDropsTest, AFileOfASourceOfferingNoCopyIsRefused)
         for (const Target& t : targets()) {
             SCOPED_TRACE(std::string(t.name) + (offered & Qt::LinkAction ? ", move or link" : ", move only"));
             seed += 400;
-            const Block bytes = t.bytes(seed);
-            const QString path = rig.outside.tmp.filePath(QString::number(seed) + QLatin1Char('-')
-                                                          + QString::fromLatin1(t.file));
-            ASSERT_TRUE(filestest::writeFile(path, bytes));
-            const std::int64_t librarySize = libraryCount(rig.state());
-            QMimeData mime;
-            mime.setUrls({QUrl::fromLocalFile(path)});
-            const DragReplies replies = dragOnto(t.widget(), mime, t.point(), offered, Qt::MoveAction);
-            rig.settle();
-            EXPECT_FALSE(replies.enter.accepted);
-            EXPECT_FALSE(replies.drop.accepted);
-            EXPECT_EQ(filestest::readFile(path), bytes);
-            EXPECT_FALSE(t.loaded(seed, librarySize));
+            const FileDrop d = dropFile(t, seed, offered, Qt::MoveAction);
+            ASSERT_TRUE(d.written);
+            EXPECT_FALSE(d.replies.enter.accepted);
+            EXPECT_FALSE(d.replies.drop.accepted);
+            EXPECT_EQ(filestest::readFile(d.path), d.bytes);
+            EXPECT_FALSE(t.loaded(seed, d.librarySize));
         }
     }
 }

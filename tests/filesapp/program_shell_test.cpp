@@ -26,12 +26,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vx {
 namespace {
@@ -62,6 +64,27 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A start over a lock the program cannot judge by itself, the user's answer
+// to its question given: the start goes on exactly when the answer is Yes;
+// the question, asked once with No the default answer, names each of
+// `named`. The program started (holding the folder after a Yes).
+std::unique_ptr<VortaluxApp> startAnsweringTheLockQuestion(Outside& outside, bool yes,
+                                                           const std::vector<std::string>& named)
+{
+    outside.messages.yesNoAnswers = {yes};
+    auto app = outside.makeApp();
+    EXPECT_EQ(app->Open(), yes);
+    const std::vector<std::string>& asked = outside.messages.yesNoAsked;
+    if (asked.size() != 1u) {
+        ADD_FAILURE() << "asked " << asked.size() << " questions, not one";
+        return app;
+    }
+    EXPECT_EQ(outside.messages.defaultNoAsked, asked) << "No is the default";
+    for (const std::string& name : named)
+        EXPECT_NE(asked[0].find(name), std::string::npos) << name << " in: " << asked[0];
+    return app;
 }
 
 // A lock of this computer, in this boot, naming the process and its program.
@@ -428,15 +451,8 @@ TEST(ProgramStart, WhereTheFileSystemLocksNoFileALockIsTakenOverOnlyWhenTheUserS
                 ASSERT_TRUE(QFile::link("gone", lockFileOf(outside)));
             else
                 writeBytes(lockFileOf(outside), c.lock);
-            outside.messages.yesNoAnswers = {yes};
-            auto app = outside.makeApp();
-            EXPECT_EQ(app->Open(), yes);
-            ASSERT_EQ(outside.messages.yesNoAsked.size(), 1u);
-            EXPECT_EQ(outside.messages.defaultNoAsked, outside.messages.yesNoAsked) << "No is the default";
-            const std::string& asked = outside.messages.yesNoAsked[0];
-            for (const std::string& named : {std::string("cannot lock files"), c.named,
-                                             "\"" + lockFileOf(outside).toStdString() + "\""})
-                EXPECT_NE(asked.find(named), std::string::npos) << named << " in: " << asked;
+            const auto app = startAnsweringTheLockQuestion(
+                outside, yes, {"cannot lock files", c.named, "\"" + lockFileOf(outside).toStdString() + "\""});
             if (yes) {
                 EXPECT_EQ(lockHolderPid(outside), QCoreApplication::applicationPid());
                 EXPECT_EQ(outside.messages.messages.size(), c.link ? 1u : 0u) << "a link kept aside is told";
@@ -489,15 +505,8 @@ TEST(ProgramStart, AnotherComputersLockAsksWhetherToStartAnyway)
             Outside outside;
             ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
             writeBytes(lockFileOf(outside), lock);
-            outside.messages.yesNoAnswers = {yes};
-            auto app = outside.makeApp();
-            EXPECT_EQ(app->Open(), yes);
-            ASSERT_EQ(outside.messages.yesNoAsked.size(), 1u);
-            EXPECT_EQ(outside.messages.defaultNoAsked, outside.messages.yesNoAsked) << "No is the default";
-            const std::string& asked = outside.messages.yesNoAsked[0];
-            for (const std::string& named : {computer.host.toStdString(), std::string("4242"),
-                                             lockFileOf(outside).toStdString()})
-                EXPECT_NE(asked.find(named), std::string::npos) << named << " in: " << asked;
+            const auto app = startAnsweringTheLockQuestion(
+                outside, yes, {computer.host.toStdString(), "4242", lockFileOf(outside).toStdString()});
             EXPECT_TRUE(outside.messages.messages.empty());
             if (yes) {
                 EXPECT_EQ(lockHolderPid(outside), QCoreApplication::applicationPid());

@@ -12,6 +12,7 @@
 #include "files/TaggedData.h"
 #include "library/SnapshotsWindow.h"
 #include "lists/ListBox_Prog_Class.h"
+#include "support/BankDesk.h"
 #include "support/UserHands.h"
 
 #include <gtest/gtest.h>
@@ -86,16 +87,7 @@ protected:
     }
 
     // A point of the editor's bank pane outside its list, where all-data files are dropped.
-    QPoint bankPaneDropPoint()
-    {
-        BankLista_cont& pane = rig.editor().bankPane();
-        const QRect list = pane.PgGrid->geometry();
-        for (const QPoint p : {QPoint(1, 1), QPoint(pane.width() - 2, pane.height() - 2), QPoint(1, pane.height() - 2)})
-            if (!list.contains(p))
-                return p;
-        ADD_FAILURE() << "the bank list covers its whole pane";
-        return {};
-    }
+    QPoint bankPaneDropPoint() { return hands::besideTheBankList(rig.editor().bankPane()); }
 
     void loadSnapshots(const QString& path)
     {

@@ -55,6 +55,18 @@ QByteArray lockOfAnEndedProgram()
     return readBytes(SettingsStore(folder).lockFilePath());
 }
 
+// A settings folder holding the lock a program left when it ended without
+// letting it go.
+struct StaleLockFolder {
+    QTemporaryDir dir;
+    QString folder = dir.filePath("Vortalux Editor");
+    QByteArray stale = lockOfAnEndedProgram();
+    bool made = QDir().mkpath(folder) && writeBytes(SettingsStore(folder).lockFilePath(), stale);
+
+    // The number of the ended program, the lock's first line.
+    qint64 endedPid() const { return stale.left(stale.indexOf('\n')).toLongLong(); }
+};
+
 // One byte from the pipe's reading end.
 char readOne(int fd)
 {
@@ -240,22 +252,19 @@ TEST(FolderLock, TwoStartsAtTheSameInstantNeverBothHoldTheFolder)
 // it (no start removes a lock another start placed).
 TEST(FolderLock, WhereTheFileSystemLocksNoFileTwoStartsOverAStaleLockAskAndOnlyOneTakesIt)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath("Vortalux Editor");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QByteArray stale = lockOfAnEndedProgram();
-    ASSERT_TRUE(writeBytes(SettingsStore(folder).lockFilePath(), stale));
+    const StaleLockFolder f;
+    ASSERT_TRUE(f.made);
     fakes::NoFileLocks noLocks;
-    SettingsStore first(folder), second(folder);
+    SettingsStore first(f.folder), second(f.folder);
     for (SettingsStore* start : {&first, &second}) {
         EXPECT_FALSE(start->lockFolder());
         EXPECT_EQ(start->lockOutcome(), FolderLock::Outcome::AskFirst);
         EXPECT_TRUE(start->lockHolder().unchecked);
-        EXPECT_EQ(start->lockHolder().pid, stale.left(stale.indexOf('\n')).toLongLong());
+        EXPECT_EQ(start->lockHolder().pid, f.endedPid());
     }
     EXPECT_TRUE(first.takeOverLock());
     const QByteArray firstsLock = readBytes(first.lockFilePath());
-    EXPECT_NE(firstsLock, stale);
+    EXPECT_NE(firstsLock, f.stale);
     EXPECT_FALSE(second.takeOverLock());
     EXPECT_EQ(second.lockOutcome(), FolderLock::Outcome::Held);
     EXPECT_EQ(second.lockHolder().pid, getpid());
@@ -330,17 +339,14 @@ Told readToldFrom(int fd)
 // one the stale lock names.
 TEST(FolderLock, AStartThatComesWhileAnotherTakesAStaleLockOverNamesTheNewHolder)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath("Vortalux Editor");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QByteArray stale = lockOfAnEndedProgram();
-    ASSERT_TRUE(writeBytes(SettingsStore(folder).lockFilePath(), stale));
+    const StaleLockFolder f;
+    ASSERT_TRUE(f.made);
     std::array<int, 2> fromFirst{}, toFirst{}, fromSecond{}, ends{};
     for (auto* p : {&fromFirst, &toFirst, &fromSecond, &ends})
         ASSERT_EQ(pipe(p->data()), 0);
-    const pid_t first = startWith(&pauseHoldingTheStaleLock, folder, fromFirst[1], toFirst[0], ends);
+    const pid_t first = startWith(&pauseHoldingTheStaleLock, f.folder, fromFirst[1], toFirst[0], ends);
     ASSERT_EQ(readOne(fromFirst[0]), 'p') << "the first start did not reach the stale lock";
-    const pid_t second = startWith(&tellBeforeWaiting, folder, fromSecond[1], -1, ends);
+    const pid_t second = startWith(&tellBeforeWaiting, f.folder, fromSecond[1], -1, ends);
     // The second start either waits (for the first to be done) or has its answer already.
     const char word = readOne(fromSecond[0]);
     writeN(toFirst[1], 'g', 1);
@@ -365,8 +371,7 @@ TEST(FolderLock, AStartThatComesWhileAnotherTakesAStaleLockOverNamesTheNewHolder
 
     EXPECT_EQ(firstTold.taken, 'T');
     EXPECT_EQ(secondTold.taken, 'R');
-    EXPECT_EQ(secondTold.named, first) << "the ended program " << stale.left(stale.indexOf('\n')).toStdString()
-                                       << " was named instead";
+    EXPECT_EQ(secondTold.named, first) << "the ended program " << f.endedPid() << " was named instead";
 }
 
 } // namespace
