@@ -453,7 +453,7 @@ std::vector<std::int64_t> DUMP_Class::unsent(bool arc) const
         if (run.arc != arc)
             continue;
         // The locations before the one awaiting its acknowledgement are written.
-        for (std::size_t i = run.sent > 0 ? run.sent - 1 : 0; i < run.locations.size(); ++i)
+        for (std::size_t i = firstUnconfirmed(run); i < run.locations.size(); ++i)
             guarded.set(static_cast<std::size_t>(run.locations[i]));
     }
     std::vector<std::int64_t> locations;
@@ -496,13 +496,9 @@ void DUMP_Class::tellUnsentFound()
                              "not confirm it:\n"
                            : "These programs of the bank list were not sent to the synthesizer, or the synthesizer "
                              "did not confirm them:\n";
-    text += namedPrograms(unsentPrograms);
-    text += one ? "\n\nThe bank list keeps it. Send it with TRANSMIT (or Transmit All Program Data)."
-                : "\n\nThe bank list keeps them. Send them with TRANSMIT (or Transmit All Program Data).";
+    text += namedPrograms(unsentPrograms) + keptToSendText(one);
     const EmptiedAtEnd emptied{*this};
-    m_telling = true;
-    m_messages->message(text);
-    m_telling = false;
+    say(text);
 }
 
 void DUMP_Class::transmitWindowClosed()
@@ -516,14 +512,7 @@ void DUMP_Class::transmitWindowClosed()
             continue;
         run.closed = true;
         run.abandoned = true;
-        const std::span<const VX_Program> bank = bankOf(run);
-        for (std::size_t i = run.sent > 0 ? run.sent - 1 : 0; i < run.locations.size(); ++i) {
-            const std::int64_t n = run.locations[i];
-            guardsOf(run.arc).unconfirmed.set(static_cast<std::size_t>(n));
-            if (std::none_of(missed.begin(), missed.end(),
-                             [&](const WrittenProgram& m) { return m.location == n && m.arc == run.arc; }))
-                missed.push_back(WrittenProgram{n, run.arc, bank[static_cast<std::size_t>(n)].shownName()});
-        }
+        guardUnwritten(run, &missed);
     }
     // A quit closes the windows after its question named what is in line.
     if (missed.empty() || m_app.session.QUITED)
@@ -540,9 +529,17 @@ void DUMP_Class::tellNotWritten(const std::vector<WrittenProgram>& missed)
     std::string text = one ? "The transmit window was closed before this program was written to the synthesizer:\n"
                            : "The transmit window was closed before these programs were written to the "
                              "synthesizer:\n";
-    text += namedPrograms(missed);
-    text += one ? "\n\nThe bank list keeps it. Send it with TRANSMIT (or Transmit All Program Data)."
-                : "\n\nThe bank list keeps them. Send them with TRANSMIT (or Transmit All Program Data).";
+    say(text + namedPrograms(missed) + keptToSendText(one));
+}
+
+std::string DUMP_Class::keptToSendText(bool one)
+{
+    return one ? "\n\nThe bank list keeps it. Send it with TRANSMIT (or Transmit All Program Data)."
+               : "\n\nThe bank list keeps them. Send them with TRANSMIT (or Transmit All Program Data).";
+}
+
+void DUMP_Class::say(const std::string& text)
+{
     m_telling = true;
     m_messages->message(text);
     m_telling = false;
@@ -617,20 +614,24 @@ void DUMP_Class::endRun(const Run& run, std::vector<WrittenProgram>& missed)
 {
     // The user closed the window of this run: it ends without a word.
     const bool tell = !abandoned(run);
-    const std::span<const VX_Program> bank = bankOf(run);
-    const std::size_t from = run.sent > 0 ? run.sent - 1 : 0;
-    for (std::size_t i = from; i < run.locations.size(); ++i) {
-        const std::int64_t n = run.locations[i];
-        guardsOf(run.arc).unconfirmed.set(static_cast<std::size_t>(n));
-        const bool named = std::any_of(missed.begin(), missed.end(),
-                                       [&](const WrittenProgram& m) { return m.location == n && m.arc == run.arc; });
-        if (tell && !named)
-            missed.push_back(WrittenProgram{n, run.arc, bank[static_cast<std::size_t>(n)].shownName()});
-    }
+    guardUnwritten(run, tell ? &missed : nullptr);
     if (run.window) {
         if (tell && m_window)
             m_window->closeWindow();
         m_display.UpdateBanks(false);
+    }
+}
+
+void DUMP_Class::guardUnwritten(const Run& run, std::vector<WrittenProgram>* missed)
+{
+    const std::span<const VX_Program> bank = bankOf(run);
+    for (std::size_t i = firstUnconfirmed(run); i < run.locations.size(); ++i) {
+        const std::int64_t n = run.locations[i];
+        guardsOf(run.arc).unconfirmed.set(static_cast<std::size_t>(n));
+        if (missed && std::none_of(missed->begin(), missed->end(), [&](const WrittenProgram& m) {
+                return m.location == n && m.arc == run.arc;
+            }))
+            missed->push_back(WrittenProgram{n, run.arc, bank[static_cast<std::size_t>(n)].shownName()});
     }
 }
 
@@ -683,11 +684,8 @@ void DUMP_Class::tellUnconfirmed(const std::vector<WrittenProgram>& missed)
     // settled. What waits for the line is told once it has been read. After
     // the quit nothing more is said: the quit named what the synthesizer
     // would not hold.
-    if (m_messages && !missed.empty() && !m_app.session.QUITED) {
-        m_telling = true;
-        m_messages->message(unconfirmedText(missed));
-        m_telling = false;
-    }
+    if (m_messages && !missed.empty() && !m_app.session.QUITED)
+        say(unconfirmedText(missed));
 }
 
 void DUMP_Class::tellNothingSent()

@@ -385,6 +385,12 @@ private:
     // locations are marked unconfirmed and added to `missed` (once each)
     // unless its window was closed (the user is not told of those).
     void endRun(const Run& run, std::vector<WrittenProgram>& missed);
+    // The run's locations from the dump awaiting its acknowledgement on are
+    // guarded as unconfirmed, and added to `missed` (once each) when given.
+    void guardUnwritten(const Run& run, std::vector<WrittenProgram>* missed);
+    // The first location of a run not confirmed yet: the one awaiting its
+    // acknowledgement (the locations before it are written).
+    static std::size_t firstUnconfirmed(const Run& run) { return run.sent > 0 ? run.sent - 1 : 0; }
     // Every run in line ends so, with one message; the held pick acts.
     void endAll();
     // "OFF-LINE": a window-driven send found no output port open.
@@ -413,6 +419,11 @@ private:
         return const_cast<DUMP_Class*>(this)->bankOf(run);
     }
     bool sendLocation(Run& run, std::int64_t location);
+    // "The bank list keeps it/them. Send ... with TRANSMIT ...", the end of
+    // the messages about programs the synthesizer lacks.
+    static std::string keptToSendText(bool one);
+    // Shows a message of the queue (m_messages set).
+    void say(const std::string& text);
     // The text naming the programs the synthesizer did not confirm.
     std::string unconfirmedText(const std::vector<WrittenProgram>& missed) const;
     // The message of a transmit window closed before its run ended, and

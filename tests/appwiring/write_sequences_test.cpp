@@ -1031,24 +1031,19 @@ private:
             latePick(s);
             break;
         case Act::ClosedTransmitClick:
-            m_knob.reset();
-            m_current.reset();
-            closeTransmitAndClick(s);
-            break;
         case Act::ReplugWhileWriting:
-            m_knob.reset();
-            m_current.reset();
-            replugWhileWriting(s);
-            break;
         case Act::QuitAfterUnconfirmed:
-            m_knob.reset();
-            m_current.reset();
-            quitAfterUnconfirmed(s);
-            break;
         case Act::SetupBeforeWrite:
             m_knob.reset();
             m_current.reset();
-            setupBeforeWrite(s);
+            if (s.act == Act::ClosedTransmitClick)
+                closeTransmitAndClick(s);
+            else if (s.act == Act::ReplugWhileWriting)
+                replugWhileWriting(s);
+            else if (s.act == Act::QuitAfterUnconfirmed)
+                quitAfterUnconfirmed(s);
+            else
+                setupBeforeWrite(s);
             break;
         }
         m_rig->settle();
