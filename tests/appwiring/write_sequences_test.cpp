@@ -1071,6 +1071,19 @@ private:
     // mirror may take the synthesizer's copy of the first row); after a model
     // switch it lands nowhere, since the bank it was asked for has left the
     // lists.
+    // The open transmit window's Start, then its Close once the run reached
+    // the acknowledgement the synthesizer holds back (or ended first).
+    void startAndCloseAtTheLateAcknowledgement()
+    {
+        QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
+        window->StartCom->click();
+        if (!sim::processUntil([&] { return synth().lateAnswers() > 0 || !window || !window->isVisible(); }))
+            fail("the transmit window's run neither reached its late acknowledgement nor ended");
+        if (window && window->isVisible())
+            window->PushButton1->click();
+        m_rig->settle();
+    }
+
     void latePick(const Step& s)
     {
         // A click on the current row is no pick: the row after it is clicked then.
@@ -1205,13 +1218,7 @@ private:
             fail("no transmit window opened");
             return;
         }
-        QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
-        window->StartCom->click();
-        if (!sim::processUntil([&] { return synth().lateAnswers() > 0 || !window || !window->isVisible(); }))
-            fail("the transmit window's run neither reached its late acknowledgement nor ended");
-        if (window && window->isVisible())
-            window->PushButton1->click();
-        m_rig->settle();
+        startAndCloseAtTheLateAcknowledgement();
         // The acknowledgement on its way arrives after the window closed.
         synth().releaseLate();
         synth().options.releaseLateOnInquiry = false;
@@ -1409,13 +1416,7 @@ private:
             return;
         }
         // A fault armed earlier may end the run at a deadline first, closing the window.
-        QPointer<M_TRN> window = sim::WindowRig::openWindow<M_TRN>();
-        window->StartCom->click();
-        if (!sim::processUntil([&] { return synth().lateAnswers() > 0 || !window || !window->isVisible(); }))
-            fail("the transmit window's run neither reached its late acknowledgement nor ended");
-        if (window && window->isVisible())
-            window->PushButton1->click();
-        m_rig->settle();
+        startAndCloseAtTheLateAcknowledgement();
         // What the window sent counts as the user's: a slot it did not reach
         // keeps what the user sent there before.
         for (std::size_t i = storedBefore; i < synth().storedOrder.size(); ++i)
