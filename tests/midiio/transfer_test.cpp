@@ -284,7 +284,9 @@ TEST_P(FullReceive, EveryProgramArrivesByteIdentical)
     EXPECT_TRUE(rig->app.windows.Receive_ON);
     EXPECT_EQ(w->PBar->maximum(), count);
     EXPECT_EQ(w->Stat->text(), "Requesting Program Data");
-    ASSERT_TRUE(sim::processUntil([&] { return !rig->app.windows.Receive_ON; }, 60000)) << c.what;
+    // A safety net only: the bank in one-byte packet lists is about 95,000
+    // event-loop turns, which took two minutes sanitized on a loaded machine.
+    ASSERT_TRUE(sim::processUntil([&] { return !rig->app.windows.Receive_ON; }, 600000)) << c.what;
     settle();
 
     EXPECT_EQ(synth.programRequestOrder, range(first, count)) << c.what;
