@@ -82,4 +82,28 @@ void QuitSignals::readPipe()
         m_onSignal(last);
 }
 
+namespace {
+
+// Holders of FileSizeSignal alive now, and the action found before the first.
+int s_fileSizeHolders = 0;
+struct sigaction s_fileSizeBefore {};
+
+} // namespace
+
+FileSizeSignal::FileSizeSignal()
+{
+    if (s_fileSizeHolders++ > 0)
+        return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &s_fileSizeBefore);
+}
+
+FileSizeSignal::~FileSizeSignal()
+{
+    if (--s_fileSizeHolders == 0)
+        sigaction(SIGXFSZ, &s_fileSizeBefore, nullptr);
+}
+
 } // namespace vx

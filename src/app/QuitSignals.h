@@ -12,6 +12,9 @@
 //
 // One holder at a time: a second one made while the first lives takes no
 // signal. The previous handlers are put back when the holder goes.
+//
+// FileSizeSignal, below, keeps a write past the file-size limit from ending
+// the program.
 
 #include <QObject>
 
@@ -46,6 +49,22 @@ private:
     struct sigaction m_previous[kSignalCount] {};
     bool m_taken[kSignalCount] {};
     bool m_installed = false;
+};
+
+// A write past the system's limit on a file's size (`ulimit -f`) is sent
+// SIGXFSZ, whose own action ends the process on the spot: the save never
+// fails, the later saves of a quit never run and nothing is said. While a
+// holder lives the signal is ignored, so such a write fails with EFBIG and
+// the save fails as on a full disk: the old file kept, the user told why,
+// the other saves made. The program holds one from its construction, before
+// anything is saved. The action found before the first holder is put back
+// when the last one goes.
+class FileSizeSignal final {
+public:
+    FileSizeSignal();
+    ~FileSizeSignal();
+    FileSizeSignal(const FileSizeSignal&) = delete;
+    FileSizeSignal& operator=(const FileSizeSignal&) = delete;
 };
 
 } // namespace vx

@@ -3,7 +3,9 @@
 // the order they depend on each other, starts them through the application
 // context and takes them down again.
 //
-// Owned, first made first: the program's own answers to blocking questions
+// Owned, first made first: the file-size signal ignored (a save past the
+// system's limit fails and is told; it does not end the program), the
+// program's own answers to blocking questions
 // (message boxes, file dialogs, the modal runner of the transfer windows),
 // the ALSA MIDI service, the application context (state, settings folder,
 // resources, MIDI engine with its transmit queue), the pictures, the window
@@ -36,6 +38,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppWindows.h"
+#include "app/QuitSignals.h"
 #include "base/Dialogs.h"
 #include "base/Pictures.h"
 #include "files/AppDataFile.h"
@@ -63,7 +66,6 @@ class EditXMenuHost;
 class EditorMenus;
 class Engine;
 class MidiService;
-class QuitSignals;
 
 // Replacements for what the program talks to; null: the program's own.
 struct AppServices {
@@ -180,6 +182,8 @@ private:
     // What the registered windows are made with.
     AppWindowParts windowParts();
 
+    // First made, last gone: no save of the program ends it at a file-size limit.
+    FileSizeSignal m_fileSizeSignal;
     // The program's own answers, used where AppServices leaves a member null.
     struct OwnServices;
     std::unique_ptr<OwnServices> m_own;

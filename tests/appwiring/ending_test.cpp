@@ -1,7 +1,7 @@
 // How the program ends and starts again over its settings folder: saves on a
 // disk that takes only part of a file, temporary files of interrupted saves,
-// a second program on the same folder, an end by signal, and windows still
-// open at quit.
+// a second program on the same folder, an end by signal, a file-size limit
+// set by the shell, and windows still open at quit.
 
 #include "support/WindowRig.h"
 
@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -93,6 +94,139 @@ TEST(Ending, QuitOnAFullDiskKeepsEverySettingsFileAsItWas)
                                                outside.settingsFile("vxmidst_arc.ini").toStdString(),
                                                outside.settingsFile("vxphantombanks.dat").toStdString()};
     EXPECT_EQ(failed, expected);
+}
+
+// What the program's warning box says for each failed save, in order.
+class ToldSaveFailures final : public SaveFailureReporter {
+public:
+    std::string told;
+    void reportSaveFailure(const std::string& path) override
+    {
+        told += saveFailureMessage(QString::fromStdString(path)).toStdString() + "\n";
+    }
+};
+
+// How a run under a file-size limit ended, and what its warning boxes told.
+struct SizeLimitedRun {
+    int status = 0;
+    std::string told;
+};
+
+// `ulimit -f 60` in the shell that starts the program: below the bank file's size.
+constexpr rlim_t kShellSizeLimit = 60 * 1024;
+
+// A run of the program started from such a shell: a process of its own finds
+// the limit in place and SIGXFSZ's own action (which ends a process writing
+// past the limit), builds the program as its main does, opens it and runs
+// the session (the user's changes and acts).
+SizeLimitedRun runUnderSizeLimit(Outside& outside, const std::function<void(VortaluxApp&)>& session)
+{
+    SizeLimitedRun run;
+    int toParent[2] = {-1, -1};
+    if (::pipe(toParent) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return run;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(toParent[0]);
+        fakes::dieWritingPast(kShellSizeLimit);
+        ToldSaveFailures failures;
+        AppServices services = outside.services(&outside.service);
+        services.saveFailures = &failures;
+        VortaluxApp app(outside.settingsFolder(), wiringtest::resourcesFolder(), services);
+        if (app.Open())
+            session(app);
+        [[maybe_unused]] const ssize_t written = ::write(toParent[1], failures.told.data(), failures.told.size());
+        _exit(0);
+    }
+    ::close(toParent[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(toParent[0], buffer, sizeof buffer)) > 0;)
+        run.told.append(buffer, std::size_t(n));
+    ::close(toParent[0]);
+    EXPECT_EQ(waitpid(child, &run.status, 0), child);
+    return run;
+}
+
+// A run that saved every file the quit saves, the bank file among them
+// larger than the limit; the bank file as it was saved.
+Block savedBankFile(Outside& outside)
+{
+    {
+        auto first = outside.makeApp();
+        EXPECT_TRUE(first->Open());
+        outside.messages.yesNoAnswers = {true};
+        EXPECT_FALSE(first->QuitApp());
+        EXPECT_TRUE(outside.failures.paths.empty());
+    }
+    const Block bank = readWholeFile(outside.settingsFile("thevorta_arc.dat")).value_or(Block{});
+    EXPECT_GT(bank.size(), kShellSizeLimit) << "the bank file fits the limit: nothing fails";
+    return bank;
+}
+
+void expectSurvivedAndToldBankFile(const SizeLimitedRun& run, Outside& outside)
+{
+    EXPECT_FALSE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGXFSZ)
+        << "the program died of the size limit's signal";
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+    EXPECT_EQ(run.told, "The file \"" + outside.settingsFile("thevorta_arc.dat").toStdString()
+                            + "\" could not be saved: it would be larger than the system lets a file be. "
+                              "The previous version of the file was kept.\n");
+}
+
+TEST(SizeLimit, AQuitPastTheLimitKeepsTheBankFileSaysWhyAndWritesTheOtherFiles)
+{
+    Outside outside;
+    const Block bank = savedBankFile(outside);
+    const SizeLimitedRun run = runUnderSizeLimit(outside, [&](VortaluxApp& app) {
+        // The session changed what each quit save writes.
+        app.state().bank.EVL_PROG[3].SetName("NOT ON DISK");
+        app.state().synth.MIDI_CH = 11;
+        app.state().lists.PLIB.AddItem(app.state().bank.EVL_PROG[0].GetData(), 4);
+        VX_Program phantom = app.state().bank.EVL_PROG[0];
+        phantom.SetName("PHANTOM KEPT");
+        app.state().lists.PhC.set_prgData(0, 5, phantom.GetData());
+        outside.messages.yesNoAnswers = {true};
+        choose(app, "FileQuit");
+    });
+    expectSurvivedAndToldBankFile(run, outside);
+    EXPECT_EQ(readWholeFile(outside.settingsFile("thevorta_arc.dat")), bank);
+
+    // The next start finds what the smaller files kept.
+    auto next = outside.makeApp();
+    ASSERT_TRUE(next->Open());
+    EXPECT_NE(next->state().bank.EVL_PROG[3].trimName(), "NOT ON DISK");
+    EXPECT_EQ(next->state().synth.MIDI_CH, 11) << "main settings";
+    EXPECT_EQ(next->state().lists.PLIB.getCatSize(4), 1) << "library";
+    VX_Program phantom;
+    phantom.SetData(next->state().lists.PhC.get_prgData(0, 5));
+    EXPECT_EQ(phantom.Name(), "PHANTOM KEPT") << "phantom banks";
+}
+
+TEST(SizeLimit, AModelSwitchPastTheLimitKeepsTheBankFileAndTheSessionsBankAndSaysWhy)
+{
+    Outside outside;
+    savedBankFile(outside);
+    const SizeLimitedRun run = runUnderSizeLimit(outside, [&](VortaluxApp& app) {
+        app.state().bank.EVL_PROG[3].SetName("NOT ON DISK");
+        // The model left cannot be saved: the switch is refused.
+        choose(app, "VortaluxModelVortalux");
+        // Room made on the disk, the session's bank goes at the quit.
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        room.rlim_cur = room.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &room);
+        outside.messages.yesNoAnswers = {true};
+        choose(app, "FileQuit");
+    });
+    expectSurvivedAndToldBankFile(run, outside);
+
+    // The next start finds the model and the bank the session kept.
+    auto next = outside.makeApp();
+    ASSERT_TRUE(next->Open());
+    EXPECT_TRUE(next->state().synth.VX_ARC);
+    EXPECT_EQ(next->state().bank.EVL_PROG[3].trimName(), "NOT ON DISK");
 }
 
 // A save of this program that a crash or a kill cut short: a process of its

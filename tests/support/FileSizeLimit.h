@@ -3,7 +3,9 @@
 // lifetime this process may not write a file past `bytes` (RLIMIT_FSIZE),
 // and SIGXFSZ is ignored, so a write past the limit fails with EFBIG (or
 // writes the part below the limit) instead of ending the process. Holds for
-// root too. Both are put back when the scope ends.
+// root too. Both are put back when the scope ends. A program built by the
+// test ignores SIGXFSZ itself (app/QuitSignals.h); the parts tested without
+// it need the signal ignored here.
 
 #include <csignal>
 #include <sys/prctl.h>
