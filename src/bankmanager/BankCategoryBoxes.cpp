@@ -119,6 +119,13 @@ QWidget* makeCategoryBox(int index, QWidget* parent)
 
 void wireCategoryBoxes(P_BANK& window, CategoryBoxParts parts)
 {
+    // A drop on a box gives it no leave, and a leave leaves the bare name:
+    // the end of the drag, wherever it ended, is what takes the notice away.
+    if (parts.lists)
+        parts.lists->DRAG_P.onDragEnded = [w = QPointer<P_BANK>(&window)] {
+            if (w)
+                w->clearNotice();
+        };
     for (int i = 0; i < P_BANK::kCategoryBoxes; ++i) {
         auto* box = qobject_cast<CatBox_Class*>(window.CatBox(i));
         if (!box)

@@ -13,7 +13,9 @@
 //   drop of library rows   the rows selected in the list move to the category
 //   drop from other lists  copies of the dragged programs are filed there
 //   a drag over a box      the notice label reads "Drag to <name>", and the
-//                          bare name once it has left
+//                          bare name once it has left; when a drag of the
+//                          program's lists ends, wherever it ended, "-" as
+//                          the window opened
 //
 // Drops act only on the program's own payload of the drag in progress;
 // foreign data or a stale drag changes nothing.

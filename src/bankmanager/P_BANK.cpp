@@ -44,6 +44,7 @@ constexpr QRect kArrowToLibPlace{405, 138, 34, 141};
 constexpr QRect kArrowToBankPlace{405, 290, 34, 141};
 constexpr QRect kCurCLabPlace{714, 44, 354, 20};
 constexpr QRect kNotifyTPlace{485, 24, 172, 14};
+constexpr const char* kNoNotice = "-";
 constexpr QRect kCatArrPlace{9, 117, 12, 12};
 constexpr int kCatButTop = 79;
 constexpr int kCatButWidth = 28;
@@ -276,7 +277,7 @@ void P_BANK::createTransferControls()
         m_CatBox[static_cast<std::size_t>(i)] = box;
     }
 
-    m_NotifyT = makeLabel(m_content, QStringLiteral("-"), kNotifyTPlace, 10, 0x2D2D2D);
+    m_NotifyT = makeLabel(m_content, QString::fromLatin1(kNoNotice), kNotifyTPlace, 10, 0x2D2D2D);
 
     for (int i = 0; i < kCategoryButtons; ++i) {
         auto* button = new CatButClass(*m_services.art, m_content);
@@ -299,6 +300,12 @@ QvzBut* P_BANK::ButB(int i) const
 QWidget* P_BANK::CatBox(int i) const
 {
     return i >= 0 && i < kCategoryBoxes ? m_CatBox[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void P_BANK::clearNotice()
+{
+    if (m_NotifyT)
+        m_NotifyT->setText(QString::fromLatin1(kNoNotice));
 }
 
 CatButClass* P_BANK::CatBut(int i) const

@@ -142,6 +142,8 @@ public:
     // (BankManagerServices::makeCatBox).
     QWidget* CatBox(int i) const;
     QLabel* NotifyT() const { return m_NotifyT; }
+    // The drop notice as the window opens: no drag passing over a box.
+    void clearNotice();
     CatButClass* CatBut(int i) const;
     QWidget* CatArr() const { return m_CatArr; }
 

@@ -263,10 +263,8 @@ void PatchMaker::GroupPrgA_MouseEnter(int row)
 {
     if (!PatchRows::isRow(row))
         return;
-    const GroupPrgClass* chooser = GroupPrgA[static_cast<std::size_t>(row)];
-    const VX_Program* program = bankProgram(chooser->gProg);
-    const std::string name = program ? latin1ToUtf8(program->Name()) : std::string();
-    Stat(QString::fromStdString(patchHoverText(row, chooser->get_LayerName(), chooser->get_BankProg(), name)));
+    // The row's tooltip holds the same text whole where the pointer is.
+    Stat(QString::fromStdString(GroupPrgA[static_cast<std::size_t>(row)]->hoverText()));
 }
 
 void PatchMaker::GroupPrgA_MouseExit(int)

@@ -64,6 +64,11 @@ std::string GroupPrgClass::programName() const
     return m_bank[static_cast<std::size_t>(gProg)].Name();
 }
 
+std::string GroupPrgClass::hoverText() const
+{
+    return patchHoverText(GroupType, get_LayerName(), get_BankProg(), latin1ToUtf8(programName()));
+}
+
 void GroupPrgClass::reDraw(bool)
 {
     update();
@@ -121,6 +126,15 @@ void GroupPrgClass::MouseWheel(std::int64_t x, std::int64_t deltaY)
     reDraw();
 }
 
+bool GroupPrgClass::event(QEvent* event)
+{
+    // Asked where the pointer rests: the program chosen may have changed
+    // (wheel, menu, another row) since the pointer came in.
+    if (event->type() == QEvent::ToolTip)
+        setToolTip(QString::fromStdString(hoverText()));
+    return QWidget::event(event);
+}
+
 void GroupPrgClass::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
@@ -163,6 +177,7 @@ void GroupPrgClass::wheelEvent(QWheelEvent* event)
 void GroupPrgClass::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
+    setToolTip(QString::fromStdString(hoverText()));
     emit MouseEnter();
 }
 

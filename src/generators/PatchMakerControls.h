@@ -8,7 +8,9 @@
 // steps to the previous or next program (clamped to 1-300, re-choosing the
 // end program); the wheel over the right-hand 37 pixels toggles the row's
 // layer letter A/B instead. Each of these raises Changed; the menu dismissed
-// raises nothing. The layer letter is not drawn.
+// raises nothing. The layer letter is not drawn. The row's tooltip is its
+// hover text, for the program chosen when the pointer rests there (the
+// status line shows it too, shortened when long, and is left by the pointer).
 //
 // PM_lock_Class: a 12 x 12 lock, open or closed, flipped by each press. It
 // raises nothing: the patch maker reads ON when it sends.
@@ -54,6 +56,8 @@ public:
     std::string get_LayerName() const;
     // The chosen program's twelve name bytes as they stand.
     std::string programName() const;
+    // What a choice on this row replaces, and from which program (UTF-8).
+    std::string hoverText() const;
     void reDraw(bool erase = false);
     // The program menu, built anew from the bank at each press.
     void PopUp_gMenu();
@@ -68,6 +72,7 @@ signals:
     void MouseExit();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -302,8 +302,13 @@ void writesnd::oks_Action()
         close();
         return;
     }
-    if (WritePhan && WritePhan->action())
+    if (WritePhan && WritePhan->action()) {
+        // The edit program took the name and category typed: the editor
+        // shows them now, as after a write to the bank.
+        if (m_services.display && m_services.program)
+            m_services.display->Display_Sound(m_services.program->editor.EVL_EDIT);
         close();
+    }
 }
 
 void writesnd::scl_Action()

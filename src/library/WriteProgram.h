@@ -16,7 +16,9 @@
 // name and category, is copied into the bank mirror at the chosen slot and
 // becomes the current program there, and its numbered program dump goes
 // through the transmit queue as a run of one (after any write still waiting
-// for its acknowledgements).
+// for its acknowledgements). The phantom panel's OK stores it in the phantom
+// slot chosen; either way the editor shows the edit program under its new
+// name at once.
 // The dialog is modal to the application without a nested event loop.
 
 #include <optional>

@@ -138,6 +138,8 @@ void drag_Class_Prg::dragEnded(std::uint64_t generation)
 {
     if (generation == m_generation)
         reset();
+    if (onDragEnded)
+        onDragEnded();
 }
 
 std::string replacePresetsQuestion(std::span<const VX_Program> bank, std::int64_t first, std::int64_t last)

@@ -21,6 +21,7 @@
 // else (foreign text, a file, a stale payload) changes nothing.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -107,8 +108,11 @@ public:
     // generation, programs in the carrier).
     bool carries(const DragPayload& payload) const;
     // The platform drag of that generation ended: empty the carrier if it
-    // still holds that drag.
+    // still holds that drag, then tell onDragEnded.
     void dragEnded(std::uint64_t generation);
+    // Called after every drag of the program's lists ends, wherever it ended
+    // (the bank manager's drop notice goes then); unset: nothing.
+    std::function<void()> onDragEnded;
 
 private:
     std::optional<DragPayload> begin(std::string_view tag);

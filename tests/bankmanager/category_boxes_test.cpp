@@ -2,6 +2,7 @@
 // from the bank and from the library list, clicks that list a category, the
 // boxes' context menu, the drop notice, and pictures of the boxes.
 
+#include <QDragEnterEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
@@ -139,6 +140,84 @@ TEST_F(CategoryBoxes, DroppingLibraryRowsMovesTheSelectedOnesOutOfTheListedCateg
     EXPECT_TRUE(dropOn(7, *mimeOf(*payload)));
     EXPECT_EQ(lib().Current_Cat, 7);
     EXPECT_EQ(w->CurCLab()->text().toStdString(), "MISC");
+}
+
+// How a drag that passes over a category box ends.
+enum class DragEnd { CancelledOverTheBox, DroppedAwayFromTheBoxes, DroppedOnTheBox };
+
+// What the platform delivers to a category box while the user's drag from
+// the library list is on its way. The offscreen platform ends a drag as soon
+// as it starts, so the drag passes over the box when the list makes it (the
+// list's new child); the carrier then holds the drag's generation.
+class DragOverCategoryBox final : public QObject {
+public:
+    DragOverCategoryBox(CatBox_Class& box, const QLabel& notice, const drag_Class_Prg& carrier, DragEnd end)
+        : m_box(box), m_notice(notice), m_carrier(carrier), m_end(end)
+    {
+    }
+
+    QString noticeOverTheBox; // what the notice read while the drag was over the box
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ChildAdded || !noticeOverTheBox.isNull())
+            return false;
+        QMimeData mime;
+        hands::putPayload(mime, DragPayload{std::string(DragTags::kLibrary), m_carrier.generation()});
+        const QPoint at(40, 10);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_box, &enter);
+        noticeOverTheBox = m_notice.text();
+        if (m_end == DragEnd::DroppedAwayFromTheBoxes) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(&m_box, &leave);
+        } else if (m_end == DragEnd::DroppedOnTheBox) {
+            QDropEvent drop(QPointF(at), actions, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&m_box, &drop);
+        }
+        return false;
+    }
+
+private:
+    CatBox_Class& m_box;
+    const QLabel& m_notice;
+    const drag_Class_Prg& m_carrier;
+    DragEnd m_end;
+};
+
+// A drag from the library list names the box it passes over in the notice;
+// however the drag ends, the notice goes with it.
+TEST_F(CategoryBoxes, TheDropNoticeGoesWhenTheDragEnds)
+{
+    fill(1, 4);
+    lib().Current_Cat = 1;
+    w->DISPLAY_CATS();
+    r.rig.settle();
+    ListBox_ProgLib_Class& list = *w->LibGrid();
+    const std::string name = box(2).events().GetCaption();
+    const struct {
+        const char* how;
+        DragEnd end;
+    } ends[] = {{"cancelled over the box", DragEnd::CancelledOverTheBox},
+                {"dropped away from the boxes", DragEnd::DroppedAwayFromTheBoxes},
+                {"dropped on the box", DragEnd::DroppedOnTheBox}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.how);
+        DragOverCategoryBox over(box(2), *w->NotifyT(), r.state().lists.DRAG_P, e.end);
+        const QPoint at = list.visualRect(list.model()->index(0, 0)).center();
+        hands::press(*list.viewport(), at);
+        list.installEventFilter(&over);
+        for (const int down : {20, 40})
+            hands::moveTo(*list.viewport(), at + QPoint(0, down));
+        list.removeEventFilter(&over);
+        hands::release(*list.viewport(), at + QPoint(0, 40));
+        r.rig.settle();
+        EXPECT_EQ(over.noticeOverTheBox.toStdString(), "Drag to " + name);
+        EXPECT_EQ(w->NotifyT()->text().toStdString(), "-") << "the drag is over";
+    }
+    EXPECT_EQ(lib().getCatSize(2), 1) << "the drop on the box moved the dragged row";
+    EXPECT_EQ(r.state().lists.DRAG_P.DRAG_COUNT(), 0);
 }
 
 TEST_F(CategoryBoxes, AClickOnANameListsThatCategoryAndOneOnTheCountDoesNothing)

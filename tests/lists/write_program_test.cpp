@@ -11,6 +11,7 @@
 #include "ListsTestData.h"
 #include "bankmanager/P_BANK.h"
 #include "controls/NameFields.h"
+#include "controls/ProgramDisplay.h"
 #include "controls/QvzBut.h"
 #include "controls/RenameDialog.h"
 #include "editor/IntroCon.h"
@@ -316,6 +317,52 @@ TEST_F(StoreDialogs, EachPanelKeepsItsOwnNameField)
     dialog.But_PHANTOM->click();
     EXPECT_EQ(phantom->sper->text().toStdString(), "TYPED PHANT");
     dialog.scl->click();
+}
+
+// OK in either panel under a new name: the editor shows the edit program
+// under that name at once, whether it went to the bank or a phantom slot.
+TEST_F(StoreDialogs, AWriteUnderANewNameShowsItInTheEditorAtOnce)
+{
+    struct Destination {
+        const char* what;
+        std::function<QLineEdit*(writesnd&, WritePhantomContainer&)> choose;
+    };
+    const auto clickRow = [&](QTreeWidget& list, int row) {
+        hands::click(*list.viewport(), list.visualItemRect(list.topLevelItem(row)).center());
+        rig.settle();
+    };
+    const Destination destinations[] = {
+        {"BANKS",
+         [&](writesnd& dialog, WritePhantomContainer&) {
+             dialog.But_BANKS->click();
+             clickRow(*dialog.WriteProg->PRG_LIST, 12);
+             return dialog.WriteProg->sper;
+         }},
+        {"PHANTOM",
+         [&](writesnd& dialog, WritePhantomContainer& panel) {
+             dialog.But_PHANTOM->click();
+             clickRow(*panel.Combo_Bank, 0);
+             clickRow(*panel.Combo_Prog, 9);
+             return panel.sper;
+         }},
+    };
+    for (const Destination& d : destinations) {
+        SCOPED_TRACE(d.what);
+        const QString renamed = QStringLiteral("RENAMED ") + QString::fromLatin1(d.what).left(4);
+        const auto [dialog, panel] = openWriteProgram();
+        ASSERT_NE(panel, nullptr);
+        QLineEdit& name = *d.choose(*dialog, *panel);
+        ASSERT_TRUE(name.isVisible());
+        name.selectAll();
+        sim::typeText(name, renamed);
+        dialog->oks->click();
+        EXPECT_EQ(rig.state().editor.EVL_EDIT.trimName(), renamed.toStdString());
+        EXPECT_EQ(rig.editor().OLED().PatchName.toStdString(), renamed.toStdString());
+        EXPECT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() == nullptr; }))
+            << "OK closes the dialog";
+        rig.settle();
+    }
+    EXPECT_TRUE(sim::saveWindowPictures(rig.editor(), QStringLiteral("editor-after-phantom-write")));
 }
 
 // Every field a program name is typed into, opened the user's way on a

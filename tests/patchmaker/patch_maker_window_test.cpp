@@ -5,9 +5,11 @@
 
 #include "PatchMakerRig.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "controls/ProgramDisplay.h"
 #include "controls/QvzBut.h"
@@ -269,6 +271,51 @@ TEST_F(PatchMakerTest, TheStatusLineReadsWholeForEveryRow)
         QCoreApplication::sendEvent(w.GroupPrgA[static_cast<std::size_t>(row)], &leave);
         EXPECT_EQ(w.StatD->text(), QString());
         EXPECT_EQ(w.StatD->toolTip(), QString()) << "no tooltip left behind";
+    }
+    letTheSendGo();
+}
+
+// The pointer resting on a row reads the row's hover text whole in the
+// row's own tooltip: the status line shows it too, but shortened when long,
+// and the pointer leaving the row for that line clears it.
+TEST_F(PatchMakerTest, EachRowsHoverTextIsItsOwnTooltip)
+{
+    PatchMaker& w = open();
+    const std::string wide = "WWWWWWWWWWWW";
+    ASSERT_TRUE(rig.state().bank.EVL_PROG[298].SetNameText(wide));
+    const QPoint at(100, 10);
+    const auto hoverTip = [&](GroupPrgClass& row) {
+        QEnterEvent enter(at, at, row.mapToGlobal(at));
+        QCoreApplication::sendEvent(&row, &enter);
+        QMouseEvent move(QEvent::MouseMove, at, row.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&row, &move);
+        QHelpEvent rest(QEvent::ToolTip, at, row.mapToGlobal(at));
+        QCoreApplication::sendEvent(&row, &rest);
+        const QString tip = rest.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+        // The tooltip itself, for the longest text a row has: the widest name in the longest line.
+        if (row.GroupType == PatchRows::kTimbreB && row.programName() == wide) {
+            for (QWidget* shown : QApplication::topLevelWidgets()) {
+                if (shown->isVisible() && shown->inherits("QTipLabel")) {
+                    EXPECT_TRUE(sim::saveWindowPictures(*shown, QStringLiteral("patchmaker-row-tooltip")));
+                }
+            }
+        }
+        QToolTip::hideText();
+        return tip;
+    };
+    for (int row = 0; row < PatchRows::kCount; ++row) {
+        SCOPED_TRACE(row);
+        GroupPrgClass& r = *w.GroupPrgA[static_cast<std::size_t>(row)];
+        choose(w, row, 298);
+        const QString tip = hoverTip(r);
+        EXPECT_EQ(tip.toStdString(), w.Stat_Caption.toStdString()) << "the status line's text, whole";
+        EXPECT_NE(tip.indexOf(QString::fromStdString(wide)), -1) << tip.toStdString();
+        EXPECT_EQ(r.toolTip().toStdString(), tip.toStdString());
+        // A wheel step under the pointer: the tooltip names the program now chosen.
+        wheel(r, at.x(), false);
+        EXPECT_NE(hoverTip(r).indexOf(QStringLiteral("P 298 ")), -1) << hoverTip(r).toStdString();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&r, &leave);
     }
     letTheSendGo();
 }
