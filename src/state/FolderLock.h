@@ -33,7 +33,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
+#include <sys/types.h>
 #include <vector>
 
 namespace vx {
@@ -53,6 +55,16 @@ struct LockHolder {
     QString notALock;
     // Why it could neither be taken over nor moved aside (an errno value).
     int error = 0;
+};
+
+// The system calls that make and place the lock (null: the system's own).
+// A test puts others in their place: a write that fails as on a full disk,
+// a file system with neither links nor renames that replace nothing.
+struct LockFileCalls {
+    ssize_t (*write)(int fd, const void* bytes, std::size_t size) = nullptr;
+    int (*link)(const char* from, const char* to) = nullptr;
+    // renameat2() with RENAME_NOREPLACE: EINVAL where the file system has no such rename.
+    int (*renameWithoutReplacing)(const char* from, const char* to) = nullptr;
 };
 
 class FolderLock {
@@ -81,6 +93,8 @@ public:
 
     explicit FolderLock(const QString& path);
     ~FolderLock();
+    // Puts other calls in the system's place; returns those that were in place.
+    static LockFileCalls setCalls(const LockFileCalls& calls);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
