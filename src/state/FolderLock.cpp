@@ -140,8 +140,8 @@ int renameNoReplace(const char* from, const char* to)
 #endif
 }
 
-// Writes the lock's lines; false when the file took fewer (a full disk).
-bool writeLines(int fd, const QByteArray& lines)
+// Writes the lock's lines, as many bytes as the file takes (a full disk takes fewer).
+void writeLines(int fd, const QByteArray& lines)
 {
     const char* data = lines.constData();
     std::size_t written = 0;
@@ -152,10 +152,9 @@ bool writeLines(int fd, const QByteArray& lines)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return false;
+            return;
         written += std::size_t(n);
     }
-    return true;
 }
 
 enum class Placed { Yes, No, Unsupported };
@@ -285,6 +284,8 @@ FolderLock::Outcome FolderLock::take(const std::optional<Found>& agreedTakeOver)
         if (fd < 0) {
             fd = TemporaryFiles::openTemporary(m_path, temporary);
             if (fd < 0) {
+                m_holder.error = errno;
+                m_holder.unplaced = LockHolder::Unplaced::FileNotMade;
                 outcome = Outcome::NoLockFile;
                 break;
             }
@@ -292,11 +293,11 @@ FolderLock::Outcome FolderLock::take(const std::optional<Found>& agreedTakeOver)
             ::fchmod(fd, 0644);
             // Held already (openTemporary), so this flock answers only whether the file system takes any.
             fileSystemLocks = TemporaryFiles::lockFile(fd, LOCK_EX | LOCK_NB) == 0;
-            // Not synced: a lock that a power cut leaves cut short is stale anyway.
-            if (!writeLines(fd, lockContents())) {
-                outcome = Outcome::NoLockFile;
-                break;
-            }
+            // Not synced: a lock that a power cut leaves cut short is stale
+            // anyway. One whose lines a full disk did not take, empty or cut
+            // short, is placed all the same: its flock holds the folder as a
+            // whole lock's does.
+            writeLines(fd, lockContents());
         }
         const Placed placed = placeWithoutReplacing(temporary, m_path, moved);
         if (placed == Placed::Yes) {
@@ -305,6 +306,8 @@ FolderLock::Outcome FolderLock::take(const std::optional<Found>& agreedTakeOver)
         }
         const int error = errno;
         if (placed == Placed::Unsupported) {
+            m_holder.error = error;
+            m_holder.unplaced = LockHolder::Unplaced::NeitherLinksNorNoReplaceRenames;
             outcome = Outcome::NoLockFile;
             break;
         }
@@ -318,6 +321,8 @@ FolderLock::Outcome FolderLock::take(const std::optional<Found>& agreedTakeOver)
             continue;
         }
         if (error != EEXIST) {
+            m_holder.error = error;
+            m_holder.unplaced = LockHolder::Unplaced::NotPutInPlace;
             outcome = Outcome::NoLockFile;
             break;
         }
