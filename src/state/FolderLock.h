@@ -47,7 +47,8 @@
 namespace vx {
 
 // What a start found at the lock's name when it did not take the folder:
-// the holder its lock file names, or what stands there instead.
+// the holder its lock file names, or what stands there instead; or why no
+// lock could be placed there.
 struct LockHolder {
     qint64 pid = 0;              // 0: the lock names none (being written, cut, or held with nothing in it)
     QString program;
