@@ -112,6 +112,38 @@ QString uncheckedQuestion(const SettingsStore& store)
         .arg(QDir::toNativeSeparators(store.folder()), found);
 }
 
+// Asked when no lock can be placed in the settings folder: nothing would
+// keep a second program from using the folder beside this one.
+QString noLockQuestion(const SettingsStore& store)
+{
+    using Unplaced = SettingsStore::LockHolder::Unplaced;
+    const SettingsStore::LockHolder& holder = store.lockHolder();
+    QString why;
+    switch (holder.unplaced) {
+    case Unplaced::FolderNotMade:
+        why = QStringLiteral("the folder cannot be made");
+        break;
+    case Unplaced::NeitherLinksNorNoReplaceRenames:
+        why = QStringLiteral("the folder's file system can neither link files nor rename them without replacing");
+        break;
+    case Unplaced::NotPutInPlace:
+        why = QStringLiteral("the lock file cannot be put in place");
+        break;
+    case Unplaced::No:
+    case Unplaced::FileNotMade:
+        why = QStringLiteral("the lock file cannot be made");
+        break;
+    }
+    if (holder.error != 0)
+        why += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(holder.error)));
+    return QStringLiteral("Vortalux Editor cannot lock the settings folder \"%1\" with its lock file \"%2\": %3. "
+                          "Without it, nothing keeps another Vortalux Editor from using the folder at the same time, and "
+                          "two programs using it at once overwrite each other's files.\n\n"
+                          "Start anyway? Answer Yes only if no other Vortalux Editor uses the folder. No ends without "
+                          "changing anything.")
+        .arg(QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(store.lockFilePath()), why);
+}
+
 } // namespace
 
 // ---- VortaluxApp ---------------------------------------------------------
@@ -268,6 +300,9 @@ bool VortaluxApp::takeSettingsFolder(SettingsStore& store)
     }
     if (taken)
         return true;
+    // Without a lock the program runs only on the user's word.
+    if (store.lockOutcome() == FolderLock::Outcome::NoLockFile)
+        return m_services.messages->askYesNoDefaultNo(noLockQuestion(store).toStdString());
     const bool blocked = store.lockOutcome() == FolderLock::Outcome::Blocked;
     m_services.messages->message((blocked ? folderBlockedMessage(store) : folderInUseMessage(store)).toStdString());
     return false;

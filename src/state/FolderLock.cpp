@@ -124,34 +124,68 @@ QByteArray readUpTo(int fd, qsizetype most)
     return bytes;
 }
 
+LockFileCalls g_lockFileCalls;
+
+int renameNoReplace(const char* from, const char* to)
+{
+#ifdef RENAME_NOREPLACE
+    if (g_lockFileCalls.renameWithoutReplacing)
+        return g_lockFileCalls.renameWithoutReplacing(from, to);
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+    (void)from;
+    (void)to;
+    errno = EINVAL;
+    return -1;
+#endif
+}
+
+// Writes the lock's lines, as many bytes as the file takes (a full disk takes fewer).
+void writeLines(int fd, const QByteArray& lines)
+{
+    const char* data = lines.constData();
+    std::size_t written = 0;
+    const auto size = std::size_t(lines.size());
+    while (written < size) {
+        const ssize_t n = g_lockFileCalls.write ? g_lockFileCalls.write(fd, data + written, size - written)
+                                                : ::write(fd, data + written, size - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        written += std::size_t(n);
+    }
+}
+
+enum class Placed { Yes, No, Unsupported };
+
 // Gives the file at `from` the name `to` unless a file has it: a link where
 // the file system has them, else a rename that replaces nothing.
+// Unsupported where it has neither (errno says what the rename answered).
 // `moved` tells whether `from` is gone.
-bool placeWithoutReplacing(const QByteArray& from, const QByteArray& to, bool& moved)
+Placed placeWithoutReplacing(const QByteArray& from, const QByteArray& to, bool& moved)
 {
     moved = false;
-    if (::link(from.constData(), to.constData()) == 0)
-        return true;
+    const int linked = g_lockFileCalls.link ? g_lockFileCalls.link(from.constData(), to.constData())
+                                            : ::link(from.constData(), to.constData());
+    if (linked == 0)
+        return Placed::Yes;
     if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK)
-        return false;
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+        return Placed::No;
+    if (renameNoReplace(from.constData(), to.constData()) == 0) {
         moved = true;
-        return true;
+        return Placed::Yes;
     }
-#endif
-    return false;
+    return errno == EINVAL || errno == ENOSYS ? Placed::Unsupported : Placed::No;
 }
 
 // Renames `from` to `to` unless something has that name.
 bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
 {
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    if (renameNoReplace(from.constData(), to.constData()) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-#endif
     // A file system that cannot rename without replacing: the name is
     // checked first (only the user could take it meanwhile).
     struct stat st {};
@@ -210,6 +244,11 @@ int openLockFile(const QByteArray& path)
 
 FolderLock::FolderLock(const QString& path) : m_path(QFile::encodeName(path)) {}
 
+LockFileCalls FolderLock::setCalls(const LockFileCalls& calls)
+{
+    return std::exchange(g_lockFileCalls, calls);
+}
+
 FolderLock::~FolderLock()
 {
     if (m_fd >= 0) {
@@ -245,6 +284,8 @@ FolderLock::Outcome FolderLock::take(const std::optional<Found>& agreedTakeOver)
         if (fd < 0) {
             fd = TemporaryFiles::openTemporary(m_path, temporary);
             if (fd < 0) {
+                m_holder.error = errno;
+                m_holder.unplaced = LockHolder::Unplaced::FileNotMade;
                 outcome = Outcome::NoLockFile;
                 break;
             }
@@ -252,18 +293,24 @@ FolderLock::Outcome FolderLock::take(const std::optional<Found>& agreedTakeOver)
             ::fchmod(fd, 0644);
             // Held already (openTemporary), so this flock answers only whether the file system takes any.
             fileSystemLocks = TemporaryFiles::lockFile(fd, LOCK_EX | LOCK_NB) == 0;
-            // Not synced: a lock that a power cut leaves cut short is stale anyway.
-            const QByteArray contents = lockContents();
-            if (!TemporaryFiles::writeAll(fd, contents.constData(), std::size_t(contents.size()))) {
-                outcome = Outcome::NoLockFile;
-                break;
-            }
+            // Not synced: a lock that a power cut leaves cut short is stale
+            // anyway. One whose lines a full disk did not take, empty or cut
+            // short, is placed all the same: its flock holds the folder as a
+            // whole lock's does.
+            writeLines(fd, lockContents());
         }
-        if (placeWithoutReplacing(temporary, m_path, moved)) {
+        const Placed placed = placeWithoutReplacing(temporary, m_path, moved);
+        if (placed == Placed::Yes) {
             outcome = Outcome::Taken;
             break;
         }
         const int error = errno;
+        if (placed == Placed::Unsupported) {
+            m_holder.error = error;
+            m_holder.unplaced = LockHolder::Unplaced::NeitherLinksNorNoReplaceRenames;
+            outcome = Outcome::NoLockFile;
+            break;
+        }
         struct stat mine {};
         if (error == ENOENT && ::fstat(fd, &mine) == 0
             && !TemporaryFiles::namesFile(temporary, mine.st_dev, mine.st_ino)) {
@@ -274,6 +321,8 @@ FolderLock::Outcome FolderLock::take(const std::optional<Found>& agreedTakeOver)
             continue;
         }
         if (error != EEXIST) {
+            m_holder.error = error;
+            m_holder.unplaced = LockHolder::Unplaced::NotPutInPlace;
             outcome = Outcome::NoLockFile;
             break;
         }

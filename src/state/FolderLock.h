@@ -28,18 +28,27 @@
 // - what stands at the lock's name and is no file (a link, a folder, a
 //   device or pipe) is no lock of this program: it is kept under another
 //   name ("<lock>.not-a-lock"), never followed nor removed, and the lock
-//   takes its place.
+//   takes its place;
+// - a lock whose lines a full disk did not take is placed all the same,
+//   empty or cut short: its flock holds the folder as well as a whole
+//   lock's would (a crash lets it go, and then it is stale);
+// - where no lock can be placed at all (the folder or the file cannot be
+//   made, the file system neither links files nor renames them without
+//   replacing), the start is told why, and runs only if the user says so.
 
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
+#include <sys/types.h>
 #include <vector>
 
 namespace vx {
 
 // What a start found at the lock's name when it did not take the folder:
-// the holder its lock file names, or what stands there instead.
+// the holder its lock file names, or what stands there instead; or why no
+// lock could be placed there.
 struct LockHolder {
     qint64 pid = 0;              // 0: the lock names none (being written, cut, or held with nothing in it)
     QString program;
@@ -51,8 +60,28 @@ struct LockHolder {
     // What stands at the lock's name when it is no file: "a link", "a
     // folder", "a special file"; empty for a lock file.
     QString notALock;
-    // Why it could neither be taken over nor moved aside (an errno value).
+    // Why it could neither be taken over nor moved aside, or why no lock
+    // could be placed (an errno value; 0 when the system gave none).
     int error = 0;
+    // What kept a lock from being placed (NoLockFile).
+    enum class Unplaced {
+        No,
+        FolderNotMade,
+        FileNotMade,
+        NotPutInPlace,
+        NeitherLinksNorNoReplaceRenames   // the file system can place no lock whole and alone
+    };
+    Unplaced unplaced = Unplaced::No;
+};
+
+// The system calls that make and place the lock (null: the system's own).
+// A test puts others in their place: a write that fails as on a full disk,
+// a file system with neither links nor renames that replace nothing.
+struct LockFileCalls {
+    ssize_t (*write)(int fd, const void* bytes, std::size_t size) = nullptr;
+    int (*link)(const char* from, const char* to) = nullptr;
+    // renameat2() with RENAME_NOREPLACE: EINVAL where the file system has no such rename.
+    int (*renameWithoutReplacing)(const char* from, const char* to) = nullptr;
 };
 
 class FolderLock {
@@ -63,7 +92,7 @@ public:
         AskFirst,    // what is there cannot be judged from here (another computer's lock, anything where
                      // the file system locks no file): taken over only when the user agrees, by take(found())
         Blocked,     // what is there can be neither taken over nor moved aside: holder() says what and why
-        NoLockFile   // no lock file can be made there
+        NoLockFile   // no lock can be placed there: holder() says why; the start goes on only if the user agrees
     };
 
     // The very thing found at the lock's name (its file) and the bytes it held.
@@ -81,6 +110,8 @@ public:
 
     explicit FolderLock(const QString& path);
     ~FolderLock();
+    // Puts other calls in the system's place; returns those that were in place.
+    static LockFileCalls setCalls(const LockFileCalls& calls);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 

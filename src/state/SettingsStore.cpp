@@ -301,9 +301,14 @@ bool SettingsStore::lockFolder()
 {
     if (m_lock)
         return true;
+    errno = 0;
     if (!GET_FOLDER()) {
+        const int error = errno;
         m_outcome = FolderLock::Outcome::NoLockFile;
-        return true;
+        m_holder = {};
+        m_holder.unplaced = LockHolder::Unplaced::FolderNotMade;
+        m_holder.error = QFileInfo::exists(m_folder) ? ENOTDIR : error;
+        return false;
     }
     return takeLock(std::nullopt);
 }
@@ -333,7 +338,6 @@ bool SettingsStore::takeLock(const std::optional<FolderLock::Found>& agreed)
         m_lock = std::move(lock);
         return true;
     case FolderLock::Outcome::NoLockFile:
-        return true;
     case FolderLock::Outcome::Held:
     case FolderLock::Outcome::AskFirst:
     case FolderLock::Outcome::Blocked:

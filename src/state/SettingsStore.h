@@ -118,13 +118,15 @@ public:
     // the same instant one only holds it (see state/FolderLock.h). What
     // stands at the lock's name and is no file (a link, a folder) is kept
     // under another name and a notice says so (takeNotices). A folder where
-    // no lock file can be made is not refused: its saves fail and say so.
+    // no lock can be placed is refused with NoLockFile: the program runs
+    // there only if the user agrees.
     bool lockFolder();
 
     // Why lockFolder() or takeOverLock() refused the folder: Held (another
     // program holds it), AskFirst (what is there cannot be judged from here:
     // the user is asked, then takeOverLock), Blocked (what is there can be
-    // neither taken over nor moved aside).
+    // neither taken over nor moved aside), NoLockFile (no lock can be placed
+    // there: lockHolder() says why).
     FolderLock::Outcome lockOutcome() const { return m_outcome; }
     // What the refusal found: the holder as its lock file names it (a lock
     // that names none, pid 0, still has a program holding it), or what

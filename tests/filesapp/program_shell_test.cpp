@@ -25,7 +25,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -514,6 +516,127 @@ TEST(ProgramStart, AnotherComputersLockAsksWhetherToStartAnyway)
                 EXPECT_EQ(readBytes(lockFileOf(outside)), lock);
                 EXPECT_EQ(QDir(outside.settingsFolder()).entryList(QDir::Files | QDir::Hidden),
                           QStringList{QString::fromLatin1(SettingsStore::kLockFileName.data())});
+            }
+        }
+    }
+}
+
+// Runs `run` in a process of its own, after `make` there (false: this
+// machine cannot make what the case needs). The checks made there are told
+// on standard output; the answer is whether all passed, nullopt when `make`
+// could not.
+std::optional<bool> passesInAProcessOfItsOwn(const std::function<bool()>& make, const std::function<void()>& run)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!make())
+            _exit(3);
+        run();
+        std::fflush(stdout);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        return std::nullopt;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A full disk that takes none of the lock's lines still lets the start place
+// it, empty: the program holds the folder by its flock, so a second start is
+// refused, and so is a third once the disk has room again, for as long as
+// the first runs.
+TEST(ProgramStart, ALockAFullDiskLeftEmptyHoldsTheFolderWhileItsProgramRuns)
+{
+    std::optional<fakes::LockLinesOnAFullDisk> fullDisk;
+    Outside outside;
+    ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
+    const QByteArray filler = QFile::encodeName(outside.settingsFile("filler"));
+    const struct {
+        const char* what;
+        std::function<bool()> fill;
+        std::function<void()> free;
+    } disks[] = {
+        {"a disk that takes none of the lock's lines", [&] {
+             fullDisk.emplace();
+             return true;
+         },
+         [&] { fullDisk.reset(); }},
+        {"a small file system filled up",
+         [&] {
+             return fakes::mountFullFileSystemAt(QFile::encodeName(outside.settingsFolder()).constData(), 64 * 1024,
+                                                 filler);
+         },
+         [&] { ::unlink(filler.constData()); }},
+    };
+    for (const auto& disk : disks) {
+        SCOPED_TRACE(disk.what);
+        const std::optional<bool> passed = passesInAProcessOfItsOwn(disk.fill, [&] {
+            auto first = outside.makeApp();
+            ASSERT_TRUE(first->Open());
+            EXPECT_TRUE(outside.messages.yesNoAsked.empty());
+            EXPECT_TRUE(QFileInfo(lockFileOf(outside)).isFile());
+            EXPECT_EQ(readBytes(lockFileOf(outside)), QByteArray()) << "the disk took none of its lines";
+            outside.messages.messages.clear();
+            for (const bool roomAgain : {false, true}) {
+                SCOPED_TRACE(roomAgain ? "a start once the disk has room again" : "a second start");
+                if (roomAgain)
+                    disk.free();
+                auto app = outside.makeApp();
+                EXPECT_FALSE(app->Open());
+                EXPECT_TRUE(outside.messages.yesNoAsked.empty());
+                ASSERT_EQ(outside.messages.messages.size(), 1u);
+                const std::string& told = outside.messages.messages[0];
+                for (const std::string& named : {std::string("already running"), lockFileOf(outside).toStdString()})
+                    EXPECT_NE(told.find(named), std::string::npos) << named << " in: " << told;
+                EXPECT_EQ(readBytes(lockFileOf(outside)), QByteArray()) << "the first program's lock is left";
+                outside.messages.messages.clear();
+            }
+        });
+        if (!passed)
+            std::cout << "[  NOTE    ] " << disk.what << " cannot be made here\n";
+        else
+            EXPECT_TRUE(*passed);
+    }
+}
+
+// Where no lock can be placed at all, the start says why and asks (No the
+// default); No ends it touching nothing, Yes runs without a lock.
+TEST(ProgramStart, WhereNoLockCanBePlacedTheStartSaysWhyAndRunsOnlyWhenTheUserSaysSo)
+{
+    const struct {
+        const char* what;
+        bool noLinks;        // the file system has neither links nor renames that replace nothing
+        bool folderIsAFile;  // a file stands where the settings folder goes
+        std::string why;
+    } cases[] = {
+        {"neither links nor renames that replace nothing", true, false,
+         "the folder's file system can neither link files nor rename them without replacing ("
+             + std::string(std::strerror(EINVAL)) + ")"},
+        {"a file in the settings folder's place", false, true,
+         "the folder cannot be made (" + std::string(std::strerror(ENOTDIR)) + ")"},
+    };
+    for (const auto& c : cases) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (yes ? ", Yes" : ", No"));
+            std::optional<fakes::NoLinksNorNoReplaceRenames> noLinks;
+            if (c.noLinks)
+                noLinks.emplace();
+            Outside outside;
+            if (c.folderIsAFile)
+                writeBytes(outside.settingsFolder(), "the user's file");
+            else
+                ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
+            const QStringList before = everythingIn(outside.tmp.path()) + everythingIn(outside.settingsFolder());
+            const auto app = startAnsweringTheLockQuestion(
+                outside, yes, {c.why, "\"" + lockFileOf(outside).toStdString() + "\""});
+            if (!yes) {
+                EXPECT_EQ(everythingIn(outside.tmp.path()) + everythingIn(outside.settingsFolder()), before);
+            }
+            EXPECT_FALSE(QFileInfo::exists(lockFileOf(outside)));
+            if (c.folderIsAFile) {
+                EXPECT_EQ(readBytes(outside.settingsFolder()), "the user's file");
             }
         }
     }

@@ -1,8 +1,9 @@
 // Two programs started at the same instant over one settings folder: each
 // takes the folder's lock, and never do both hold it, whatever the folder
 // held before (nothing, an empty lock, the lock of a program that ended
-// without letting it go, a lock cut short), and the one refused names the
-// one that holds it.
+// without letting it go, a lock cut short) and even when a full disk takes
+// none of the lock's lines, and the one refused names the one that holds it
+// (when its lock could name it).
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,13 @@ struct Pair {
     bool loserNamedTheHolder = false;   // when one took the folder
 };
 
+// The folder's file system as the starters find it.
+struct StartersFileSystem {
+    const char* what;
+    bool locks;      // it takes flocks
+    bool fullDisk;   // its disk takes none of the lock's lines
+};
+
 // Two programs that start over and over, in step: at each round both wait
 // at the gate, and once the test lets both through at the same instant,
 // each takes the lock of that round's folder (saying Yes when asked whether
@@ -103,7 +111,7 @@ struct Pair {
 // test ends the round (then lets it go, as an ended program does).
 class Starters {
 public:
-    Starters(QString base, bool fileSystemLocks) : m_base(std::move(base)), m_fileSystemLocks(fileSystemLocks)
+    Starters(QString base, const StartersFileSystem& fileSystem) : m_base(std::move(base)), m_fileSystem(fileSystem)
     {
         EXPECT_EQ(pipe(m_gate.data()), 0);
         EXPECT_EQ(pipe(m_told.data()), 0);
@@ -131,6 +139,8 @@ public:
     }
     QString folder(int round) const { return m_base + "/" + QString::number(round); }
 
+    // The refused one names the holder; where the disk took none of the
+    // lock's lines, the lock names no one and so does the refusal.
     Pair startBoth()
     {
         writeN(m_gate[1], 'g', 2);
@@ -142,7 +152,7 @@ public:
         if (pair.taken == 1) {
             const Told& holder = first.taken == 'T' ? first : second;
             const Told& loser = first.taken == 'T' ? second : first;
-            pair.loserNamedTheHolder = loser.named == holder.self;
+            pair.loserNamedTheHolder = loser.named == (m_fileSystem.fullDisk ? 0 : holder.self);
         }
         return pair;
     }
@@ -173,8 +183,11 @@ private:
         for (const auto& e : m_end)
             close(e[1]);
         std::optional<fakes::NoFileLocks> noLocks;
-        if (!m_fileSystemLocks)
+        if (!m_fileSystem.locks)
             noLocks.emplace();
+        std::optional<fakes::LockLinesOnAFullDisk> fullDisk;
+        if (m_fileSystem.fullDisk)
+            fullDisk.emplace();
         for (int round = 0;; ++round) {
             if (readOne(m_gate[0]) != 'g')
                 _exit(0);
@@ -193,7 +206,7 @@ private:
     }
 
     QString m_base;
-    bool m_fileSystemLocks;
+    StartersFileSystem m_fileSystem;
     std::array<int, 2> m_gate{}, m_told{};
     std::array<std::array<int, 2>, 2> m_end{};
     std::array<pid_t, 2> m_children{};
@@ -217,14 +230,18 @@ TEST(FolderLock, TwoStartsAtTheSameInstantNeverBothHoldTheFolder)
         {"an ended program's lock", true, ended, false},
         {"a lock cut short", true, ended, true},
     };
+    const StartersFileSystem fileSystems[] = {
+        {"", true, false},
+        {", on a file system that locks no file", false, false},
+        {", on a disk that takes none of the lock's lines", true, true},
+    };
     constexpr int kPairs = 150;
     QTemporaryDir dir;
     int round = 0;
-    for (const bool fileSystemLocks : {true, false}) {
-        Starters starters(dir.path(), fileSystemLocks);
+    for (const StartersFileSystem& fileSystem : fileSystems) {
+        Starters starters(dir.path(), fileSystem);
         for (const auto& state : states) {
-            SCOPED_TRACE(testing::Message() << state.before
-                                            << (fileSystemLocks ? "" : ", on a file system that locks no file"));
+            SCOPED_TRACE(testing::Message() << state.before << fileSystem.what);
             int bothHeld = 0, noneHeld = 0, namedAnother = 0;
             for (int pair = 0; pair < kPairs; ++pair, ++round) {
                 const QString folder = starters.folder(round);
