@@ -49,15 +49,14 @@ struct PickDesk : sim::BankDesk {
     }
 
     // Phantom banks and the bank manager opened; the bank manager is active.
-    QWidget& openOtherWindows()
+    void openOtherWindows()
     {
-        EXPECT_TRUE(rig.choose("FilePhantomBanks"));
-        EXPECT_NE(sim::WindowRig::openWindow<PhanSnd>(), nullptr);
-        EXPECT_TRUE(rig.choose("FileVortaluxBankManagerLibrarian"));
+        ASSERT_TRUE(rig.choose("FilePhantomBanks"));
+        ASSERT_NE(sim::WindowRig::openWindow<PhanSnd>(), nullptr);
+        ASSERT_TRUE(rig.choose("FileVortaluxBankManagerLibrarian"));
         P_BANK* manager = sim::WindowRig::openWindow<P_BANK>();
-        EXPECT_NE(manager, nullptr);
+        ASSERT_NE(manager, nullptr);
         activate(*manager);
-        return *manager;
     }
     // A window made active, as the window system makes it.
     void activate(QWidget& window)
@@ -115,7 +114,7 @@ TEST_P(AGuardedPick, FromAnotherWindowKeepsTheListsProgramWhichSoundsAndIsWritte
     d.clickProgram(kFirstPick);
     ASSERT_EQ(d.state().editor.CUR_PRG, kFirstPick);
 
-    d.openOtherWindows();
+    ASSERT_NO_FATAL_FAILURE(d.openOtherWindows());
     const int asked = d.synth().counters.currentRequests;
     if (c.answerAfterTheClick) {
         // The editor activated a while before the click: the synthesizer
@@ -129,7 +128,7 @@ TEST_P(AGuardedPick, FromAnotherWindowKeepsTheListsProgramWhichSoundsAndIsWritte
         d.synth().releaseLate();
         d.rig.settle();
     } else {
-        d.clickActivating(c.slot);
+        ASSERT_NO_FATAL_FAILURE(d.clickActivating(c.slot));
         ASSERT_EQ(d.synth().counters.currentRequests, asked + 1) << "the activation asked for the edit buffer";
     }
     EXPECT_EQ(d.state().editor.CUR_PRG, c.slot);
@@ -174,11 +173,12 @@ TEST(AGuardedPickThenReceive, TakesTheSynthesizersProgram)
     constexpr int kSlot = 101;
     PickDesk d;
     ASSERT_TRUE(d.rig.online);
-    writeProgramDumpLost(d, kSlot);
+    ASSERT_NO_FATAL_FAILURE(writeProgramDumpLost(d, kSlot));
     const Block users = d.mirror(kSlot);
+    ASSERT_NE(d.synth().programs[kSlot].GetData(), users);
     d.clickProgram(kFirstPick);
-    d.openOtherWindows();
-    d.clickActivating(kSlot);
+    ASSERT_NO_FATAL_FAILURE(d.openOtherWindows());
+    ASSERT_NO_FATAL_FAILURE(d.clickActivating(kSlot));
     ASSERT_EQ(d.edit(), users);
 
     // A program chosen on the synthesizer's panel, its MIDI out off.
