@@ -72,14 +72,22 @@ void Program_Module::MIDIExclRec(std::span<const std::uint8_t> message)
 
 void Program_Module::Panel_Dump(std::span<const std::uint8_t> message)
 {
+    // Whatever it holds, it answers the oldest request for the edit buffer.
+    if (m_state.engine.currentRequestsUnanswered > 0)
+        --m_state.engine.currentRequestsUnanswered;
+    const bool takes = m_pickRequests.takesEditBuffer(m_state.editor.editCount);
     if (message.size() != sysex::kCurrentDumpSize)
         return;
     VX_Program received;
     if (!received.setSysexDat(message))
         return;
     m_scheduler.applyPending();
-    m_state.editor.EVL_EDIT.Data = std::move(received.Data);
-    Display_Sound(m_state.editor.EVL_EDIT);
+    // Older than the pick of a program the synthesizer lacked, which put the
+    // lists' program into the edit buffer: the editor keeps that one.
+    if (takes) {
+        m_state.editor.EVL_EDIT.Data = std::move(received.Data);
+        Display_Sound(m_state.editor.EVL_EDIT);
+    }
     m_requests.completePending();
 }
 
@@ -157,6 +165,15 @@ void Program_Module::Select_Program(std::int64_t n, bool sendOnly, bool request)
     }
     Show_Program(n);
     m_midi.Send_BNPR(n);
+    // A program the lists hold and the synthesizer lacks (its write not
+    // confirmed, or made off-line): selected there, the synthesizer plays its
+    // own old program, and answers with it when asked for its edit buffer.
+    // The lists' program goes to the edit buffer, so what the editor shows is
+    // what sounds and what WRITE writes.
+    if (request && m_views.transmit && m_views.transmit->holdsWrite(n)) {
+        stored.Send_To_Edit(false, dumpRoute(m_state, m_midi), m_state.editor.EVL_EDIT, *this);
+        m_pickRequests.editBufferSent(m_state.engine.currentRequestsUnanswered, m_state.editor.editCount);
+    }
     if (request) {
         m_midi.Send_REQUEST(sysex::kReqProgram, n);
         if (m_midi.connected()) {

@@ -20,7 +20,11 @@
 //       and one asked for in the bank of the model left lands nowhere
 //       (midi/PickRequests.h)
 //   40  current-program dump, exactly 374 bytes: the edit program, shown, then
-//       the pending operations; marks the synthesizer on-line whatever its length
+//       the pending operations; marks the synthesizer on-line whatever its
+//       length. A pick of a program the lists hold and the synthesizer lacks
+//       sends the lists' program to the edit buffer, and a dump answering a
+//       request made before that pick leaves the editor alone while the pick
+//       is still the user's last act (midi/PickRequests.h)
 //   51  global dump, exactly 264 bytes: the global block (224 bytes unpacked);
 //       marks the synthesizer on-line whatever its length
 // Received changes still waiting for the apply timer arrived before a dump
@@ -72,6 +76,8 @@ public:
     // Program n (0-299; -1 and other numbers do nothing) becomes the current
     // program: shown, selected on the synthesizer and, with request, asked
     // for. With sendOnly the stored program only goes to the edit buffer.
+    // A pick (request) of a program the synthesizer was not sent or did not
+    // confirm also sends it to the edit buffer: what sounds is what is shown.
     // A request while bank writes are under way is held by the transmit
     // queue and made when they have ended (the last one wins). Any pick, held
     // or not, and an audition overtake the requests of earlier picks.

@@ -66,6 +66,11 @@ bool isIdentityRequest(std::span<const std::uint8_t> message)
            && message[4] == 0x01 && message[5] == 0xF7;
 }
 
+bool isCurrentRequest(std::span<const std::uint8_t> message)
+{
+    return message.size() == 8 && functionByte(message) == kFuncCurrentRequest && message[7] == 0xF7;
+}
+
 std::optional<Bytes> request(std::int64_t type, std::int64_t n, std::int64_t channel)
 {
     switch (type) {

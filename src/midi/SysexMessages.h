@@ -67,6 +67,8 @@ std::int64_t signedValue(std::int64_t field);
 Bytes identityRequest();
 // True for a universal device inquiry to any device: F0 7E dd 06 01 F7.
 bool isIdentityRequest(std::span<const std::uint8_t> message);
+// True for a request of the current program on any channel: F0 42 3g 00 01 18 10 F7.
+bool isCurrentRequest(std::span<const std::uint8_t> message);
 
 // A request of the given type (14, 16, 17 or 28) for program n (0-299 for 17 and
 // 28; ignored otherwise); nothing for any other type.

@@ -106,9 +106,13 @@ void VX_MIDI_Module::Send_sysex(std::span<const std::uint8_t> message)
         return;
     // Every device inquiry leaves here, whoever asks (the setup window, the
     // port search, the transmit queue after a deadline): the queue counts
-    // out the replies owed to those sent before its own.
+    // out the replies owed to those sent before its own. So does every
+    // request for the current program (the editor's activation, RECEIVE,
+    // the operations that need the edit buffer).
     if (sysex::isIdentityRequest(message))
         ++m_state.engine.inquiriesUnanswered;
+    else if (sysex::isCurrentRequest(message))
+        ++m_state.engine.currentRequestsUnanswered;
     logSent(message);
 }
 
@@ -121,8 +125,9 @@ void VX_MIDI_Module::logSent(std::span<const std::uint8_t> message)
 
 void VX_MIDI_Module::inputConnected()
 {
-    // Replies to inquiries sent before cannot come on the new connection.
+    // Replies to requests sent before cannot come on the new connection.
     m_state.engine.inquiriesUnanswered = 0;
+    m_state.engine.currentRequestsUnanswered = 0;
 }
 
 void VX_MIDI_Module::OnLine_test()

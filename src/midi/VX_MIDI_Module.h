@@ -19,6 +19,10 @@
 // in AppState::engine.inquiriesUnanswered until an identity reply answers it
 // (the oldest first) or the synthesizer's input is connected anew. The
 // transmit queue reads it when it asks, to know which reply is its own.
+// Requests for the current program are counted the same way
+// (engine.currentRequestsUnanswered), each current-program dump answering the
+// oldest: a pick that puts the lists' program into the synthesizer's edit
+// buffer knows how many answers still on their way are older than it.
 
 #include <QTimer>
 

@@ -20,6 +20,9 @@ struct EngineState {
     // not answered yet; it answers them in order, so the next identity reply
     // answers the oldest.
     int inquiriesUnanswered = 0;
+    // Requests for the current program (the synthesizer's edit buffer) sent
+    // on that connection and not answered yet; answered in order too.
+    int currentRequestsUnanswered = 0;
     bool MACX = true;               // the CoreMIDI-shaped platform (set on Linux, the one platform the program builds on)
     std::array<std::string, 128> CCCol{}; // MIDI controller names, filled at start-up (LoadLabels)
     // The last program dump built by Send_To_Edit / Send_To_Rom.
