@@ -183,6 +183,8 @@ public:
     QString keepAside(std::string_view name, const QString& consequence);
     // The notices of the files kept aside since the last call, oldest first.
     QStringList takeNotices();
+    // Another notice about a file of the folder, told with those.
+    void addNotice(const QString& text) { m_notices << text; }
 
     // The reporter of failed saves; none by default (then failures are only returned).
     void setFailureReporter(SaveFailureReporter* reporter) { m_reporter = reporter; }
