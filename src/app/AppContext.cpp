@@ -1,15 +1,18 @@
 #include "app/AppContext.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <utility>
 #include <vector>
 
 #include "files/DataFileStore.h"
+#include "files/UnsentFile.h"
 #include "midi/DUMP_Class.h"
 #include "midi/ControllerNames.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "params/ModelSelect.h"
+#include "state/ProgramNumber.h"
 #include "templates/TemplateFiles.h"
 
 namespace vx {
@@ -70,6 +73,7 @@ AppContext::AppContext(QString settingsFolder, std::filesystem::path resourcesFo
     m_quitWhenWritten.setSingleShot(true);
     m_quitWhenWritten.setInterval(0);
     m_quitWhenWritten.callOnTimeout([this] { writesEnded(); });
+    m_engine->transmitQueue().setMarksChanged([this] { keepMarks(); });
     m_engine->transmitQueue().addLineEmptied([this] {
         if (m_waitingToQuit)
             m_quitWhenWritten.start();
@@ -273,7 +277,7 @@ void AppContext::runQuitSteps()
     runStep([&] { return PreSave_App(); });
     // The other model's bank was saved when it was left; its guards may
     // have ended since, as the writes of it in line were acknowledged.
-    runStep([&] { return saveUnsent(!m_state.synth.VX_ARC); });
+    runStep([&] { return saveUnsent(!m_state.synth.VX_ARC, true); });
     runStep([&] { return m_parts->PreSave_Lib(); });
     runStep([&] { return ReadWrite_INI('W'); });
     runStep([&] { return m_parts->PreSave_PHANTOM(); });
@@ -282,30 +286,114 @@ void AppContext::runQuitSteps()
 
 bool AppContext::PreSave_App()
 {
-    // The guards go with the bank they belong to: when the bank could not
-    // be saved, the unsent file stays as it was, with the bank file kept.
-    if (!QXR_FileL_Module::PreSave_App(m_state, m_store))
+    // The marks first: until the bank's rename the old bank file is on disk
+    // with them (a mark too many there keeps the lists' program), after it
+    // the new one, which they name exactly.
+    saveUnsent(m_state.synth.VX_ARC, true);
+    return QXR_FileL_Module::PreSave_App(m_state, m_store);
+}
+
+bool AppContext::saveUnsent(bool arc, bool atBankSave)
+{
+    const std::size_t model = arc ? 1 : 0;
+    if (!m_unsentLoaded[model])
+        return true;
+    const std::vector<std::int64_t> marks = m_engine->transmitQueue().unsent(arc);
+    if (!atBankSave && marks == m_marksOnDisk[model])
+        return true;
+    SaveTelling telling;
+    // Between saves of the bank a failure is tried again at the next change
+    // and told at the bank's save, where it costs the user something.
+    telling.told = atBankSave;
+    telling.cost = [&] { return marksLostText(arc, marks); };
+    if (!QXR_FileL_Module::PreSave_Unsent(arc, marks, m_store, telling))
         return false;
-    saveUnsent(m_state.synth.VX_ARC);
+    m_marksOnDisk[model] = marks;
     return true;
 }
 
-bool AppContext::saveUnsent(bool arc)
+void AppContext::keepMarks()
 {
-    if (!m_unsentLoaded[arc ? 1 : 0])
-        return true;
-    return QXR_FileL_Module::PreSave_Unsent(arc, m_engine->transmitQueue().unsent(arc), m_store);
+    for (const bool arc : {false, true})
+        saveUnsent(arc, false);
 }
 
-void AppContext::PreLoad_Unsent(bool bankFromDataFile)
+std::string AppContext::marksLostText(bool arc, const std::vector<std::int64_t>& marks) const
+{
+    const auto bytes = readWholeFile(m_store.filePath(App_Module::Unsent_File_Name(arc)));
+    const std::vector<std::int64_t> kept =
+        (bytes ? QXR_FileL_Module::parseUnsentPrograms(*bytes) : std::nullopt).value_or(std::vector<std::int64_t>{});
+    const DUMP_Class& queue = m_engine->transmitQueue();
+    std::vector<DUMP_Class::WrittenProgram> lost;
+    for (const std::int64_t n : marks) {
+        if (std::find(kept.begin(), kept.end(), n) != kept.end())
+            continue;
+        // The other model's bank is not in the lists: its programs go by number.
+        const std::string name =
+            arc == m_state.synth.VX_ARC ? m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].shownName() : std::string();
+        lost.push_back(DUMP_Class::WrittenProgram{n, arc, name});
+    }
+    if (lost.empty())
+        return {};
+    const bool one = lost.size() == 1;
+    return (one ? "The synthesizer was not sent this program of the bank, or did not confirm it, and the next start "
+                  "will not know it:"
+                : "The synthesizer was not sent these programs of the bank, or did not confirm them, and the next "
+                  "start will not know it:")
+           + queue.namedPrograms(lost)
+           + (one ? "\n\nAt the next start, send it with TRANSMIT before you click on it: a click takes the "
+                    "synthesizer's program in its place."
+                  : "\n\nAt the next start, send them with TRANSMIT before you click on them: a click takes the "
+                    "synthesizer's programs in their place.");
+}
+
+namespace {
+
+// Programs 0-299 as the lists number them, runs of them as ranges: "102, 150-153".
+std::string programRanges(const std::vector<std::int64_t>& locations)
+{
+    std::string text;
+    for (std::size_t i = 0; i < locations.size();) {
+        std::size_t last = i;
+        while (last + 1 < locations.size() && locations[last + 1] == locations[last] + 1)
+            ++last;
+        if (!text.empty())
+            text += ", ";
+        text += Declaration_Module::FormatPrg(locations[i]);
+        if (last > i)
+            text += "-" + Declaration_Module::FormatPrg(locations[last]);
+        i = last + 1;
+    }
+    return text;
+}
+
+} // namespace
+
+void AppContext::PreLoad_Unsent(BankFound found)
 {
     const bool arc = m_state.synth.VX_ARC;
-    if (std::exchange(m_unsentLoaded[arc ? 1 : 0], true))
+    const std::size_t model = arc ? 1 : 0;
+    if (std::exchange(m_unsentLoaded[model], true))
         return;
     const std::vector<std::int64_t> locations = QXR_FileL_Module::PreLoad_Unsent(arc, m_store);
+    m_marksOnDisk[model] = locations;
+    if (found == BankFound::DataFile) {
+        m_engine->transmitQueue().setUnsent(arc, locations);
+        return;
+    }
     // Guards of a bank the lists do not show (the factory programs loaded
-    // in its place) would keep those over the synthesizer's.
-    m_engine->transmitQueue().setUnsent(arc, bankFromDataFile ? locations : std::vector<std::int64_t>{});
+    // in its place) would keep those over the synthesizer's. The file
+    // follows the queue's guards at once.
+    m_engine->transmitQueue().setUnsent(arc, {});
+    if (locations.empty())
+        return;
+    const std::string_view marks = App_Module::Unsent_File_Name(arc);
+    const std::string_view bank = App_Module::Data_File_Name(arc);
+    m_store.addNotice(QString::fromStdString(
+        "The file \"" + std::string(marks) + "\" marked programs " + programRanges(locations) + " of the bank file \""
+        + std::string(bank) + "\" as missing from the synthesizer. That bank file "
+        + (found == BankFound::Missing ? "is missing" : "could not be loaded")
+        + ", so the marks were dropped with it: the factory programs loaded in its place are not marked."));
 }
 
 template <typename Settings>

@@ -13,11 +13,19 @@
 // the MIDI settings of the model in force. The main window opens after Open.
 //
 // Quit (QuitApp): asked once; on Yes the open windows are closed, the MIDI
-// settings are written and MIDI is closed, then the bank mirror (with the
+// settings are written and MIDI is closed, then the bank mirror (after the
 // programs of it the synthesizer lacks, and those of the other model's bank
 // when it was loaded in this run), the library, the main settings, the
 // phantom banks and the template collections whose window was opened are
 // saved, in that order.
+//
+// The marks (the programs of a bank the synthesizer was not sent or did not
+// confirm, files/UnsentFile.h) are true on disk whatever stops the program:
+// they are saved after every event that changed them, and before the bank
+// file at each save of the bank. So a kill at any point leaves marks that
+// name every program of the bank file on disk the synthesizer lacks (one
+// too many keeps the lists' program; one too few would lose it), and none
+// over a later write the synthesizer confirmed.
 // Every save step runs even when an earlier one failed; failures reach the
 // user through the save reporter. A polite end from outside runs the same
 // steps without the question (quitWithoutQuestion).
@@ -47,6 +55,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/AppState.h"
 #include "base/Dialogs.h"
@@ -161,16 +170,21 @@ public:
     // Writes programs 001-300 of the bank mirror as the data file of the
     // model selected now. A mirror that does not hold all 300 records (never
     // loaded) is not written, so it cannot replace the user's file with
-    // empty programs; false then. Once the bank is written, so are the
-    // programs of it the synthesizer was not sent or did not confirm (the
-    // transmit queue's guards), in the model's unsent file beside it; a
-    // failure there is reported and does not fail the bank's save.
+    // empty programs; false then. Before the bank, the programs of it the
+    // synthesizer was not sent or did not confirm (the transmit queue's
+    // guards) are written in the model's unsent file beside it, so the pair
+    // on disk is safe on both sides of the bank's rename. A failure there is
+    // reported, naming the programs the next start will not know the
+    // synthesizer lacks, and does not keep the bank from being saved.
     bool PreSave_App();
-    // The bank mirror of the model selected now has been loaded, from its
-    // data file or not: the first time in a run, the transmit queue takes
-    // the model's guards from its unsent file, or none when the bank did not
-    // come from its data file. Later loads keep the queue's own, which are newer.
-    void PreLoad_Unsent(bool bankFromDataFile);
+    // Where the bank mirror of the model selected now came from.
+    enum class BankFound { DataFile, Missing, Unloadable };
+    // The bank mirror of the model selected now has been loaded: the first
+    // time in a run, the transmit queue takes the model's guards from its
+    // unsent file, or none when the bank did not come from its data file
+    // (the marks there are then dropped, and the user told why). Later
+    // loads keep the queue's own, which are newer.
+    void PreLoad_Unsent(BankFound found);
 
     // File names that follow the model selected at the moment of the call.
     std::string_view FILE_Name_MIDI() const { return App_Module::FILE_Name_MIDI(m_state.synth.VX_ARC); }
@@ -191,8 +205,17 @@ private:
     // The line has emptied: a quit that waited for it goes on.
     void writesEnded();
     // Writes a model's unsent file from the transmit queue's guards, when
-    // that model's bank was loaded in this run (true otherwise).
-    bool saveUnsent(bool arc);
+    // that model's bank was loaded in this run (true otherwise). At a save
+    // of the bank it is written whatever it held, and a failure told with
+    // the programs that lose their mark; otherwise only a change is
+    // written, and a failure is left to the next save to tell.
+    bool saveUnsent(bool arc, bool atBankSave);
+    // The marks changed: each model's unsent file follows.
+    void keepMarks();
+    // What a failed save of a model's unsent file naming `marks` costs: the
+    // programs the file on disk does not mark, which the next start would
+    // not know the synthesizer lacks. Empty when it marks them all.
+    std::string marksLostText(bool arc, const std::vector<std::int64_t>& marks) const;
 
     AppState m_state;
     SettingsStore m_store;
@@ -208,6 +231,8 @@ private:
     // Whether each model's guards were taken from its unsent file in this
     // run (the Vortalux's [0], the Vortalux ARC's [1]).
     std::array<bool, 2> m_unsentLoaded{};
+    // What each model's unsent file on disk names, as last read or saved.
+    std::array<std::vector<std::int64_t>, 2> m_marksOnDisk;
     // The quit that waited goes on from the event loop, out of the MIDI
     // input that emptied the line (closing MIDI inside it is not safe).
     QTimer m_quitWhenWritten;

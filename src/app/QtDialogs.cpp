@@ -236,9 +236,12 @@ void ExecModalRunner::runModal(QDialog& dialog)
     dialog.exec();
 }
 
-void MessageBoxSaveFailureReporter::reportSaveFailure(const std::string& path)
+void MessageBoxSaveFailureReporter::reportSaveFailure(const std::string& path, const std::string& cost)
 {
-    PlainMessageBox box(QMessageBox::Warning, saveFailureMessage(qt(path)), QMessageBox::Ok, m_parent);
+    QString text = saveFailureMessage(qt(path));
+    if (!cost.empty())
+        text += QStringLiteral("\n\n") + qt(cost);
+    PlainMessageBox box(QMessageBox::Warning, text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 

@@ -86,7 +86,8 @@ public:
 class MessageBoxSaveFailureReporter final : public SaveFailureReporter {
 public:
     explicit MessageBoxSaveFailureReporter(QWidget* parent = nullptr) : m_parent(parent) {}
-    void reportSaveFailure(const std::string& path) override;
+    using SaveFailureReporter::reportSaveFailure;
+    void reportSaveFailure(const std::string& path, const std::string& cost) override;
 
 private:
     QWidget* m_parent;

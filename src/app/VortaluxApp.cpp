@@ -481,12 +481,18 @@ void VortaluxApp::loadBankMirror()
     // replaced; answers the synthesizer still owes to picks in it land nowhere.
     m_context.engine().transmitQueue().keepBankLeft();
     m_context.engine().programs().bankMirrorReplaced();
+    const bool fileThere = m_context.store().exists(m_context.Data_File_Name());
     m_bankSource = QXR_FileL_Module::PreLoad_App(state(), m_context.store(), [this]() -> const Block& {
         return factoryData();
     }, m_context.engine().display());
-    m_context.PreLoad_Unsent(m_bankSource == QXR_FileL_Module::BankSource::DataFile);
-    if (m_startedUp)
+    using BankFound = AppContext::BankFound;
+    m_context.PreLoad_Unsent(m_bankSource == QXR_FileL_Module::BankSource::DataFile ? BankFound::DataFile
+                             : fileThere                                             ? BankFound::Unloadable
+                                                                                     : BankFound::Missing);
+    if (m_startedUp) {
         tellKeptAsideFiles();
+        m_context.engine().transmitQueue().modelSwitched();
+    }
 }
 
 void VortaluxApp::followModel()

@@ -126,7 +126,10 @@ public:
 class SaveFailureReporter {
 public:
     virtual ~SaveFailureReporter() = default;
-    virtual void reportSaveFailure(const std::string& path) = 0;
+    // `cost`: what the failure costs the user, said after why the save
+    // failed; empty when there is nothing more to say.
+    virtual void reportSaveFailure(const std::string& path, const std::string& cost) = 0;
+    void reportSaveFailure(const std::string& path) { reportSaveFailure(path, {}); }
 };
 
 } // namespace vx

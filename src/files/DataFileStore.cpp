@@ -45,12 +45,13 @@ std::vector<std::int64_t> PreLoad_Unsent(bool arc, SettingsStore& store)
     return {};
 }
 
-bool PreSave_Unsent(bool arc, std::span<const std::int64_t> locations, const SettingsStore& store)
+bool PreSave_Unsent(bool arc, std::span<const std::int64_t> locations, const SettingsStore& store,
+                    const SaveTelling& telling)
 {
     const std::string_view name = App_Module::Unsent_File_Name(arc);
     if (locations.empty() && !store.exists(name))
         return true;
-    return store.Save_PREFER(name, formatUnsentPrograms(locations));
+    return store.Save_PREFER(name, formatUnsentPrograms(locations), telling);
 }
 
 } // namespace vx::QXR_FileL_Module

@@ -7,6 +7,7 @@
 #include "program/ProgramServices.h"
 #include "program/VX_Program.h"
 #include "state/ProgramParts.h"
+#include "state/SettingsStore.h"
 
 #include <cstdint>
 #include <span>
@@ -45,8 +46,10 @@ std::vector<std::int64_t> PreLoad_Unsent(bool arc, SettingsStore& store);
 
 // Writes the model's unsent file naming the locations, atomically. With no
 // location to name and no file there, nothing is written (true). On failure
-// the old file stays, the store's reporter is told, and false is returned.
-bool PreSave_Unsent(bool arc, std::span<const std::int64_t> locations, const SettingsStore& store);
+// the old file stays, the store's reporter is told as `telling` says, and
+// false is returned.
+bool PreSave_Unsent(bool arc, std::span<const std::int64_t> locations, const SettingsStore& store,
+                    const SaveTelling& telling = {});
 
 } // namespace QXR_FileL_Module
 } // namespace vx

@@ -48,6 +48,18 @@ DUMP_Class::DUMP_Class(AppState& app, SysexSender& sender, ProgramDisplay& displ
     m_tellFound.setSingleShot(true);
     m_tellFound.setInterval(0);
     m_tellFound.callOnTimeout([this] { tellUnsentFound(); });
+    m_marksDue.setSingleShot(true);
+    m_marksDue.setInterval(0);
+    m_marksDue.callOnTimeout([this] {
+        if (m_marksChanged)
+            m_marksChanged();
+    });
+}
+
+void DUMP_Class::marksMayHaveChanged()
+{
+    if (m_marksChanged && !m_marksDue.isActive())
+        m_marksDue.start();
 }
 
 DUMP_Class::~DUMP_Class() = default;
@@ -204,6 +216,7 @@ bool DUMP_Class::writeOne(const VX_Program& program, std::int64_t location, bool
 
 void DUMP_Class::start(bool copy, bool selectLast)
 {
+    marksMayHaveChanged();
     m_collecting = false;
     const bool queued = std::exchange(m_queuedForStart, false);
     const bool forWindow = std::exchange(m_queuedForWindow, false);
@@ -270,6 +283,8 @@ void DUMP_Class::start(bool copy, bool selectLast)
 
 void DUMP_Class::dropAbandoned()
 {
+    if (!m_runs.empty() && abandoned(m_runs.front()))
+        marksMayHaveChanged();
     while (!m_runs.empty() && abandoned(m_runs.front())) {
         // Its last dump's acknowledgement may still be on its way: taken
         // for the next dump's, it would release a dump the synthesizer never
@@ -369,6 +384,7 @@ void DUMP_Class::ExecuteMe()
     const EmptiedAtEnd emptied{*this};
     if (m_runs.empty() || m_awaitingAnswer)
         return;
+    marksMayHaveChanged();
     m_deadline.stop();
     Run& run = m_runs.front();
     if (run.sent > 0)
@@ -444,6 +460,7 @@ void DUMP_Class::replacedBySynth(std::int64_t n)
 {
     if (n >= 0 && n < kBankProgramCount)
         guardsOf(m_app.synth.VX_ARC).unconfirmed.reset(static_cast<std::size_t>(n));
+    marksMayHaveChanged();
 }
 
 std::vector<std::int64_t> DUMP_Class::unsent(bool arc) const
@@ -465,6 +482,7 @@ std::vector<std::int64_t> DUMP_Class::unsent(bool arc) const
 
 void DUMP_Class::setUnsent(bool arc, std::span<const std::int64_t> locations)
 {
+    marksMayHaveChanged();
     Guards& guards = guardsOf(arc);
     guards.unconfirmed.reset();
     for (const std::int64_t n : locations)
@@ -476,6 +494,12 @@ void DUMP_Class::synthFound()
 {
     // Told once the answer's event is done, not from inside it.
     if (!std::exchange(m_synthFound, true) && guardsOf(m_app.synth.VX_ARC).unconfirmed.any())
+        m_tellFound.start();
+}
+
+void DUMP_Class::modelSwitched()
+{
+    if (m_synthFound && guardsOf(m_app.synth.VX_ARC).unconfirmed.any())
         m_tellFound.start();
 }
 
@@ -624,6 +648,7 @@ void DUMP_Class::endRun(const Run& run, std::vector<WrittenProgram>& missed)
 
 void DUMP_Class::guardUnwritten(const Run& run, std::vector<WrittenProgram>* missed)
 {
+    marksMayHaveChanged();
     const std::span<const VX_Program> bank = bankOf(run);
     for (std::size_t i = firstUnconfirmed(run); i < run.locations.size(); ++i) {
         const std::int64_t n = run.locations[i];

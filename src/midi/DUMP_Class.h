@@ -129,9 +129,12 @@
 // later write of the location came since (a write queued behind it, or made
 // off-line while it waited), so a later write keeps its own guard. The
 // guards outlive the run: the program keeps them with the bank in the
-// settings folder (unsent), gives them back at the next start (setUnsent),
+// settings folder (unsent), saved again after every event that changed them
+// (setMarksChanged), so that whatever stops the program the file names what
+// the synthesizer lacks; it gives them back at the next start (setUnsent),
 // and the first time a run of the program finds the synthesizer (synthFound)
-// the user is told, in one message, which programs to send with TRANSMIT.
+// the user is told, in one message, which programs to send with TRANSMIT;
+// so is he at each later model switch, of the bank selected (modelSwitched).
 //
 // What the synthesizer's protocol cannot tell apart (neither an
 // acknowledgement nor a program dump carries the number of what it answers):
@@ -218,6 +221,10 @@ public:
     // done what the emptying event set off (the held pick carried out, the
     // user told of programs not confirmed), in the order added.
     void addLineEmptied(std::function<void()> emptied) { m_lineEmptied.push_back(std::move(emptied)); }
+    // Called after the programs a bank lacks (unsent) may have changed: at
+    // most once an event-loop turn, from the event loop, so a transmit of
+    // the whole bank does not call it for every program queued at once.
+    void setMarksChanged(std::function<void()> changed) { m_marksChanged = std::move(changed); }
     // Called as each dump leaves for the synthesizer, with its status line
     // ("Sending 201 NAME"; the quit's wait shows it).
     void setDumpSent(std::function<void(const std::string& status)> sent) { m_dumpSent = std::move(sent); }
@@ -296,6 +303,10 @@ public:
     // time in a run, the programs of the selected bank it was not sent or
     // did not confirm are named in one message (once the event is done).
     void synthFound();
+    // The lists show the bank of the other model now (a model switch): once
+    // the synthesizer has been found in this run, the programs of that bank
+    // it was not sent or did not confirm are named as at a start.
+    void modelSwitched();
     // The transmit window closed, whoever closed it: a window-driven run in
     // line has ended unwritten from its dump awaiting acknowledgement on.
     void transmitWindowClosed();
@@ -430,6 +441,8 @@ private:
     // the one naming the guarded programs when the synthesizer is found.
     void tellNotWritten(const std::vector<WrittenProgram>& missed);
     void tellUnsentFound();
+    // What unsent answers may have changed: told once the event is done.
+    void marksMayHaveChanged();
 
     AppState& m_app;
     SysexSender& m_sender;
@@ -475,6 +488,8 @@ private:
     std::array<Guards, 2> m_guards;
     bool m_synthFound = false;     // the synthesizer answered as a Vortalux in this run
     QTimer m_tellFound;            // names the guarded programs once the finding event is done
+    std::function<void()> m_marksChanged;
+    QTimer m_marksDue;             // tells m_marksChanged once the event that changed the marks is done
     // Requests for each program not answered yet, and how many of them
     // were made before the latest write of it left.
     std::array<int, static_cast<std::size_t>(kBankProgramCount)> m_asked{};

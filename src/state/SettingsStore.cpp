@@ -88,7 +88,32 @@ bool saveFailed(const QString& path, int error)
     return false;
 }
 
+struct SaveStopState {
+    SaveStop stop;
+    bool dead = false;   // a stop answered false: no save reaches the disk any more
+};
+
+SaveStopState& saveStopState()
+{
+    static SaveStopState state;
+    return state;
+}
+
+// False when the program stops dead at this step of a save (a test's kill).
+bool goesOn(const QString& path, SaveStep step)
+{
+    SaveStopState& state = saveStopState();
+    if (!state.dead && state.stop && !state.stop(path, step))
+        state.dead = true;
+    return !state.dead;
+}
+
 } // namespace
+
+void setSaveStop(SaveStop stop)
+{
+    saveStopState() = SaveStopState{std::move(stop), false};
+}
 
 void removeInterruptedSavesOf(const QString& path)
 {
@@ -105,7 +130,7 @@ bool isReadOnlyFile(const QString& path)
 
 bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !goesOn(path, SaveStep::Begin))
         return saveFailed(path, 0);
     // A link is followed to its end: the file there is replaced, the links stay.
     const std::optional<QByteArray> target = TemporaryFiles::followLinks(QFile::encodeName(path));
@@ -129,9 +154,18 @@ bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> byt
     // so a full disk or a size limit fails the save here, before anything is
     // renamed. One rename on the same file system: readers find the old file
     // or the new one, never a part.
-    const bool saved = TemporaryFiles::writeAll(fd, bytes.data(), bytes.size()) && syncedToDisk(fd)
-                       && ::rename(temporary.constData(), target->constData()) == 0;
+    const bool written = TemporaryFiles::writeAll(fd, bytes.data(), bytes.size()) && syncedToDisk(fd);
+    if (written && !goesOn(path, SaveStep::Written)) {
+        // Stopped dead: the temporary file stays, as a kill leaves it.
+        ::close(fd);
+        return saveFailed(path, 0);
+    }
+    const bool saved = written && ::rename(temporary.constData(), target->constData()) == 0;
     const int error = saved ? 0 : errno;
+    if (saved && !goesOn(path, SaveStep::Renamed)) {
+        ::close(fd);
+        return true;
+    }
     if (saved)
         syncFolder(TemporaryFiles::folderOf(*target));
     else
@@ -277,7 +311,8 @@ Block SettingsStore::Load_PREFER(std::string_view name) const
     return readWholeFile(filePath(name)).value_or(Block());
 }
 
-bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes) const
+bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes,
+                                const SaveTelling& telling) const
 {
     const QString path = isPlainFileName(name) ? filePath(name) : FOLDER_PREFERENCE();
     bool ok = false;
@@ -287,8 +322,8 @@ bool SettingsStore::Save_PREFER(std::string_view name, std::span<const std::uint
         saveFailed(path, QFileInfo::exists(m_folder) ? ENOTDIR : 0);
     else
         ok = writeWholeFileAtomic(path, bytes);
-    if (!ok && m_reporter)
-        m_reporter->reportSaveFailure(path.toStdString());
+    if (!ok && m_reporter && telling.told)
+        m_reporter->reportSaveFailure(path.toStdString(), telling.cost ? telling.cost() : std::string());
     return ok;
 }
 

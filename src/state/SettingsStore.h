@@ -14,6 +14,7 @@
 #include "state/FolderLock.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -43,6 +44,20 @@ std::optional<Block> readWholeFile(const QString& path, qint64 maxBytes = kMaxWh
 // the old file (if any) then untouched and the temporary file removed.
 bool writeWholeFileAtomic(const QString& path, std::span<const std::uint8_t> bytes);
 inline constexpr char kSaveTemporaryMark[] = ".vortalux-saving.";
+
+// The steps of a save (writeWholeFileAtomic): before anything of it is
+// written, once its temporary file is written whole and not yet renamed
+// over the file, once renamed.
+enum class SaveStep { Begin, Written, Renamed };
+
+// A test's kill of the program between two saves or inside one: called at
+// each step of every save with the file's path. Answering false stops the
+// program's disk there, as a kill would stop the program: that save goes no
+// further (a temporary file written stays, as a kill leaves it) and every
+// later save fails without touching the disk, until a stop is set again
+// (null: every save runs, the default). The program itself never sets one.
+using SaveStop = std::function<bool(const QString& path, SaveStep step)>;
+void setSaveStop(SaveStop stop);
 inline constexpr int kSaveTemporarySuffixLength = 6;
 
 // Removes what interrupted saves of the file at the path (links followed)
@@ -79,6 +94,15 @@ namespace FileUtil_Module {
 bool Check_Path(const QFileInfo& item);
 } // namespace FileUtil_Module
 
+// How a failed save of the settings folder is told: to the reporter, with
+// what the failure costs the user when there is more to say (`cost`, asked
+// only on a failure; empty: nothing more), or not at all (`told` false: the
+// caller saves again later and tells then).
+struct SaveTelling {
+    bool told = true;
+    std::function<std::string()> cost;
+};
+
 class SettingsStore {
 public:
     // The settings folder "Vortalux Editor" in the user's configuration folder.
@@ -105,9 +129,9 @@ public:
 
     // Writes the bytes as that file of the settings folder (creating the
     // folder when missing), atomically. On failure the old file stays, the
-    // reporter is told, and false is returned. A file held by keepAside is
-    // never written.
-    bool Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes) const;
+    // reporter is told as `telling` says, and false is returned. A file
+    // held by keepAside is never written.
+    bool Save_PREFER(std::string_view name, std::span<const std::uint8_t> bytes, const SaveTelling& telling = {}) const;
 
     // Takes the settings folder for this program until the store goes
     // (making the folder when missing): false when another program holds it,
@@ -161,6 +185,8 @@ public:
     QString keepAside(std::string_view name, const QString& consequence);
     // The notices of the files kept aside since the last call, oldest first.
     QStringList takeNotices();
+    // Another notice about a file of the folder, told with those.
+    void addNotice(const QString& text) { m_notices << text; }
 
     // The reporter of failed saves; none by default (then failures are only returned).
     void setFailureReporter(SaveFailureReporter* reporter) { m_reporter = reporter; }

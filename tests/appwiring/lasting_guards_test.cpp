@@ -12,6 +12,7 @@
 #include "files/PstLoader.h"
 #include "files/ProgramFiles.h"
 #include "files/TaggedData.h"
+#include "files/UnsentFile.h"
 #include "midi/TransmitWindow.h"
 #include "phantom/PhantomClass.h"
 #include "phantom/PhantomLists.h"
@@ -19,9 +20,12 @@
 #include "program/ModelHold.h"
 #include "state/IniFiles.h"
 #include "support/ProgramRuns.h"
+#include "support/SaveKill.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 
@@ -119,6 +123,30 @@ struct Guarded : sim::BankDesk {
     {
         return {boxes().messages.begin() + static_cast<std::ptrdiff_t>(std::min(from, boxes().messages.size())),
                 boxes().messages.end()};
+    }
+    // WRITE as `typed` to slot n, the dump lost on its way: the deadline
+    // passes and the user is told. What the lists then hold at n.
+    Block writeLost(const QString& typed, int n)
+    {
+        queue().setGraceMs(200);
+        synth().options.loseDump = synth().programDumpsSent() + 1;
+        const std::size_t before = boxes().messages.size();
+        const Block written = writeProgramAs(typed, n);
+        EXPECT_TRUE(sim::processUntil([&] { return boxes().messages.size() > before; }));
+        rig.settle();
+        queue().setGraceMs(sim::kAcknowledgementGraceForTests);
+        return written;
+    }
+    QString marksFile(bool arc) { return rig.outside.settingsFile(App_Module::Unsent_File_Name(arc)); }
+    // The programs the marks file on disk names; none when it is missing or refused.
+    std::vector<std::int64_t> marksOnDisk(bool arc = true)
+    {
+        return QXR_FileL_Module::parseUnsentPrograms(sim::fileBytes(marksFile(arc))).value_or(std::vector<std::int64_t>{});
+    }
+    bool markedOnDisk(int n, bool arc = true)
+    {
+        const auto marks = marksOnDisk(arc);
+        return std::find(marks.begin(), marks.end(), n) != marks.end();
     }
     Block bankFileAt(std::size_t n)
     {
@@ -491,6 +519,192 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeptFile{"CutInsideANumber", "10"}, KeptFile{"Garbage", "102\nthe synthesizer\n"},
                       KeptFile{"OutOfRange", "301\n"}),
     [](const ::testing::TestParamInfo<KeptFile>& info) { return std::string(info.param.name); });
+
+// ---- The marks on disk are true whatever stops the program ------------------
+
+bool anyNames(const std::vector<std::string>& messages, int n)
+{
+    return std::any_of(messages.begin(), messages.end(), [n](const std::string& m) { return namesProgram(m, n); });
+}
+
+// A step of the quit's saves of the bank file and of its marks file.
+struct KillPoint {
+    const char* name;
+    bool bankFile; // the bank file's save, else the marks file's
+    SaveStep step;
+};
+
+void PrintTo(const KillPoint& k, std::ostream* os)
+{
+    *os << k.name;
+}
+
+struct AKillDuringTheQuit : ::testing::TestWithParam<KillPoint> {};
+
+TEST_P(AKillDuringTheQuit, LeavesEveryProgramOfTheBankFileTheSynthesizerLacksMarked)
+{
+    Guarded g;
+    ASSERT_TRUE(g.rig.online);
+    const Block mine = g.writeLost(QStringLiteral("MINE102"), 101);
+    ASSERT_NE(g.synth().programs[101].GetData(), mine);
+    const std::string file(GetParam().bankFile ? App_Module::Data_File_Name(true) : App_Module::Unsent_File_Name(true));
+    {
+        sim::KillAtSave kill(file, GetParam().step);
+        g.quitAnswering(true);
+        ASSERT_TRUE(kill.killed()) << "the quit saves " << file;
+        g.rig.app.reset();
+    }
+
+    g.startAgain();
+    const auto atStart = g.messagesSince(g.told);
+    if (g.bankFileAt(101) == mine) {
+        // The bank file holds the program the synthesizer lacks: it is
+        // marked, and a click keeps it.
+        ASSERT_EQ(g.mirror(101), mine);
+        EXPECT_TRUE(anyNames(atStart, 101)) << "the start names it";
+        g.pick(101);
+        EXPECT_EQ(g.mirror(101), mine);
+        EXPECT_EQ(g.state().editor.EVL_EDIT.GetData(), mine);
+    } else {
+        // Killed before the bank file held it: the lists hold what the
+        // synthesizer does, and nothing on disk is lost.
+        g.pick(101);
+        EXPECT_EQ(g.mirror(101), g.synth().programs[101].GetData());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, AKillDuringTheQuit,
+    ::testing::Values(KillPoint{"MarksBegin", false, SaveStep::Begin},
+                      KillPoint{"MarksWritten", false, SaveStep::Written},
+                      KillPoint{"MarksRenamed", false, SaveStep::Renamed},
+                      KillPoint{"BankBegin", true, SaveStep::Begin},
+                      KillPoint{"BankWritten", true, SaveStep::Written},
+                      KillPoint{"BankRenamed", true, SaveStep::Renamed}),
+    [](const ::testing::TestParamInfo<KillPoint>& info) { return std::string(info.param.name); });
+
+TEST(MarksOnDisk, AKillAfterAConfirmedRewriteLeavesNoMarkOverIt)
+{
+    // A first run quits with "MINE102" at 102 unconfirmed.
+    Guarded g;
+    ASSERT_TRUE(g.rig.online);
+    const Block mine = g.writeLost(QStringLiteral("MINE102"), 101);
+    g.quitAnswering(true);
+    g.ended();
+    g.startAgain();
+    ASSERT_TRUE(anyNames(g.messagesSince(g.told), 101));
+
+    // Written again as "NEW102" and confirmed; then the program is killed.
+    const Block newer = g.writeProgramAs(QStringLiteral("NEW102"), 101);
+    ASSERT_TRUE(sim::processUntil([&] { return !g.queue().isWriting(); }));
+    ASSERT_EQ(g.synth().programs[101].GetData(), newer);
+    ASSERT_TRUE(sim::processUntil([&] { return !g.markedOnDisk(101); })) << "the marks on disk follow the write";
+    g.startAgain();
+
+    EXPECT_FALSE(anyNames(g.messagesSince(g.told), 101)) << "nothing tells the user to send the older program";
+    ASSERT_EQ(g.mirror(101), mine) << "the bank file of the last quit";
+    g.pick(101);
+    EXPECT_EQ(g.mirror(101), newer) << "a click takes the synthesizer's newer program";
+    EXPECT_EQ(g.state().editor.EVL_EDIT.GetData(), newer);
+}
+
+TEST(MarksOnDisk, AMarksFileThatCannotBeSavedNamesTheProgramsThatLoseTheirProtection)
+{
+    // The user made the marks file read-only before the start.
+    sim::WindowRig::Options options;
+    options.beforeStart = [](wiringtest::Outside& outside) {
+        const QString file = outside.settingsFile(App_Module::Unsent_File_Name(true));
+        ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
+        ASSERT_TRUE(sim::writeFileBytes(file, Block{}));
+        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    };
+    Guarded g{options};
+    ASSERT_TRUE(g.rig.online);
+    const Block mine = g.writeLost(QStringLiteral("MINE102"), 101);
+    g.quitAnswering(true);
+    g.ended();
+
+    ASSERT_EQ(g.bankFileAt(101), mine) << "the bank is saved";
+    const auto& failures = g.rig.outside.failures;
+    const std::string path = g.marksFile(true).toStdString();
+    ASSERT_EQ(std::count(failures.paths.begin(), failures.paths.end(), path), 1) << "told once";
+    const std::string& cost = failures.costs[std::size_t(
+        std::find(failures.paths.begin(), failures.paths.end(), path) - failures.paths.begin())];
+    EXPECT_TRUE(namesProgram(cost, 101)) << cost;
+    EXPECT_NE(cost.find("TRANSMIT"), std::string::npos) << cost;
+}
+
+TEST(MarksOnDisk, AModelSwitchNamesTheMarksOfTheModelSelectedAsAStartDoes)
+{
+    // The ARC's 102 unconfirmed; the user switches to the Vortalux and quits.
+    Guarded g;
+    ASSERT_TRUE(g.rig.online);
+    g.writeLost(QStringLiteral("MINE102"), 101);
+    const std::string named = g.boxes().messages.back();
+    g.rig.editor().chooseModel(false);
+    g.rig.settle();
+    g.quitAnswering(true);
+    g.ended();
+
+    g.startAgain();
+    ASSERT_FALSE(g.state().synth.VX_ARC);
+    ASSERT_TRUE(g.messagesSince(g.told).empty()) << "the Vortalux's bank lacks nothing";
+    const std::size_t before = g.boxes().messages.size();
+    g.rig.editor().chooseModel(true);
+    ASSERT_TRUE(sim::processUntil([&] { return g.boxes().messages.size() > before; }));
+    g.rig.settle();
+    const auto told = g.messagesSince(before);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(namesProgram(told[0], 101)) << told[0];
+    EXPECT_EQ(told[0].substr(0, told[0].find('\n')), "This program of the bank list was not sent to the synthesizer, "
+                                                     "or the synthesizer did not confirm it:")
+        << "as a start names it";
+    EXPECT_NE(told[0].find("TRANSMIT"), std::string::npos) << told[0];
+}
+
+struct BankGone {
+    const char* name;
+    // Takes the bank file away between the runs, or spoils it.
+    std::function<void(const QString& bankFile)> takeAway;
+};
+
+void PrintTo(const BankGone& b, std::ostream* os)
+{
+    *os << b.name;
+}
+
+struct ABankFileGone : ::testing::TestWithParam<BankGone> {};
+
+TEST_P(ABankFileGone, SaysItsMarksAreDroppedWithIt)
+{
+    Guarded g;
+    ASSERT_TRUE(g.rig.online);
+    g.writeLost(QStringLiteral("MINE102"), 101);
+    g.quitAnswering(true);
+    g.ended();
+    ASSERT_TRUE(g.markedOnDisk(101));
+
+    GetParam().takeAway(g.rig.outside.settingsFile(App_Module::Data_File_Name(true)));
+    g.startAgain();
+    const auto atStart = g.messagesSince(g.told);
+    const auto said = std::find_if(atStart.begin(), atStart.end(), [](const std::string& m) {
+        return m.find("vxunsent_arc.ini") != std::string::npos;
+    });
+    ASSERT_NE(said, atStart.end()) << "the start says what became of the marks";
+    EXPECT_NE(said->find("102"), std::string::npos) << *said;
+    EXPECT_NE(said->find("dropped"), std::string::npos) << *said;
+    ASSERT_TRUE(sim::processUntil([&] { return g.marksOnDisk().empty(); }));
+    g.pick(101);
+    EXPECT_EQ(g.mirror(101), g.synth().programs[101].GetData());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BetweenRuns, ABankFileGone,
+    ::testing::Values(BankGone{"Missing", [](const QString& file) { ASSERT_TRUE(QFile::remove(file)); }},
+                      BankGone{"KeptAside", [](const QString& file) {
+                                   ASSERT_TRUE(sim::writeFileBytes(file, Block{'n', 'o', ' ', 'b', 'a', 'n', 'k'}));
+                               }}),
+    [](const ::testing::TestParamInfo<BankGone>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vx::lastingguards

@@ -209,7 +209,13 @@ public:
 class FakeSaveFailures : public SaveFailureReporter {
 public:
     std::vector<std::string> paths;
-    void reportSaveFailure(const std::string& path) override { paths.push_back(path); }
+    std::vector<std::string> costs; // what each failure costs the user, as told with it
+    using SaveFailureReporter::reportSaveFailure;
+    void reportSaveFailure(const std::string& path, const std::string& cost) override
+    {
+        paths.push_back(path);
+        costs.push_back(cost);
+    }
 };
 
 // The oscillator-type chooser: records the parameters it was shown for.
