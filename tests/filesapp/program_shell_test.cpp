@@ -4,6 +4,7 @@
 
 #include "support/WindowRig.h"
 #include "support/FileSystemFakes.h"
+#include "support/OwnFolders.h"
 
 #include "app/QtDialogs.h"
 #include "state/SettingsStore.h"
@@ -351,7 +352,8 @@ TEST(ProgramStart, WhatCanBeNeitherTakenOverNorMovedAsideRefusesTheStartAndSaysW
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can make another user's folder the start may not move";
-    Outside outside;
+    // A folder the ordinary user can reach, whatever TMPDIR says.
+    Outside outside(sim::ownFolderTemplate());
     ASSERT_TRUE(QDir().mkpath(lockFileOf(outside)));
     writeBytes(lockFileOf(outside) + "/notes.txt", "root's notes");
     // Everyone may write in the settings folder, and only an entry's owner move it (the sticky bit).

@@ -27,6 +27,7 @@
 #include "FilesAppFakes.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileSystemFakes.h"
+#include "support/OwnFolders.h"
 #include "state/AppState.h"
 #include "state/IniFiles.h"
 #include "files/DataFileStore.h"
@@ -327,11 +328,14 @@ TEST_F(SavingTest, ASaveThatFailsSaysWhy)
          "its file system is read-only"},
     };
     app.editor.EVL_EDIT.SetData(ft::namedRecord(1, 1));
-    // An ordinary user reaches the folders of the cases.
-    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    // An ordinary user reaches the folders of the cases: they lie in a folder
+    // of the test's own, not under TMPDIR.
+    QTemporaryDir own(sim::ownFolderTemplate());
+    ASSERT_TRUE(own.isValid());
+    ASSERT_EQ(chmod(QFile::encodeName(own.path()).constData(), 0755), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString folder = path(c.what);
+        const QString folder = own.filePath(c.what);
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString target = c.make(folder);
         const SaveInAProcess save = saveInAProcess(*files, dialogs, failures, target,
