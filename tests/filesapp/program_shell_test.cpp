@@ -24,8 +24,10 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -389,7 +391,7 @@ TEST(ProgramStart, WhatCanBeNeitherTakenOverNorMovedAsideRefusesTheStartAndSaysW
     for (const std::string& named :
          {std::string("cannot take the settings folder"), "\"" + lockFileOf(outside).toStdString() + "\"",
           std::string("stands a folder, not a lock of this program"),
-          std::string("could not be moved aside (Operation not permitted)")})
+          "could not be moved aside (" + QString::fromLocal8Bit(std::strerror(EPERM)).toStdString() + ")"})
         EXPECT_NE(message.find(named), std::string::npos) << named << " in: " << message;
     EXPECT_EQ(message.find("already running"), std::string::npos) << message;
     EXPECT_EQ(readBytes(lockFileOf(outside) + "/notes.txt"), "root's notes");

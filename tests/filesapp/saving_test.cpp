@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
@@ -357,17 +358,20 @@ TEST_F(SavingTest, ASaveThatFailsSaysWhy)
 }
 
 // The words for what the system answers a save: its own words for an
-// answer the program has none for.
+// answer the program has none for, in the user's language ("text file busy"
+// in English), begun in lower case within the sentence.
 TEST(SaveFailureMessages, SayWhatTheSystemAnswered)
 {
+    QString busy = QString::fromLocal8Bit(std::strerror(ETXTBSY));
+    busy[0] = busy[0].toLower();
     const struct {
         int error;
-        const char* said;
+        std::string said;
     } answers[] = {
         {EROFS, "its file system is read-only"},
         {ELOOP, "its links lead round in a loop or through more than 40 links"},
         {ENOSPC, "the disk is full"},
-        {ETXTBSY, "text file busy"},
+        {ETXTBSY, busy.toStdString()},
         {0, ""},
     };
     for (const auto& answer : answers)
