@@ -4,6 +4,7 @@
 // can be told without eyes: it has the window's size and nothing is clipped.
 
 #include "support/WindowRig.h"
+#include "support/OwnFolders.h"
 #include "editor/IntroCon.h"
 #include "controls/PrefWin.h"
 #include "app/QtDialogs.h"
@@ -452,9 +453,10 @@ TEST(MidiSetupHelpAddress, ReadsWholeOnOneLine)
 {
     for (const bool deep : {false, true}) {
         SCOPED_TRACE(deep ? "deep folder" : "short folder");
-        Outside outside;
-        // The resources reached through a link, so the address's length does
-        // not hang on where the build folder lies.
+        // The resources reached through a link in a folder of the test's own,
+        // so the address's length hangs neither on where the build folder
+        // lies nor on TMPDIR.
+        Outside outside(sim::ownFolderTemplate());
         std::filesystem::path folder = std::filesystem::path(outside.tmp.path().toStdString());
         if (deep)
             folder = folder / "Users with long names" / "Documents and settings" / "Synthesizers and their editors";

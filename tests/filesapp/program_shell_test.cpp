@@ -4,6 +4,7 @@
 
 #include "support/WindowRig.h"
 #include "support/FileSystemFakes.h"
+#include "support/OwnFolders.h"
 
 #include "app/QtDialogs.h"
 #include "state/SettingsStore.h"
@@ -23,6 +24,7 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -353,7 +355,8 @@ TEST(ProgramStart, WhatCanBeNeitherTakenOverNorMovedAsideRefusesTheStartAndSaysW
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can make another user's folder the start may not move";
-    Outside outside;
+    // A folder the ordinary user can reach, whatever TMPDIR says.
+    Outside outside(sim::ownFolderTemplate());
     ASSERT_TRUE(QDir().mkpath(lockFileOf(outside)));
     writeBytes(lockFileOf(outside) + "/notes.txt", "root's notes");
     // Everyone may write in the settings folder, and only an entry's owner move it (the sticky bit).
@@ -389,7 +392,7 @@ TEST(ProgramStart, WhatCanBeNeitherTakenOverNorMovedAsideRefusesTheStartAndSaysW
     for (const std::string& named :
          {std::string("cannot take the settings folder"), "\"" + lockFileOf(outside).toStdString() + "\"",
           std::string("stands a folder, not a lock of this program"),
-          std::string("could not be moved aside (Operation not permitted)")})
+          "could not be moved aside (" + QString::fromLocal8Bit(std::strerror(EPERM)).toStdString() + ")"})
         EXPECT_NE(message.find(named), std::string::npos) << named << " in: " << message;
     EXPECT_EQ(message.find("already running"), std::string::npos) << message;
     EXPECT_EQ(readBytes(lockFileOf(outside) + "/notes.txt"), "root's notes");

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
@@ -27,6 +28,7 @@
 #include "FilesAppFakes.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileSystemFakes.h"
+#include "support/OwnFolders.h"
 #include "state/AppState.h"
 #include "state/IniFiles.h"
 #include "files/DataFileStore.h"
@@ -327,11 +329,14 @@ TEST_F(SavingTest, ASaveThatFailsSaysWhy)
          "its file system is read-only"},
     };
     app.editor.EVL_EDIT.SetData(ft::namedRecord(1, 1));
-    // An ordinary user reaches the folders of the cases.
-    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    // An ordinary user reaches the folders of the cases: they lie in a folder
+    // of the test's own, not under TMPDIR.
+    QTemporaryDir own(sim::ownFolderTemplate());
+    ASSERT_TRUE(own.isValid());
+    ASSERT_EQ(chmod(QFile::encodeName(own.path()).constData(), 0755), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString folder = path(c.what);
+        const QString folder = own.filePath(c.what);
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString target = c.make(folder);
         const SaveInAProcess save = saveInAProcess(*files, dialogs, failures, target,
@@ -353,17 +358,20 @@ TEST_F(SavingTest, ASaveThatFailsSaysWhy)
 }
 
 // The words for what the system answers a save: its own words for an
-// answer the program has none for.
+// answer the program has none for, in the user's language ("text file busy"
+// in English), begun in lower case within the sentence.
 TEST(SaveFailureMessages, SayWhatTheSystemAnswered)
 {
+    QString busy = QString::fromLocal8Bit(std::strerror(ETXTBSY));
+    busy[0] = busy[0].toLower();
     const struct {
         int error;
-        const char* said;
+        std::string said;
     } answers[] = {
         {EROFS, "its file system is read-only"},
         {ELOOP, "its links lead round in a loop or through more than 40 links"},
         {ENOSPC, "the disk is full"},
-        {ETXTBSY, "text file busy"},
+        {ETXTBSY, busy.toStdString()},
         {0, ""},
     };
     for (const auto& answer : answers)

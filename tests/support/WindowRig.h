@@ -59,6 +59,9 @@ inline Block factoryRecord(const Block& factory, std::size_t n)
 // second start finds the first one's files and the same synthesizer.
 struct Outside {
     Outside() { sim::ensureApp(); }
+    // The folder made from a QTemporaryDir template (support/OwnFolders.h)
+    // rather than under TMPDIR.
+    explicit Outside(const QString& folderTemplate) : tmp(folderTemplate) { sim::ensureApp(); }
 
     QTemporaryDir tmp;
     VirtualMidiService service;
