@@ -100,9 +100,12 @@ TEST(Ending, QuitOnAFullDiskKeepsEverySettingsFileAsItWas)
 class ToldSaveFailures final : public SaveFailureReporter {
 public:
     std::string told;
-    void reportSaveFailure(const std::string& path) override
+    using SaveFailureReporter::reportSaveFailure;
+    void reportSaveFailure(const std::string& path, const std::string& cost) override
     {
         told += saveFailureMessage(QString::fromStdString(path)).toStdString() + "\n";
+        if (!cost.empty())
+            told += cost + "\n";
     }
 };
 
