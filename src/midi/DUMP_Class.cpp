@@ -27,6 +27,7 @@ public:
     bool holdPick(std::int64_t n) override { return m_queue.holdPick(n); }
     bool isWriting() const override { return m_queue.isWriting(); }
     void synthAnswered() override { m_queue.synthAnswered(); }
+    void inquiryOverdue() override { m_queue.inquiryOverdue(); }
     void synthFound() override { m_queue.synthFound(); }
 
 private:
@@ -152,9 +153,19 @@ int DUMP_Class::wireMs(std::size_t bytes)
     return static_cast<int>((bytes * kBitsPerByte * 1000 + kBitsPerSecond - 1) / kBitsPerSecond);
 }
 
+void DUMP_Class::setGraceMs(int ms)
+{
+    m_app.engine.answerGraceMs = ms < 0 ? 0 : ms;
+}
+
 int DUMP_Class::deadlineMs() const
 {
-    return wireMs(sysex::kProgramDumpSize) + m_graceMs;
+    return wireMs(sysex::kProgramDumpSize) + m_app.engine.answerGraceMs;
+}
+
+int DUMP_Class::inquiryDeadlineMs(int graceMs)
+{
+    return wireMs(sysex::identityRequest().size()) + graceMs;
 }
 
 bool DUMP_Class::abandoned(const Run& run) const
@@ -289,8 +300,8 @@ void DUMP_Class::dropAbandoned()
         // Its last dump's acknowledgement may still be on its way: taken
         // for the next dump's, it would release a dump the synthesizer never
         // stored. The synthesizer is asked before anything else is sent.
-        if (m_runs.front().sent > 0)
-            m_awaitingAnswer = true;
+        if (m_runs.front().sent > 0 && !std::exchange(m_awaitingAnswer, true))
+            countInquiriesBefore();
         m_runs.pop_front();
     }
 }
@@ -320,12 +331,44 @@ void DUMP_Class::beginOrAsk()
 
 void DUMP_Class::askWhoItIs()
 {
-    // Replies still owed to inquiries sent before this one (the setup window
-    // asks whenever it is shown) come first: they are counted out.
-    m_repliesOwed = m_app.engine.inquiriesUnanswered;
+    if (!m_resyncing)
+        countInquiriesBefore();
     m_resyncing = true;
-    m_deadline.start(wireMs(sysex::identityRequest().size()) + m_graceMs);
+    m_askedSinceReply = true;
+    m_deadline.start(inquiryDeadlineMs(m_app.engine.answerGraceMs));
     m_sender.Send_sysex(sysex::identityRequest());
+    m_lastQuestion = m_app.engine.inquiries.lastSent;
+}
+
+void DUMP_Class::countInquiriesBefore()
+{
+    // Replies to the inquiries sent before the next one may come first.
+    const DeviceInquiries& inquiries = m_app.engine.inquiries;
+    m_firstQuestion = inquiries.lastSent + 1;
+    m_unansweredBefore = inquiries.unanswered.size();
+    m_owedBefore.clear();
+    for (const std::uint64_t n : inquiries.unanswered)
+        if (!inquiries.isOverdue(n))
+            m_owedBefore.push_back(n);
+    m_repliesSince = 0;
+}
+
+void DUMP_Class::askAgainIfUnsure()
+{
+    if (!m_awaitingAnswer || !m_resyncing || m_askedSinceReply)
+        return;
+    // The replies had are not all explained by inquiries still owed from
+    // before: one of them may have answered the latest question.
+    const DeviceInquiries& inquiries = m_app.engine.inquiries;
+    const auto stillOwed = static_cast<std::size_t>(
+        std::count_if(m_owedBefore.begin(), m_owedBefore.end(), [&](std::uint64_t n) { return !inquiries.isOverdue(n); }));
+    if (m_repliesSince > stillOwed)
+        askWhoItIs();
+}
+
+void DUMP_Class::inquiryOverdue()
+{
+    askAgainIfUnsure();
 }
 
 void DUMP_Class::endFirst()
@@ -602,8 +645,10 @@ void DUMP_Class::Deadline_Action()
     m_deadline.stop();
     if (m_resyncing) {
         // No answer to the question either: nothing that waits in line can
-        // be told from a late answer, so every run ends here.
+        // be told from a late answer, so every run ends here. The question,
+        // and whatever was asked before it, is owed nothing any more.
         m_resyncing = false;
+        m_app.engine.inquiries.passedDeadline(m_lastQuestion);
         endAll();
         return;
     }
@@ -682,12 +727,17 @@ void DUMP_Class::synthAnswered()
     const EmptiedAtEnd emptied{*this};
     if (!m_awaitingAnswer)
         return;
-    if (m_repliesOwed > 0) {
-        // The reply to an inquiry sent before the queue's own: what the
+    ++m_repliesSince;
+    m_askedSinceReply = false;
+    if (m_repliesSince <= m_unansweredBefore) {
+        // It may answer an inquiry sent before the queue's own: what the
         // synthesizer owed from before the deadline may still follow it.
-        --m_repliesOwed;
+        askAgainIfUnsure();
         return;
     }
+    // One of the replies answered a question of the queue's: whatever was
+    // asked before the first has had its answer or never will.
+    m_app.engine.inquiries.settledBefore(m_firstQuestion);
     m_awaitingAnswer = false;
     if (std::exchange(m_resyncing, false))
         m_deadline.stop();

@@ -89,15 +89,43 @@
 //                 deadline it cannot be told from a late or duplicated one,
 //                 so the queue takes none until the synthesizer has answered
 //                 its device inquiry (synthAnswered): it answers in order, so
-//                 anything late came before that answer. Replies owed to
-//                 inquiries sent before the queue's own (the MIDI setup
-//                 window asks whenever it is shown) are counted out: one of
-//                 them may come before a late acknowledgement. The queue asks at
+//                 anything late came before that answer. The queue asks at
 //                 the deadline, and again when a run would begin while no
 //                 answer has come since; runs wait in line meanwhile. With
 //                 no answer within the inquiry's own deadline, every run in
 //                 line ends with one message naming what was not written,
-//                 and the held pick is carried out.
+//                 and the held pick is carried out; that inquiry, and every
+//                 one sent before it, is overdue from then on.
+//   Whose reply   an identity reply carries no number either. When the
+//                 queue first asks, the inquiries sent before (the MIDI setup
+//                 window asks whenever it is shown, the port search when it
+//                 finds the synthesizer, the queue's own earlier question)
+//                 that are still unanswered may each be answered first: a
+//                 late acknowledgement can come after any of those replies,
+//                 never after a reply to the queue's own question. So the
+//                 queue goes on only when it has had more replies since it
+//                 first asked than there were such inquiries: one of them
+//                 then answers a question of its own. Those still owed
+//                 (within their own deadline) are simply waited for. An
+//                 overdue one may never be answered (the synthesizer was
+//                 switched off or silent), yet its reply may still come,
+//                 late: taking a late reply for its own, the queue would
+//                 take the acknowledgement that follows it for the next
+//                 dump. So a reply that may be the queue's own, while the
+//                 replies the queue has had do not yet outnumber those
+//                 inquiries, makes it ask once more at once (the same holds
+//                 when an inquiry it waited for passes its deadline after a
+//                 reply came): the answering synthesizer answers that too,
+//                 and its next reply follows every late acknowledgement,
+//                 whichever question it answers. A write is never confirmed
+//                 by an acknowledgement owed to an earlier dump, and an
+//                 inquiry that is never answered costs one more question at
+//                 most, never the writes after it. When the queue goes on,
+//                 every inquiry sent before its first question is settled;
+//                 a reply to one of its further questions that the queue
+//                 could not place stays counted until it comes or its
+//                 deadline passes, and then costs one more question at the
+//                 next deadline.
 // With the output port closed at a deadline (the synthesizer unplugged during
 // a run) nothing can be asked or written: every run in line ends there, with
 // one message. A window-driven send (TRANSMIT, Transmit All Program Data, a
@@ -145,8 +173,8 @@
 //     inquiry's reply (a synthesizer that does not answer in order) is taken
 //     for the dump sent after that reply;
 //   - nor does an identity reply carry the inquiry it answers: one nobody
-//     asked for is counted as the oldest owed, and one lost on its way makes
-//     the queue wait for one more, until its inquiry's deadline (the
+//     asked for is counted as the oldest unanswered, and one lost on its way
+//     makes the queue wait for one more, until that inquiry's deadline (the
 //     synthesizer's input connected anew forgets what was owed);
 //   - of the dumps of one program, which answers which request: when an
 //     answer to a request made before a write is lost, the first answer to
@@ -154,6 +182,7 @@
 //     keep what the write put there.
 
 #include "program/VX_Program.h"
+#include "state/EngineState.h"
 
 #include <QTimer>
 
@@ -232,11 +261,14 @@ public:
     // How long a dump of `bytes` bytes is on the wire at 31250 baud, 10 bits
     // a byte, in whole milliseconds rounded up.
     static int wireMs(std::size_t bytes);
-    static constexpr int kGraceMs = 2000;
-    // The time past its time on the wire a dump waits for its acknowledgement.
-    void setGraceMs(int ms) { m_graceMs = ms < 0 ? 0 : ms; }
+    static constexpr int kGraceMs = kAnswerGraceMs;
+    // The time past its time on the wire a dump waits for its
+    // acknowledgement, and a device inquiry for its reply.
+    void setGraceMs(int ms);
     // How long one program dump waits for its acknowledgement.
     int deadlineMs() const;
+    // How long a device inquiry waits for its reply, with that grace.
+    static int inquiryDeadlineMs(int graceMs);
     // Runs while a dump (or, resyncing, the question after a deadline) waits
     // for its answer.
     const QTimer& deadlineTimer() const { return m_deadline; }
@@ -245,6 +277,9 @@ public:
     // The synthesizer answered who it is: after a deadline, the line goes on
     // once the answer is the one to the queue's own inquiry.
     void synthAnswered();
+    // A device inquiry passed its deadline: one the queue waited for, while
+    // it asks, may never be answered.
+    void inquiryOverdue();
 
     // Queues a copy of the program for a location (0-299) in a slot
     // (0-1000), which becomes the last slot. Refused (false, nothing
@@ -388,8 +423,15 @@ private:
     // The first run in line begins, or, while no answer to a device inquiry
     // has come since the last deadline, the synthesizer is asked first.
     void beginOrAsk();
-    // Sends a device inquiry and waits for its answer (Resyncing).
+    // Sends a device inquiry and waits for its answer (Resyncing); the
+    // first question after a deadline counts the inquiries sent before it.
     void askWhoItIs();
+    // Counts the replies that may come before one to the queue's next
+    // question: the inquiries sent so far and not answered.
+    void countInquiriesBefore();
+    // While the queue asks: one more question when a reply that may be its
+    // own came and none is awaited that could explain it.
+    void askAgainIfUnsure();
     // The first run in line has had its last acknowledgement.
     void endFirst();
     // A run ends unwritten from its dump awaiting acknowledgement on: its
@@ -469,10 +511,18 @@ private:
     std::uint64_t m_markEdits = 0; // and the user's edits counted then
 
     QTimer m_deadline;
-    int m_graceMs = kGraceMs;
     bool m_resyncing = false;      // a device inquiry is out, its deadline running
     bool m_awaitingAnswer = false; // a deadline passed and the synthesizer has not answered an inquiry since
-    int m_repliesOwed = 0;         // replies to inquiries sent before the queue's latest, still to come
+    // Since the queue first asked (Whose reply): the inquiries sent before
+    // and not answered then, the numbers of those still owed then, the
+    // replies had, whether a question left after the last of them, and the
+    // numbers of its first question and its latest.
+    std::size_t m_unansweredBefore = 0;
+    std::vector<std::uint64_t> m_owedBefore;
+    std::size_t m_repliesSince = 0;
+    bool m_askedSinceReply = false;
+    std::uint64_t m_firstQuestion = 0;
+    std::uint64_t m_lastQuestion = 0;
     std::vector<std::function<void()>> m_lineEmptied;
     bool m_emptiedDue = false;     // the line emptied; what waits for it is still to be told
     bool m_telling = false;        // a message of the queue is up

@@ -157,6 +157,8 @@ public:
     virtual bool holdPick(std::int64_t n) = 0;
     // The synthesizer answered the device inquiry.
     virtual void synthAnswered() {}
+    // A device inquiry passed its deadline (it may have been answered).
+    virtual void inquiryOverdue() {}
     // The answer said it is a Vortalux: the program is on-line.
     virtual void synthFound() {}
     // True while writes are in line (sending or waiting their turn).

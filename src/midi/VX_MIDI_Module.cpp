@@ -2,6 +2,7 @@
 
 #include "state/AppState.h"
 #include "globals/GlobalParams.h"
+#include "midi/DUMP_Class.h"
 #include "midi/EngineViews.h"
 #include "midi/MidiBackend.h"
 #include "midi/SysexMessages.h"
@@ -15,6 +16,8 @@ VX_MIDI_Module::VX_MIDI_Module(AppState& state, EngineViews& views)
     m_onLineTimer.setSingleShot(true);
     m_onLineTimer.setInterval(kOnLineCheckMs);
     m_onLineTimer.callOnTimeout([this] { TimerONLINE_Action(); });
+    m_inquiryDeadline.setSingleShot(true);
+    m_inquiryDeadline.callOnTimeout([this] { InquiryDeadline_Action(); });
 }
 
 std::array<std::uint8_t, 6> VX_MIDI_Module::SHEAD() const
@@ -105,15 +108,46 @@ void VX_MIDI_Module::Send_sysex(std::span<const std::uint8_t> message)
     if (!m_backend->sendSysex(message))
         return;
     // Every device inquiry leaves here, whoever asks (the setup window, the
-    // port search, the transmit queue after a deadline): the queue counts
-    // out the replies owed to those sent before its own. So does every
-    // request for the current program (the editor's activation, RECEIVE,
-    // the operations that need the edit buffer).
+    // port search, the transmit queue after a deadline): it is numbered and
+    // its own deadline runs, for the queue to tell its reply from theirs.
+    // Every request for the current program is counted (the editor's
+    // activation, RECEIVE, the operations that need the edit buffer).
     if (sysex::isIdentityRequest(message))
-        ++m_state.engine.inquiriesUnanswered;
+        inquirySent();
     else if (sysex::isCurrentRequest(message))
         ++m_state.engine.currentRequestsUnanswered;
     logSent(message);
+}
+
+int VX_MIDI_Module::inquiryDeadlineMs() const
+{
+    return DUMP_Class::inquiryDeadlineMs(m_state.engine.answerGraceMs);
+}
+
+void VX_MIDI_Module::inquirySent()
+{
+    const std::uint64_t number = m_state.engine.inquiries.sent();
+    const int ms = inquiryDeadlineMs();
+    m_inquiryDeadlines.push_back(InquiryDeadline{number, QDeadlineTimer(ms)});
+    if (!m_inquiryDeadline.isActive())
+        m_inquiryDeadline.start(ms);
+}
+
+void VX_MIDI_Module::InquiryDeadline_Action()
+{
+    m_inquiryDeadline.stop();
+    if (m_inquiryDeadlines.empty())
+        return;
+    // The first has waited as long as it may; those sent in the meantime
+    // whose time has come too (a late timer) go with it.
+    do {
+        m_state.engine.inquiries.passedDeadline(m_inquiryDeadlines.front().number);
+        m_inquiryDeadlines.pop_front();
+    } while (!m_inquiryDeadlines.empty() && m_inquiryDeadlines.front().due.hasExpired());
+    if (!m_inquiryDeadlines.empty())
+        m_inquiryDeadline.start(static_cast<int>(m_inquiryDeadlines.front().due.remainingTime()));
+    if (m_views.transmit)
+        m_views.transmit->inquiryOverdue();
 }
 
 // Only what left is logged.
@@ -126,7 +160,9 @@ void VX_MIDI_Module::logSent(std::span<const std::uint8_t> message)
 void VX_MIDI_Module::inputConnected()
 {
     // Replies to requests sent before cannot come on the new connection.
-    m_state.engine.inquiriesUnanswered = 0;
+    m_state.engine.inquiries.forgetAll();
+    m_inquiryDeadlines.clear();
+    m_inquiryDeadline.stop();
     m_state.engine.currentRequestsUnanswered = 0;
 }
 
@@ -144,9 +180,8 @@ void VX_MIDI_Module::TimerONLINE_Action()
 
 void VX_MIDI_Module::DeviceInq(std::span<const std::uint8_t> message)
 {
-    // Whatever it says, it answers the oldest inquiry still owed.
-    if (m_state.engine.inquiriesUnanswered > 0)
-        --m_state.engine.inquiriesUnanswered;
+    // Whatever it says, it answers the oldest inquiry not answered yet.
+    m_state.engine.inquiries.answered();
     const auto reply = sysex::parseIdentityReply(message);
     if (!reply)
         return;

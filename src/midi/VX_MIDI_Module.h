@@ -15,19 +15,27 @@
 // sets the flag again, and when the timer fires the editor's indicator
 // repaints from it ("ON-LINE" or "OFF-LINE").
 //
-// Device inquiries: each one that leaves (Send_sysex, whoever sent it) counts
-// in AppState::engine.inquiriesUnanswered until an identity reply answers it
-// (the oldest first) or the synthesizer's input is connected anew. The
-// transmit queue reads it when it asks, to know which reply is its own.
-// Requests for the current program are counted the same way
-// (engine.currentRequestsUnanswered), each current-program dump answering the
-// oldest: a pick that puts the lists' program into the synthesizer's edit
-// buffer knows how many answers still on their way are older than it.
+// Device inquiries: each one that leaves (Send_sysex, whoever sent it) is
+// numbered in AppState::engine.inquiries and stays unanswered until an
+// identity reply answers it (the oldest first) or the synthesizer's input is
+// connected anew. Each has its own deadline, its time on the wire plus the
+// answer grace, run by one timer for them all in the order they left: an
+// inquiry still unanswered then (sent to a synthesizer not yet switched on,
+// or while it was silent) is overdue and owes nothing any more, and the
+// transmit queue is told, since its count of the replies before its own
+// question may have changed. The transmit queue reads the inquiries when it
+// asks, to know which reply is its own.
+// Requests for the current program are counted (engine.currentRequestsUnanswered),
+// each current-program dump answering the oldest: a pick that puts the lists'
+// program into the synthesizer's edit buffer knows how many answers still on
+// their way are older than it.
 
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -80,6 +88,13 @@ public:
     // The synthesizer's input was connected (anew): no reply to an inquiry
     // sent before is awaited any more.
     void inputConnected();
+    // How long a device inquiry is owed its reply.
+    int inquiryDeadlineMs() const;
+    // Runs while a device inquiry sent has not passed its deadline.
+    const QTimer& inquiryDeadlineTimer() const { return m_inquiryDeadline; }
+    // The oldest inquiry's deadline passed, with any other whose time has
+    // come (the timer's action; a test may call it in its place).
+    void InquiryDeadline_Action();
     // The channel chooser's item n (0 "All Channels", 1-16): the program channel
     // becomes n - 1 for 1-16, then the channel setting is sent.
     void SetMidiChan(std::int64_t n);
@@ -94,8 +109,18 @@ private:
 
     AppState& m_state;
     EngineViews& m_views;
+    void inquirySent();
+
     MidiBackend* m_backend = nullptr;
     QTimer m_onLineTimer;
+    // The deadlines of the inquiries sent, in the order they left, answered
+    // or not: the timer runs for the first.
+    struct InquiryDeadline {
+        std::uint64_t number = 0;
+        QDeadlineTimer due;
+    };
+    std::deque<InquiryDeadline> m_inquiryDeadlines;
+    QTimer m_inquiryDeadline;
 };
 
 } // namespace vx

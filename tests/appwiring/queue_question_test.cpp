@@ -12,7 +12,9 @@
 
 #include "app/AppContext.h"
 #include "app/QuitWaitWindow.h"
+#include "midi/MidiBackend.h"
 #include "midi/TransmitWindow.h"
+#include "midi/VX_MIDI_Module.h"
 #include "midisetup/MIDI_IO.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +33,37 @@ namespace {
 
 using Declaration_Module::FormatPrg;
 
-// The desk, and the deadline of a dump passed by hand.
+// The desk, and the deadlines of a dump and of device inquiries passed by hand.
 struct Session : sim::BankDesk {
+    using sim::BankDesk::BankDesk;
+
     // The dump waiting for its acknowledgement has waited as long as it may.
     void passDeadline()
     {
         ASSERT_TRUE(queue().deadlineTimer().isActive());
         ASSERT_EQ(queue().deadlineTimer().interval(), queue().deadlineMs()) << "a dump's deadline";
         queue().Deadline_Action();
+    }
+    // Every device inquiry sent so far has waited for its reply as long as it may.
+    void passInquiryDeadlines()
+    {
+        VX_MIDI_Module& midi = rig.engine().midi();
+        const DeviceInquiries& inquiries = state().engine.inquiries;
+        while (!inquiries.isOverdue(inquiries.lastSent)) {
+            ASSERT_TRUE(midi.inquiryDeadlineTimer().isActive());
+            midi.InquiryDeadline_Action();
+        }
+        rig.settle();
+    }
+    // The user waits for the writes: what is on its way arrives, and the
+    // deadline of whatever still waits for an answer passes.
+    void waitForTheLine()
+    {
+        rig.settle();
+        while (queue().deadlineTimer().isActive()) {
+            queue().Deadline_Action();
+            rig.settle();
+        }
     }
     // Every slot where the lists and the synthesizer differ is named in a
     // message the user got.
@@ -137,6 +162,13 @@ TEST_P(RepliesOwedBeforeTheQueuesOwn, AreCountedOutAndEveryProgramIsWrittenOrNam
 INSTANTIATE_TEST_SUITE_P(
     MidiSetup, RepliesOwedBeforeTheQueuesOwn,
     ::testing::Values(EarlierInquiry{"MenuMidiSetup", 1, [](Session& s) { ASSERT_TRUE(s.rig.choose("meuMIDISet")); }},
+                      // Its reply comes late, after its own deadline: it
+                      // owes nothing, yet is not taken for the queue's.
+                      EarlierInquiry{"MenuMidiSetupPastItsDeadline", 1,
+                                     [](Session& s) {
+                                         ASSERT_TRUE(s.rig.choose("meuMIDISet"));
+                                         s.passInquiryDeadlines();
+                                     }},
                       EarlierInquiry{"PollPressedTwice", 3,
                                      [](Session& s) {
                                          ASSERT_TRUE(s.rig.choose("meuMIDISet"));
@@ -181,6 +213,114 @@ TEST(InquiriesOwedOnAnEarlierConnection, AreNotWaitedForOnceTheSynthesizerIsPlug
     EXPECT_EQ(s.synth().storedOrder, (std::vector<int>{100, 200, 201, 202}));
     EXPECT_EQ(s.boxes().messages.size(), 1u);
 }
+
+// ---- An inquiry never answered owes nothing for ever -------------------------
+
+struct NeverAnswered {
+    const char* name;
+    bool findSynth; // false: the program starts before its port search has run
+    // Before the paste: a device inquiry the synthesizer does not answer.
+    std::function<void(Session&)> before;
+    // After the deadline of 101's dump, the queue having asked.
+    std::function<void(Session&)> asked;
+};
+
+void PrintTo(const NeverAnswered& n, std::ostream* os)
+{
+    *os << n.name;
+}
+
+class AnInquiryNeverAnswered : public ::testing::TestWithParam<NeverAnswered> {};
+
+// 011-012 pasted at 101, the first acknowledgement lost: the queue asks
+// after the deadline and is told of 101-102. Later pastes at 201 and 251,
+// made while the synthesizer answers, are written and confirmed.
+TEST_P(AnInquiryNeverAnswered, LeavesTheWritesAfterItConfirmed)
+{
+    sim::WindowRig::Options options;
+    options.findSynth = GetParam().findSynth;
+    Session s(options);
+    s.copy(10, 11);
+    const std::vector<Block> pasted = s.mirrors(10, 11);
+    GetParam().before(s);
+    ASSERT_TRUE(s.rig.engine().midi().connected());
+
+    s.synth().options.swallowAcknowledgement = s.synth().counters.acknowledgements + 1;
+    s.pasteAt(100);
+    ASSERT_TRUE(sim::processUntil([&] { return s.synth().storedOrder == std::vector<int>{100}; }));
+    s.rig.settle();
+    s.passDeadline();
+    s.rig.settle();
+    GetParam().asked(s);
+    s.waitForTheLine();
+    // (After the port search, the synthesizer's first answer also names them.)
+    const std::size_t told = s.boxes().messages.size();
+    ASSERT_GE(told, 1u);
+    for (const int n : {100, 101})
+        EXPECT_NE(s.boxes().messages[0].find(s.named(n)), std::string::npos) << s.named(n);
+
+    for (const int at : {200, 250}) {
+        s.pasteAt(at);
+        s.waitForTheLine();
+    }
+    EXPECT_EQ(s.synth().storedOrder, (std::vector<int>{100, 200, 201, 250, 251}));
+    for (const int at : {200, 250})
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(s.synth().programs[static_cast<std::size_t>(at + k)].GetData(), pasted[static_cast<std::size_t>(k)])
+                << s.named(at + k) << " written";
+    EXPECT_EQ(s.boxes().messages.size(), told) << s.boxes().messages.back();
+    EXPECT_EQ(s.queue().unsent(s.state().synth.VX_ARC), (std::vector<std::int64_t>{100, 101}))
+        << "only 101-102 stay marked";
+}
+
+// The synthesizer silent while the MIDI setup window is shown: it asks.
+void showMidiSetup(Session& s)
+{
+    const int inquiries = s.synth().counters.identityRequests;
+    ASSERT_TRUE(s.rig.choose("meuMIDISet"));
+    ASSERT_TRUE(sim::processUntil([&] { return s.synth().counters.identityRequests == inquiries + 1; }));
+    s.rig.settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inquiries, AnInquiryNeverAnswered,
+    ::testing::Values(
+        NeverAnswered{"QueuesOwnQuestion", true, [](Session& s) { s.synth().options.noReply = true; },
+                      [](Session& s) {
+                          // No answer within the question's own deadline.
+                          ASSERT_TRUE(s.queue().deadlineTimer().isActive());
+                          s.queue().Deadline_Action();
+                          s.rig.settle();
+                          s.synth().options.noReply = false;
+                      }},
+        NeverAnswered{"MidiSetupWhileSilent", true,
+                      [](Session& s) {
+                          s.synth().options.noReply = true;
+                          showMidiSetup(s);
+                          s.passInquiryDeadlines();
+                          s.synth().options.noReply = false;
+                      },
+                      [](Session&) {}},
+        NeverAnswered{"MidiSetupWhileSilentItsDeadlinePassingWhileTheQueueAsks", true,
+                      [](Session& s) {
+                          s.synth().options.noReply = true;
+                          showMidiSetup(s);
+                          s.synth().options.noReply = false;
+                      },
+                      [](Session& s) { s.passInquiryDeadlines(); }},
+        NeverAnswered{"PortSearchBeforeTheSynthesizerIsSwitchedOn", false,
+                      [](Session& s) {
+                          s.synth().options.noReply = true;
+                          MidiBackend* backend = s.rig.app->context().midiBackend();
+                          ASSERT_NE(backend, nullptr);
+                          backend->SearchForIF_Action();
+                          ASSERT_TRUE(sim::processUntil([&] { return s.synth().counters.identityRequests == 1; }));
+                          s.rig.settle();
+                          s.passInquiryDeadlines();
+                          s.synth().options.noReply = false;
+                      },
+                      [](Session&) {}}),
+    [](const ::testing::TestParamInfo<NeverAnswered>& info) { return std::string(info.param.name); });
 
 // ---- After "quit now" nothing more is said ----------------------------------
 
