@@ -9,10 +9,13 @@
 // second start over the same settings folder, a switch to the other
 // synthesizer model (the same instrument, now served as the other model:
 // each model keeps its own bank); and, armed before a
-// step, an acknowledgement swallowed, a dump lost on its way in, or an answer
+// step, an acknowledgement swallowed, a dump lost on its way in, an answer
 // late (let go before the dump's deadline, at the device inquiry that follows
-// it, or only after the inquiry's own deadline). Some steps set a scene of
-// their own, begun when the writes in line have ended:
+// it, or only after the inquiry's own deadline), or a dump lost and the one
+// or two device inquiries after it never answered (inquiry-unanswered: once
+// the synthesizer answers again, Write Program is written and confirmed,
+// with no message). Some steps set a scene of their own, begun when the
+// writes in line have ended:
 //   - late-pick: a click whose answer the synthesizer holds back, then Edit >
 //     Paste Program, a knob, a second click or a model switch, then the
 //     answer;
@@ -28,7 +31,13 @@
 //   - midi-setup-write: MIDI > MIDI Setup (its window asks who is there)
 //     before a paste; mostly the synthesizer stalls from that inquiry on
 //     while a second paste waits, and answers in the order it heard once the
-//     queue, its deadline passed, has asked too.
+//     queue, its deadline passed, has asked too;
+//   - kill-between-saves: a quit (sometimes "quit now" with a paste in line)
+//     during which the program is stopped dead at a step of its saves, then
+//     a second start over the same settings folder;
+//   - pick-from-another-window: the bank manager active, a click on a row of
+//     the editor's list (mostly a guarded one) activates the editor, which
+//     asks the synthesizer for its edit buffer.
 // The test keeps its own model of the user's intent from the steps and,
 // after every step and at the end, holds the program to it:
 //   - the lists hold what the user did;
@@ -59,16 +68,22 @@
 //     start, received from there, or the user wrote there;
 //   - a slot whose program the lists hold and the synthesizer was not sent or
 //     did not confirm (a deadline, "quit now", a transmit window closed
-//     mid-run, an off-line write) is kept: a click on it does not replace it,
-//     nor an acknowledgement of an earlier write of it; a transmit window
-//     closed mid-run names in one message the programs it did not send;
+//     mid-run, an off-line write) is guarded until a confirmed write of it or
+//     a receive the user asked for, across quits and starts: a click on it
+//     does not replace it (the editor shows the lists' program, also when
+//     the click activates the editor from another window, and the
+//     synthesizer plays it), nor an acknowledgement of an earlier write of
+//     it; a transmit window closed mid-run names in one message the programs
+//     it did not send;
 //   - the bank file the quit writes equals the lists, and the other model's
 //     bank file equals its lists when they were left; the next start shows
 //     it, and a slot the quit left different on the synthesizer was named
-//     (in the quit question or a message); after a start that follows a "did
-//     not confirm" message the start names in one message the programs the
-//     synthesizer lacks and a click keeps them (after other quits such a slot
-//     may still take the synthesizer's program when it is picked).
+//     (in the quit question or a message); every start names in one message
+//     the programs of the lists the synthesizer lacks;
+//   - a kill between saves loses no guard: the next start shows the bank file
+//     the quit saved or, where the kill came first, the one before it; every
+//     program of it the synthesizer lacks is named at the start and kept by a
+//     click, and no mark stays over a write the synthesizer confirmed.
 // Deadlines are shortened through the queue's own setting; the test waits
 // for conditions, never for a time.
 //
@@ -112,12 +127,14 @@
 #include "state/IniFiles.h"
 #include "support/NameTyping.h"
 #include "support/ProgramRuns.h"
+#include "support/SaveKill.h"
 #include "support/UserHands.h"
 #include "templates/TemplateGridCont.h"
 #include "templates/Templates_Win.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -166,6 +183,11 @@ enum class Act {
     SetupBeforeWrite,   // rows c .. c + b - 1 copied, row a clicked; MIDI > MIDI Setup; the paste at a. With d 1
                         // the synthesizer stalls from the window's device inquiry on, a second paste at e waits,
                         // and the stall ends when the queue has asked after its deadline
+    KillBetweenSaves,   // rows c .. c + b - 1 pasted at e, held, and "quit now" (b 0: nothing pasted, the quit
+                        // answered Yes); the program stopped dead at the a'th step of the saves from the quit on;
+                        // a second start over the same settings folder
+    PickFromAnotherWindow, // the bank manager active, a click on a row of the editor's list activates the editor:
+                        // with b 1 and a guarded row, the d'th guarded row (round), else row a
 };
 
 // The late pick's edit after the click.
@@ -181,6 +203,8 @@ enum class Fault {
     LateBeforeDeadline, // the acknowledgement and everything after it held, let go right after the step
     LateAtInquiry,     // ... let go when the device inquiry after the deadline arrives
     LateAfterInquiry,  // ... let go only once the inquiry's own deadline has passed
+    InquiryUnanswered, // the dump lost, and the next d device inquiries never answered; once the synthesizer answers
+                       // again, Write Program to e (with d 2, one more first, while it may still be silent)
 };
 
 
@@ -255,6 +279,8 @@ const char* actName(Act a)
     case Act::ReplugWhileWriting: return "replug-while-writing";
     case Act::QuitAfterUnconfirmed: return "quit-after-unconfirmed";
     case Act::SetupBeforeWrite: return "midi-setup-write";
+    case Act::KillBetweenSaves: return "kill-between-saves";
+    case Act::PickFromAnotherWindow: return "pick-from-another-window";
     }
     return "?";
 }
@@ -268,6 +294,7 @@ const char* faultName(Fault f)
     case Fault::LateBeforeDeadline: return "late-before-deadline";
     case Fault::LateAtInquiry: return "late-until-inquiry";
     case Fault::LateAfterInquiry: return "late-after-inquiry-deadline";
+    case Fault::InquiryUnanswered: return "inquiry-unanswered";
     }
     return "?";
 }
@@ -340,6 +367,16 @@ struct Step {
             if (d == 1)
                 s << " and at " << FormatPrg(e);
             break;
+        case Act::KillBetweenSaves:
+            if (b > 0)
+                s << " after paste " << FormatPrg(c) << "+" << b << " at " << FormatPrg(e) << " (held), quit now";
+            else
+                s << " after a quit";
+            s << ", killed at save step " << a << ", start again";
+            break;
+        case Act::PickFromAnotherWindow:
+            s << " (bank manager active) " << (b == 1 ? "a guarded row, else " : "") << FormatPrg(a);
+            break;
         case Act::Quit:
             if (b / 3 > 0)
                 s << " after paste " << FormatPrg(c) << "+" << b / 3 << " at " << FormatPrg(a) << " (held)";
@@ -348,7 +385,10 @@ struct Step {
             break;
         default: break;
         }
-        if (fault != Fault::None)
+        if (fault == Fault::InquiryUnanswered)
+            s << "  [" << faultName(fault) << " x" << d << " at dump +" << faultDump << ", then write-program to "
+              << FormatPrg(e) << "]";
+        else if (fault != Fault::None)
             s << "  [" << faultName(fault) << " at dump +" << faultDump << "]";
         return s.str();
     }
@@ -399,7 +439,8 @@ bool leftOut(const char* name)
 bool ownScene(Act a)
 {
     return a == Act::LatePick || a == Act::ClosedTransmitClick || a == Act::ReplugWhileWriting
-           || a == Act::QuitAfterUnconfirmed || a == Act::SetupBeforeWrite;
+           || a == Act::QuitAfterUnconfirmed || a == Act::SetupBeforeWrite || a == Act::KillBetweenSaves
+           || a == Act::PickFromAnotherWindow;
 }
 
 // The rows the steps choose from: mostly a band where writes meet each other.
@@ -433,7 +474,7 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             Act act;
             int weight;
         };
-        const std::array<Weighted, 24> table{{{Act::UseLoadedData, manager ? 6 : 0},
+        const std::array<Weighted, 26> table{{{Act::UseLoadedData, manager ? 6 : 0},
                                                {Act::Pick, 12},
                                                {Act::Paste, 16},
                                                {Act::Initialise, 7},
@@ -458,7 +499,9 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
                                                {Act::ClosedTransmitClick, plugged ? 3 : 0},
                                                {Act::ReplugWhileWriting, plugged ? 3 : 0},
                                                {Act::QuitAfterUnconfirmed, plugged ? 2 : 0},
-                                               {Act::SetupBeforeWrite, plugged ? 4 : 0}}};
+                                               {Act::SetupBeforeWrite, plugged ? 4 : 0},
+                                               {Act::KillBetweenSaves, plugged ? 3 : 0},
+                                               {Act::PickFromAnotherWindow, 5}}};
         int total = 0;
         for (const Weighted& w : table)
             total += leftOut(actName(w.act)) ? 0 : w.weight;
@@ -576,6 +619,19 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
             if (s.d == 1)
                 s.e = someRow(dice, s.b);
             break;
+        case Act::KillBetweenSaves:
+            s.a = dice.below(10);
+            s.b = dice.chance(50) ? dice.between(1, 3) : 0;
+            if (s.b > 0) {
+                s.c = someRow(dice, s.b);
+                s.e = someRow(dice, s.b);
+            }
+            break;
+        case Act::PickFromAnotherWindow:
+            s.a = someRow(dice);
+            s.b = dice.chance(70) ? 1 : 0;
+            s.d = dice.below(1000);
+            break;
         default:
             break;
         }
@@ -584,16 +640,24 @@ std::vector<Step> makeSequence(std::uint64_t seed, int length)
                             || (s.act == Act::WriteOpen && s.b == 0);
         std::vector<Fault> kinds;
         for (const Fault f : {Fault::AckSwallowed, Fault::DumpLost, Fault::LateBeforeDeadline, Fault::LateAtInquiry,
-                              Fault::LateAfterInquiry})
+                              Fault::LateAfterInquiry, Fault::InquiryUnanswered})
             if (!leftOut(faultName(f)))
                 kinds.push_back(f);
         if (writes && plugged && !kinds.empty() && dice.chance(40)) {
             s.fault = kinds[static_cast<std::size_t>(dice.below(static_cast<int>(kinds.size())))];
             s.faultDump = dice.between(1, 3);
+            if (s.fault == Fault::InquiryUnanswered) {
+                // The step's first dump is lost, so the queue asks at once.
+                s.faultDump = 1;
+                s.d = dice.between(1, 2);
+                s.e = someRow(dice);
+            }
         }
         // The write after the MIDI setup window: a dump lost or an
         // acknowledgement swallowed (a stalled synthesizer already answers late).
-        std::erase_if(kinds, [&](Fault f) { return s.d == 1 && f != Fault::AckSwallowed && f != Fault::DumpLost; });
+        std::erase_if(kinds, [&](Fault f) {
+            return f == Fault::InquiryUnanswered || (s.d == 1 && f != Fault::AckSwallowed && f != Fault::DumpLost);
+        });
         if (s.act == Act::SetupBeforeWrite && !kinds.empty() && dice.chance(60)) {
             s.fault = kinds[static_cast<std::size_t>(dice.below(static_cast<int>(kinds.size())))];
             s.faultDump = dice.between(1, s.d == 1 ? 2 * s.b : 3);
@@ -698,6 +762,7 @@ private:
             m_mayHold[n] = {mirror(n)};
         }
         m_written.fill(Written{});
+        m_firstShown[state().synth.VX_ARC ? 1 : 0] = currentBank();
         // What the synthesizer hears after an answer went late: the device
         // inquiry after the deadline, then whether the queue carried on.
         synth().onMessage = [this](const std::vector<std::uint8_t>& m) {
@@ -799,7 +864,6 @@ private:
         if (last > first)
             pressRow(last, Qt::LeftButton, Qt::ShiftModifier);
         m_rig->settle();
-        takeLostAtQuit();
         takenFromSynth();
     }
     // A click on the first row and a Shift-click on the last. A pick held
@@ -853,7 +917,6 @@ private:
         const auto s = static_cast<std::size_t>(n);
         // The lists hold what the model selected can hold.
         m_expected[s] = heldTo(record, state().synth.VX_ARC);
-        m_lostAtQuit.reset(s);
         m_written[s] = Written{m_messagesAtStep, !m_plugged, static_cast<int>(m_stepIndex) + 1};
         m_wanted[s] = m_expected[s];
         m_transmitted[s].clear();
@@ -1030,6 +1093,13 @@ private:
             m_knob.reset();
             latePick(s);
             break;
+        case Act::KillBetweenSaves:
+            quitAndStartAgain(s);
+            break;
+        case Act::PickFromAnotherWindow:
+            m_knob.reset();
+            pickFromAnotherWindow(s);
+            break;
         case Act::ClosedTransmitClick:
         case Act::ReplugWhileWriting:
         case Act::QuitAfterUnconfirmed:
@@ -1047,6 +1117,88 @@ private:
             break;
         }
         m_rig->settle();
+        if (s.fault == Fault::InquiryUnanswered)
+            writeOnceItAnswersAgain(s);
+    }
+
+    // The step's dump lost and the device inquiries after it unanswered:
+    // the writes in line end, told, and the inquiries pass their deadlines.
+    // With two to ignore, the synthesizer may still be silent at the next
+    // write's question: a Write Program then may go unconfirmed, and is
+    // told. Once the synthesizer answers again, Write Program to e is
+    // written and confirmed, with no message: an inquiry never answered is
+    // owed no longer.
+    void writeOnceItAnswersAgain(const Step& s)
+    {
+        if (!m_plugged)
+            return;
+        drainWrites();
+        if (synth().options.ignoreInquiries > 0) {
+            m_messagesAtStep = messages().messages.size();
+            m_knob.reset();
+            m_edit.reset();
+            writeProgram(s.e);
+            drainWrites();
+        }
+        quietScene();
+        synth().options.ignoreInquiries = 0;
+        m_messagesAtStep = messages().messages.size();
+        m_knob.reset();
+        m_edit.reset();
+        writeProgram(s.e);
+        drainWrites();
+        const auto slot = static_cast<std::size_t>(s.e);
+        if (!wantedThere(slot, synth().programs[slot].GetData()))
+            fail("the write to " + FormatPrg(s.e) + " once the synthesizer answered again after "
+                 + std::to_string(synth().counters.unansweredInquiries) + " unanswered inquiries was not written ("
+                 + synth().programs[slot].shownName() + ")");
+        for (std::size_t i = m_messagesAtStep; i < messages().messages.size(); ++i)
+            fail("the write to " + FormatPrg(s.e) + " once the synthesizer answered again ended with a message: "
+                 + messages().messages[i]);
+    }
+
+    // The bank manager active, a click on a row of the editor's list
+    // activates the editor, which asks the synthesizer for its edit buffer.
+    // A guarded row's pick keeps the lists' program in the editor, and
+    // sends it as the edit program, so the synthesizer plays it.
+    void pickFromAnotherWindow(const Step& s)
+    {
+        m_inManager = false;
+        if (!m_manager) {
+            hands::click(*m_rig->editor().QvzButBM(), QPoint(10, 7));
+            m_rig->settle();
+            m_manager = sim::WindowRig::openWindow<P_BANK>();
+            if (!m_manager) {
+                fail("LIBRARIAN opened no bank manager");
+                return;
+            }
+        }
+        std::vector<int> guarded;
+        for (std::size_t n = 0; n < 300; ++n)
+            if (guardedHere(n))
+                guarded.push_back(static_cast<int>(n));
+        const int row = s.b == 1 && !guarded.empty() ? guarded[static_cast<std::size_t>(s.d) % guarded.size()] : s.a;
+        // A click on the current row is no pick: another row is clicked first.
+        if (row == state().editor.CUR_PRG)
+            pickRows(row == 0 ? 1 : 0);
+        QWidget& other = *m_manager->window();
+        other.activateWindow();
+        QApplication::setActiveWindow(&other);
+        m_rig->settle();
+        const bool wasGuarded = guardedHere(static_cast<std::size_t>(row));
+        const Block listed = mirror(static_cast<std::size_t>(row));
+        QApplication::setActiveWindow(&m_rig->editor());
+        m_current = row;
+        pickRows(row);
+        if (!wasGuarded)
+            return;
+        if (state().editor.EVL_EDIT.GetData() != listed)
+            fail("the pick of guarded " + FormatPrg(row) + " with the bank manager active shows "
+                 + state().editor.EVL_EDIT.shownName() + " in the editor, not the lists' program");
+        else if (m_plugged && synthEditBuffer().GetData() != listed)
+            fail("the pick of guarded " + FormatPrg(row) + " with the bank manager active left the synthesizer playing "
+                 + synth().editBuffer.shownName() + ", not the lists' program");
+        m_edit = EditKept{listed, m_plugged};
     }
 
     // The writes in line end, and a fault an earlier step armed that has not
@@ -1267,7 +1419,6 @@ private:
         m_written[n] = Written{m_messagesAtStep, false, static_cast<int>(m_stepIndex) + 1};
         m_wanted[n] = m_expected[n];
         m_transmitted[n].clear();
-        m_lostAtQuit.reset(n);
         m_mayHold[n].push_back(m_expected[n]);
     }
 
@@ -1329,19 +1480,6 @@ private:
         quitAndStartAgain(quit);
         if (!m_rig->online)
             return;
-        std::vector<int> guarded;
-        for (std::size_t n = 0; n < 300; ++n) {
-            if (guardedHere(n)) {
-                guarded.push_back(static_cast<int>(n));
-                m_lostAtQuit.reset(n);
-            }
-        }
-        if (!guarded.empty() && !oneMessageNames(m_messagesAtStart, guarded)) {
-            std::string listed;
-            for (const int n : guarded)
-                listed += " " + FormatPrg(n);
-            fail("the start did not name in one message the programs the synthesizer lacks:" + listed);
-        }
         m_current = s.a;
         pickRows(s.a);
     }
@@ -1431,16 +1569,21 @@ private:
 
     // File > Quit, sometimes right after a paste whose acknowledgements the
     // synthesizer holds back; the question answered; after a quit, the
-    // program started again over the same settings folder.
+    // program started again over the same settings folder. A kill between
+    // saves stops the program dead at a step of the saves the quit makes:
+    // the next start shows the bank file the quit saved, or the one before
+    // it where the kill came first.
     void quitAndStartAgain(const Step& s)
     {
-        const int answer = s.b % 3;
-        if (s.b / 3 > 0) {
+        const bool kill = s.act == Act::KillBetweenSaves;
+        const int answer = kill ? (s.b > 0 ? kQuitNow : kQuitWaiting) : s.b % 3;
+        const int pastedFirst = kill ? s.b : s.b / 3;
+        if (pastedFirst > 0) {
             synth().options.holdAcknowledgements = true;
             Step paste;
             paste.act = Act::Paste;
-            paste.a = s.a;
-            paste.b = s.b / 3;
+            paste.a = kill ? s.e : s.a;
+            paste.b = pastedFirst;
             paste.c = s.c;
             paste.manager = s.manager;
             perform(paste);
@@ -1449,6 +1592,12 @@ private:
             synth().options.holdAcknowledgements = false;
             synth().releaseAcknowledgements();
         };
+        // The bank file as the last save left it, what a kill before the
+        // quit's own save leaves.
+        const Bank saved = savedBank(state().synth.VX_ARC);
+        std::unique_ptr<sim::KillAtSave> killer;
+        if (kill)
+            killer.reset(new sim::KillAtSave(sim::KillAtSave::atStep(s.a)));
         const std::size_t asked = messages().yesNoCancelAsked.size();
         messages().yesNoAnswers = {answer != kQuitCancelled};
         messages().yesNoCancelAnswers = {answer == kQuitWaiting ? MessageBoxes::kYes
@@ -1467,16 +1616,29 @@ private:
         }
         if (!sim::processUntil([&] {
                 applyLateRules(true);
-                return state().session.QUITED;
+                return state().session.QUITED || (killer && killer->killed());
             })) {
             fail("the quit did not end");
             return;
         }
+        const bool killed = killer && killer->killed();
+        if (m_trace && killer) {
+            std::cout << "  the saves of the quit:";
+            for (const auto& r : killer->steps)
+                std::cout << " " << r.fileName << "/" << static_cast<int>(r.step);
+            std::cout << (killed ? ", killed at the last\n" : ", none killed\n");
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // What the quit saved, and what it left different on the synthesizer.
         const Bank lists = currentBank();
-        checkBankFile(lists);
-        m_lostAtQuit.reset();
+        const bool arcAtQuit = state().synth.VX_ARC;
+        if (!killed)
+            checkBankFile(lists);
+        // Slots whose write the synthesizer holds, and no message named as
+        // not sent or not confirmed.
+        std::bitset<300> confirmed;
+        for (std::size_t n = 0; n < 300; ++n)
+            confirmed[n] = synth().programs[n].GetData() == lists[n] && !excused(static_cast<int>(n));
         SlotFindings unnamed(*this);
         for (std::size_t n = 0; n < 300; ++n) {
             // After a model switch the lists of the other model differ from
@@ -1485,7 +1647,6 @@ private:
             const Block held = synth().programs[n].GetData();
             if (lists[n] == held || wantedThere(n, held))
                 continue;
-            m_lostAtQuit.set(n);
             if (!excused(static_cast<int>(n)))
                 unnamed.add("the quit left " + FormatPrg(static_cast<std::int64_t>(n)) + " different on the synthesizer ("
                      + state().bank.EVL_PROG[n].shownName() + " / " + synth().programs[n].shownName()
@@ -1494,6 +1655,7 @@ private:
 
         // What was on its way to the program that ended reaches no one.
         m_rig->app.reset();
+        killer.reset();
         synth().options = SimSynth::Options{};
         synth().releaseLate();
         synth().releaseAcknowledgements();
@@ -1509,12 +1671,80 @@ private:
         m_current.reset();
         m_unconfirmedAtUnplug.reset();
         prepare();
-        for (std::size_t n = 0; n < 300; ++n) {
-            if (mirror(n) != lists[n]) {
-                fail("the next start shows " + state().bank.EVL_PROG[n].shownName() + " at "
-                     + FormatPrg(static_cast<std::int64_t>(n)) + ", not what the quit saved");
-                break;
+        Bank shown = lists;
+        bool sameModel = true;
+        if (killed && state().synth.VX_ARC != arcAtQuit && m_otherExpected) {
+            // The kill came before the settings' save: the start selects the
+            // model selected before, with its own bank as it was left. The
+            // bank of the model left is the one the quit saved, or the one
+            // before where the kill came first.
+            sameModel = false;
+            std::swap(m_expected, *m_otherExpected);
+            shown = m_expected;
+            const Bank left = savedBank(arcAtQuit);
+            for (std::size_t n = 0; n < 300; ++n) {
+                if (left[n] != lists[n] && left[n] != saved[n]) {
+                    fail("the bank file of the model left by the kill holds at " + FormatPrg(static_cast<std::int64_t>(n))
+                         + " neither what the quit saved nor what was saved before");
+                    break;
+                }
             }
+            *m_otherExpected = left;
+        }
+        std::bitset<300> older; // slots showing the bank file the kill left, older than the lists
+        for (std::size_t n = 0; n < 300; ++n) {
+            if (mirror(n) == shown[n])
+                continue;
+            if (killed && sameModel && mirror(n) == saved[n]) {
+                older.set(n);
+                continue;
+            }
+            fail("the next start shows " + state().bank.EVL_PROG[n].shownName() + " at "
+                 + FormatPrg(static_cast<std::int64_t>(n)) + ", not what the quit saved");
+            return;
+        }
+        checkGuardsNamedAtStart(sameModel ? confirmed : std::bitset<300>{}, older);
+    }
+
+    // The start names in one message every program of the lists the
+    // synthesizer lacks (guards last across a quit and whatever stopped the
+    // program); a slot the kill left older than the lists is guarded when
+    // the synthesizer lacks its program, and no mark stays over a write the
+    // synthesizer confirmed.
+    void checkGuardsNamedAtStart(const std::bitset<300>& confirmed, const std::bitset<300>& older)
+    {
+        const bool arc = state().synth.VX_ARC;
+        std::vector<int> guarded;
+        for (std::size_t n = 0; n < 300; ++n) {
+            const Block held = synth().programs[n].GetData();
+            if (!older.test(n)) {
+                if (guardedHere(n))
+                    guarded.push_back(static_cast<int>(n));
+                continue;
+            }
+            const bool named = std::any_of(messages().messages.begin() + std::ptrdiff_t(m_messagesAtStart),
+                                           messages().messages.end(),
+                                           [&](const std::string& m) { return namedIn(m, static_cast<int>(n)); });
+            m_expected[n] = mirror(n);
+            if (confirmed.test(n)) {
+                // The quit's lists were confirmed there: the older program
+                // of the bank file is not the user's latest.
+                if (named)
+                    fail("the start after the kill names " + FormatPrg(static_cast<std::int64_t>(n))
+                         + ", whose later write the synthesizer confirmed");
+                continue;
+            }
+            if (mirror(n) == held || mirror(n) == heldTo(held, arc) || wantedThere(n, held))
+                continue;
+            guarded.push_back(static_cast<int>(n));
+            if (named)
+                keptUnsent(n);
+        }
+        if (!guarded.empty() && !oneMessageNames(m_messagesAtStart, guarded)) {
+            std::string listed;
+            for (const int n : guarded)
+                listed += " " + FormatPrg(n);
+            fail("the start did not name in one message the programs the synthesizer lacks:" + listed);
         }
     }
 
@@ -1601,7 +1831,6 @@ private:
             hands::doubleClick(*list().viewport(), rowCentre(row));
         }
         m_rig->settle();
-        takeLostAtQuit();
         takenFromSynth();
         renwin* dialog = sim::WindowRig::openWindow<renwin>();
         if (!dialog) {
@@ -1729,6 +1958,7 @@ private:
         } else {
             m_otherExpected = m_expected;
             m_expected = currentBank();
+            m_firstShown[state().synth.VX_ARC ? 1 : 0] = m_expected;
         }
         // A pick held in the lists left is dropped: the program current at
         // the switch stays.
@@ -1788,6 +2018,10 @@ private:
             return;
         case Fault::DumpLost:
             o.loseDump = synth().programDumpsSent() + s.faultDump;
+            return;
+        case Fault::InquiryUnanswered:
+            o.loseDump = synth().programDumpsSent() + s.faultDump;
+            o.ignoreInquiries = s.d;
             return;
         case Fault::LateBeforeDeadline:
         case Fault::LateAtInquiry:
@@ -1913,23 +2147,6 @@ private:
         return false;
     }
 
-    // A slot named at the quit, picked since the next start, shows what the
-    // synthesizer holds: the user sees that program from then on.
-    bool takeLostAtQuit(std::size_t n)
-    {
-        if (!m_lostAtQuit.test(n) || mirror(n) != synth().programs[n].GetData())
-            return false;
-        m_lostAtQuit.reset(n);
-        m_expected[n] = mirror(n);
-        return true;
-    }
-    void takeLostAtQuit()
-    {
-        for (std::size_t n = 0; n < 300; ++n)
-            if (mirror(n) != m_expected[n])
-                takeLostAtQuit(n);
-    }
-
     // A click on a row takes the synthesizer's program there into the lists
     // (as it holds it, or held to the model selected): after a model switch
     // that may be the user's program of the other model. Where the lists of
@@ -1960,8 +2177,6 @@ private:
         for (std::size_t n = 0; n < 300; ++n) {
             if (mirror(n) == m_expected[n])
                 continue;
-            if (takeLostAtQuit(n))
-                continue;
             if (++reported <= 3) {
                 std::string what = "the lists at " + FormatPrg(static_cast<std::int64_t>(n)) + " " + when
                                    + " hold " + state().bank.EVL_PROG[n].shownName();
@@ -1975,6 +2190,19 @@ private:
         }
         if (reported > 0)
             m_expected = currentBank(); // one report per difference
+    }
+
+    // The bank file of a model as it is on disk, or, where none was saved
+    // yet, the bank the model first showed.
+    Bank savedBank(bool arc)
+    {
+        const auto records = QXR_FileL_Module::readAllDataFile(
+            sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(arc))));
+        if (!records || records->size() != 300)
+            return m_firstShown[arc ? 1 : 0].value_or(Bank{});
+        Bank b;
+        std::copy(records->begin(), records->end(), b.begin());
+        return b;
     }
 
     Bank currentBank()
@@ -2086,12 +2314,10 @@ private:
                 break;
             }
         }
-        if (m_otherExpected) {
-            const auto other = QXR_FileL_Module::readAllDataFile(
-                sim::fileBytes(m_rig->outside.settingsFile(App_Module::Data_File_Name(!model))));
-            if (!other || *other != std::vector<Block>(m_otherExpected->begin(), m_otherExpected->end()))
-                fail("the bank file of the model left differs from its lists");
-        }
+        // A model whose bank was never saved (a kill came first) shows the
+        // bank it first showed.
+        if (m_otherExpected && savedBank(!model) != *m_otherExpected)
+            fail("the bank file of the model left differs from its lists");
     }
 
     struct KnobEdit {
@@ -2119,6 +2345,7 @@ private:
     bool m_inManager = false; // the step acts in the bank manager's list
     Bank m_expected;
     std::optional<Bank> m_otherExpected; // the lists of the model not selected, once it was left
+    std::array<std::optional<Bank>, 2> m_firstShown; // the bank each model showed first (Vortalux, ARC)
     std::bitset<300> m_clicked;          // rows the user clicked
     std::array<std::vector<Block>, 300> m_transmitted; // sent by TRANSMIT since the slot's last write
     Bank m_wanted;                       // what the user wants the synthesizer to hold, either model
@@ -2129,7 +2356,6 @@ private:
     std::optional<int> m_current;                     // the program the user made current last
     std::optional<std::size_t> m_unconfirmedAtUnplug; // messages of programs not confirmed when the port went
     std::vector<std::pair<int, std::string>> m_quitQuestions; // the quit questions about writes in line, by step
-    std::bitset<300> m_lostAtQuit; // slots a quit left different on the synthesizer
     std::size_t m_stepIndex = 0;
     std::size_t m_messagesAtStep = 0;
     std::size_t m_messagesAtStart = 0; // messages the user had when the program last started

@@ -215,6 +215,14 @@ void SimSynth::hearExclusive(const std::vector<std::uint8_t>& m)
         && m[4] == 0x01) {
         ++counters.identityRequests;
         acted = true;
+        if (options.ignoreInquiries > 0) {
+            // Busy or silent: this inquiry goes unanswered.
+            --options.ignoreInquiries;
+            ++counters.unansweredInquiries;
+            if (onMessage)
+                onMessage(m);
+            return;
+        }
         reply(identityReply());
         // A slow instrument catches up: what it held leaves before the reply.
         if (options.releaseLateOnInquiry && m_lateStarted)

@@ -22,7 +22,7 @@
 // program dump lost on its way to it, one acknowledgement lost, one late (it
 // and every answer after it held until the test releases them, or until the
 // next device inquiry, in order, as a slow instrument would; or every answer
-// from a chosen moment on, a stall), answers cut into
+// from a chosen moment on, a stall), device inquiries left unanswered, answers cut into
 // packets of a given size, answers gathered into one packet, and unsolicited
 // changes "turned on its panel". A slow answer to a program request (the
 // program as it was when asked) may leave after acknowledgements of dumps
@@ -62,6 +62,7 @@ public:
         bool releaseLateOnInquiry = false; // late answers also leave when a device inquiry arrives, its reply last
         int loseDump = 0;               // n > 0: the n-th program dump sent to it (counted from 1) is lost on the way: never heard
         bool slowProgramAnswers = false; // an answer to a program request holds the program as asked, and waits for releaseProgramAnswers
+        int ignoreInquiries = 0;        // n > 0: the next n device inquiries are heard and never answered (counted down)
     };
 
     explicit SimSynth(VirtualMidiService& service, QObject* parent = nullptr);
@@ -102,6 +103,7 @@ public:
         int paramChanges = 0;
         int programChanges = 0;
         int ignoredMessages = 0;  // complete exclusive messages it did not act on
+        int unansweredInquiries = 0; // device inquiries left unanswered by options.ignoreInquiries
     } counters;
     // Program dumps sent to it so far, lost ones counted (loseDump counts the same way).
     int programDumpsSent() const { return m_dumpsSent; }
