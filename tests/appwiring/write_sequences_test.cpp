@@ -1639,6 +1639,10 @@ private:
         std::bitset<300> confirmed;
         for (std::size_t n = 0; n < 300; ++n)
             confirmed[n] = synth().programs[n].GetData() == lists[n] && !excused(static_cast<int>(n));
+        // The guards of the bank file the last whole save left.
+        const std::bitset<300> guardedBefore = m_guardedAtSave[arcAtQuit ? 1 : 0];
+        if (!killed)
+            m_guardedAtSave[arcAtQuit ? 1 : 0] = guardedNow();
         SlotFindings unnamed(*this);
         for (std::size_t n = 0; n < 300; ++n) {
             // After a model switch the lists of the other model differ from
@@ -1703,15 +1707,26 @@ private:
                  + FormatPrg(static_cast<std::int64_t>(n)) + ", not what the quit saved");
             return;
         }
-        checkGuardsNamedAtStart(sameModel ? confirmed : std::bitset<300>{}, older);
+        checkGuardsNamedAtStart(sameModel ? confirmed : std::bitset<300>{}, older, guardedBefore);
+    }
+
+    std::bitset<300> guardedNow()
+    {
+        std::bitset<300> guarded;
+        for (std::size_t n = 0; n < 300; ++n)
+            guarded[n] = guardedHere(n);
+        return guarded;
     }
 
     // The start names in one message every program of the lists the
     // synthesizer lacks (guards last across a quit and whatever stopped the
-    // program); a slot the kill left older than the lists is guarded when
-    // the synthesizer lacks its program, and no mark stays over a write the
-    // synthesizer confirmed.
-    void checkGuardsNamedAtStart(const std::bitset<300>& confirmed, const std::bitset<300>& older)
+    // program); a slot the kill left older than the lists is still guarded
+    // when it was at the save that wrote it and no write of it was
+    // confirmed since, and no mark stays over a write the synthesizer
+    // confirmed. A named older slot is kept by a click, an unnamed one
+    // takes the synthesizer's program.
+    void checkGuardsNamedAtStart(const std::bitset<300>& confirmed, const std::bitset<300>& older,
+                                 const std::bitset<300>& guardedBefore)
     {
         const bool arc = state().synth.VX_ARC;
         std::vector<int> guarded;
@@ -1734,11 +1749,12 @@ private:
                          + ", whose later write the synthesizer confirmed");
                 continue;
             }
-            if (mirror(n) == held || mirror(n) == heldTo(held, arc) || wantedThere(n, held))
-                continue;
-            guarded.push_back(static_cast<int>(n));
             if (named)
                 keptUnsent(n);
+            // The older program was guarded when it was saved, and nothing
+            // the synthesizer confirmed since ended its guard.
+            if (guardedBefore.test(n) && mirror(n) != held && mirror(n) != heldTo(held, arc) && !wantedThere(n, held))
+                guarded.push_back(static_cast<int>(n));
         }
         if (!guarded.empty() && !oneMessageNames(m_messagesAtStart, guarded)) {
             std::string listed;
@@ -1947,12 +1963,15 @@ private:
     {
         const bool arc = state().synth.VX_ARC;
         const bool writing = queue().isWriting();
+        // The bank left is saved with its guards.
+        const std::bitset<300> guardedLeft = guardedNow();
         if (!m_rig->menuBar().choose(arc ? MenuEditNames::kModelVortalux : MenuEditNames::kModelVortaluxARC)
             || state().synth.VX_ARC == arc) {
             fail("the model menu did not switch the model");
             return;
         }
         m_rig->settle();
+        m_guardedAtSave[arc ? 1 : 0] = guardedLeft;
         if (m_otherExpected) {
             std::swap(m_expected, *m_otherExpected);
         } else {
@@ -2346,6 +2365,7 @@ private:
     Bank m_expected;
     std::optional<Bank> m_otherExpected; // the lists of the model not selected, once it was left
     std::array<std::optional<Bank>, 2> m_firstShown; // the bank each model showed first (Vortalux, ARC)
+    std::array<std::bitset<300>, 2> m_guardedAtSave;  // each model's guarded slots at its bank's last save
     std::bitset<300> m_clicked;          // rows the user clicked
     std::array<std::vector<Block>, 300> m_transmitted; // sent by TRANSMIT since the slot's last write
     Bank m_wanted;                       // what the user wants the synthesizer to hold, either model
