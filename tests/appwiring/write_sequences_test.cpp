@@ -135,6 +135,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -702,8 +703,8 @@ public:
                 std::cout << "  after " << (i + 1) << ". " << m_steps[i].text() << ": current "
                           << FormatPrg(state().editor.CUR_PRG) << (queue().isWriting() ? ", writes in line" : "")
                           << (queue().deadlineTimer().isActive() ? ", a deadline runs" : "") << ", "
-                          << synth().lateAnswers() << " answers held late, " << messages().messages.size()
-                          << " messages\n";
+                          << synth().lateAnswers() << " answers held late, " << synth().counters.unansweredInquiries
+                          << " inquiries unanswered, " << messages().messages.size() << " messages\n";
             checkLists("after step " + std::to_string(i + 1));
             checkKnob("after step " + std::to_string(i + 1));
             checkEdit("after step " + std::to_string(i + 1));
@@ -1660,6 +1661,10 @@ private:
         // What was on its way to the program that ended reaches no one.
         m_rig->app.reset();
         killer.reset();
+        // A kill before the first save of the bank leaves no bank file: the
+        // next start loads the factory programs, and drops the marks (told).
+        const bool noBankFile =
+            !QFileInfo::exists(m_rig->outside.settingsFile(App_Module::Data_File_Name(arcAtQuit)));
         synth().options = SimSynth::Options{};
         synth().releaseLate();
         synth().releaseAcknowledgements();
@@ -1707,7 +1712,23 @@ private:
                  + FormatPrg(static_cast<std::int64_t>(n)) + ", not what the quit saved");
             return;
         }
+        if (killed && sameModel && noBankFile) {
+            for (std::size_t n = 0; n < 300; ++n) {
+                m_expected[n] = mirror(n);
+                if (guardedHere(n) || older.test(n))
+                    dropGuard(n);
+            }
+            return;
+        }
         checkGuardsNamedAtStart(sameModel ? confirmed : std::bitset<300>{}, older, guardedBefore);
+    }
+
+    // A slot no longer guarded: a click takes the synthesizer's program.
+    void dropGuard(std::size_t n)
+    {
+        m_wanted[n] = synth().programs[n].GetData();
+        m_transmitted[n].clear();
+        m_written[n] = Written{messages().messages.size(), false, -1};
     }
 
     std::bitset<300> guardedNow()
