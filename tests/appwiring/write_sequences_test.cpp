@@ -188,7 +188,8 @@ enum class Act {
                         // answered Yes); the program stopped dead at the a'th step of the saves from the quit on;
                         // a second start over the same settings folder
     PickFromAnotherWindow, // the bank manager active, a click on a row of the editor's list activates the editor:
-                        // with b 1 and a guarded row, the d'th guarded row (round), else row a
+                        // with b 1 the d'th guarded row (round; with none, Write Program to a, its dump lost,
+                        // leaves one), else row a
 };
 
 // The late pick's edit after the click.
@@ -376,7 +377,8 @@ struct Step {
             s << ", killed at save step " << a << ", start again";
             break;
         case Act::PickFromAnotherWindow:
-            s << " (bank manager active) " << (b == 1 ? "a guarded row, else " : "") << FormatPrg(a);
+            s << " (bank manager active) "
+              << (b == 1 ? "a guarded row (none: write-program to " + FormatPrg(a) + ", its dump lost)" : FormatPrg(a));
             break;
         case Act::Quit:
             if (b / 3 > 0)
@@ -1178,6 +1180,14 @@ private:
         for (std::size_t n = 0; n < 300; ++n)
             if (guardedHere(n))
                 guarded.push_back(static_cast<int>(n));
+        if (s.b == 1 && guarded.empty() && m_plugged) {
+            // None yet: Write Program to a, its dump lost, leaves one.
+            synth().options.loseDump = synth().programDumpsSent() + 1;
+            writeProgram(s.a);
+            drainWrites();
+            if (guardedHere(static_cast<std::size_t>(s.a)))
+                guarded.push_back(s.a);
+        }
         const int row = s.b == 1 && !guarded.empty() ? guarded[static_cast<std::size_t>(s.d) % guarded.size()] : s.a;
         // A click on the current row is no pick: another row is clicked first.
         if (row == state().editor.CUR_PRG)
@@ -1191,6 +1201,8 @@ private:
         QApplication::setActiveWindow(&m_rig->editor());
         m_current = row;
         pickRows(row);
+        if (m_trace)
+            std::cout << "  " << FormatPrg(row) << (wasGuarded ? " was guarded" : " was not guarded") << "\n";
         if (!wasGuarded)
             return;
         if (state().editor.EVL_EDIT.GetData() != listed)
