@@ -2131,11 +2131,13 @@ private:
         checkUnplugged();
     }
 
+    // The queue's messages of writes not confirmed (not those that name the
+    // marks of a bank at a start or a model switch).
     std::size_t unconfirmedMessages()
     {
         std::size_t n = 0;
         for (const std::string& m : messages().messages)
-            n += m.find("did not confirm") != std::string::npos ? 1 : 0;
+            n += m.find("did not confirm") != std::string::npos && m.find("of the bank list") == std::string::npos ? 1 : 0;
         return n;
     }
 
