@@ -360,8 +360,10 @@ std::string programRanges(const std::vector<std::int64_t>& locations)
         if (!text.empty())
             text += ", ";
         text += Declaration_Module::FormatPrg(locations[i]);
-        if (last > i)
-            text += "-" + Declaration_Module::FormatPrg(locations[last]);
+        if (last > i) {
+            text += '-';
+            text += Declaration_Module::FormatPrg(locations[last]);
+        }
         i = last + 1;
     }
     return text;
