@@ -302,13 +302,22 @@ void writesnd::oks_Action()
         close();
         return;
     }
-    if (WritePhan && WritePhan->action()) {
-        // The edit program took the name and category typed: the editor
-        // shows them now, as after a write to the bank.
-        if (m_services.display && m_services.program)
-            m_services.display->Display_Sound(m_services.program->editor.EVL_EDIT);
-        close();
-    }
+    if (!WritePhan || !m_services.program)
+        return;
+    EditorState& editor = m_services.program->editor;
+    const VX_Program before = editor.EVL_EDIT;
+    if (!WritePhan->action())
+        return;
+    // The edit program took the name and category typed: the editor shows
+    // them now, as after a write to the bank, and the synthesizer's edit
+    // buffer takes them too, so that what it answers later is what the
+    // editor shows.
+    if (editor.EVL_EDIT != before && m_services.sender && m_services.display)
+        editor.sendEdit(editor.EVL_EDIT, true, dumpRoute(m_services.program->synth, m_services.program->engine, *m_services.sender),
+                        *m_services.display);
+    else if (m_services.display)
+        m_services.display->Display_Sound(editor.EVL_EDIT);
+    close();
 }
 
 void writesnd::scl_Action()

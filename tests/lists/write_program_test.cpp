@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
@@ -320,9 +321,18 @@ TEST_F(StoreDialogs, EachPanelKeepsItsOwnNameField)
 }
 
 // OK in either panel under a new name: the editor shows the edit program
-// under that name at once, whether it went to the bank or a phantom slot.
+// under that name at once, whether it went to the bank or a phantom slot; the
+// synthesizer's edit buffer takes the name too, so the editor keeps it when
+// it becomes active again (it asks for the edit buffer then) and after a
+// model switch.
 TEST_F(StoreDialogs, AWriteUnderANewNameShowsItInTheEditorAtOnce)
 {
+    const auto activate = [&](QWidget& window) {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        rig.settle();
+    };
+    const auto soundingName = [&] { return rig.synth().editBuffer.trimName(); };
     struct Destination {
         const char* what;
         std::function<QLineEdit*(writesnd&, WritePhantomContainer&)> choose;
@@ -361,6 +371,23 @@ TEST_F(StoreDialogs, AWriteUnderANewNameShowsItInTheEditorAtOnce)
         EXPECT_TRUE(sim::processUntil([] { return sim::WindowRig::openWindow<writesnd>() == nullptr; }))
             << "OK closes the dialog";
         rig.settle();
+        EXPECT_EQ(soundingName(), renamed.toStdString()) << "the synthesizer's edit buffer took the name";
+
+        // Another window, then the editor again; then the other model.
+        ASSERT_TRUE(rig.choose("FileVortaluxBankManagerLibrarian"));
+        P_BANK* manager = sim::WindowRig::openWindow<P_BANK>();
+        ASSERT_NE(manager, nullptr);
+        activate(*manager);
+        const int asked = rig.synth().counters.currentRequests;
+        activate(rig.editor());
+        ASSERT_GT(rig.synth().counters.currentRequests, asked) << "the editor asked for the edit buffer";
+        rig.settle();
+        EXPECT_EQ(rig.state().editor.EVL_EDIT.trimName(), renamed.toStdString()) << "after another window";
+        ASSERT_TRUE(rig.choose(rig.state().synth.VX_ARC ? "VortaluxModelVortalux" : "VortaluxModelVortaluxARC"));
+        activate(*manager);
+        activate(rig.editor());
+        EXPECT_EQ(rig.state().editor.EVL_EDIT.trimName(), renamed.toStdString()) << "after a model switch";
+        EXPECT_EQ(rig.editor().OLED().PatchName.toStdString(), renamed.toStdString());
     }
     EXPECT_TRUE(sim::saveWindowPictures(rig.editor(), QStringLiteral("editor-after-phantom-write")));
 }
