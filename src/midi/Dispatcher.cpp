@@ -72,22 +72,28 @@ void Program_Module::MIDIExclRec(std::span<const std::uint8_t> message)
 
 void Program_Module::Panel_Dump(std::span<const std::uint8_t> message)
 {
-    // Whatever it holds, it answers the oldest request for the edit buffer.
-    if (m_state.engine.currentRequestsUnanswered > 0)
-        --m_state.engine.currentRequestsUnanswered;
-    const bool takes = m_pickRequests.takesEditBuffer(m_state.editor.editCount);
-    if (message.size() != sysex::kCurrentDumpSize)
-        return;
     VX_Program received;
-    if (!received.setSysexDat(message))
+    const bool whole = message.size() == sysex::kCurrentDumpSize && received.setSysexDat(message);
+    // Changes received before it are the synthesizer's, and in it already.
+    if (whole)
+        m_scheduler.applyPending();
+    // Whatever it holds, it answers the oldest request for the edit buffer.
+    const std::uint64_t changes = m_state.editor.changeCount();
+    const EditBufferRequests::Reply reply = m_state.engine.editBuffers.answered(changes);
+    if (!whole)
         return;
-    m_scheduler.applyPending();
-    // Older than the pick of a program the synthesizer lacked, which put the
-    // lists' program into the edit buffer: the editor keeps that one.
-    if (takes) {
-        m_state.editor.EVL_EDIT.Data = std::move(received.Data);
-        Display_Sound(m_state.editor.EVL_EDIT);
+    if (reply == EditBufferRequests::Reply::Older || reply == EditBufferRequests::Reply::MaybeLate) {
+        // The edit buffer as it was before the editor's program last changed
+        // (an edit, a pick, a program sent to it): the editor keeps the
+        // user's program, and what waits for the synthesizer's program (the
+        // activation's check, RECEIVE, WRITE's dialog) asks again; the answer
+        // then holds the change.
+        if (reply == EditBufferRequests::Reply::MaybeLate || !m_state.engine.editBuffers.askedSince(changes))
+            m_requests.askAgain();
+        return;
     }
+    m_state.editor.EVL_EDIT.Data = std::move(received.Data);
+    Display_Sound(m_state.editor.EVL_EDIT);
     m_requests.completePending();
 }
 
@@ -153,7 +159,7 @@ void Program_Module::Select_Program(std::int64_t n, bool sendOnly, bool request)
         return;
     // The user's latest act on the program being edited, even while it
     // waits: an earlier pick's answer no longer lands in the editor.
-    m_pickRequests.programShown();
+    programShown();
     // A pick while bank writes are under way waits for their end: asked for
     // now, the synthesizer could answer with what the writes replace.
     if (request && !sendOnly && m_views.transmit && m_views.transmit->holdPick(n))
@@ -165,15 +171,14 @@ void Program_Module::Select_Program(std::int64_t n, bool sendOnly, bool request)
     }
     Show_Program(n);
     m_midi.Send_BNPR(n);
-    // A program the lists hold and the synthesizer lacks (its write not
-    // confirmed, or made off-line): selected there, the synthesizer plays its
-    // own old program, and answers with it when asked for its edit buffer.
-    // The lists' program goes to the edit buffer, so what the editor shows is
-    // what sounds and what WRITE writes.
-    if (request && m_views.transmit && m_views.transmit->holdsWrite(n)) {
+    // A program the lists hold and the synthesizer may lack (its write still
+    // waiting for its acknowledgement, not confirmed, or made off-line; the
+    // write dialog selects the program it has just written): selected there,
+    // the synthesizer plays its own old program, and answers with it when
+    // asked for its edit buffer. The lists' program goes to the edit buffer,
+    // so what the editor shows is what sounds and what WRITE writes.
+    if (m_views.transmit && m_views.transmit->holdsWrite(n))
         stored.Send_To_Edit(false, dumpRoute(m_state, m_midi), m_state.editor.EVL_EDIT, *this);
-        m_pickRequests.editBufferSent(m_state.engine.currentRequestsUnanswered, m_state.editor.editCount);
-    }
     if (request) {
         m_midi.Send_REQUEST(sysex::kReqProgram, n);
         if (m_midi.connected()) {
@@ -188,11 +193,23 @@ void Program_Module::Show_Program(std::int64_t n)
 {
     if (n < 0 || n > kLastProgram)
         return;
-    m_pickRequests.programShown();
+    programShown();
     m_state.editor.CUR_PRG = n;
     m_state.editor.EVL_EDIT.CopyFrom(m_state.bank.EVL_PROG[static_cast<std::size_t>(n)]);
     Display_Sound(m_state.editor.EVL_EDIT);
     Highlight_program();
+}
+
+void Program_Module::programShown()
+{
+    m_pickRequests.programShown();
+    ++m_state.editor.shownCount;
+}
+
+void Program_Module::bankMirrorReplaced()
+{
+    m_pickRequests.bankReplaced();
+    ++m_state.editor.shownCount;
 }
 
 void Program_Module::UpdateBanks(bool select)

@@ -21,10 +21,12 @@
 //       (midi/PickRequests.h)
 //   40  current-program dump, exactly 374 bytes: the edit program, shown, then
 //       the pending operations; marks the synthesizer on-line whatever its
-//       length. A pick of a program the lists hold and the synthesizer lacks
-//       sends the lists' program to the edit buffer, and a dump answering a
-//       request made before that pick leaves the editor alone while the pick
-//       is still the user's last act (midi/PickRequests.h)
+//       length. Only when it answers a request made since the editor's
+//       program last changed (EditBufferRequests in state/EngineState.h):
+//       an older answer leaves the editor alone and carries nothing out, and
+//       the request is made again where none since is owed. A selection of a
+//       program the lists hold and the synthesizer may lack sends the lists'
+//       program to the edit buffer.
 //   51  global dump, exactly 264 bytes: the global block (224 bytes unpacked);
 //       marks the synthesizer on-line whatever its length
 // Received changes still waiting for the apply timer arrived before a dump
@@ -76,8 +78,9 @@ public:
     // Program n (0-299; -1 and other numbers do nothing) becomes the current
     // program: shown, selected on the synthesizer and, with request, asked
     // for. With sendOnly the stored program only goes to the edit buffer.
-    // A pick (request) of a program the synthesizer was not sent or did not
-    // confirm also sends it to the edit buffer: what sounds is what is shown.
+    // A selection of a program the synthesizer was not sent, did not confirm
+    // or has not yet confirmed also sends it to the edit buffer: what sounds
+    // is what is shown.
     // A request while bank writes are under way is held by the transmit
     // queue and made when they have ended (the last one wins). Any pick, held
     // or not, and an audition overtake the requests of earlier picks.
@@ -90,7 +93,7 @@ public:
     void UpdateBanks(bool select) override;
     // The bank mirror now holds the bank of the model just selected: answers
     // to requests made in the bank left land nowhere.
-    void bankMirrorReplaced() { m_pickRequests.bankReplaced(); }
+    void bankMirrorReplaced();
     // Selects the current program's row and category in the bank lists.
     void Highlight_program();
     // A pop-up menu of the texts ("-" a separator, "" skipped): the index of
@@ -102,6 +105,11 @@ public:
     void Display_Sound(const VX_Program& program) override;
 
 private:
+    // Another program became the one shown: the answers to requests made
+    // before it, of a program or of the edit buffer, no longer land in the
+    // editor.
+    void programShown();
+
     AppState& m_state;
     EngineViews& m_views;
     VX_MIDI_Module& m_midi;

@@ -43,12 +43,20 @@ void Dump_req_Module::req_DUMP_toWRITE()
     // so the dialog writes what the editor showed (and what the user did
     // since, the synthesizer's answer included).
     ++m_state.editor.editCount;
+    ++m_state.editor.writesPressed;
     request(WRITE_ADD_toWRITE);
 }
 
 void Dump_req_Module::req_DUMP_toCOPY()
 {
     request(WRITE_ADD_toCOPY);
+}
+
+void Dump_req_Module::askAgain()
+{
+    m_midi.Send_REQUEST(sysex::kReqCurrent, 0);
+    if (WRITE_ADD_toLIB || WRITE_ADD_toPHAN || WRITE_ADD_toWRITE || WRITE_ADD_toCOPY)
+        m_timerED.start();
 }
 
 void Dump_req_Module::completePending()

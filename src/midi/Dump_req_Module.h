@@ -11,7 +11,9 @@
 //   pending --current-program dump of the right length--> carried out, idle
 //   pending --time-out-->  "Check connection.", idle
 // One dump completes every pending operation, in the order library, phantom
-// bank, write dialog, clipboard; a later dump only loads and shows the program. The
+// bank, write dialog, clipboard; a later dump only loads and shows the program.
+// A dump that answers a request made before the editor's program last changed
+// completes nothing: the request is made again (askAgain). The
 // time-out fires one second after the latest request and reports only what is
 // still pending.
 // A write request (WRITE) counts as the user's edit of the program shown
@@ -42,6 +44,10 @@ public:
     // Carries out what is pending, after a current-program dump has been loaded
     // into the edit program and shown.
     void completePending();
+    // An answer held the edit buffer as it was before the editor's program
+    // last changed: the synthesizer is asked again, and what is pending
+    // waits the full time-out for that answer.
+    void askAgain();
 
     // The time-out's action.
     void TimerED_Action();

@@ -32,20 +32,4 @@ PickRequests::Answer PickRequests::verdict(const Taken& taken, std::uint64_t edi
     return Answer::Latest;
 }
 
-void PickRequests::editBufferSent(int owed, std::uint64_t edits)
-{
-    m_editBuffersBefore = owed > 0 ? owed : 0;
-    m_sentEdits = edits;
-    m_sentShown = m_shown;
-    m_sentBanks = m_banks;
-}
-
-bool PickRequests::takesEditBuffer(std::uint64_t edits)
-{
-    if (m_editBuffersBefore == 0)
-        return true;
-    --m_editBuffersBefore;
-    return edits != m_sentEdits || m_shown != m_sentShown || m_banks != m_sentBanks;
-}
-
 } // namespace vx

@@ -26,15 +26,6 @@
 // request made before that one is answered or lost: it is forgotten, so an
 // answer the synthesizer never sent cannot take a later answer for its own.
 //
-// A pick of a program the lists hold and the synthesizer lacks (its write
-// not confirmed) also sends the lists' program to the synthesizer's edit
-// buffer. The answers to requests for the edit buffer made before that pick
-// (the editor asks whenever it becomes active) carry what the edit buffer
-// held before it: while the pick is still the user's last act, they do not
-// replace the program it shows. The synthesizer answers those requests in
-// order too; one whose answer was lost makes the first answer after the
-// pick count as the older one's (a second RECEIVE takes it).
-//
 // Standard C++ only; the dispatcher keeps one and feeds it.
 
 #include <cstddef>
@@ -72,15 +63,6 @@ public:
 
     std::size_t outstanding() const { return m_requests.size(); }
 
-    // A pick sent the lists' program to the synthesizer's edit buffer, the
-    // user's edits counted `edits`, with `owed` requests for the edit
-    // buffer still to be answered: those answers are older than the pick.
-    void editBufferSent(int owed, std::uint64_t edits);
-    // An answer for the edit buffer arrived, the user's edits counted
-    // `edits`: false when it answers a request made before such a pick that
-    // is still the user's last act (nothing shown, edited or loaded since).
-    bool takesEditBuffer(std::uint64_t edits);
-
 private:
     struct Request {
         std::int64_t program = 0;
@@ -91,12 +73,6 @@ private:
     std::deque<Request> m_requests;  // oldest first
     std::uint64_t m_shown = 0;
     std::uint64_t m_banks = 0;
-    // Answers for the edit buffer still owed to requests made before the
-    // latest pick that sent it the lists' program, and that pick's counts.
-    int m_editBuffersBefore = 0;
-    std::uint64_t m_sentEdits = 0;
-    std::uint64_t m_sentShown = 0;
-    std::uint64_t m_sentBanks = 0;
 };
 
 } // namespace vx

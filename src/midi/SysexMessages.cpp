@@ -68,7 +68,7 @@ bool isIdentityRequest(std::span<const std::uint8_t> message)
 
 bool isCurrentRequest(std::span<const std::uint8_t> message)
 {
-    return message.size() == 8 && functionByte(message) == kFuncCurrentRequest && message[7] == 0xF7;
+    return message.size() == kCurrentRequestSize && functionByte(message) == kFuncCurrentRequest && message[7] == 0xF7;
 }
 
 std::optional<Bytes> request(std::int64_t type, std::int64_t n, std::int64_t channel)

@@ -38,6 +38,8 @@ inline constexpr std::size_t kCurrentDumpSize = 374;
 inline constexpr std::size_t kProgramDumpSize = 376;
 inline constexpr std::size_t kGlobalDumpSize = 264;
 inline constexpr std::size_t kParamChangeSize = 15;
+// Length of the request of the current program.
+inline constexpr std::size_t kCurrentRequestSize = 8;
 
 // Request types of Send_REQUEST (the function byte of the request).
 inline constexpr std::int64_t kReqGlobal = 14;

@@ -11,13 +11,14 @@
 namespace vx {
 
 VX_MIDI_Module::VX_MIDI_Module(AppState& state, EngineViews& views)
-    : m_state(state), m_views(views)
+    : m_state(state), m_views(views),
+      m_inquiryDeadlines([this](std::uint64_t last) { inquiriesOverdue(last); }),
+      m_editBufferDeadlines([this](std::uint64_t last) { m_state.engine.editBuffers.passedDeadline(last); }),
+      m_editBufferLateOnes([this](std::uint64_t last) { m_state.engine.editBuffers.lateOnesGone(last); })
 {
     m_onLineTimer.setSingleShot(true);
     m_onLineTimer.setInterval(kOnLineCheckMs);
     m_onLineTimer.callOnTimeout([this] { TimerONLINE_Action(); });
-    m_inquiryDeadline.setSingleShot(true);
-    m_inquiryDeadline.callOnTimeout([this] { InquiryDeadline_Action(); });
 }
 
 std::array<std::uint8_t, 6> VX_MIDI_Module::SHEAD() const
@@ -110,12 +111,16 @@ void VX_MIDI_Module::Send_sysex(std::span<const std::uint8_t> message)
     // Every device inquiry leaves here, whoever asks (the setup window, the
     // port search, the transmit queue after a deadline): it is numbered and
     // its own deadline runs, for the queue to tell its reply from theirs.
-    // Every request for the current program is counted (the editor's
-    // activation, RECEIVE, the operations that need the edit buffer).
+    // Every request for the current program is numbered too (the editor's
+    // activation, RECEIVE, the operations that need the edit buffer), and a
+    // whole program sent to the edit buffer makes the answers to those sent
+    // before it old.
     if (sysex::isIdentityRequest(message))
         inquirySent();
     else if (sysex::isCurrentRequest(message))
-        ++m_state.engine.currentRequestsUnanswered;
+        editBufferAsked();
+    else if (sysex::isWholeProgramDump(message, false))
+        ++m_state.editor.shownCount;
     logSent(message);
 }
 
@@ -124,30 +129,29 @@ int VX_MIDI_Module::inquiryDeadlineMs() const
     return DUMP_Class::inquiryDeadlineMs(m_state.engine.answerGraceMs);
 }
 
-void VX_MIDI_Module::inquirySent()
+int VX_MIDI_Module::editBufferDeadlineMs() const
 {
-    const std::uint64_t number = m_state.engine.inquiries.sent();
-    const int ms = inquiryDeadlineMs();
-    m_inquiryDeadlines.push_back(InquiryDeadline{number, QDeadlineTimer(ms)});
-    if (!m_inquiryDeadline.isActive())
-        m_inquiryDeadline.start(ms);
+    return DUMP_Class::wireMs(sysex::kCurrentRequestSize + sysex::kCurrentDumpSize) + m_state.engine.answerGraceMs;
 }
 
-void VX_MIDI_Module::InquiryDeadline_Action()
+void VX_MIDI_Module::inquirySent()
 {
-    m_inquiryDeadline.stop();
-    if (m_inquiryDeadlines.empty())
-        return;
-    // The first has waited as long as it may; those sent in the meantime
-    // whose time has come too (a late timer) go with it.
-    do {
-        m_state.engine.inquiries.passedDeadline(m_inquiryDeadlines.front().number);
-        m_inquiryDeadlines.pop_front();
-    } while (!m_inquiryDeadlines.empty() && m_inquiryDeadlines.front().due.hasExpired());
-    if (!m_inquiryDeadlines.empty())
-        m_inquiryDeadline.start(static_cast<int>(m_inquiryDeadlines.front().due.remainingTime()));
+    m_inquiryDeadlines.add(m_state.engine.inquiries.sent(), inquiryDeadlineMs());
+}
+
+void VX_MIDI_Module::inquiriesOverdue(std::uint64_t last)
+{
+    m_state.engine.inquiries.passedDeadline(last);
     if (m_views.transmit)
         m_views.transmit->inquiryOverdue();
+}
+
+void VX_MIDI_Module::editBufferAsked()
+{
+    const std::uint64_t number = m_state.engine.editBuffers.sent(m_state.editor.changeCount());
+    const int ms = editBufferDeadlineMs();
+    m_editBufferDeadlines.add(number, ms);
+    m_editBufferLateOnes.add(number, 2 * ms);
 }
 
 // Only what left is logged.
@@ -162,8 +166,9 @@ void VX_MIDI_Module::inputConnected()
     // Replies to requests sent before cannot come on the new connection.
     m_state.engine.inquiries.forgetAll();
     m_inquiryDeadlines.clear();
-    m_inquiryDeadline.stop();
-    m_state.engine.currentRequestsUnanswered = 0;
+    m_state.engine.editBuffers.forgetAll();
+    m_editBufferDeadlines.clear();
+    m_editBufferLateOnes.clear();
 }
 
 void VX_MIDI_Module::OnLine_test()

@@ -25,12 +25,14 @@
 // transmit queue is told, since its count of the replies before its own
 // question may have changed. The transmit queue reads the inquiries when it
 // asks, to know which reply is its own.
-// Requests for the current program are counted (engine.currentRequestsUnanswered),
-// each current-program dump answering the oldest: a pick that puts the lists'
-// program into the synthesizer's edit buffer knows how many answers still on
-// their way are older than it.
+// Requests for the current program are numbered too (engine.editBuffers),
+// each with the changes the editor's program had been through when it left,
+// and have their own deadline, the time on the wire of the request and its
+// answer plus the answer grace: the dispatcher tells from them whether an
+// answer holds the editor's program as it is now. Past its deadline a
+// request owes nothing; its answer is still looked for as long again, as a
+// late one. A whole program sent to the edit buffer counts as a change.
 
-#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <array>
@@ -40,6 +42,7 @@
 #include <span>
 #include <vector>
 
+#include "midi/DeadlineLine.h"
 #include "program/ProgramServices.h"
 
 namespace vx {
@@ -91,10 +94,16 @@ public:
     // How long a device inquiry is owed its reply.
     int inquiryDeadlineMs() const;
     // Runs while a device inquiry sent has not passed its deadline.
-    const QTimer& inquiryDeadlineTimer() const { return m_inquiryDeadline; }
+    const QTimer& inquiryDeadlineTimer() const { return m_inquiryDeadlines.timer(); }
     // The oldest inquiry's deadline passed, with any other whose time has
     // come (the timer's action; a test may call it in its place).
-    void InquiryDeadline_Action();
+    void InquiryDeadline_Action() { m_inquiryDeadlines.passFirst(); }
+    // How long a request for the edit buffer is owed its answer.
+    int editBufferDeadlineMs() const;
+    // Run while a request for the edit buffer is owed, and while a late
+    // answer to one is still looked for.
+    const QTimer& editBufferDeadlineTimer() const { return m_editBufferDeadlines.timer(); }
+    const QTimer& editBufferLateTimer() const { return m_editBufferLateOnes.timer(); }
     // The channel chooser's item n (0 "All Channels", 1-16): the program channel
     // becomes n - 1 for 1-16, then the channel setting is sent.
     void SetMidiChan(std::int64_t n);
@@ -110,17 +119,17 @@ private:
     AppState& m_state;
     EngineViews& m_views;
     void inquirySent();
+    void inquiriesOverdue(std::uint64_t last);
+    void editBufferAsked();
 
     MidiBackend* m_backend = nullptr;
     QTimer m_onLineTimer;
-    // The deadlines of the inquiries sent, in the order they left, answered
-    // or not: the timer runs for the first.
-    struct InquiryDeadline {
-        std::uint64_t number = 0;
-        QDeadlineTimer due;
-    };
-    std::deque<InquiryDeadline> m_inquiryDeadlines;
-    QTimer m_inquiryDeadline;
+    // The deadlines of the inquiries and of the requests for the edit buffer
+    // sent, answered or not; then how long a late answer to the latter is
+    // still looked for.
+    DeadlineLine m_inquiryDeadlines;
+    DeadlineLine m_editBufferDeadlines;
+    DeadlineLine m_editBufferLateOnes;
 };
 
 } // namespace vx

@@ -22,6 +22,18 @@ struct EditorState {
     // a pick held for the writes in line, or the end of a run, never
     // replaces the edit program after one.
     std::uint64_t editCount = 0;
+    // Whatever else changed the editor's program, or the synthesizer's edit
+    // buffer, without an answer of the synthesizer: another program shown (a
+    // pick, an audition, a program change received, a write's selection),
+    // the bank of another model, a whole program sent to the edit buffer.
+    std::uint64_t shownCount = 0;
+    // WRITE pressed: counted among the edits, as the user's choice of the
+    // program shown, though it changes neither program.
+    std::uint64_t writesPressed = 0;
+    // Changes only when the editor's program or the edit buffer changed by
+    // something other than the synthesizer's answer: an answer to a request
+    // made at an earlier count holds a program the editor no longer shows.
+    std::uint64_t changeCount() const { return editCount - writesPressed + shownCount; }
 
     // The user's edit that puts a whole program into the synthesizer's edit
     // buffer (a paste, a template, a program loaded, a rename, a generator's
