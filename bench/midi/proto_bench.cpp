@@ -80,6 +80,31 @@ void BM_SendParamChangeWithTwin(benchmark::State& st)
 }
 BENCHMARK(BM_SendParamChangeWithTwin);
 
+// The editor's request for the edit buffer and its answer through the
+// filter and the dispatcher: the answer judged against the editor's changes,
+// unpacked and shown. With an edit between (range 1), the answer is older
+// than the editor's program: it is left aside and the request made again.
+void BM_EditBufferAnswer(benchmark::State& st)
+{
+    vx::bench::ensureCoreApp();
+    EditRoad road;
+    const bool editBetween = st.range(0) != 0;
+    vx::VX_Program p;
+    p.Data = vx::Block(316, 0x11);
+    const vx::Bytes answer = p.Format_Program_EDIT(0);
+    const std::size_t sentBefore = road.bytesOut;
+    for (auto _ : st) {
+        road.engine.midi().Send_REQUEST(vx::sysex::kReqCurrent, 0);
+        if (editBetween)
+            ++road.state.editor.editCount;
+        road.engine.SysexFilter(answer);
+    }
+    const std::size_t requests = (road.bytesOut - sentBefore) / vx::sysex::kCurrentRequestSize;
+    if (requests != static_cast<std::size_t>(st.iterations()) * (editBetween ? 2 : 1))
+        st.SkipWithError("the answers were not judged as they should be");
+}
+BENCHMARK(BM_EditBufferAnswer)->Arg(0)->Arg(1)->Iterations(20000);
+
 // A stream as the instrument sends it during a bank receive and a panel edit:
 // program dumps in 256-byte packets, parameter changes, clock bytes.
 std::vector<vx::Bytes> receiveStream()
