@@ -14,6 +14,7 @@
 #include <array>
 
 #include "bankmanager/BankLista_cont.h"
+#include "controls/LedChecks.h"
 #include "editor/EditACon.h"
 #include "editor/Group_Class.h"
 #include "editor/IntroCon.h"
