@@ -666,6 +666,12 @@ struct BankGone {
     const char* name;
     // Takes the bank file away between the runs, or spoils it.
     std::function<void(const QString& bankFile)> takeAway;
+    // The ARC's programs left unconfirmed (from 0), and how the message names them.
+    std::vector<int> lost;
+    const char* named;
+    // The first run quits with the Vortalux selected: the ARC's marks are
+    // found at the switch to it, not at the start.
+    bool atModelSwitch = false;
 };
 
 void PrintTo(const BankGone& b, std::ostream* os)
@@ -677,33 +683,58 @@ struct ABankFileGone : ::testing::TestWithParam<BankGone> {};
 
 TEST_P(ABankFileGone, SaysItsMarksAreDroppedWithIt)
 {
+    const BankGone& c = GetParam();
     Guarded g;
     ASSERT_TRUE(g.rig.online);
-    g.writeLost(QStringLiteral("MINE102"), 101);
+    for (const int n : c.lost)
+        g.writeLost(QStringLiteral("MINE") + QString::fromStdString(FormatPrg(n)), n);
+    if (c.atModelSwitch) {
+        g.rig.editor().chooseModel(false);
+        g.rig.settle();
+    }
     g.quitAnswering(true);
     g.ended();
-    ASSERT_TRUE(g.markedOnDisk(101));
+    for (const int n : c.lost)
+        ASSERT_TRUE(g.markedOnDisk(n)) << FormatPrg(n);
 
-    GetParam().takeAway(g.rig.outside.settingsFile(App_Module::Data_File_Name(true)));
+    c.takeAway(g.rig.outside.settingsFile(App_Module::Data_File_Name(true)));
     g.startAgain();
-    const auto atStart = g.messagesSince(g.told);
-    const auto said = std::find_if(atStart.begin(), atStart.end(), [](const std::string& m) {
+    std::size_t from = g.told;
+    if (c.atModelSwitch) {
+        ASSERT_FALSE(g.state().synth.VX_ARC);
+        from = g.boxes().messages.size();
+        g.rig.editor().chooseModel(true);
+        g.rig.settle();
+    }
+    const auto told = g.messagesSince(from);
+    const auto said = std::find_if(told.begin(), told.end(), [](const std::string& m) {
         return m.find("vxunsent_arc.ini") != std::string::npos;
     });
-    ASSERT_NE(said, atStart.end()) << "the start says what became of the marks";
-    EXPECT_NE(said->find("102"), std::string::npos) << *said;
+    ASSERT_NE(said, told.end()) << "the start, or the switch, says what became of the marks";
+    EXPECT_NE(said->find(std::string(" marked ") + c.named + " of the bank file"), std::string::npos) << *said;
     EXPECT_NE(said->find("dropped"), std::string::npos) << *said;
     ASSERT_TRUE(sim::processUntil([&] { return g.marksOnDisk().empty(); }));
-    g.pick(101);
-    EXPECT_EQ(g.mirror(101), g.synth().programs[101].GetData());
+    g.pick(c.lost.front());
+    EXPECT_EQ(g.mirror(c.lost.front()), g.synth().programs[std::size_t(c.lost.front())].GetData());
+}
+
+void removeFile(const QString& file)
+{
+    ASSERT_TRUE(QFile::remove(file));
+}
+
+void spoilFile(const QString& file)
+{
+    ASSERT_TRUE(sim::writeFileBytes(file, Block{'n', 'o', ' ', 'b', 'a', 'n', 'k'}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BetweenRuns, ABankFileGone,
-    ::testing::Values(BankGone{"Missing", [](const QString& file) { ASSERT_TRUE(QFile::remove(file)); }},
-                      BankGone{"KeptAside", [](const QString& file) {
-                                   ASSERT_TRUE(sim::writeFileBytes(file, Block{'n', 'o', ' ', 'b', 'a', 'n', 'k'}));
-                               }}),
+    ::testing::Values(BankGone{"Missing", removeFile, {101}, "program 102"},
+                      BankGone{"KeptAside", spoilFile, {101}, "program 102"},
+                      BankGone{"MissingSeveral", removeFile, {101, 102, 150}, "programs 102-103, 151"},
+                      BankGone{"MissingAtAModelSwitch", removeFile, {101}, "program 102", true},
+                      BankGone{"KeptAsideSeveralAtAModelSwitch", spoilFile, {101, 150}, "programs 102, 151", true}),
     [](const ::testing::TestParamInfo<BankGone>& info) { return std::string(info.param.name); });
 
 } // namespace
