@@ -608,31 +608,69 @@ TEST(MarksOnDisk, AKillAfterAConfirmedRewriteLeavesNoMarkOverIt)
     EXPECT_EQ(g.state().editor.EVL_EDIT.GetData(), newer);
 }
 
-TEST(MarksOnDisk, AMarksFileThatCannotBeSavedNamesTheProgramsThatLoseTheirProtection)
+struct UnsavableMarks {
+    const char* name;
+    // The marks file made read-only is the Vortalux's, whose program 007 the
+    // user writes and then leaves for the ARC; else the ARC's, whose 102
+    // the user writes.
+    bool otherModel;
+    const char* line;  // how the quit's message names the program
+};
+
+void PrintTo(const UnsavableMarks& u, std::ostream* os)
 {
+    *os << u.name;
+}
+
+struct AMarksFileThatCannotBeSaved : ::testing::TestWithParam<UnsavableMarks> {};
+
+TEST_P(AMarksFileThatCannotBeSaved, NamesAtTheQuitTheProgramsThatLoseTheirProtection)
+{
+    const UnsavableMarks& c = GetParam();
+    const int slot = c.otherModel ? 6 : 101;
     // The user made the marks file read-only before the start.
     sim::WindowRig::Options options;
-    options.beforeStart = [](wiringtest::Outside& outside) {
-        const QString file = outside.settingsFile(App_Module::Unsent_File_Name(true));
+    options.beforeStart = [&](wiringtest::Outside& outside) {
+        const QString file = outside.settingsFile(App_Module::Unsent_File_Name(!c.otherModel));
         ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
         ASSERT_TRUE(sim::writeFileBytes(file, Block{}));
         ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     };
     Guarded g{options};
     ASSERT_TRUE(g.rig.online);
-    const Block mine = g.writeLost(QStringLiteral("MINE102"), 101);
+    if (c.otherModel) {
+        g.rig.editor().chooseModel(false);
+        g.rig.settle();
+    }
+    const Block mine = g.writeLost(QStringLiteral("MINE") + QString::fromStdString(FormatPrg(slot)), slot);
+    if (c.otherModel) {
+        g.rig.editor().chooseModel(true);
+        g.rig.settle();
+    }
+    const auto& failures = g.rig.outside.failures;
+    const std::size_t before = failures.paths.size();
     g.quitAnswering(true);
     g.ended();
 
-    ASSERT_EQ(g.bankFileAt(101), mine) << "the bank is saved";
-    const auto& failures = g.rig.outside.failures;
-    const std::string path = g.marksFile(true).toStdString();
-    ASSERT_EQ(std::count(failures.paths.begin(), failures.paths.end(), path), 1) << "told once";
-    const std::string& cost = failures.costs[std::size_t(
-        std::find(failures.paths.begin(), failures.paths.end(), path) - failures.paths.begin())];
-    EXPECT_TRUE(namesProgram(cost, 101)) << cost;
+    if (!c.otherModel) {
+        ASSERT_EQ(g.bankFileAt(static_cast<std::size_t>(slot)), mine) << "the bank is saved";
+    }
+    const std::string path = g.marksFile(!c.otherModel).toStdString();
+    const std::vector<std::string> paths(failures.paths.begin() + std::ptrdiff_t(before), failures.paths.end());
+    ASSERT_EQ(std::count(paths.begin(), paths.end(), path), 1) << "told once";
+    const std::string& cost =
+        failures.costs[before + std::size_t(std::find(paths.begin(), paths.end(), path) - paths.begin())];
+    EXPECT_TRUE(namesProgram(cost, slot)) << cost;
+    EXPECT_NE(cost.find(std::string("\n") + c.line + "\n"), std::string::npos) << cost;
     EXPECT_NE(cost.find("TRANSMIT"), std::string::npos) << cost;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, AMarksFileThatCannotBeSaved,
+    ::testing::Values(UnsavableMarks{"OfTheModelSelected", false, "102 MINE102"},
+                      // The other model's bank is not in the lists: no name, no blank for it.
+                      UnsavableMarks{"OfTheOtherModel", true, "007 (Vortalux bank)"}),
+    [](const ::testing::TestParamInfo<UnsavableMarks>& info) { return std::string(info.param.name); });
 
 TEST(MarksOnDisk, AModelSwitchNamesTheMarksOfTheModelSelectedAsAStartDoes)
 {
