@@ -391,11 +391,13 @@ void AppContext::PreLoad_Unsent(BankFound found)
         return;
     const std::string_view marks = App_Module::Unsent_File_Name(arc);
     const std::string_view bank = App_Module::Data_File_Name(arc);
-    m_store.addNotice(QString::fromStdString(
-        "The file \"" + std::string(marks) + "\" marked programs " + programRanges(locations) + " of the bank file \""
-        + std::string(bank) + "\" as missing from the synthesizer. That bank file "
-        + (found == BankFound::Missing ? "is missing" : "could not be loaded")
-        + ", so the marks were dropped with it: the factory programs loaded in its place are not marked."));
+    std::string text = "The file \"" + std::string(marks) + "\" marked ";
+    text += locations.size() == 1 ? "program " : "programs ";
+    text += programRanges(locations);
+    text += " of the bank file \"" + std::string(bank) + "\" as missing from the synthesizer. That bank file ";
+    text += found == BankFound::Missing ? "is missing" : "could not be loaded";
+    text += ", so the marks were dropped with it: the factory programs loaded in its place are not marked.";
+    m_store.addNotice(QString::fromStdString(text));
 }
 
 template <typename Settings>

@@ -562,6 +562,9 @@ void registerBankManager(WindowRegistry& registry, const AppWindowParts& parts, 
     services.bankList.popMenu = [&engine](const std::vector<std::string>& items, std::int64_t x, std::int64_t y) {
         return engine.programs().PopMenu(items, x, y);
     };
+    services.bankList.updateMenu = [popups = parts.popups](const std::vector<std::string>& items) {
+        updatePopUpTexts(popups, items);
+    };
     services.bankList.renamer = &renamer;
     services.library = registry.kept<LibraryWindows>();
     services.art = &art;

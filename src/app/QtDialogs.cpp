@@ -213,12 +213,40 @@ std::int64_t QtPopupMenus::popUp(const std::vector<MenuEntry>& entries, const Me
     addMenuEntries(menu, entries);
     const QPoint at = place.atMouse ? QCursor::pos() - QPoint(int(place.leftOfMouse), 0)
                                     : QPoint(int(place.x), int(place.y));
+    QMenu* const outer = std::exchange(m_openMenu, &menu);
     const QAction* chosen = m_exec(menu, at);
+    m_openMenu = outer;
     if (!chosen)
         return kMenuNoChoice;
     bool ok = false;
     const qlonglong tag = chosen->data().toLongLong(&ok);
     return ok ? tag : kMenuNoChoice;
+}
+
+void QtPopupMenus::updateOpenMenu(const std::vector<MenuEntry>& entries)
+{
+    if (!m_openMenu)
+        return;
+    // The entries' actions carry their tags, those of submenus too;
+    // separators and a submenu's own caption carry none.
+    const QList<QAction*> actions = m_openMenu->findChildren<QAction*>();
+    auto update = [&](const auto& self, const std::vector<MenuEntry>& level) -> void {
+        for (const MenuEntry& entry : level) {
+            if (entry.separator)
+                continue;
+            if (!entry.submenu.empty()) {
+                self(self, entry.submenu);
+                continue;
+            }
+            for (QAction* action : actions) {
+                bool tagged = false;
+                const qlonglong tag = action->data().toLongLong(&tagged);
+                if (tagged && tag == entry.tag)
+                    action->setText(literalCaption(qt(entry.caption)));
+            }
+        }
+    };
+    update(update, entries);
 }
 
 std::string QtFileDialogs::openFile(const std::string& title, const FileFilter& filter, const std::string& suggestedName)

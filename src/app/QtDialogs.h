@@ -57,10 +57,12 @@ public:
     using Exec = std::function<QAction*(QMenu&, const QPoint&)>;
     explicit QtPopupMenus(Exec exec = {}, QWidget* parent = nullptr);
     std::int64_t popUp(const std::vector<MenuEntry>& entries, const MenuPlace& place) override;
+    void updateOpenMenu(const std::vector<MenuEntry>& entries) override;
 
 private:
     Exec m_exec;
     QWidget* m_parent;
+    QMenu* m_openMenu = nullptr;   // the menu being run (the innermost, if one opened over another)
 };
 
 // Modal QFileDialogs filtered by the document file types. The save dialog

@@ -43,10 +43,18 @@ std::unique_ptr<QWidget> makeLoadingWindow()
 QString folderInUseMessage(const SettingsStore& store)
 {
     const SettingsStore::LockHolder& holder = store.lockHolder();
+    if (holder.pid <= 0) {
+        // Held by its flock, the lock names no holder (a full disk left it
+        // empty or cut it short): there is nothing it says to quote.
+        return QStringLiteral("A running program holds the settings folder \"%1\", though its lock file \"%2\" "
+                              "names no program. Only one can use the folder at a time: this one ends without "
+                              "changing anything.")
+            .arg(QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(store.lockFilePath()));
+    }
     QString process;
-    if (holder.pid > 0 && holder.otherComputer)
+    if (holder.otherComputer)
         process = QStringLiteral(" (process %1 on the computer \"%2\")").arg(holder.pid).arg(holder.host);
-    else if (holder.pid > 0)
+    else
         process = QStringLiteral(" (process %1)").arg(holder.pid);
     return QStringLiteral("Vortalux Editor is already running%1 with the settings folder \"%2\", as its lock file "
                           "\"%3\" says. Only one can use it at a time: this one ends without changing anything.")

@@ -89,6 +89,12 @@ public:
     // The chosen entry's tag, kMenuNoChoice when the menu was dismissed
     // (always so for a list without entries).
     virtual std::int64_t popUp(const std::vector<MenuEntry>& entries, const MenuPlace& place) = 0;
+    // While a menu is open (its popUp still running), what its entries name
+    // may change under it (a program the synthesizer sends arrives under
+    // the row the menu names): the entries, with the tags they had, take
+    // these captions. An entry the open menu does not hold is left out;
+    // nothing happens when no menu is open.
+    virtual void updateOpenMenu(const std::vector<MenuEntry>& entries) { (void)entries; }
 };
 
 // A menu of plain texts, answered by position: "-" shows a separator line,
@@ -98,6 +104,10 @@ public:
 // dismissed or no pop-up menus were given (then nothing is shown).
 std::int64_t popUpTexts(PopupMenus* popups, const std::vector<std::string>& texts, const MenuPlace& place,
                         const std::vector<bool>& checked = {});
+// The menu of plain texts that popUpTexts has open takes these texts, each
+// at its position (updateOpenMenu).
+void updatePopUpTexts(PopupMenus* popups, const std::vector<std::string>& texts,
+                      const std::vector<bool>& checked = {});
 
 class FileDialogs {
 public:

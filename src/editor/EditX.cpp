@@ -212,6 +212,9 @@ void EditX::buildBankPane()
     pane.list.popMenu = [this](const std::vector<std::string>& items, std::int64_t x, std::int64_t y) {
         return m_engine.programs().PopMenu(items, x, y);
     };
+    pane.list.updateMenu = [this](const std::vector<std::string>& items) {
+        updatePopUpTexts(m_services.popups ? m_services.popups() : nullptr, items);
+    };
     pane.list.renamer = m_bankRenamer.get();
     pane.selector = &m_engine.programs();
     pane.pictures = &m_pictures;

@@ -47,9 +47,14 @@ std::array<std::string, kMenuSize> menuTexts(std::span<const VX_Program> bank,
 
 std::string writeReplaceQuestion(std::span<const VX_Program> bank, std::int64_t a, std::int64_t b)
 {
-    if (a == b)
-        return "Write to/Replace Program: " + Declaration_Module::FormatPrg(a) + " " +
-               (inBank(bank, a) ? bank[static_cast<std::size_t>(a)].shownName() : std::string()) + " in the Bank?";
+    if (a == b) {
+        // A blank name leaves the number alone before " in the Bank?".
+        std::string question = "Write to/Replace Program: " + Declaration_Module::FormatPrg(a);
+        if (const std::string name = inBank(bank, a) ? bank[static_cast<std::size_t>(a)].shownName() : std::string();
+            !name.empty())
+            question += " " + name;
+        return question + " in the Bank?";
+    }
     return "Write to/Replace Programs: " + Declaration_Module::FormatPrg(a) + "  . . . " +
            Declaration_Module::FormatPrg(b) + " in the Bank?";
 }

@@ -220,6 +220,8 @@ void ListBox_Prog_Class::setProgramListindex(std::int64_t n)
 void ListBox_Prog_Class::RefreshMe()
 {
     viewport()->update();
+    if (m_menuTexts && m_services.updateMenu)
+        m_services.updateMenu(m_menuTexts());
 }
 
 void ListBox_Prog_Class::Change_View(std::int64_t mode)
@@ -302,13 +304,17 @@ bool ListBox_Prog_Class::PopUp(const QPoint& at)
     if (first >= 0 && first != currentProgram())
         raiseAction(first);
     const std::vector<std::int64_t> selected = get_Selected();
-    const auto texts = BankListPlans::menuTexts(m_services.writes->bank(), selected, first,
-                                                *m_services.writes->services().library);
     if (!m_services.popMenu)
         return false;
+    const auto texts = [this, selected, first] {
+        const auto named = BankListPlans::menuTexts(m_services.writes->bank(), selected, first,
+                                                    *m_services.writes->services().library);
+        return std::vector<std::string>(named.begin(), named.end());
+    };
     const QPoint global = viewport()->mapToGlobal(at);
-    const std::int64_t chosen =
-        m_services.popMenu(std::vector<std::string>(texts.begin(), texts.end()), global.x(), global.y());
+    m_menuTexts = texts;
+    const std::int64_t chosen = m_services.popMenu(texts(), global.x(), global.y());
+    m_menuTexts = nullptr;
     switch (chosen) {
     case BankListPlans::kCopy:
         EXE_CopyFromBank();

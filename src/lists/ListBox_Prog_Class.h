@@ -46,6 +46,8 @@ struct BankListServices {
     // Shows a pop-up menu of texts at a screen position ("-" a separator,
     // "" no item) and answers the chosen index, -1 for none; none: no menu.
     std::function<std::int64_t(const std::vector<std::string>&, std::int64_t, std::int64_t)> popMenu;
+    // Gives the menu popMenu has open new texts, each at its position.
+    std::function<void(const std::vector<std::string>&)> updateMenu;
     BankProgramRenamer* renamer = nullptr;
 };
 
@@ -80,7 +82,10 @@ public:
     std::int64_t rowHeight() const { return m_rowHeight; }
 
     // Commands ----------------------------------------------------------
-    // The context menu at a position in the list (its own coordinates).
+    // The context menu at a position in the list (its own coordinates). A
+    // program that arrives while it is open (the synthesizer's answer to
+    // the pick the right-click made) is the one its commands act on: the
+    // refresh that shows it renames the menu's entries too.
     bool PopUp(const QPoint& at);
     void EXE_CopyFromBank();
     void EXE_PasteToBank();
@@ -125,6 +130,8 @@ private:
     BankListServices m_services;
     BankRowModel* m_model = nullptr;
     std::vector<std::int64_t> mITEM;
+    // While the context menu is open: its texts, as the bank mirror names them now.
+    std::function<std::vector<std::string>()> m_menuTexts;
     std::int64_t m_rowHeight = List_Module::kExpandedHeight;
     bool blocked = false;
     QPoint m_pressPos;

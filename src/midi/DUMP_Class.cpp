@@ -793,7 +793,11 @@ std::string DUMP_Class::namedPrograms(const std::vector<WrittenProgram>& missed)
         locations.push_back(m.location);
     auto line = [&](std::size_t i) {
         const WrittenProgram& m = missed[i];
-        std::string text = Declaration_Module::FormatPrg(m.location) + " " + m.name;
+        // The other model's programs go by number alone (its bank is not in
+        // the lists), and a blank name leaves nothing to set apart.
+        std::string text = Declaration_Module::FormatPrg(m.location);
+        if (!m.name.empty())
+            text += " " + m.name;
         if (m.arc != m_app.synth.VX_ARC)
             text += m.arc ? " (Vortalux ARC bank)" : " (Vortalux bank)";
         return text;

@@ -131,7 +131,10 @@ void Program_Module::ROM_Dump(std::span<const std::uint8_t> message)
     m_state.editor.EVL_EDIT.Data = received.Data;
     m_state.editor.CUR_PRG = n;
     m_state.bank.EVL_PROG[static_cast<std::size_t>(n)].Data = std::move(received.Data);
-    UpdateBanks(true);
+    UpdateBanks(false);
+    // Its row selected and the lamps lit for its category: the program that
+    // arrived, not the one the lists held.
+    Highlight_program();
     Display_Sound(m_state.editor.EVL_EDIT);
 }
 

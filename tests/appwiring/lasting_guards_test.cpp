@@ -608,31 +608,69 @@ TEST(MarksOnDisk, AKillAfterAConfirmedRewriteLeavesNoMarkOverIt)
     EXPECT_EQ(g.state().editor.EVL_EDIT.GetData(), newer);
 }
 
-TEST(MarksOnDisk, AMarksFileThatCannotBeSavedNamesTheProgramsThatLoseTheirProtection)
+struct UnsavableMarks {
+    const char* name;
+    // The marks file made read-only is the Vortalux's, whose program 007 the
+    // user writes and then leaves for the ARC; else the ARC's, whose 102
+    // the user writes.
+    bool otherModel;
+    const char* line;  // how the quit's message names the program
+};
+
+void PrintTo(const UnsavableMarks& u, std::ostream* os)
 {
+    *os << u.name;
+}
+
+struct AMarksFileThatCannotBeSaved : ::testing::TestWithParam<UnsavableMarks> {};
+
+TEST_P(AMarksFileThatCannotBeSaved, NamesAtTheQuitTheProgramsThatLoseTheirProtection)
+{
+    const UnsavableMarks& c = GetParam();
+    const int slot = c.otherModel ? 6 : 101;
     // The user made the marks file read-only before the start.
     sim::WindowRig::Options options;
-    options.beforeStart = [](wiringtest::Outside& outside) {
-        const QString file = outside.settingsFile(App_Module::Unsent_File_Name(true));
+    options.beforeStart = [&](wiringtest::Outside& outside) {
+        const QString file = outside.settingsFile(App_Module::Unsent_File_Name(!c.otherModel));
         ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
         ASSERT_TRUE(sim::writeFileBytes(file, Block{}));
         ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     };
     Guarded g{options};
     ASSERT_TRUE(g.rig.online);
-    const Block mine = g.writeLost(QStringLiteral("MINE102"), 101);
+    if (c.otherModel) {
+        g.rig.editor().chooseModel(false);
+        g.rig.settle();
+    }
+    const Block mine = g.writeLost(QStringLiteral("MINE") + QString::fromStdString(FormatPrg(slot)), slot);
+    if (c.otherModel) {
+        g.rig.editor().chooseModel(true);
+        g.rig.settle();
+    }
+    const auto& failures = g.rig.outside.failures;
+    const std::size_t before = failures.paths.size();
     g.quitAnswering(true);
     g.ended();
 
-    ASSERT_EQ(g.bankFileAt(101), mine) << "the bank is saved";
-    const auto& failures = g.rig.outside.failures;
-    const std::string path = g.marksFile(true).toStdString();
-    ASSERT_EQ(std::count(failures.paths.begin(), failures.paths.end(), path), 1) << "told once";
-    const std::string& cost = failures.costs[std::size_t(
-        std::find(failures.paths.begin(), failures.paths.end(), path) - failures.paths.begin())];
-    EXPECT_TRUE(namesProgram(cost, 101)) << cost;
+    if (!c.otherModel) {
+        ASSERT_EQ(g.bankFileAt(static_cast<std::size_t>(slot)), mine) << "the bank is saved";
+    }
+    const std::string path = g.marksFile(!c.otherModel).toStdString();
+    const std::vector<std::string> paths(failures.paths.begin() + std::ptrdiff_t(before), failures.paths.end());
+    ASSERT_EQ(std::count(paths.begin(), paths.end(), path), 1) << "told once";
+    const std::string& cost =
+        failures.costs[before + std::size_t(std::find(paths.begin(), paths.end(), path) - paths.begin())];
+    EXPECT_TRUE(namesProgram(cost, slot)) << cost;
+    EXPECT_NE(cost.find(std::string("\n") + c.line + "\n"), std::string::npos) << cost;
     EXPECT_NE(cost.find("TRANSMIT"), std::string::npos) << cost;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, AMarksFileThatCannotBeSaved,
+    ::testing::Values(UnsavableMarks{"OfTheModelSelected", false, "102 MINE102"},
+                      // The other model's bank is not in the lists: no name, no blank for it.
+                      UnsavableMarks{"OfTheOtherModel", true, "007 (Vortalux bank)"}),
+    [](const ::testing::TestParamInfo<UnsavableMarks>& info) { return std::string(info.param.name); });
 
 TEST(MarksOnDisk, AModelSwitchNamesTheMarksOfTheModelSelectedAsAStartDoes)
 {
@@ -666,6 +704,12 @@ struct BankGone {
     const char* name;
     // Takes the bank file away between the runs, or spoils it.
     std::function<void(const QString& bankFile)> takeAway;
+    // The ARC's programs left unconfirmed (from 0), and how the message names them.
+    std::vector<int> lost;
+    const char* named;
+    // The first run quits with the Vortalux selected: the ARC's marks are
+    // found at the switch to it, not at the start.
+    bool atModelSwitch = false;
 };
 
 void PrintTo(const BankGone& b, std::ostream* os)
@@ -677,33 +721,58 @@ struct ABankFileGone : ::testing::TestWithParam<BankGone> {};
 
 TEST_P(ABankFileGone, SaysItsMarksAreDroppedWithIt)
 {
+    const BankGone& c = GetParam();
     Guarded g;
     ASSERT_TRUE(g.rig.online);
-    g.writeLost(QStringLiteral("MINE102"), 101);
+    for (const int n : c.lost)
+        g.writeLost(QStringLiteral("MINE") + QString::fromStdString(FormatPrg(n)), n);
+    if (c.atModelSwitch) {
+        g.rig.editor().chooseModel(false);
+        g.rig.settle();
+    }
     g.quitAnswering(true);
     g.ended();
-    ASSERT_TRUE(g.markedOnDisk(101));
+    for (const int n : c.lost)
+        ASSERT_TRUE(g.markedOnDisk(n)) << FormatPrg(n);
 
-    GetParam().takeAway(g.rig.outside.settingsFile(App_Module::Data_File_Name(true)));
+    c.takeAway(g.rig.outside.settingsFile(App_Module::Data_File_Name(true)));
     g.startAgain();
-    const auto atStart = g.messagesSince(g.told);
-    const auto said = std::find_if(atStart.begin(), atStart.end(), [](const std::string& m) {
+    std::size_t from = g.told;
+    if (c.atModelSwitch) {
+        ASSERT_FALSE(g.state().synth.VX_ARC);
+        from = g.boxes().messages.size();
+        g.rig.editor().chooseModel(true);
+        g.rig.settle();
+    }
+    const auto told = g.messagesSince(from);
+    const auto said = std::find_if(told.begin(), told.end(), [](const std::string& m) {
         return m.find("vxunsent_arc.ini") != std::string::npos;
     });
-    ASSERT_NE(said, atStart.end()) << "the start says what became of the marks";
-    EXPECT_NE(said->find("102"), std::string::npos) << *said;
+    ASSERT_NE(said, told.end()) << "the start, or the switch, says what became of the marks";
+    EXPECT_NE(said->find(std::string(" marked ") + c.named + " of the bank file"), std::string::npos) << *said;
     EXPECT_NE(said->find("dropped"), std::string::npos) << *said;
     ASSERT_TRUE(sim::processUntil([&] { return g.marksOnDisk().empty(); }));
-    g.pick(101);
-    EXPECT_EQ(g.mirror(101), g.synth().programs[101].GetData());
+    g.pick(c.lost.front());
+    EXPECT_EQ(g.mirror(c.lost.front()), g.synth().programs[std::size_t(c.lost.front())].GetData());
+}
+
+void removeFile(const QString& file)
+{
+    ASSERT_TRUE(QFile::remove(file));
+}
+
+void spoilFile(const QString& file)
+{
+    ASSERT_TRUE(sim::writeFileBytes(file, Block{'n', 'o', ' ', 'b', 'a', 'n', 'k'}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BetweenRuns, ABankFileGone,
-    ::testing::Values(BankGone{"Missing", [](const QString& file) { ASSERT_TRUE(QFile::remove(file)); }},
-                      BankGone{"KeptAside", [](const QString& file) {
-                                   ASSERT_TRUE(sim::writeFileBytes(file, Block{'n', 'o', ' ', 'b', 'a', 'n', 'k'}));
-                               }}),
+    ::testing::Values(BankGone{"Missing", removeFile, {101}, "program 102"},
+                      BankGone{"KeptAside", spoilFile, {101}, "program 102"},
+                      BankGone{"MissingSeveral", removeFile, {101, 102, 150}, "programs 102-103, 151"},
+                      BankGone{"MissingAtAModelSwitch", removeFile, {101}, "program 102", true},
+                      BankGone{"KeptAsideSeveralAtAModelSwitch", spoilFile, {101, 150}, "programs 102, 151", true}),
     [](const ::testing::TestParamInfo<BankGone>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,6 +11,9 @@
 
 #include "support/BankDesk.h"
 
+#include "bankmanager/BankLista_cont.h"
+#include "bankmanager/P_BANK.h"
+#include "controls/LedChecks.h"
 #include "generators/GeneticsWindow.h"
 #include "lists/List_Program_Class.h"
 #include "menus/MenuItems.h"
@@ -21,11 +24,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vx::lateanswers {
 
@@ -177,6 +184,90 @@ INSTANTIATE_TEST_SUITE_P(
                       LateAnswer{"GeneticsSendMeanwhile", Act::GeneticsSend, false},
                       LateAnswer{"SecondPickMeanwhile", Act::SecondPick, false}),
     [](const ::testing::TestParamInfo<LateAnswer>& info) { return std::string(info.param.name); });
+
+// ---- What shows the program that arrives -------------------------------------
+
+// The lit category buttons of a bank pane.
+std::vector<std::int64_t> litOf(const std::function<CatButClass*(int)>& button)
+{
+    std::vector<std::int64_t> lit;
+    for (int n = 0; n < BankLista_cont::kCategoryButtons; ++n)
+        if (button(n)->Value)
+            lit.push_back(n);
+    return lit;
+}
+
+struct ClickedList {
+    const char* name;
+    bool bankManager;  // the bank manager's list, else the editor's bank pane
+    // The click is the right-click that opens the row's menu, and the
+    // program arrives while the menu is open.
+    bool rightClick;
+};
+
+void PrintTo(const ClickedList& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TheProgramThatArrives : public ::testing::TestWithParam<ClickedList> {};
+
+// The lists file 103 as a program of category 1, the synthesizer as one of
+// category 5 under another name. The bank manager open, 103 clicked in one
+// of the bank lists: the synthesizer's 103 arrives and becomes the current
+// program. Every category lamp lights its category, and the row's menu
+// names it.
+TEST_P(TheProgramThatArrives, LightsItsCategoryAndTheRowsMenuNamesIt)
+{
+    const ClickedList& c = GetParam();
+    constexpr std::int64_t kListed = 1;
+    constexpr std::int64_t kArrived = 5;
+    Desk d;
+    ASSERT_TRUE(d.rig.online);
+    d.state().bank.EVL_PROG[kPicked].SetCat(kListed);
+    d.synth().programs[kPicked].SetCat(kArrived);
+    hands::click(*d.rig.editor().QvzButBM(), QPoint(10, 7));
+    d.rig.settle();
+    P_BANK* manager = sim::WindowRig::openWindow<P_BANK>();
+    ASSERT_NE(manager, nullptr);
+    ListBox_Prog_Class& list = c.bankManager ? *manager->PrgGrid() : d.list();
+    const std::string listed = d.name(kPicked);
+    fakes::FakePopupMenus& menus = d.rig.outside.popups;
+
+    if (c.rightClick)
+        menus.whileOpen = [&] { d.rig.settle(); };
+    else
+        hands::pressProgram(list, kPicked);
+    d.rig.settle();
+    menus.answers = {kMenuNoChoice};
+    hands::pressProgram(list, kPicked, Qt::RightButton);
+    d.rig.settle();
+    menus.whileOpen = nullptr;
+    ASSERT_EQ(d.state().editor.CUR_PRG, kPicked);
+    ASSERT_TRUE(d.mirror(kPicked) == d.synth().programs[kPicked].GetData()) << "the synthesizer's 103 arrived";
+    const std::string arrived = d.name(kPicked);
+    ASSERT_NE(arrived, listed);
+
+    const std::vector<std::int64_t> lit{kArrived};
+    EXPECT_EQ(litOf([&](int n) { return d.rig.editor().bankPane().CatBut[std::size_t(n)]; }), lit)
+        << "the editor's bank pane";
+    EXPECT_EQ(litOf([&](int n) { return manager->CatBut(n); }), lit) << "the bank manager";
+    // The menu as the user chose from it.
+    std::vector<std::string> captions;
+    for (const MenuEntry& entry : menus.lastEntries)
+        captions.push_back(entry.caption);
+    const std::string named = Declaration_Module::FormatPrg(kPicked) + "  " + arrived;
+    for (const std::string command : {"Copy: ", "Rename: ", "Initialize: "})
+        EXPECT_NE(std::find(captions.begin(), captions.end(), command + named), captions.end())
+            << command << named << " in " << ::testing::PrintToString(captions);
+}
+
+INSTANTIATE_TEST_SUITE_P(BankLists, TheProgramThatArrives,
+                         ::testing::Values(ClickedList{"EditorBankPane", false, false},
+                                           ClickedList{"BankManager", true, false},
+                                           ClickedList{"EditorBankPaneRightClick", false, true},
+                                           ClickedList{"BankManagerRightClick", true, true}),
+                         [](const ::testing::TestParamInfo<ClickedList>& info) { return std::string(info.param.name); });
 
 // With the ARC selected, 005 clicked; Vortalux Model > Vortalux; the answer
 // comes: it belongs to the ARC's bank, which has left the lists.

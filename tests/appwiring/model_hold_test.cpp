@@ -14,6 +14,7 @@
 #include <array>
 
 #include "bankmanager/BankLista_cont.h"
+#include "controls/LedChecks.h"
 #include "editor/EditACon.h"
 #include "editor/Group_Class.h"
 #include "editor/IntroCon.h"
@@ -169,6 +170,10 @@ TEST_F(ModelHoldTest, AtAModelSwitchTheCategoryLampFollowsTheCurrentRow)
     for (const auto& step : steps) {
         SCOPED_TRACE(testing::Message() << (step.from ? "ARC" : "Vortalux") << " row " << step.row);
         selectModel(step.from);
+        // The synthesizer holds what the lists show: the click's answer is
+        // the row's own program, whose category the lamp shows.
+        for (std::size_t n = 0; n < 300; ++n)
+            rig.synth().programs[n].SetData(rig.state().bank.EVL_PROG[n].GetData());
         sim::clickInBankPane(rig, step.row);
         ASSERT_EQ(rig.state().editor.CUR_PRG, step.row);
         const auto& before = step.from ? arc : vortalux;

@@ -591,8 +591,12 @@ TEST(ProgramStart, ALockAFullDiskLeftEmptyHoldsTheFolderWhileItsProgramRuns)
                 EXPECT_TRUE(outside.messages.yesNoAsked.empty());
                 ASSERT_EQ(outside.messages.messages.size(), 1u);
                 const std::string& told = outside.messages.messages[0];
-                for (const std::string& named : {std::string("already running"), lockFileOf(outside).toStdString()})
+                // The lock says nothing of its holder: the message quotes it for nothing.
+                for (const std::string& named : {std::string("A running program holds the settings folder"),
+                                                 "its lock file \"" + lockFileOf(outside).toStdString()
+                                                     + "\" names no program"})
                     EXPECT_NE(told.find(named), std::string::npos) << named << " in: " << told;
+                EXPECT_EQ(told.find("says"), std::string::npos) << told;
                 EXPECT_EQ(readBytes(lockFileOf(outside)), QByteArray()) << "the first program's lock is left";
                 outside.messages.messages.clear();
             }

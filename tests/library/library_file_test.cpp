@@ -445,10 +445,13 @@ TEST(LibraryTransfers, PasteToEditSendsTheFirstEntry)
 
 namespace {
 
+// Program 151 (150 from 0) has a blank name.
+constexpr std::int64_t kNameless = 150;
+
 void nameBank(fakes::FakeLibraryHost& host)
 {
     for (std::size_t n = 0; n < host.bankPrograms.size(); ++n)
-        host.bankPrograms[n].SetData(record("BANK" + std::to_string(n + 1), 0));
+        host.bankPrograms[n].SetData(record(n == kNameless ? "" : "BANK" + std::to_string(n + 1), 0));
 }
 
 std::vector<VX_Program> programs(int count)
@@ -474,6 +477,7 @@ TEST(LibraryTransfers, PasteToBankAsksThenWritesFromTheFirstSlotUpTo300)
         {10, 3, "Write to/Replace Programs: 011  . . . 013 in the Bank?", {10, 11, 12}},
         {295, 10, "Write to/Replace Programs: 296  . . . 300 in the Bank?", {295, 296, 297, 298, 299}},
         {299, 2, "Write to/Replace Program: 300 BANK300 in the Bank?", {299}},
+        {kNameless, 1, "Write to/Replace Program: 151 in the Bank?", {kNameless}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

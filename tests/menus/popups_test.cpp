@@ -105,6 +105,27 @@ TEST_F(PopupsTest, CommandPopUpsKeepSeparatorsAndCheckMarksAndAnswerTheTag)
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Copy"), QStringLiteral("-"), QStringLiteral("Sync*")}));
 }
 
+// What a menu names may change while it is open (a program arrives under
+// its row): the open menu takes the new texts at their positions and
+// answers as before; with no menu open nothing happens.
+TEST_F(PopupsTest, AnOpenMenuTakesNewTextsAndAnswersTheirPositions)
+{
+    QStringList seen;
+    PopupMenus* open = nullptr;
+    QtPopupMenus popups([&](QMenu& menu, const QPoint&) -> QAction* {
+        updatePopUpTexts(open, {"Copy: 103  NEW", "-", "", "Rename: 103  NEW"});
+        for (QAction* action : menu.actions())
+            seen << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return menu.actions().last();
+    });
+    open = &popups;
+    EXPECT_EQ(popUpTexts(&popups, {"Copy: 103  OLD", "-", "", "Rename: 103  OLD"}, MenuPlace::screen(1, 2)), 3);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Copy: 103  NEW"), QStringLiteral("-"),
+                                 QStringLiteral("Rename: 103  NEW")}));
+    updatePopUpTexts(&popups, {"Copy: 103  LATER"});
+    updatePopUpTexts(nullptr, {"Copy: 103  LATER"});
+}
+
 TEST(PopUpTexts, AnswersThePositionOfTheChosenTextOrMinusOne)
 {
     const std::vector<std::string> texts{"Copy", "-", "", "Paste"};

@@ -305,8 +305,11 @@ TEST_F(EngineTest, AProgramDumpOutsideAReceiveBecomesTheCurrentProgram)
     EXPECT_EQ(state.editor.CUR_PRG, 57);
     EXPECT_EQ(state.bank.EVL_PROG[57].Data, rec);
     EXPECT_EQ(state.editor.EVL_EDIT.Data, rec);
-    EXPECT_EQ(fakes.log, (std::vector<std::string>{"pane.RefreshMe", "pane.select 57", "manager.RefreshMe",
-                                                   "manager.select 57", "display"}));
+    // Its row selected and its category lit in both bank lists.
+    const std::string category = std::to_string(state.bank.EVL_PROG[57].category());
+    EXPECT_EQ(fakes.log, (std::vector<std::string>{"pane.RefreshMe", "manager.RefreshMe", "pane.select 57",
+                                                   "pane.category " + category, "manager.select 57",
+                                                   "manager.category " + category, "display"}));
     EXPECT_FALSE(state.engine.ON_LINE);
 }
 

@@ -104,16 +104,25 @@ public:
     std::deque<std::int64_t> answers;    // answered in order before `answer`
     std::int64_t answer = kMenuNoChoice;
     int calls = 0;
-    std::vector<std::vector<MenuEntry>> shown; // every menu's entries, in order
-    std::vector<MenuEntry> lastEntries;  // the last menu's entries
+    std::vector<std::vector<MenuEntry>> shown; // every menu's entries as it was answered, in order
+    std::vector<MenuEntry> lastEntries;  // the last menu's entries, as it was answered
     MenuPlace lastPlace;                 // and where it opened
+    int updates = 0;                     // entries the program gave an open menu
+    // Called while each menu is open, before it is answered: a test lets
+    // something happen then (the synthesizer's answer arrive).
+    std::function<void()> whileOpen;
 
     std::int64_t popUp(const std::vector<MenuEntry>& entries, const MenuPlace& at) override
     {
         ++calls;
         shown.push_back(entries);
-        lastEntries = entries;
         lastPlace = at;
+        const std::size_t open = shown.size() - 1;
+        m_open.push_back(open);
+        if (const auto hook = whileOpen)
+            hook();
+        m_open.pop_back();
+        lastEntries = shown[open];
         if (chooseCaption.empty() && !answers.empty()) {
             const std::int64_t tag = answers.front();
             answers.pop_front();
@@ -121,10 +130,19 @@ public:
         }
         if (chooseCaption.empty())
             return answer;
-        return tagOfCaption(entries);
+        return tagOfCaption(lastEntries);
+    }
+    // The open menu's entries are replaced whole: the program gives them all.
+    void updateOpenMenu(const std::vector<MenuEntry>& entries) override
+    {
+        if (m_open.empty())
+            return;
+        ++updates;
+        shown[m_open.back()] = entries;
     }
 
 private:
+    std::vector<std::size_t> m_open;   // the menus open, in `shown`, innermost last
     // The entry with the caption, searched through the submenus too.
     std::int64_t tagOfCaption(const std::vector<MenuEntry>& entries) const
     {
