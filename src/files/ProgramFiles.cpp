@@ -75,8 +75,8 @@ std::string bankFileRefusal(std::span<const std::uint8_t> data, std::size_t prog
     if (dumps->empty())
         return "It holds no Vortalux programs.";
     if (dumps->size() != programs)
-        return "It holds " + refusalNumber(dumps->size()) + " programs, and " + std::string(kind) + " holds "
-               + refusalNumber(programs) + ".";
+        return "It holds " + refusalNumber(dumps->size()) + (dumps->size() == 1 ? " program, and " : " programs, and ")
+               + std::string(kind) + " holds " + refusalNumber(programs) + ".";
     return "It is damaged: one of its programs cannot be read.";
 }
 

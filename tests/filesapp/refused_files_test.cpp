@@ -159,6 +159,8 @@ TEST_F(RefusedFilesTest, TheFileMenusLoadsAndTheEditorsDropsSayWhichFileWasRefus
                  "It is damaged: its programs' data is 94799 bytes long, not the 94800 bytes of 300 programs.")},
         {"FileLoadUserBank201300", "all.vxubn", allDumps,
          refusal("user bank file", "all.vxubn", "It holds 300 programs, and a user bank file holds 100.")},
+        {"FileLoadUserBank201300", "one.vxubn", Block(allDumps.begin(), allDumps.begin() + 376),
+         refusal("user bank file", "one.vxubn", "It holds 1 program, and a user bank file holds 100.")},
         {"FileLoadUserBank201300", "text.vxubn", Block(40, 'x'),
          refusal("user bank file", "text.vxubn", "It holds no Vortalux programs.")},
     };
