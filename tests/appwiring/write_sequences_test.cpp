@@ -125,6 +125,7 @@
 #include "program/ModelHold.h"
 #include "program/VX_Program.h"
 #include "state/IniFiles.h"
+#include "support/EditWays.h"
 #include "support/NameTyping.h"
 #include "support/ProgramRuns.h"
 #include "support/SaveKill.h"
@@ -2020,32 +2021,14 @@ private:
 
     void turnKnob(int delta)
     {
-        Group_Class* panel = m_rig->editor().EdP().ParGroupA(4);
-        if (!panel || !panel->isVisible) {
-            fail("the amplifier panel is not shown");
+        const sim::AmplifierKnob k = sim::amplifierKnob(*m_rig);
+        if (!k.knob) {
+            fail(k.panel ? "no knob on the amplifier panel" : "the amplifier panel is not shown");
             return;
         }
-        const QvzVirCont* knob = nullptr;
-        for (std::int64_t p : panel->CntNo) {
-            const QvzVirCont& c = state().VX.ParV[static_cast<std::size_t>(p)];
-            if (c.CntType == QvzVirCont::kSmallKnob && c.Visible && c.Max - c.Min >= 12) {
-                knob = &c;
-                break;
-            }
-        }
-        if (!knob) {
-            fail("no knob on the amplifier panel");
-            return;
-        }
-        const std::int64_t before = knob->xValue;
-        if (before + delta > knob->Max || before + delta < knob->Min)
-            delta = -delta;
-        const QPointF at(double(knob->Left + knob->Width / 2), double(knob->Top + knob->Height / 2));
-        hands::press(*panel, at);
-        hands::moveTo(*panel, at - QPointF(0, delta));
-        hands::release(*panel, at - QPointF(0, delta));
-        m_rig->settle();
-        const std::int64_t shown = knob->xValue;
+        const std::int64_t before = k.knob->xValue;
+        delta = sim::dragKnob(*m_rig, k, delta);
+        const std::int64_t shown = k.knob->xValue;
         if (shown != before + delta) {
             fail("the knob drag of " + std::to_string(delta) + " from " + std::to_string(before) + " shows "
                  + std::to_string(shown));
@@ -2054,7 +2037,7 @@ private:
         // The program edited is the user's choice now: a pick waiting for
         // the writes in line no longer replaces it when they end.
         m_current = static_cast<int>(state().editor.CUR_PRG);
-        m_knob = KnobEdit{knob->xIndex, shown, m_plugged};
+        m_knob = KnobEdit{k.knob->xIndex, shown, m_plugged};
     }
 
     // ---- faults

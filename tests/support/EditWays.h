@@ -47,35 +47,57 @@ inline void sendFromMorpher(WindowRig& rig)
     ASSERT_NE(w->SCR->value(), before);
 }
 
-// A small knob of the amplifier panel dragged by `delta` steps (turned the
-// other way where the knob would leave its range); the knob shows the value.
-inline void turnAmplifierKnob(WindowRig& rig, int delta)
+// The amplifier panel's first small knob of at least 12 steps, where the
+// knobs follow vertical drags: what a knob edit turns.
+struct AmplifierKnob {
+    Group_Class* panel = nullptr;       // null when the panel is not shown
+    const QvzVirCont* knob = nullptr;   // null when no such knob is shown
+};
+
+inline AmplifierKnob amplifierKnob(WindowRig& rig)
 {
-    AppState& state = rig.state();
-    // The knobs follow vertical drags; the filter and amplifier page shows.
-    state.prefs.Pref_Control[1] = 1;
-    rig.editor().EdP().ArrangeMe(2);
-    rig.settle();
+    AmplifierKnob found;
     Group_Class* panel = rig.editor().EdP().ParGroupA(4);
-    ASSERT_TRUE(panel && panel->isVisible) << "the amplifier panel is shown";
-    const QvzVirCont* knob = nullptr;
+    if (!panel || !panel->isVisible)
+        return found;
+    found.panel = panel;
     for (std::int64_t p : panel->CntNo) {
-        const QvzVirCont& c = state.VX.ParV[static_cast<std::size_t>(p)];
+        const QvzVirCont& c = rig.state().VX.ParV[static_cast<std::size_t>(p)];
         if (c.CntType == QvzVirCont::kSmallKnob && c.Visible && c.Max - c.Min >= 12) {
-            knob = &c;
+            found.knob = &c;
             break;
         }
     }
-    ASSERT_NE(knob, nullptr) << "a knob on the amplifier panel";
-    const std::int64_t before = knob->xValue;
-    if (before + delta > knob->Max || before + delta < knob->Min)
+    return found;
+}
+
+// The knob dragged by `delta` steps (the other way where it would leave its
+// range), then what the drag set off let arrive: the delta dragged.
+inline int dragKnob(WindowRig& rig, const AmplifierKnob& k, int delta)
+{
+    const std::int64_t before = k.knob->xValue;
+    if (before + delta > k.knob->Max || before + delta < k.knob->Min)
         delta = -delta;
-    const QPointF at(double(knob->Left + knob->Width / 2), double(knob->Top + knob->Height / 2));
-    hands::press(*panel, at);
-    hands::moveTo(*panel, at - QPointF(0, delta));
-    hands::release(*panel, at - QPointF(0, delta));
+    const QPointF at(double(k.knob->Left + k.knob->Width / 2), double(k.knob->Top + k.knob->Height / 2));
+    hands::press(*k.panel, at);
+    hands::moveTo(*k.panel, at - QPointF(0, delta));
+    hands::release(*k.panel, at - QPointF(0, delta));
     rig.settle();
-    ASSERT_EQ(knob->xValue, before + delta) << "the knob shows the value dragged to";
+    return delta;
+}
+
+// The amplifier page shown with knobs that follow vertical drags, and its
+// knob turned by `delta` steps; the knob shows the value.
+inline void turnAmplifierKnob(WindowRig& rig, int delta)
+{
+    rig.state().prefs.Pref_Control[1] = 1;
+    rig.editor().EdP().ArrangeMe(2);
+    rig.settle();
+    const AmplifierKnob k = amplifierKnob(rig);
+    ASSERT_NE(k.knob, nullptr) << "a knob on the amplifier panel";
+    const std::int64_t before = k.knob->xValue;
+    const int dragged = dragKnob(rig, k, delta);
+    ASSERT_EQ(k.knob->xValue, before + dragged) << "the knob shows the value dragged to";
 }
 
 } // namespace vx::sim
