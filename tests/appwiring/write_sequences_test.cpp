@@ -118,6 +118,8 @@
 #include "menus/MenuItems.h"
 #include "midi/BankReceiveWindow.h"
 #include "midi/DUMP_Class.h"
+#include "midi/Dump_req_Module.h"
+#include "midi/Engine.h"
 #include "midi/SysexMessages.h"
 #include "midi/TransmitWindow.h"
 #include "midisetup/MIDI_IO.h"
@@ -141,6 +143,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -684,6 +687,18 @@ int sequenceGraceMs()
     return envNumber("VX_WRITE_GRACE_MS", 200);
 }
 
+// The time given to the answers of a write that must be confirmed with no
+// message. A healthy answer comes back at once, so the wait costs nothing
+// there; but on a loaded machine a sanitized program may take more than a
+// second to hear an answer the synthesizer sent at once, and the short grace
+// would end the write with a message through no fault of the program. A
+// program that waits for an answer that never comes still ends the write at
+// its deadline, with the message the check finds.
+int answeringGraceMs()
+{
+    return std::max(sequenceGraceMs(), 20000);
+}
+
 using Bank = std::array<Block, 300>;
 
 enum class LateRule { None, Soon, AtInquiry, AfterInquiry };
@@ -1131,7 +1146,10 @@ private:
     // write's question: a Write Program then may go unconfirmed, and is
     // told. Once the synthesizer answers again, Write Program to e is
     // written and confirmed, with no message: an inquiry never answered is
-    // owed no longer.
+    // owed no longer. That write's answers (the edit buffer, the reply to
+    // the queue's question, the acknowledgement) are given the time a loaded
+    // machine needs: a program still waiting for the unanswered inquiries
+    // waits past it all the same, and says so.
     void writeOnceItAnswersAgain(const Step& s)
     {
         if (!m_plugged)
@@ -1149,8 +1167,14 @@ private:
         m_messagesAtStep = messages().messages.size();
         m_knob.reset();
         m_edit.reset();
+        QTimer& editBufferTimeOut = m_rig->engine().requests().timer();
+        const int editBufferMs = editBufferTimeOut.interval();
+        editBufferTimeOut.setInterval(std::max(editBufferMs, answeringGraceMs()));
+        queue().setGraceMs(answeringGraceMs());
         writeProgram(s.e);
         drainWrites();
+        queue().setGraceMs(sequenceGraceMs());
+        editBufferTimeOut.setInterval(editBufferMs);
         const auto slot = static_cast<std::size_t>(s.e);
         if (!wantedThere(slot, synth().programs[slot].GetData()))
             fail("the write to " + FormatPrg(s.e) + " once the synthesizer answered again after "

@@ -616,13 +616,12 @@ TEST(ProgramStart, WhereNoLockCanBePlacedTheStartSaysWhyAndRunsOnlyWhenTheUserSa
         const char* what;
         bool noLinks;        // the file system has neither links nor renames that replace nothing
         bool folderIsAFile;  // a file stands where the settings folder goes
-        std::string why;
+        const char* why;
+        int error;           // the system's answer, named in its own words after `why`
     } cases[] = {
         {"neither links nor renames that replace nothing", true, false,
-         "the folder's file system can neither link files nor rename them without replacing ("
-             + std::string(std::strerror(EINVAL)) + ")"},
-        {"a file in the settings folder's place", false, true,
-         "the folder cannot be made (" + std::string(std::strerror(ENOTDIR)) + ")"},
+         "the folder's file system can neither link files nor rename them without replacing", EINVAL},
+        {"a file in the settings folder's place", false, true, "the folder cannot be made", ENOTDIR},
     };
     for (const auto& c : cases) {
         for (const bool yes : {false, true}) {
@@ -631,13 +630,17 @@ TEST(ProgramStart, WhereNoLockCanBePlacedTheStartSaysWhyAndRunsOnlyWhenTheUserSa
             if (c.noLinks)
                 noLinks.emplace();
             Outside outside;
+            // The system's words in the user's language, as the program says
+            // them: the application object `outside` made has set the locale.
+            const std::string why =
+                std::string(c.why) + " (" + QString::fromLocal8Bit(std::strerror(c.error)).toStdString() + ")";
             if (c.folderIsAFile)
                 writeBytes(outside.settingsFolder(), "the user's file");
             else
                 ASSERT_TRUE(QDir().mkpath(outside.settingsFolder()));
             const QStringList before = everythingIn(outside.tmp.path()) + everythingIn(outside.settingsFolder());
             const auto app = startAnsweringTheLockQuestion(
-                outside, yes, {c.why, "\"" + lockFileOf(outside).toStdString() + "\""});
+                outside, yes, {why, "\"" + lockFileOf(outside).toStdString() + "\""});
             if (!yes) {
                 EXPECT_EQ(everythingIn(outside.tmp.path()) + everythingIn(outside.settingsFolder()), before);
             }
